@@ -1,0 +1,54 @@
+#include "App/CustomDialog.h"
+
+#include <QButtonGroup>
+#include <QDebug>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+int CustomDialog::getLanguage(const QStringList &languages)
+{
+    qDebug() << "CustomDialog::getLanguage";
+
+    QDialog dialog(nullptr, Qt::WindowCloseButtonHint);
+    dialog.setStyleSheet(QStringLiteral("background-color:white;"));
+
+    auto *buttons = new QDialogButtonBox(&dialog);
+    auto *next = new QPushButton(QObject::tr("Next"));
+    next->setDefault(true);
+    buttons->addButton(next, QDialogButtonBox::ActionRole);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    buttons->setStyleSheet(QStringLiteral(
+        "QPushButton:!hover{width:70px;height:25px;background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}"
+        "QPushButton:hover{width:70px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}"
+        "QPushButton:pressed{width:70px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}"));
+    QObject::connect(next, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(QObject::tr("Select Your Language:"), &dialog);
+    label->setStyleSheet(QStringLiteral("background-color:white;"));
+    label->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Normal));
+    layout->addWidget(label);
+
+    QList<QRadioButton *> choices;
+    for (const QString &language : languages) {
+        auto *choice = new QRadioButton(language, &dialog);
+        layout->addWidget(choice);
+        choices.append(choice);
+    }
+    if (!choices.isEmpty())
+        choices.first()->setChecked(true);
+    layout->addWidget(buttons);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    for (int i = 0; i < choices.size(); ++i) {
+        if (choices.at(i)->isChecked())
+            return i;
+    }
+    return -1;
+}

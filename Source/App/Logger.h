@@ -1,0 +1,41 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class QString;
+
+// Process-wide log-file writer. Callers only format and enqueue a line; a writer
+// thread of its own appends the lines to this run's file, so no caller waits for the disk.
+class Logger
+{
+public:
+    static Logger &getInstance();
+
+    void Log(const std::string &message, const char *source, int line);
+    void Log(const QString &message, const char *source, int line);
+    void Log(const char *message, const char *source, int line);
+
+    static std::string FormatLine(const std::string &message, const char *source, int line);
+
+    std::string logFilePath() const { return filePath; }
+
+    Logger(const Logger &) = delete;
+    Logger &operator=(const Logger &) = delete;
+
+private:
+    Logger();
+    ~Logger();
+
+    void LoggerThread();
+
+    std::string filePath;
+    std::deque<std::string> queue;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::thread writer;
+    bool running = false;
+};

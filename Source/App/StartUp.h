@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QString;
+
+// Start-up operations of the program's entry point.
+
+// The language decision: 0 when the user cancelled the first-run dialog, else the
+// language index plus one. Migrates the former product's settings once.
+int languageSettings();
+
+// Rewrites the capillaroscopy database list of the main store after the migration.
+void capiSettings();
+
+// Installs the catalogues of the language at index (1 to 6); any other value installs none.
+void installTranslators(int index);
+
+// Offered operations the entry point does not call.
+bool hasSystemSettingsAccess();
+void logFileMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+bool systemSettingsTransferPending();
+void transferSystemSettings();
+void setFontScaleFactor(int &argc, char **argv);
+
+// Maps the font families the program names to the fonts this platform ships.
+void installFontSubstitutions();

@@ -1,0 +1,102 @@
+#include "App/StartupProbe.h"
+
+#include "App/Logger.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <unistd.h>
+
+StartupProbe::StartupProbe()
+{
+    file = QFile::decodeName(qgetenv("VERIDAN_TEST_PROBE"));
+    if (file.isEmpty())
+        return;
+    active = true;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    QByteArrayList lines = in.readAll().split('\n');
+    in.close();
+    if (lines.isEmpty())
+        return;
+    script = QString::fromUtf8(lines.takeFirst()).trimmed();
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(lines.join('\n'));
+        out.commit();
+    }
+}
+
+QString StartupProbe::value(const QString &word) const
+{
+    const QStringList words = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &entry : words) {
+        if (entry.startsWith(word + QLatin1Char('=')))
+            return entry.mid(word.size() + 1);
+    }
+    return QString();
+}
+
+void StartupProbe::recordStart() const
+{
+    if (!active)
+        return;
+    QFile log(file + QStringLiteral(".log"));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    const QString line = QStringLiteral("pid=%1 args=%2\n")
+                             .arg(getpid())
+                             .arg(QCoreApplication::arguments().mid(1).join(QLatin1Char('|')));
+    log.write(line.toUtf8());
+}
+
+void StartupProbe::answerLanguageDialog() const
+{
+    const QString answer = value(QStringLiteral("language"));
+    if (answer.isEmpty())
+        return;
+    QTimer::singleShot(200, [answer] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (answer == QLatin1String("cancel")) {
+            dialog->reject();
+            return;
+        }
+        const QList<QRadioButton *> choices = dialog->findChildren<QRadioButton *>();
+        const int index = answer.toInt();
+        if (index >= 0 && index < choices.size())
+            choices.at(index)->setChecked(true);
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == QObject::tr("Next"))
+                button->click();
+        }
+    });
+}
+
+void StartupProbe::scheduleExit(QMainWindow *window) const
+{
+    const QString exit = value(QStringLiteral("exit"));
+    if (exit.isEmpty())
+        return;
+    const int code = exit.section(QLatin1Char('@'), 0, 0).toInt();
+    const int delay = exit.section(QLatin1Char('@'), 1, 1).toInt();
+    const QString text = value(QStringLiteral("log"));
+    QTimer::singleShot(delay, window, [window, code, text] {
+        if (!text.isEmpty())
+            Logger::getInstance().Log(text, "StartupProbe::scheduleExit", __LINE__);
+        auto *restart = window->findChild<QAction *>(QStringLiteral("actionRestart"));
+        if (code == 10 && restart)
+            restart->trigger();
+        else
+            QCoreApplication::exit(code);
+    });
+}

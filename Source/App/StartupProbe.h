@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QMainWindow;
+
+// Test seam of the start-up tests, active only while VERIDAN_TEST_PROBE names a file.
+// Each start takes the first line of that file as its script and appends a record of
+// itself (pid, arguments) to "<file>.log". Script words:
+//   language=<index>|cancel  answer the first-run language dialog
+//   exit=<code>@<ms>          end the event loop with code after ms (10 through the
+//                             window's "Restart" action when it has one)
+//   log=<text>                write text to the log file just before the loop ends
+class StartupProbe
+{
+public:
+    StartupProbe();
+
+    bool isActive() const { return active; }
+    void recordStart() const;
+    void answerLanguageDialog() const;
+    void scheduleExit(QMainWindow *window) const;
+
+private:
+    QString value(const QString &word) const;
+
+    bool active = false;
+    QString file;
+    QString script;
+};

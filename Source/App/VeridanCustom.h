@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+// Text value of group/key in the main settings store, or an empty text when absent.
+// Writes nothing back.
+QString readSettingValue(const QString &group, const QString &key);
+
+// Shared helpers around the main settings store. Every call opens, synchronises and
+// releases its own store object, so any thread may call them.
+namespace VeridanCustom {
+
+// The main settings store: INI, user scope, organisation and application "Veridan".
+// The caller owns the returned object.
+QSettings *createMainStore();
+
+void setSettingValue(const QString &group, const QString &key, const QString &value);
+bool veridanSettingExists(const QString &group, const QString &key);
+
+QString getFolderLocation();
+void setFolderLocation(const QString &folder);
+
+void splitImageFileName(const QString &path, QString &fileName, QString &sideFileName);
+
+QStringList languageList();
+
+QFont defaultLargeFont();
+QFont defaultMediumFont();
+QFont defaultSmallFont();
+
+} // namespace VeridanCustom

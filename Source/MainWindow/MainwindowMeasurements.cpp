@@ -1,0 +1,6 @@
+#include "MainWindow/MainwindowMeasurements.h"
+
+MainwindowMeasurements::MainwindowMeasurements(QWidget *parent)
+    : DEZMainWindow(parent)
+{
+}

@@ -1,0 +1,121 @@
+#include "App/CustomDialog.h"
+#include "App/StartUp.h"
+#include "App/StartupProbe.h"
+#include "MainWindow/MainWindowCameraControls.h"
+#include "Platform/OleScope.h"
+#include "Platform/SingleInstanceLock.h"
+#include "VeridanVersion.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QBitmap>
+#include <QPixmap>
+#include <QProcess>
+#include <QProxyStyle>
+#include <QSplashScreen>
+#include <QStyleFactory>
+#include <QTextCodec>
+
+#include <memory>
+
+namespace {
+
+const int restartExitCode = 10;
+
+QString splashMessage(const QString &step)
+{
+    const QString indent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
+    QString block = QStringLiteral("<br/>").repeated(9);
+    block += QStringLiteral("<b>") + indent + QStringLiteral("Version: ")
+             + QStringLiteral(VERIDAN_VERSION) + QStringLiteral("</b><br/>");
+    block += indent + QStringLiteral("<b>Build date: ") + QStringLiteral(VERIDAN_BUILD_DATE)
+             + QStringLiteral("</b><br/>");
+    block += indent;
+    return QStringLiteral("<span style='color:#ffffff;'>%1</span>")
+        .arg(block + step + QStringLiteral("<br/>"));
+}
+
+// Starts the same program again with the same arguments. The program file and the
+// working folder are absolute, so the restart works whatever folder the run moved to.
+void restartProgram()
+{
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments,
+                                 QCoreApplication::applicationDirPath()))
+        qWarning() << "Restart failed:" << QCoreApplication::applicationFilePath();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    SingleInstanceLock instanceLock(QStringLiteral("Veridan_IS_RUNNING"));
+    if (!instanceLock.tryAcquire())
+        return 0;
+
+    auto ole = std::make_unique<OleScope>();
+
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setDesktopSettingsAware(true);
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+
+    auto app = std::make_unique<QApplication>(argc, argv);
+    app->setQuitOnLastWindowClosed(true);
+    installFontSubstitutions();
+
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("MS Shell Dlg 2"));
+    font.setPointSize(8);
+    QApplication::setFont(font);
+    QApplication::setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+
+    const StartupProbe probe;
+    probe.recordStart();
+    probe.answerLanguageDialog();
+
+    const int language = languageSettings();
+    if (language == 0)
+        return 0;
+    installTranslators(language - 1);
+
+    auto picture = std::make_unique<QPixmap>(QStringLiteral(":/Tessal/images/color icons/Loadingnew.png"));
+    auto splash = std::make_unique<QSplashScreen>(*picture);
+    splash->setMask(picture->mask());
+    splash->show();
+    const QString firstMessage = QStringLiteral("\n").repeated(17)
+                                 + QStringLiteral("       Loading Veridan.... ") + QStringLiteral("\n");
+    QCoreApplication::processEvents();
+    splash->showMessage(firstMessage, Qt::AlignVCenter | Qt::AlignLeft, Qt::white);
+    QCoreApplication::processEvents();
+
+    auto window = std::make_unique<MainWindowCameraControls>();
+    window->setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
+
+    splash->showMessage(splashMessage(QStringLiteral("Reading Settings.... ")), Qt::AlignVCenter, Qt::white);
+    window->readSettings();
+    splash->showMessage(splashMessage(QStringLiteral("Setting up Video Device... ")), Qt::AlignVCenter, Qt::white);
+    window->initializeVeridanSoftware();
+    qDebug() << "read settings done!";
+    window->generateSourcePath();
+    window->show();
+    window->activateWindow();
+    splash->finish(window.get());
+
+    window->showMaximized();
+    probe.scheduleExit(window.get());
+    const int result = QApplication::exec();
+
+    qDebug() << "Application exits";
+    ole.reset();
+    if (result == restartExitCode) {
+        instanceLock.release();
+        restartProgram();
+    }
+
+    window.reset();
+    splash.reset();
+    picture.reset();
+    app.reset();
+    return result;
+}

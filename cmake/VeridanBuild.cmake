@@ -1,0 +1,72 @@
+# Build-wide settings and the helpers every CMakeLists.txt of the project uses.
+
+find_program(VERIDAN_CCACHE ccache)
+if(VERIDAN_CCACHE)
+    set(CMAKE_C_COMPILER_LAUNCHER "${VERIDAN_CCACHE}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${VERIDAN_CCACHE}")
+endif()
+
+if(VERIDAN_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Our own code builds without warnings; a warning breaks nothing but is fixed.
+function(veridan_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    target_compile_definitions(${target} PRIVATE
+        QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER QT_DEPRECATED_WARNINGS)
+endfunction()
+
+# Precompiled Qt and standard headers, shared by all our libraries.
+set(VERIDAN_PCH_HEADERS
+    <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVector> <QtCore/QList>
+    <QtCore/QSettings> <QtCore/QDebug> <QtCore/QPointF> <QtCore/QRectF> <QtGui/QImage>
+    <QtWidgets/QWidget> <memory> <vector> <mutex>)
+
+# veridan_add_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# One static library per subsystem; includes are written relative to Source/.
+function(veridan_add_library target)
+    cmake_parse_arguments(ARG "NO_PCH" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/Source")
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+    veridan_warnings(${target})
+    if(NOT ARG_NO_PCH)
+        target_precompile_headers(${target} PRIVATE ${VERIDAN_PCH_HEADERS})
+    endif()
+endfunction()
+
+# veridan_add_test(NAME <name> SOURCES ... [LIBS ...] [TIMEOUT s] [ENV k=v ...] [ARGS ...])
+# A Qt Test executable registered with CTest. Each run gets a fresh HOME and XDG tree
+# under the build folder and the offscreen platform, so no user file is touched.
+function(veridan_add_test)
+    cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;ARGS;LABELS" ${ARGN})
+    set(exe "test_${ARG_NAME}")
+    add_executable(${exe} ${ARG_SOURCES})
+    target_link_libraries(${exe} PRIVATE ${ARG_LIBS} veridan_testsupport veridan_resources
+                          Qt5::Test)
+    veridan_warnings(${exe})
+    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    add_test(NAME ${ARG_NAME}
+             COMMAND "${PROJECT_SOURCE_DIR}/cmake/run-test.sh"
+                     "${CMAKE_BINARY_DIR}/test-home/${ARG_NAME}" $<TARGET_FILE:${exe}> ${ARG_ARGS})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VERIDAN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;${ARG_ENV}")
+    if(ARG_LABELS)
+        set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+endfunction()
+
+# veridan_add_bench(NAME <name> SOURCES ... [LIBS ...])
+function(veridan_add_bench)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} veridan_resources benchmark::benchmark)
+    veridan_warnings(${ARG_NAME})
+    set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+endfunction()

@@ -1,0 +1,11 @@
+#!/bin/sh
+# Runs one test executable in a fresh home of its own: run-test.sh <home> <exe> [args]
+home="$1"; shift
+rm -rf "$home"
+mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime" "$home/Documents" "$home/Pictures"
+chmod 700 "$home/runtime"
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+       XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
+       XDG_DOCUMENTS_DIR="$home/Documents" XDG_PICTURES_DIR="$home/Pictures"
+mkdir -p "${VERIDAN_TEST_OUTPUT:-$home/output}"
+exec "$@"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// Shared helpers of the test executables.
+namespace TestSupport {
+
+// The main settings store file of the current (temporary) home.
+QString mainStoreFile();
+// Folder where tests leave pictures and files for a person to look at.
+QString outputFolder();
+
+// The built program, started as a child process with a home of its own.
+class ChildProgram
+{
+public:
+    // home: a folder that becomes HOME with its XDG tree under it.
+    explicit ChildProgram(const QString &home);
+
+    QProcessEnvironment environment() const { return env; }
+    void setVariable(const QString &name, const QString &value) { env.insert(name, value); }
+    QString home() const { return homeFolder; }
+    QString configFolder() const { return homeFolder + QStringLiteral("/config"); }
+    QString dataFolder() const { return homeFolder + QStringLiteral("/data"); }
+    QString runtimeFolder() const { return homeFolder + QStringLiteral("/runtime"); }
+    QString documentsFolder() const { return homeFolder + QStringLiteral("/Documents"); }
+
+    // Runs the program to its end; returns its exit code, or -1 on a crash or time-out.
+    int run(const QStringList &arguments = {}, int timeoutMs = 30000);
+    QString standardError() const { return errors; }
+
+    static QString programPath();
+
+private:
+    QString homeFolder;
+    QProcessEnvironment env;
+    QString errors;
+};
+
+} // namespace TestSupport
