@@ -70,3 +70,21 @@ function(veridan_add_bench)
     veridan_warnings(${ARG_NAME})
     set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
 endfunction()
+
+# veridan_add_subsystem(<target> [EXCLUDE <subfolder> ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# The subsystem's library from every .cpp/.h under the calling folder (sub-folders
+# included, EXCLUDE'd ones left out), so adding a class needs no edit here.
+function(veridan_add_subsystem target)
+    cmake_parse_arguments(ARG "NO_PCH" "" "EXCLUDE;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+         "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    foreach(excluded ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+    endforeach()
+    set(pch)
+    if(ARG_NO_PCH)
+        set(pch NO_PCH)
+    endif()
+    veridan_add_library(${target} ${pch} SOURCES ${sources}
+                        PUBLIC_LIBS ${ARG_PUBLIC_LIBS} PRIVATE_LIBS ${ARG_PRIVATE_LIBS})
+endfunction()
