@@ -1,0 +1,117 @@
+// The log-file writer: whole lines, per-thread order and exact counts under contention.
+#include "App/Logger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+QStringList logLines()
+{
+    QFile file(QString::fromStdString(Logger::getInstance().logFilePath()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class LoggerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileInTheLogsFolder();
+    void eightThreadsWriteWholeOrderedLines();
+    void unwritableFolderKeepsTheProgramRunning();
+};
+
+void LoggerTest::fileInTheLogsFolder()
+{
+    const QFileInfo file(QString::fromStdString(Logger::getInstance().logFilePath()));
+    QCOMPARE(file.dir().dirName(), QStringLiteral("Logs"));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\.txt$"))
+                .match(file.fileName()).hasMatch());
+    QCOMPARE(QString::fromStdString(Logger::FormatLine("message", "Logger::test", 42)).mid(22),
+             QStringLiteral(" [Logger::test:42] message"));
+}
+
+void LoggerTest::eightThreadsWriteWholeOrderedLines()
+{
+    const int threads = 8;
+    const int perThread = 10000;
+    const int before = logLines().size();
+
+    std::vector<std::thread> writers;
+    for (int t = 0; t < threads; ++t) {
+        writers.emplace_back([t] {
+            for (int i = 0; i < perThread; ++i)
+                Logger::getInstance().Log(QStringLiteral("T%1 line %2 ü").arg(t).arg(i), "LoggerTest::writer", t);
+        });
+    }
+    for (std::thread &writer : writers)
+        writer.join();
+
+    QTRY_COMPARE_WITH_TIMEOUT(logLines().size() - before, threads * perThread, 60000);
+
+    const QRegularExpression pattern(QStringLiteral(
+        "^\\[\\d{4}:\\d\\d:\\d\\d::\\d\\d:\\d\\d:\\d\\d\\] \\[LoggerTest::writer:(\\d)\\] T(\\d) line (\\d+) ü$"));
+    std::vector<int> next(threads, 0);
+    const QStringList lines = logLines().mid(before);
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = pattern.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        const int thread = match.captured(2).toInt();
+        QCOMPARE(match.captured(1).toInt(), thread);
+        QCOMPARE(match.captured(3).toInt(), next[size_t(thread)]);
+        ++next[size_t(thread)];
+    }
+    for (int count : next)
+        QCOMPARE(count, perThread);
+}
+
+void LoggerTest::unwritableFolderKeepsTheProgramRunning()
+{
+    if (::geteuid() == 0)
+        QSKIP("root ignores permission bits");
+    // The logger here already runs, so a child process meets the unwritable folder first.
+    QTemporaryDir home;
+    const QString data = home.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(data));
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    env.insert(QStringLiteral("VERIDAN_LOGGER_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(30000));
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY(QString::fromLocal8Bit(child.readAllStandardError()).contains(QStringLiteral("Failed to create directory")));
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("VERIDAN_LOGGER_CHILD")) {
+        QCoreApplication app(argc, argv);
+        Logger::getInstance().Log("still running", "LoggerTest::child", __LINE__);
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    LoggerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_logger.moc"
