@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QProxyStyle>
+#include <QScreen>
+#include <QTimer>
 #include <QSplashScreen>
 #include <QStyleFactory>
 #include <QTextCodec>
@@ -44,6 +46,20 @@ void restartProgram()
     if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments,
                                  QCoreApplication::applicationDirPath()))
         qWarning() << "Restart failed:" << QCoreApplication::applicationFilePath();
+}
+
+// Maximising is the window manager's job; on a bare X server (a kiosk, Xvfb) there is
+// none, so a window that stayed small is given the screen's available area.
+void fillScreenWithoutWindowManager(QWidget *window)
+{
+    QTimer::singleShot(500, window, [window] {
+        const QScreen *screen = window->screen();
+        if (!screen || !window->isMaximized())
+            return;
+        const QRect available = screen->availableGeometry();
+        if (window->frameGeometry().width() < available.width() / 2)
+            window->setGeometry(available);
+    });
 }
 
 } // namespace
@@ -103,6 +119,7 @@ int main(int argc, char *argv[])
     splash->finish(window.get());
 
     window->showMaximized();
+    fillScreenWithoutWindowManager(window.get());
     probe.scheduleExit(window.get());
     const int result = QApplication::exec();
 

@@ -21,10 +21,15 @@ int CustomDialog::getLanguage(const QStringList &languages)
     next->setDefault(true);
     buttons->addButton(next, QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Cancel);
-    buttons->setStyleSheet(QStringLiteral(
+    const QString buttonStyle = QStringLiteral(
         "QPushButton:!hover{width:70px;height:25px;background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}"
         "QPushButton:hover{width:70px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}"
-        "QPushButton:pressed{width:70px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}"));
+        "QPushButton:pressed{width:70px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}");
+    buttons->setStyleSheet(buttonStyle);
+    // The dialog's own white background rule outranks the box's sheet; on the buttons
+    // themselves the button rules win, so the buttons stay visible.
+    for (QAbstractButton *button : buttons->buttons())
+        button->setStyleSheet(buttonStyle);
     QObject::connect(next, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
