@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Measurements/Items/VeridanMeasurementsSegment.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+class QGraphicsLineItem;
+class QGraphicsTextItem;
+
+// Base of the measurement items that show a value label: the item's number among
+// the items of its tool, the calibration, the value label and the click cross
+// markers of the three-click tools.
+class VeridanItemsGroup : public VeridanMeasurementsSegment
+{
+public:
+    VeridanItemsGroup(QPen pen, QFont font, QBrush brush, int index, QGraphicsScene *scene);
+    ~VeridanItemsGroup() override;
+
+    bool isLabelVisible() override;
+    void hideLabel() override;
+    void undo() override;
+    void redo() override;
+    bool isUndone() override;
+
+    virtual void setCalibration(QString unit, double unitsPerPixel);
+    virtual void setIndex(int index);
+    virtual void decrementIndex();
+
+    double toUnits(double pixels) const { return pixels * unitsPerPixel; }
+    // Switches between mm and µm or inch and mil and rounds; dimension 1 is a
+    // length, 2 an area.
+    void scaleUnit(double value, int dimension, double &out, QString &outUnit) const;
+    // Expresses a value of the item's unit in targetUnit of the same family.
+    void convertToUnit(double value, int dimension, double &out, QString &targetUnit) const;
+    static double roundToDecimals(double value, int decimals);
+
+    // The setting "Measurements/NumberOfDecimals": decimals + 1, or 0 for automatic.
+    static int decimalsSetting();
+    // Automatic decimals for a value shown in unit.
+    static int automaticDecimals(double value, const QString &unit);
+    // A value already rounded by scaleUnit, written for a label.
+    static QString valueText(double value);
+    // The value label's HTML around text, in the brush colour.
+    QString labelHtml(const QString &text) const;
+    // "name=valueunit" in the label's HTML.
+    QString valueLabelHtml(double value, const QString &valueUnit) const;
+
+    void addCrossMarker(QPointF point);
+    bool crossLinesFinished() const;
+    void hideCrossMarkers();
+    void clearCrossMarkers();
+
+    int itemIndex() const { return index; }
+    QString calibrationUnit() const { return unit; }
+    double calibrationFactor() const { return unitsPerPixel; }
+    QGraphicsTextItem *labelItem() const { return label; }
+
+protected:
+    int index;
+    int crossCount = 0;
+    // Real units per pixel; 1 until the creator's setCalibration.
+    double unitsPerPixel = 1.0;
+    QString unit;
+    QGraphicsTextItem *label = nullptr;
+    QList<QGraphicsLineItem *> crossLines;
+    QList<QPointF> crossPoints;
+};
