@@ -31,16 +31,15 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     folderDock->setWidget(folderTree);
     addDockWidget(Qt::LeftDockWidgetArea, folderDock);
     setCentralWidget(new QWidget(this));
+    createStateWidgets();
 }
 
 VeridanMainWindow::~VeridanMainWindow() = default;
 
-void VeridanMainWindow::readSettings()
-{
-}
-
 bool VeridanMainWindow::initializeVeridanSoftware()
 {
+    restoreSavedGeometry();
+    applyTableColumnWidths();
     return true;
 }
 
@@ -64,11 +63,13 @@ void VeridanMainWindow::generateSourcePath()
 
 void VeridanMainWindow::restartProgram()
 {
+    saveProgState();
     QCoreApplication::exit(10);
 }
 
 void VeridanMainWindow::closeEvent(QCloseEvent *event)
 {
     Logger::getInstance().Log("CLOSE EVENT TRIGGERED!", "VeridanMainWindow::closeEvent", __LINE__);
+    saveProgState();
     event->accept();
 }
