@@ -1,0 +1,33 @@
+#include "Platform/Capture/CaptureDevices.h"
+
+#include "Platform/Capture/SyntheticCaptureStream.h"
+#include "Platform/Capture/SyntheticDeviceRegistry.h"
+#include "Platform/Capture/V4l2CaptureStream.h"
+
+std::vector<CaptureDeviceInfo> CaptureDevices::enumerate(std::vector<SyntheticDeviceList::Problem> *problems)
+{
+    std::vector<CaptureDeviceInfo> devices;
+    for (const SyntheticDeviceSpec &spec : SyntheticDeviceRegistry::instance().availableDevices(problems)) {
+        CaptureDeviceInfo info;
+        info.friendlyName = spec.name;
+        info.displayName = "synthetic:" + std::to_string(spec.position);
+        info.syntheticPosition = spec.position;
+        devices.push_back(info);
+    }
+    for (CaptureDeviceInfo &info : V4l2CaptureStream::listDevices())
+        devices.push_back(std::move(info));
+    return devices;
+}
+
+std::unique_ptr<CaptureStream> CaptureDevices::open(const CaptureDeviceInfo &device)
+{
+    if (device.syntheticPosition < 0)
+        return V4l2CaptureStream::open(device.path);
+    SyntheticDeviceRegistry &registry = SyntheticDeviceRegistry::instance();
+    const std::string key = SyntheticDeviceRegistry::variableText();
+    for (const SyntheticDeviceSpec &spec : registry.availableDevices()) {
+        if (spec.position == device.syntheticPosition)
+            return std::make_unique<SyntheticCaptureStream>(spec, key);
+    }
+    return nullptr;
+}

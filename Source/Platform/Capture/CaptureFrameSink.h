@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Capture/CaptureTypes.h"
+
+// Receives what a streaming thread takes from its device. Called on that thread only.
+class CaptureFrameSink
+{
+public:
+    virtual ~CaptureFrameSink() = default;
+    // The buffer goes back to the driver as soon as this returns.
+    virtual void sampleArrived(const CaptureRawFrame &frame) = 0;
+    virtual void stillButtonPressed() = 0;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Platform/Capture/CaptureStream.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A V4L2 video-capture node: formats through G_FMT/S_FMT/S_PARM, sizes through
+// ENUM_FMT x ENUM_FRAMESIZES, inputs through ENUMINPUT/S_INPUT, four mmap buffers for
+// streaming, and the snapshot button as KEY_CAMERA on the evdev node of the same USB device.
+class V4l2CaptureStream : public CaptureStream
+{
+public:
+    // The capture nodes under /dev with VIDEO_CAPTURE and STREAMING, in node order;
+    // nodes that cannot be opened are left out.
+    static std::vector<CaptureDeviceInfo> listDevices();
+    // uvcvideo names a camera "Name: Name"; the repeated half goes.
+    static std::string friendlyName(const std::string &card);
+    // The evdev node (/dev/input/eventN) of the USB device the video node belongs to.
+    static std::string findStillButtonNode(const std::string &videoPath);
+
+    // Null when the node cannot be opened as a streaming capture device.
+    static std::unique_ptr<CaptureStream> open(const std::string &path);
+    ~V4l2CaptureStream() override;
+
+    bool currentFormat(CapturePixelFormat &format) override;
+    bool trySetFormat(const CapturePixelFormat &wanted, CapturePixelFormat &taken) override;
+    bool setFrameTime(int frameTime100ns) override;
+    std::vector<CaptureFrameSize> frameSizes() override;
+    std::vector<CaptureInput> inputs() override;
+    bool selectInput(int index) override;
+    bool hasStillButton() override;
+
+    bool startStreaming() override;
+    Event next(int timeoutMs) override;
+    void requeue(const CaptureRawFrame &frame) override;
+    void stopStreaming() override;
+
+private:
+    V4l2CaptureStream(int fd, const std::string &path);
+    int readStillButton();
+    void releaseBuffers();
+
+    struct Mapping
+    {
+        void *start = nullptr;
+        size_t length = 0;
+    };
+
+    int fd = -1;
+    int buttonFd = -1;
+    std::string path;
+    CapturePixelFormat format;
+    std::vector<Mapping> mappings;
+    bool streaming = false;
+};

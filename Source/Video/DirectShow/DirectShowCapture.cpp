@@ -1,0 +1,752 @@
+#include "Video/DirectShow/DirectShowCapture.h"
+
+#include "Platform/Capture/CaptureDevices.h"
+#include "Platform/Capture/FrameConverter.h"
+#include "Video/DirectShow/DirectShowDevice.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <linux/videodev2.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+// Process-wide state of the layer.
+char deviceNameTable[DirectShowCapture::maxDevices][DirectShowCapture::nameRowBytes] = {};
+std::vector<std::string> deviceDisplayNames;
+bool verboseOutput = true;
+int comUseCount = 0;
+std::intptr_t propertyPageParent = 0;
+
+constexpr int frameWaitMs = 1000;
+constexpr int firstBufferWaitMs = 2000;
+constexpr unsigned int unjudgedPolls = 400;
+
+void say(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void say(const char *format, ...)
+{
+    if (!verboseOutput)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    std::vprintf(format, arguments);
+    va_end(arguments);
+    std::fflush(stdout);
+}
+
+void sayAlways(const char *text)
+{
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+}
+
+const DirectShowCapture::MediaSubtype searchTable[DirectShowCapture::searchTableSize] = {
+    DirectShowCapture::RGB24, DirectShowCapture::RGB32, DirectShowCapture::RGB555, DirectShowCapture::RGB565,
+    DirectShowCapture::YUY2,  DirectShowCapture::YVYU,  DirectShowCapture::YUYV,   DirectShowCapture::IYUV,
+    DirectShowCapture::UYVY,  DirectShowCapture::YV12,  DirectShowCapture::YVU9,   DirectShowCapture::Y411,
+    DirectShowCapture::Y41P,  DirectShowCapture::Y211,  DirectShowCapture::AYUV,   DirectShowCapture::Y800,
+    DirectShowCapture::Y8,    DirectShowCapture::GREY,  DirectShowCapture::MJPG,
+};
+
+// Walks one size range: exact when the wanted value is reached, else the closest value
+// (the first of equally close ones).
+bool walkRange(int minimum, int maximum, int step, int wanted, int &closest)
+{
+    bool exact = false;
+    closest = 999999;
+    for (long x = minimum; x <= maximum; x += step) {
+        if (x == wanted)
+            exact = true;
+        else if (std::labs(wanted - x) < std::labs(long(wanted) - closest))
+            closest = int(x);
+    }
+    return exact;
+}
+
+const char *physicalTypeName(int type)
+{
+    switch (type) {
+    case 1: return " - Tuner";
+    case 2: return " - Composite";
+    case 3: return " - S-Video";
+    case 10: return " - Firewire";
+    case 11: return " - USB";
+    default: return "";
+    }
+}
+
+CaptureInput::Kind inputKindOf(int physicalType)
+{
+    switch (physicalType) {
+    case 1: return CaptureInput::Tuner;
+    case 2: return CaptureInput::Composite;
+    case 3: return CaptureInput::SVideo;
+    default: return CaptureInput::Camera;
+    }
+}
+
+} // namespace
+
+DirectShowCapture &DirectShowCapture::instance()
+{
+    static DirectShowCapture layer;
+    return layer;
+}
+
+DirectShowCapture::DirectShowCapture()
+{
+    comUseUp();
+    for (auto &record : devices)
+        record = std::make_unique<DirectShowDevice>();
+    say("\n***** VIDEOINPUT LIBRARY - 0.2000 *****\n\n");
+}
+
+DirectShowCapture::~DirectShowCapture()
+{
+    for (auto &record : devices)
+        record.reset();
+    comUseDown();
+}
+
+void DirectShowCapture::comUseUp()
+{
+    ++comUseCount;
+}
+
+void DirectShowCapture::comUseDown()
+{
+    if (comUseCount > 0)
+        --comUseCount;
+}
+
+std::string DirectShowCapture::cutName(const std::string &name)
+{
+    if (name.size() <= size_t(maxNameBytes))
+        return name;
+    size_t end = size_t(maxNameBytes);
+    // Step back over continuation bytes to the start of the character that does not fit.
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;
+    return name.substr(0, end);
+}
+
+int DirectShowCapture::listCaptureDevices(bool silent)
+{
+    comUseUp();
+    if (!silent)
+        say("\nVIDEOINPUT SPY MODE!\n\n");
+    std::vector<SyntheticDeviceList::Problem> problems;
+    const std::vector<CaptureDeviceInfo> found = CaptureDevices::enumerate(&problems);
+    if (!silent) {
+        for (const SyntheticDeviceList::Problem &problem : problems)
+            say("SETUP: synthetic device %i ignored: %s\n", problem.position, problem.reason.c_str());
+    }
+    int count = 0;
+    if (!found.empty()) {
+        if (!silent)
+            say("SETUP: Looking For Capture Devices\n");
+        deviceDisplayNames.clear();
+        for (const CaptureDeviceInfo &device : found) {
+            if (count == maxDevices) {
+                if (!silent)
+                    say("SETUP: Too many video inputs! Stop listing at %d\n", maxDevices);
+                break;
+            }
+            const std::string name = cutName(device.friendlyName);
+            std::memset(deviceNameTable[count], 0, nameRowBytes);
+            std::memcpy(deviceNameTable[count], name.data(), name.size());
+            if (!silent)
+                say("SETUP: %i) %s \n", count, deviceNameTable[count]);
+            deviceDisplayNames.push_back(device.displayName);
+            ++count;
+        }
+    }
+    if (!silent)
+        say("SETUP: %i Device(s) found\n\n", count);
+    comUseDown();
+    return count;
+}
+
+const char *DirectShowCapture::captureDeviceName(int index) const
+{
+    if (index < 0 || index >= maxDevices)
+        return nullptr;
+    return deviceNameTable[index];
+}
+
+void DirectShowCapture::setUseCallback(bool use)
+{
+    if (callbackChoiceLocked) {
+        sayAlways("ERROR: setUseCallback can only be called before setup");
+        return;
+    }
+    useCallback = use;
+    callbackChoiceLocked = true;
+}
+
+void DirectShowCapture::setCaptureSubtype(int type)
+{
+    switch (type) {
+    case 0: requestedSubtype = MJPG; break;
+    case 1: requestedSubtype = NV12; break;
+    case 3: requestedSubtype = RGB24; break;
+    default: requestedSubtype = YUY2; break;
+    }
+}
+
+void DirectShowCapture::setCaptureSubtypeByPosition(int position)
+{
+    if (position >= 0 && position < searchTableSize)
+        requestedSubtype = searchTable[position];
+}
+
+void DirectShowCapture::setPreferredFrameRate(int index, int framesPerSecond)
+{
+    if (index < 0 || index >= maxDevices || devices[size_t(index)]->ready || framesPerSecond <= 0)
+        return;
+    devices[size_t(index)]->requestedFrameTime = 10000000 / framesPerSecond;
+}
+
+void DirectShowCapture::setFreezeReconnect(int index, bool reconnect, int missedPolls)
+{
+    if (index < 0 || index >= maxDevices)
+        return;
+    devices[size_t(index)]->reconnectOnFreeze = reconnect;
+    devices[size_t(index)]->missedPollThreshold = missedPolls;
+}
+
+bool DirectShowCapture::isSetUp(int index) const
+{
+    return index >= 0 && index < maxDevices && index < deviceCount && devices[size_t(index)]->ready;
+}
+
+bool DirectShowCapture::openCaptureDevice(int index)
+{
+    if (index < 0 || index >= maxDevices || devices[size_t(index)]->ready)
+        return false;
+    return setupDeviceGraph(index);
+}
+
+bool DirectShowCapture::openCaptureDevice(int index, int width, int height)
+{
+    if (index < 0 || index >= maxDevices || devices[size_t(index)]->ready)
+        return false;
+    DirectShowDevice *record = devices[size_t(index)].get();
+    record->tryWidth = width;
+    record->tryHeight = height;
+    record->sizeRequested = true;
+    return setupDeviceGraph(index);
+}
+
+bool DirectShowCapture::openCaptureDevice(int index, int width, int height, int connection)
+{
+    if (index < 0 || index >= maxDevices || devices[size_t(index)]->ready)
+        return false;
+    selectPhysicalInput(index, connection);
+    return openCaptureDevice(index, width, height);
+}
+
+bool DirectShowCapture::openCaptureDeviceOnInput(int index, int connection)
+{
+    if (index < 0 || index >= maxDevices || devices[size_t(index)]->ready)
+        return false;
+    selectPhysicalInput(index, connection);
+    return setupDeviceGraph(index);
+}
+
+void DirectShowCapture::selectPhysicalInput(int index, int connection)
+{
+    static const int physicalTypes[] = {2, 3, 1, 11, 10};
+    if (connection < 0 || connection > 4)
+        return;
+    DirectShowDevice *record = devices[size_t(index)].get();
+    record->physicalConnectionType = physicalTypes[connection];
+    record->connectionIndex = connection;
+    record->crossbarWanted = true;
+}
+
+bool DirectShowCapture::setupDeviceGraph(int index)
+{
+    deviceCount = int(CaptureDevices::enumerate().size());
+    if (index > deviceCount - 1) {
+        say("SETUP: device[%i] not found - you have %i devices available\n", index, deviceCount);
+        if (deviceCount > 0)
+            say("SETUP: this means that the last device you can use is device[%i] \n", deviceCount - 1);
+        return false;
+    }
+    DirectShowDevice *record = devices[size_t(index)].get();
+    if (record->ready) {
+        say("SETUP: can't setup, device %i is currently being used\n", record->deviceIndex);
+        return false;
+    }
+    return buildGraph(index, record);
+}
+
+bool DirectShowCapture::buildGraph(int index, DirectShowDevice *record)
+{
+    record->deviceIndex = index;
+    record->setupStarted = true;
+    callbackChoiceLocked = true;
+    say("SETUP: Setting up device %i\n", index);
+
+    const std::vector<CaptureDeviceInfo> found = CaptureDevices::enumerate();
+    if (size_t(index) < found.size())
+        record->captureSource = CaptureDevices::open(found[size_t(index)]);
+    if (!record->captureSource) {
+        say("ERROR - Could not find specified video device\n");
+        closeCaptureDevice(index);
+        return false;
+    }
+    const std::string name = cutName(found[size_t(index)].friendlyName);
+    std::memcpy(record->friendlyName, name.data(), name.size());
+    say("SETUP: %s\n", record->friendlyName);
+
+    if (record->crossbarWanted) {
+        say("SETUP: Checking crossbar\n");
+        routeCrossbarInput(record, record->physicalConnectionType);
+    }
+
+    if (!record->captureSource->currentFormat(record->pAmMediaType)) {
+        say("ERROR: Couldn't getFormat for pAmMediaType!\n");
+        closeCaptureDevice(index);
+        return false;
+    }
+    if (!negotiateFormat(record)) {
+        closeCaptureDevice(index);
+        return false;
+    }
+
+    record->frameCallback->setKeepNewest(!useCallback);
+    if (useCallback)
+        say("SETUP: Capture callback set\n");
+
+    record->stillPinConnected = record->captureSource->hasStillButton();
+    if (!record->stillPinConnected)
+        say("ERROR: Could not connect PIN_CATEGORY_STILL - RenderStream()\n");
+
+    if (!record->captureSource->startStreaming()) {
+        say("ERROR: Could not start graph\n");
+        closeCaptureDevice(index);
+        return false;
+    }
+    record->streamer = std::make_unique<CaptureStreamer>(*record->captureSource, *record->frameCallback,
+                                                         *record->stillCallback);
+    record->streamer->start();
+
+    if (!useCallback && !record->frameCallback->waitForFirstSample(firstBufferWaitMs)) {
+        say("ERROR: GetPixels() - Unable to grab frame for device %i\n", index);
+        closeCaptureDevice(index);
+        return false;
+    }
+
+    say("SETUP: Device is setup and ready to capture.\n\n");
+    record->ready = true;
+    return true;
+}
+
+// Steps 10 to 14 of a set-up: the requested subtype and size, the search table, the
+// HD-sizes flag, the closest size, and at last the device's current format.
+bool DirectShowCapture::negotiateFormat(DirectShowDevice *record)
+{
+    if (record->sizeRequested) {
+        say("SETUP: Default Format is set to %i by %i \n", record->pAmMediaType.width, record->pAmMediaType.height);
+        say("SETUP: trying requested format %s @ %i by %i\n", getMediaSubtypeName(requestedSubtype),
+            record->tryWidth, record->tryHeight);
+        if (applySizeAndSubtype(record, record->tryWidth, record->tryHeight, requestedSubtype)) {
+            record->setSize(record->tryWidth, record->tryHeight);
+        } else {
+            for (MediaSubtype subtype : searchTable) {
+                say("SETUP: trying format %s @ %i by %i\n", getMediaSubtypeName(subtype), record->tryWidth,
+                    record->tryHeight);
+                if (applySizeAndSubtype(record, record->tryWidth, record->tryHeight, subtype)) {
+                    record->setSize(record->tryWidth, record->tryHeight);
+                    break;
+                }
+            }
+        }
+        hdSizesOffered = offersSize(record, 1920, 1080) && offersSize(record, 1280, 720)
+                         && offersSize(record, 3840, 2160);
+        if (!record->sizeFixed) {
+            say("SETUP: couldn't find requested size - searching for closest matching size\n");
+            int width = 0;
+            int height = 0;
+            MediaSubtype subtype = MJPG;
+            if (findNearestCapability(record, record->tryWidth, record->tryHeight, width, height, subtype)) {
+                say("SETUP: closest supported size is %s @ %i %i\n", getMediaSubtypeName(subtype), width, height);
+                if (applySizeAndSubtype(record, width, height, subtype))
+                    record->setSize(width, height);
+            }
+        }
+    }
+    if (!record->sizeFixed) {
+        CaptureStream &source = *record->captureSource;
+        if (record->requestedFrameTime != -1)
+            source.setFrameTime(record->requestedFrameTime);
+        source.currentFormat(record->pAmMediaType);
+        if (!FrameConverter::supports(record->pAmMediaType.fourcc)) {
+            say("ERROR: Couldn't config the stream! (no conversion from %s)\n",
+                captureFourccText(record->pAmMediaType.fourcc).c_str());
+            return false;
+        }
+        record->setSize(record->pAmMediaType.width, record->pAmMediaType.height);
+    }
+    return true;
+}
+
+bool DirectShowCapture::applySizeAndSubtype(DirectShowDevice *record, int width, int height, MediaSubtype subtype)
+{
+    CaptureStream &source = *record->captureSource;
+    for (uint32_t fourcc : v4l2FourccsOf(subtype)) {
+        if (!FrameConverter::supports(fourcc))
+            continue;
+        CapturePixelFormat saved;
+        if (!source.currentFormat(saved))
+            return false;
+        CapturePixelFormat wanted;
+        wanted.fourcc = fourcc;
+        wanted.width = width;
+        wanted.height = height;
+        CapturePixelFormat taken;
+        if (source.trySetFormat(wanted, taken) && taken.fourcc == fourcc && taken.width == width
+            && taken.height == height) {
+            record->pAmMediaType = taken;
+            if (record->requestedFrameTime != -1)
+                source.setFrameTime(record->requestedFrameTime);  // a refusal is no failure
+            return true;
+        }
+        CapturePixelFormat restored;
+        source.trySetFormat(saved, restored);
+    }
+    return false;
+}
+
+bool DirectShowCapture::findNearestCapability(DirectShowDevice *record, int width, int height, int &foundWidth,
+                                              int &foundHeight, MediaSubtype &foundSubtype)
+{
+    bool found = false;
+    int bestWidth = 9999999;
+    int bestHeight = 9999999;
+    for (const CaptureFrameSize &capability : record->captureSource->frameSizes()) {
+        MediaSubtype subtype;
+        if (capability.stepWidth < 1 || capability.stepHeight < 1)
+            continue;
+        // A format nothing here can convert would only fail later.
+        if (!FrameConverter::supports(capability.fourcc) || !subtypeOfFourcc(capability.fourcc, subtype))
+            continue;
+        int closestWidth = 0;
+        int closestHeight = 0;
+        const bool exactWidth = walkRange(capability.minWidth, capability.maxWidth, capability.stepWidth, width,
+                                          closestWidth);
+        const bool exactHeight = walkRange(capability.minHeight, capability.maxHeight, capability.stepHeight,
+                                           height, closestHeight);
+        if (exactWidth && exactHeight) {
+            foundWidth = width;
+            foundHeight = height;
+            foundSubtype = subtype;
+            return true;
+        }
+        if (exactWidth)
+            closestWidth = width;
+        if (exactHeight)
+            closestHeight = height;
+        const long distance = std::labs(long(width) - closestWidth) + std::labs(long(height) - closestHeight);
+        const long bestDistance = std::labs(long(width) - bestWidth) + std::labs(long(height) - bestHeight);
+        if (distance < bestDistance) {
+            bestWidth = closestWidth;
+            bestHeight = closestHeight;
+            foundWidth = closestWidth;
+            foundHeight = closestHeight;
+            foundSubtype = subtype;
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool DirectShowCapture::offersSize(DirectShowDevice *record, int width, int height)
+{
+    for (const CaptureFrameSize &capability : record->captureSource->frameSizes()) {
+        if (capability.stepWidth < 1 || capability.stepHeight < 1)
+            continue;
+        int closest = 0;
+        if (walkRange(capability.minWidth, capability.maxWidth, capability.stepWidth, width, closest)
+            && walkRange(capability.minHeight, capability.maxHeight, capability.stepHeight, height, closest))
+            return true;
+    }
+    return false;
+}
+
+void DirectShowCapture::routeCrossbarInput(DirectShowDevice *record, int physicalType)
+{
+    CaptureStream &source = *record->captureSource;
+    const std::vector<CaptureInput> inputs = source.inputs();
+    bool analog = false;
+    for (const CaptureInput &input : inputs)
+        analog = analog || input.kind != CaptureInput::Camera;
+    if (!analog) {
+        say("SETUP: You are a webcam or snazzy firewire cam! No Crossbar needed\n");
+        return;
+    }
+    say("SETUP: You are not a webcam! Setting Crossbar\n");
+    const CaptureInput::Kind wanted = inputKindOf(physicalType);
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        if (inputs[i].kind == wanted) {
+            say("SETUP: Found Physical Interface%s\n", physicalTypeName(physicalType));
+            source.selectInput(int(i));
+            return;
+        }
+    }
+    say("SETUP: Didn't find specified Physical Connection type. Using Defualt. \n");
+}
+
+bool DirectShowCapture::hasNewFrame(int index)
+{
+    if (!isSetUp(index))
+        return false;
+    if (!useCallback)
+        return true;
+    DirectShowDevice *record = devices[size_t(index)].get();
+    bool counterAbove = false;
+    const bool newFrame = record->frameCallback->pollNewFrame(record->missedPollThreshold, counterAbove);
+    const bool frozen = record->pollsSinceSetup > unjudgedPolls && counterAbove;
+    ++record->pollsSinceSetup;
+    if (frozen && record->reconnectOnFreeze) {
+        say("ERROR: Device seems frozen - attempting to reconnect\n");
+        if (reopenCaptureDevice(record->deviceIndex))
+            say("SUCCESS: Able to reconnect to device\n");
+        else
+            say("ERROR: Unable to reconnect to device\n");
+    }
+    return newFrame;
+}
+
+unsigned char *DirectShowCapture::GetPixels(int index, bool swapRedBlue, bool flipVertically)
+{
+    if (index < 0 || index >= maxDevices)
+        return nullptr;
+    DirectShowDevice *record = devices[size_t(index)].get();
+    if (isSetUp(index)) {
+        const auto copy = [&](const uint8_t *frame) {
+            copyFrame(frame, record->outputBuffer.data(), record->width, record->height, swapRedBlue,
+                      flipVertically);
+        };
+        if (useCallback) {
+            record->frameCallback->collectFrame(frameWaitMs, copy);
+        } else if (!record->frameCallback->copyNewest(copy)) {
+            say("ERROR: GetPixels() - Unable to grab frame for device %i\n", index);
+        }
+    }
+    return record->outputBuffer.empty() ? nullptr : record->outputBuffer.data();
+}
+
+bool DirectShowCapture::GetPixels(int index, unsigned char *destination, bool swapRedBlue, bool flipVertically)
+{
+    if (!isSetUp(index) || destination == nullptr)
+        return false;
+    DirectShowDevice *record = devices[size_t(index)].get();
+    const auto copy = [&](const uint8_t *frame) {
+        copyFrame(frame, destination, record->width, record->height, swapRedBlue, flipVertically);
+    };
+    if (useCallback)
+        return record->frameCallback->collectFrame(frameWaitMs, copy);
+    return record->frameCallback->copyNewest(copy);
+}
+
+void DirectShowCapture::copyFrame(const unsigned char *source, unsigned char *destination, int width, int height,
+                                  bool swapRedBlue, bool flipVertically)
+{
+    if (source == nullptr || destination == nullptr || width <= 0 || height <= 0)
+        return;
+    const cv::Mat from(height, width, CV_8UC3, const_cast<unsigned char *>(source));
+    cv::Mat to(height, width, CV_8UC3, destination);
+    if (swapRedBlue) {
+        cv::cvtColor(from, to, cv::COLOR_BGR2RGB);
+        if (flipVertically)
+            cv::flip(to, to, 0);
+    } else if (flipVertically) {
+        cv::flip(from, to, 0);
+    } else {
+        std::memcpy(destination, source, size_t(width) * size_t(height) * 3);
+    }
+}
+
+int DirectShowCapture::captureWidth(int index) const
+{
+    return isSetUp(index) ? devices[size_t(index)]->width : 0;
+}
+
+int DirectShowCapture::captureHeight(int index) const
+{
+    return isSetUp(index) ? devices[size_t(index)]->height : 0;
+}
+
+int DirectShowCapture::captureFrameBytes(int index) const
+{
+    return isSetUp(index) ? devices[size_t(index)]->videoSize : 0;
+}
+
+bool DirectShowCapture::isCaptureDeviceOpen(int index) const
+{
+    return isSetUp(index);
+}
+
+bool DirectShowCapture::isStillPinConnected(int index) const
+{
+    return index >= 0 && index < maxDevices && devices[size_t(index)]->stillPinConnected;
+}
+
+bool DirectShowCapture::takeStillPinFired(int index)
+{
+    if (index < 0 || index >= maxDevices || !devices[size_t(index)]->stillPinConnected)
+        return false;
+    return devices[size_t(index)]->stillCallback->takeStillFired();
+}
+
+void DirectShowCapture::setPropertyPageParent(std::intptr_t window)
+{
+    propertyPageParent = window;
+}
+
+void DirectShowCapture::showPropertyPage(int)
+{
+}
+
+void DirectShowCapture::closeCaptureDevice(int index)
+{
+    if (index < 0 || index >= maxDevices)
+        return;
+    devices[size_t(index)].reset();
+    devices[size_t(index)] = std::make_unique<DirectShowDevice>();
+}
+
+bool DirectShowCapture::reopenCaptureDevice(int index)
+{
+    if (!isSetUp(index))
+        return false;
+    const DirectShowDevice &old = *devices[size_t(index)];
+    const int connection = old.connectionIndex;
+    const int width = old.width;
+    const int height = old.height;
+    const int threshold = old.missedPollThreshold;
+    const bool reconnect = old.reconnectOnFreeze;
+    const int frameTime = old.requestedFrameTime;
+    closeCaptureDevice(index);
+    if (frameTime != -1)
+        devices[size_t(index)]->requestedFrameTime = frameTime;
+    if (!openCaptureDevice(index, width, height, connection))
+        return false;
+    if (reconnect)
+        setFreezeReconnect(index, true, threshold);
+    return true;
+}
+
+const char *DirectShowCapture::getMediaSubtypeName(MediaSubtype subtype)
+{
+    static const char *const names[] = {"RGB24", "RGB32", "RGB555", "RGB565", "YUY2", "YVYU", "YUYV",
+                                        "IYUV",  "UYVY",  "YV12",   "YVU9",   "Y411", "Y41P", "Y211",
+                                        "AYUV",  "Y800",  "Y8",     "GREY"};
+    if (subtype >= RGB24 && subtype <= GREY)
+        return names[subtype];
+    return "OTHER";
+}
+
+std::vector<uint32_t> DirectShowCapture::v4l2FourccsOf(MediaSubtype subtype)
+{
+    switch (subtype) {
+    case RGB24: return {V4L2_PIX_FMT_BGR24};
+    case RGB32: return {V4L2_PIX_FMT_BGR32, V4L2_PIX_FMT_XBGR32};
+    case RGB555: return {V4L2_PIX_FMT_RGB555};
+    case RGB565: return {V4L2_PIX_FMT_RGB565};
+    case YUY2:
+    case YUYV: return {V4L2_PIX_FMT_YUYV};
+    case YVYU: return {V4L2_PIX_FMT_YVYU};
+    case IYUV: return {V4L2_PIX_FMT_YUV420};
+    case UYVY: return {V4L2_PIX_FMT_UYVY};
+    case YV12: return {V4L2_PIX_FMT_YVU420};
+    case YVU9: return {V4L2_PIX_FMT_YVU410};
+    case Y41P: return {V4L2_PIX_FMT_Y41P};
+    case AYUV: return {V4L2_PIX_FMT_AYUV32};
+    case Y800:
+    case Y8:
+    case GREY: return {V4L2_PIX_FMT_GREY};
+    case MJPG: return {V4L2_PIX_FMT_MJPEG, V4L2_PIX_FMT_JPEG};
+    case NV12: return {V4L2_PIX_FMT_NV12};
+    case Y411:
+    case Y211: return {};
+    }
+    return {};
+}
+
+bool DirectShowCapture::subtypeOfFourcc(uint32_t fourcc, MediaSubtype &subtype)
+{
+    for (MediaSubtype candidate : searchTable) {
+        for (uint32_t code : v4l2FourccsOf(candidate)) {
+            if (code == fourcc) {
+                subtype = candidate;
+                return true;
+            }
+        }
+    }
+    if (fourcc == V4L2_PIX_FMT_NV12) {
+        subtype = NV12;
+        return true;
+    }
+    return false;
+}
+
+std::string DirectShowCapture::captureDisplayName(int index) const
+{
+    if (index < 0 || size_t(index) >= deviceDisplayNames.size()) {
+        say("ERROR: Unknown device unique name - device index is out of range\n");
+        return std::string();
+    }
+    return deviceDisplayNames[size_t(index)];
+}
+
+int DirectShowCapture::displayNameIndex(const std::string &displayName) const
+{
+    for (size_t i = 0; i < deviceDisplayNames.size(); ++i) {
+        if (deviceDisplayNames[i] == displayName)
+            return int(i);
+    }
+    say("ERROR: Unknown unique device name requested\n");
+    return -1;
+}
+
+int DirectShowCapture::deviceNameIndex(const char *nameRow)
+{
+    listCaptureDevices(true);
+    for (int i = 0; i < maxDevices; ++i) {
+        if (nameRow == deviceNameTable[i])
+            return i;
+    }
+    return -1;
+}
+
+std::vector<std::string> DirectShowCapture::captureDeviceNames()
+{
+    const int count = listCaptureDevices(true);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.emplace_back(deviceNameTable[i]);
+    return names;
+}
+
+int DirectShowCapture::countCaptureDevices() const
+{
+    return int(CaptureDevices::enumerate().size());
+}
+
+void DirectShowCapture::setVerbose(bool on)
+{
+    verboseOutput = on;
+}
+
+void DirectShowCapture::setComMultiThreaded(bool)
+{
+    // No COM here; the switch is kept for callers that set it.
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DirectShowDevice;
+
+// The process's capture-device layer: lists the video capture devices, sets one up
+// with a requested subtype, size and frame rate, hands out each new frame, restarts a
+// device that stops delivering, and reports presses of the camera's snapshot button.
+// Devices are V4L2 capture nodes and the synthetic devices of VERIDAN_SYNTHETIC_DEVICES
+// (listed first; the variable's format is documented in
+// Platform/Capture/SyntheticDeviceRegistry.h). Log lines go to standard output.
+//
+// Devices are addressed by their index 0-19 in the listing. Device names are UTF-8
+// (read them with QString::fromUtf8). Frames are width x height x 3 bytes, rows
+// bottom-up in blue, green, red order unless GetPixels is asked to swap and flip.
+class DirectShowCapture
+{
+public:
+    static constexpr int maxDevices = 20;
+    static constexpr int nameRowBytes = 255;
+    static constexpr int maxNameBytes = 253;
+
+    // The capture subtypes; the first 19 in the order of the format search.
+    enum MediaSubtype {
+        RGB24, RGB32, RGB555, RGB565, YUY2, YVYU, YUYV, IYUV, UYVY, YV12, YVU9, Y411, Y41P, Y211, AYUV,
+        Y800, Y8, GREY, MJPG, NV12
+    };
+    static constexpr int searchTableSize = 19;
+
+    // Video-processing and camera-control property numbers of the device settings.
+    enum VideoProperty {
+        PropBrightness, PropContrast, PropHue, PropSaturation, PropSharpness, PropGamma, PropColorEnable,
+        PropWhiteBalance, PropBacklightCompensation, PropGain
+    };
+    enum CameraProperty { PropPan, PropTilt, PropRoll, PropZoom, PropExposure, PropIris, PropFocus };
+
+    // The one layer of the process, made on first use.
+    static DirectShowCapture &instance();
+
+    DirectShowCapture();
+    ~DirectShowCapture();
+    DirectShowCapture(const DirectShowCapture &) = delete;
+    DirectShowCapture &operator=(const DirectShowCapture &) = delete;
+
+    int listCaptureDevices(bool silent = false);
+    // Row index of the name table; null outside 0-19.
+    const char *captureDeviceName(int index) const;
+
+    void setUseCallback(bool use);
+    void setCaptureSubtype(int type);
+    void setPreferredFrameRate(int index, int framesPerSecond);
+    void setFreezeReconnect(int index, bool reconnect, int missedPolls);
+
+    bool openCaptureDevice(int index);
+    bool openCaptureDevice(int index, int width, int height);
+    // Set-up through a physical input: 0 composite, 1 S-Video, 2 tuner, 3 USB, 4 IEEE 1394.
+    bool openCaptureDevice(int index, int width, int height, int connection);
+    bool openCaptureDeviceOnInput(int index, int connection);
+
+    bool hasNewFrame(int index);
+    unsigned char *GetPixels(int index, bool swapRedBlue = true, bool flipVertically = false);
+    // Copies into the caller's buffer of width x height x 3 bytes; false when nothing was copied.
+    bool GetPixels(int index, unsigned char *destination, bool swapRedBlue, bool flipVertically);
+
+    int captureWidth(int index) const;
+    int captureHeight(int index) const;
+    int captureFrameBytes(int index) const;
+    bool isCaptureDeviceOpen(int index) const;
+    bool isStillPinConnected(int index) const;
+    bool takeStillPinFired(int index);
+    bool offersHdSizes() const { return hdSizesOffered; }
+
+    // The driver's own settings page comes later; these do nothing yet.
+    void setPropertyPageParent(std::intptr_t window);
+    void showPropertyPage(int index);
+
+    void closeCaptureDevice(int index);
+    bool reopenCaptureDevice(int index);
+
+    // Rows of width x 3 bytes; swap exchanges the first and third byte of each pixel,
+    // flip reverses the row order.
+    static void copyFrame(const unsigned char *source, unsigned char *destination, int width, int height,
+                          bool swapRedBlue, bool flipVertically);
+    // The subtype's name for the log; MJPG and NV12 are "OTHER".
+    static const char *getMediaSubtypeName(MediaSubtype subtype);
+    // The V4L2 FOURCCs of the same layout, in the order they are tried.
+    static std::vector<uint32_t> v4l2FourccsOf(MediaSubtype subtype);
+    // The subtype a V4L2 FOURCC stands for; false when none does.
+    static bool subtypeOfFourcc(uint32_t fourcc, MediaSubtype &subtype);
+    // A name cut to at most 253 bytes without splitting a UTF-8 character.
+    static std::string cutName(const std::string &name);
+
+    // Less used operations.
+    std::string captureDisplayName(int index) const;
+    int displayNameIndex(const std::string &displayName) const;
+    int deviceNameIndex(const char *nameRow);
+    std::vector<std::string> captureDeviceNames();
+    int countCaptureDevices() const;
+    void setVerbose(bool on);
+    void setComMultiThreaded(bool on);
+    void setCaptureSubtypeByPosition(int position);
+
+private:
+    bool isSetUp(int index) const;
+    bool setupDeviceGraph(int index);
+    bool buildGraph(int index, DirectShowDevice *record);
+    bool negotiateFormat(DirectShowDevice *record);
+    bool applySizeAndSubtype(DirectShowDevice *record, int width, int height, MediaSubtype subtype);
+    bool findNearestCapability(DirectShowDevice *record, int width, int height, int &foundWidth, int &foundHeight,
+                               MediaSubtype &foundSubtype);
+    bool offersSize(DirectShowDevice *record, int width, int height);
+    void routeCrossbarInput(DirectShowDevice *record, int physicalType);
+    void selectPhysicalInput(int index, int connection);
+    void comUseUp();
+    void comUseDown();
+
+    int deviceCount = 0;
+    bool callbackChoiceLocked = false;
+    bool useCallback = true;
+    bool hdSizesOffered = false;
+    MediaSubtype requestedSubtype = MJPG;
+    std::array<std::unique_ptr<DirectShowDevice>, maxDevices> devices;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Platform/Capture/CaptureStream.h"
+#include "Platform/Capture/CaptureStreamer.h"
+#include "Video/DirectShow/SampleGrabberCallback.h"
+
+#include <memory>
+#include <vector>
+
+// One device slot of the capture layer: its settings before set-up, the opened device
+// and its streaming thread while set up, the negotiated format and the frame buffers.
+// Deleting a record tears the device down.
+class DirectShowDevice
+{
+public:
+    DirectShowDevice();
+    ~DirectShowDevice();
+    DirectShowDevice(const DirectShowDevice &) = delete;
+    DirectShowDevice &operator=(const DirectShowDevice &) = delete;
+
+    // Fixes the frame size, once per set-up, and allocates the buffers.
+    void setSize(int width, int height);
+
+    int videoSize = 0;  // width x height x 3
+    int width = 0;
+    int height = 0;
+    int tryWidth = 0;
+    int tryHeight = 0;
+
+    // The callbacks outlive the streaming thread that calls them.
+    std::unique_ptr<SampleGrabberCallback> frameCallback;
+    std::unique_ptr<SampleGrabberCallback> stillCallback;
+    std::unique_ptr<CaptureStream> captureSource;
+    std::unique_ptr<CaptureStreamer> streamer;
+    CapturePixelFormat pAmMediaType;
+
+    bool stillPinConnected = false;
+
+    bool sizeRequested = false;
+    bool crossbarWanted = false;
+    bool ready = false;
+    bool sizeFixed = false;
+    bool setupStarted = false;
+    bool analogStandardSet = false;
+    bool reconnectOnFreeze = false;
+    int missedPollThreshold = 10000;
+    unsigned int pollsSinceSetup = 0;
+    int physicalConnectionType = 2;  // composite video
+    int connectionIndex = 0;
+    int analogStandard = 0;
+    int deviceIndex = -1;
+    int requestedFrameTime = -1;  // 100-ns units, -1: none
+
+    static constexpr int nameBytes = 255;
+    char friendlyName[nameBytes] = {};
+
+    std::vector<uint8_t> outputBuffer;    // what GetPixels returns
+    std::vector<uint8_t> bufferedBuffer;  // buffered delivery
+};
