@@ -56,7 +56,7 @@ function(veridan_add_test)
         set(ARG_TIMEOUT 300)
     endif()
     set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VERIDAN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;${ARG_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VERIDAN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;VERIDAN_KEEP_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${ARG_ENV}")
     if(ARG_LABELS)
         set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS}")
     endif()

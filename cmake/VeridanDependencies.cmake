@@ -30,3 +30,5 @@ if(VERIDAN_DXFLIB_INCLUDE AND VERIDAN_DXFLIB)
 endif()
 
 find_package(X11)
+
+find_package(ZLIB REQUIRED)

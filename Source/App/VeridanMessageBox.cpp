@@ -1,0 +1,62 @@
+#include "App/VeridanMessageBox.h"
+
+#include "App/VeridanCustom.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+const QString hideWarningKey = QStringLiteral("Hide Warning Message");
+
+} // namespace
+
+VeridanMessageBox::VeridanMessageBox(QWidget *parent)
+    : QMessageBox(parent)
+    , dontShowAgain(new QCheckBox(tr("Don't show this message again")))
+{
+    qDebug() << "VeridanMessageBox::VeridanMessageBox";
+    setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
+    dontShowAgain->blockSignals(true);
+    addButton(dontShowAgain, QMessageBox::ResetRole);
+    addButton(QMessageBox::Ok);
+    addButton(QMessageBox::Cancel);
+    setIcon(QMessageBox::Question);
+    setStyleSheet(QStringLiteral(
+        "QPushButton:!hover{width:90px;height:25px;background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}\n"
+        " QPushButton:hover{width:90px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
+        "  QPushButton:pressed{width:90px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}\n"));
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::WindowStaysOnTopHint);
+}
+
+VeridanMessageBox::~VeridanMessageBox()
+{
+    qDebug() << "VeridanMessageBox::~VeridanMessageBox";
+    if (dontShowAgain->isChecked()) {
+        qDebug() << "It is checked";
+        std::unique_ptr<QSettings>(VeridanCustom::createMainStore())->setValue(hideWarningKey, true);
+    }
+    // The box owns the check box as one of its buttons; it goes with the box.
+}
+
+void VeridanMessageBox::setTitleAndText(const QString &title, const QString &text)
+{
+    setWindowTitle(title);
+    setText(text);
+}
+
+int VeridanMessageBox::exec()
+{
+    qDebug() << "VeridanMessageBox::exec";
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    if (store->contains(hideWarningKey) && store->value(hideWarningKey).toBool()) {
+        qDebug() << "Goes here?";
+        done(QMessageBox::Ok);
+        return QMessageBox::Ok;
+    }
+    return QMessageBox::exec();
+}
