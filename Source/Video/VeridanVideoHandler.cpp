@@ -1,11 +1,312 @@
 #include "Video/VeridanVideoHandler.h"
 
+#include "App/Logger.h"
+#include "Video/LensCorrectionFile.h"
+#include "Video/VeridanFrameGrabber.h"
+#include "View/ContrastAdjustmentVideo.h"
+
+#include <QDebug>
+#include <QIcon>
+
+namespace {
+
+// Stop attempts of 100 ms each before the thread is given up as stuck.
+constexpr int stopAttempts = 26;
+// From this attempt on the thread's event loop is asked to quit as well.
+constexpr int quitFromAttempt = 11;
+
+} // namespace
+
+VeridanVideoHandler::VeridanVideoHandler()
+    : VeridanVideoHandler(new VeridanFrameGrabber)
+{
+}
+
+VeridanVideoHandler::VeridanVideoHandler(VeridanFrameGrabber *frameGrabber)
+    : QObject(nullptr), grabber(frameGrabber)
+{
+    qDebug() << "Started the capture thread";
+    connectGrabber();
+    newAdjustment();
+}
+
+VeridanVideoHandler::~VeridanVideoHandler()
+{
+    qDebug() << "VeridanVideoHandler::~VeridanVideoHandler";
+    delete adjustmentWindow;
+    // Normally stopCameraThread handed the grabber over already. A grabber whose thread
+    // still runs is left to the ending process, as after cameraClosingFailure().
+    if (grabber && !grabber->isRunning())
+        delete grabber;
+}
+
+void VeridanVideoHandler::connectGrabber()
+{
+    connect(grabber, &VeridanFrameGrabber::captureDone, this,
+            &VeridanVideoHandler::updateVideoSignal, Qt::DirectConnection);
+    connect(grabber, &VeridanFrameGrabber::resolutionChanged, this,
+            &VeridanVideoHandler::changeResolution);
+    connect(grabber, &VeridanFrameGrabber::snapImage, this,
+            qOverload<>(&VeridanVideoHandler::notifyMainWindow));
+    connect(grabber, &VeridanFrameGrabber::cameraSignalFailed, this,
+            &VeridanVideoHandler::cameraSignalFailed);
+    connect(grabber, &VeridanFrameGrabber::checkPlay, this, &VeridanVideoHandler::checkPlay);
+}
+
+// ---------------------------------------------------------------- camera start and stop
+
+void VeridanVideoHandler::initCamera(int device)
+{
+    qDebug() << "VeridanVideoHandler::initCamera" << device;
+    grabber->initCamera(device);
+    deviceIndex = device;
+}
+
+void VeridanVideoHandler::initCamera(int device, int width, int height)
+{
+    qDebug() << "VeridanVideoHandler::initCamera" << device << "width and height" << width
+             << height;
+    grabber->initCamera(device, width, height);
+    deviceIndex = device;
+}
+
+void VeridanVideoHandler::startTracking()
+{
+    qDebug() << "VeridanVideoHandler::startTracking";
+    if (!grabber->isCapturing())
+        grabber->start(QThread::InheritPriority);
+    grabber->startCapture();
+    qDebug() << "About to start the capture thread";
+}
+
+void VeridanVideoHandler::stopTracking()
+{
+    qDebug() << "VeridanVideoHandler::stopTracking";
+    grabber->stopCapture();
+}
+
+void VeridanVideoHandler::stopThread()
+{
+    qDebug() << "VeridanVideoHandler::stopThread";
+    grabber->stopThread();
+}
+
+void VeridanVideoHandler::terminateCamera()
+{
+    qDebug() << "VeridanVideoHandler::terminateCamera";
+    grabber->terminateCamera();
+}
+
+void VeridanVideoHandler::stopCameraThread()
+{
+    qDebug() << "VeridanVideoHandler::stopCameraThread";
+    if (!grabber)
+        return;
+    grabber->stopCapture();
+    grabber->stopThread();
+    if (adjustmentWindow)
+        adjustmentWindow->hide();
+    removeAdjustment();
+
+    int attempts = 0;
+    while (grabber->isRunning()) {
+        if (attempts == stopAttempts) {
+            // Never terminated by force: the grabber stays with the ending process.
+            Logger::getInstance().Log("The frame grabber thread does not end",
+                                      "VeridanVideoHandler::stopCameraThread", __LINE__);
+            emit cameraClosingFailure();
+            return;
+        }
+        ++attempts;
+        qDebug() << "Still running";
+        grabber->stopThread();
+        if (attempts >= quitFromAttempt)
+            grabber->quit();
+        grabber->wait(100);
+    }
+    grabber->deleteLater();
+    grabber = nullptr;
+    qDebug() << "END";
+}
+
+void VeridanVideoHandler::killVideoCapture()
+{
+    // Ending the thread by force could leave the device and the locks in any state; the
+    // thread is asked to stop instead.
+    qDebug() << "VeridanVideoHandler::killVideoCapture";
+    grabber->stopThread();
+}
+
+// ---------------------------------------------------------------- queries and forwards
+
 int VeridanVideoHandler::getFrameWidth() const
 {
-    return 0;
+    return grabber ? grabber->getFrameWidth() : 0;
 }
 
 int VeridanVideoHandler::getFrameHeight() const
 {
-    return 0;
+    return grabber ? grabber->getFrameHeight() : 0;
+}
+
+void VeridanVideoHandler::setFrameWidth(int width)
+{
+    qDebug() << "VeridanVideoHandler::setFrameWidth" << width;
+    grabber->setWidth(width);
+}
+
+void VeridanVideoHandler::setFrameHeight(int height)
+{
+    qDebug() << "VeridanVideoHandler::setFrameHeight" << height;
+    grabber->setHeight(height);
+}
+
+bool VeridanVideoHandler::hasSelectableResolution() const
+{
+    return grabber->hasSelectableResolution();
+}
+
+bool VeridanVideoHandler::isThreadStarted() const
+{
+    return grabber->isCapturing();
+}
+
+void VeridanVideoHandler::setCameraAutoReconnect(bool on)
+{
+    grabber->setCameraAutoReconnect(on);
+}
+
+void VeridanVideoHandler::showDeviceProperties(int parentWindow)
+{
+    grabber->showDeviceProperties(parentWindow);
+}
+
+void VeridanVideoHandler::videoPin()
+{
+    qDebug() << "VeridanVideoHandler::videoPin";
+    grabber->videoPin();
+}
+
+bool VeridanVideoHandler::updateLensCorrection(bool on)
+{
+    qDebug() << "VeridanVideoHandler::updateLensCorrection" << on;
+    if (!on) {
+        grabber->setLensCorrection(false);
+        return true;
+    }
+    LensCorrectionFile file;
+    QString reason;
+    if (!file.load(LensCorrectionFile::defaultPath(), &reason)) {
+        qDebug() << "VeridanVideoHandler::updateLensCorrection:" << reason;
+        return false;
+    }
+    std::shared_ptr<const UndistortMaps> maps =
+        file.buildMaps(grabber->getFrameWidth(), grabber->getFrameHeight());
+    if (!maps || !file.isEnabled())
+        return false;
+    grabber->setUndistortMaps(std::move(maps));
+    grabber->setLensCorrection(true);
+    return true;
+}
+
+void VeridanVideoHandler::addPresetConnections(const QList<QAbstractButton *> &buttons)
+{
+    if (adjustmentWindow)
+        adjustmentWindow->addPresetConnections(buttons);
+}
+
+bool VeridanVideoHandler::isSavedInPreset() const
+{
+    return adjustmentWindow && adjustmentWindow->isSavedInPreset();
+}
+
+void VeridanVideoHandler::toggleAutoExposure()
+{
+    if (adjustmentWindow)
+        adjustmentWindow->toggleAutoExposure();
+}
+
+void VeridanVideoHandler::updateCameraParameters()
+{
+    if (adjustmentWindow)
+        adjustmentWindow->updateCameraParameters();
+}
+
+void VeridanVideoHandler::updateContrast(int value)
+{
+    if (adjustmentWindow)
+        adjustmentWindow->setContrast(value);
+}
+
+void VeridanVideoHandler::updateHorizontalFlip(int state)
+{
+    if (adjustmentWindow)
+        adjustmentWindow->horizontalFlip(state);
+}
+
+void VeridanVideoHandler::updateVerticalFlip(int state)
+{
+    if (adjustmentWindow)
+        adjustmentWindow->verticalFlip(state);
+}
+
+void VeridanVideoHandler::showAdjustment(const QString &text)
+{
+    qDebug() << "VeridanVideoView Show Adjustment" << text;
+    if (adjustmentWindow)
+        adjustmentWindow->showAdjustment();
+}
+
+void VeridanVideoHandler::updateDeviceSettings(const QString &moduleName)
+{
+    if (!adjustmentWindow)
+        return;
+    adjustmentWindow->setContrast(moduleName);
+    updateFlip(moduleName);
+}
+
+void VeridanVideoHandler::updateFlip(const QString &moduleName)
+{
+    if (adjustmentWindow)
+        adjustmentWindow->setFlip(moduleName);
+}
+
+void VeridanVideoHandler::newAdjustment()
+{
+    adjustmentWindow = new ContrastAdjustmentVideo(grabber);
+    adjustmentWindow->setWindowFlags(Qt::WindowStaysOnTopHint);
+    adjustmentWindow->setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
+}
+
+void VeridanVideoHandler::removeAdjustment()
+{
+    if (!adjustmentWindow)
+        return;
+    adjustmentWindow->accept();
+    delete adjustmentWindow;
+    adjustmentWindow = nullptr;
+}
+
+void VeridanVideoHandler::resetAdjustment()
+{
+    if (adjustmentWindow)
+        adjustmentWindow->resetFlip();
+}
+
+// ---------------------------------------------------------------- relays
+
+void VeridanVideoHandler::notifyMainWindow(uchar *image)
+{
+    emit updateVideoSignal(image);
+}
+
+void VeridanVideoHandler::notifyMainWindow()
+{
+    qDebug() << "Snap Image from CaptureController";
+    emit snapImage();
+}
+
+void VeridanVideoHandler::changeResolution()
+{
+    emit resolutionChanged();
 }

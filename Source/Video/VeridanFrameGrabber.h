@@ -1,0 +1,183 @@
+#pragma once
+
+#include "Video/CaptureCard/MagewellVideoCapture.h"
+#include "Video/FrameRing.h"
+#include "Video/UndistortMaps.h"
+
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class RandomizedRedundantDXTDenoise;
+
+// The frame grabber: opens one capture device through one of three back ends (0 the capture
+// layer, 1 the camera library, 2 a capture card), polls it in its own thread and hands the
+// frames to a delivery thread that emits captureDone(uchar*) with width x height x 3 RGB bytes.
+class VeridanFrameGrabber : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum BackEnd { CaptureLayer = 0, CameraLibrary = 1, CaptureCard = 2 };
+
+    static constexpr qint64 bufferCapacity = 67108864; // 64 MiB
+
+    // card: the capture-card object; null gives the system's own.
+    explicit VeridanFrameGrabber(std::unique_ptr<MagewellVideoCapture> card = nullptr);
+    ~VeridanFrameGrabber() override;
+
+    void initCamera(int device);
+    void initCamera(int device, int width, int height);
+    void stopCapture();
+    void terminateCamera();
+
+    int getFrameWidth() const { return frameWidth; }
+    int getFrameHeight() const { return frameHeight; }
+    int backEndInUse() const { return backEnd; }
+    QString getDeviceName() const;
+    bool isCapturing() const;
+    bool isRingReady() const { return ringReady; }
+    bool isCameraOpen() const { return cameraOpen; }
+    // Frames the ring could not take within 100 ms.
+    int droppedFrames() const { return dropped; }
+
+    bool hasSelectableResolution() const;
+    bool isIndustrialCamera() const;
+    void showDeviceProperties(int parentWindow);
+    void showCameraLibraryProperties();
+
+    void updateBValue(int value);
+    void initCapDenoising();
+    void videoPin();
+    void setWidth(int width);
+    void setHeight(int height);
+
+    // Lens correction: the controller publishes maps built aside, the frame paths take one
+    // snapshot per frame.
+    void setUndistortMaps(std::shared_ptr<const UndistortMaps> maps);
+    std::shared_ptr<const UndistortMaps> undistortMaps() const;
+    void setLensCorrection(bool on) { lensCorrection = on; }
+    bool isLensCorrectionOn() const { return lensCorrection; }
+
+    int contrastValue() const { return contrast; }
+    int brightnessValue() const { return bValue; }
+    bool isHorizontalFlip() const { return flipHorizontal; }
+    bool isVerticalFlip() const { return flipVertical; }
+
+    // Camera properties of the camera-library back end; without that library they only store
+    // what the frame path of this program reads.
+    void setFrameStacking(int value);
+    void setCameraAutoReconnect(bool on);
+
+signals:
+    void captureDone(uchar *image);
+    void snapImage();
+    void resolutionChanged();
+    void resizeParentS(int w, int h);
+    void cameraSignalFailed();
+    void checkPlay();
+
+public slots:
+    void startCapture();
+    void stopThread();
+    void getCapillaroscopeImage();
+    void cameraCAPFailed();
+    virtual void setVerticalFlip(bool on);
+    virtual void setHorizontalFlip(bool on);
+    virtual void updateContrast(int value);
+
+protected:
+    void run() override;
+    // Camera-library set-up; without that library nothing opens.
+    virtual void initCapillaroscope();
+    virtual void initCapillaroscope(int width, int height);
+    void setCameraOpen(bool open) { cameraOpen = open; }
+    // False once a stop was requested; waits while capture is paused.
+    bool waitWhilePaused();
+    bool isStopRequested() const;
+
+private:
+    using Milliseconds = std::chrono::milliseconds;
+
+    void setUpDevice(int device, bool sized, int width, int height);
+    // subtype -1 keeps the layer's; frameRate 0 and width 0 keep the device's own.
+    void setUpCaptureLayer(int subtype, int frameRate, int width, int height);
+    bool startCardCapture(int width, int height);
+    static bool sizeFits(int width, int height);
+    void adoptBackEnd(BackEnd chosen);
+    // Refuses (0 x 0, a log line) a size the frame buffers cannot hold.
+    bool adoptFrameSize(int width, int height);
+    void writeDeviceGroup() const;
+    void dropHandOver();
+    void reportSignalFailure();
+
+    void sleepUnlessStopped(Milliseconds pause);
+    Milliseconds runPass();
+    Milliseconds captureLayerPass();
+    Milliseconds cardPass();
+    void storeInRing();
+    std::shared_ptr<const UndistortMaps> mapsFor(int width, int height);
+
+    void deliveryLoop();
+    void deliverHandOver();
+    void deliverFromRing();
+
+    // Shared with the frame threads.
+    std::atomic<bool> lensCorrection{false};
+    std::atomic<int> denoiseStrength{0};
+    std::atomic<int> bValue{0};
+    std::atomic<int> sinkColorFormat{0};
+    std::atomic<int> contrast{100};
+    std::atomic<bool> flipVertical{false};
+    std::atomic<bool> flipHorizontal{false};
+    std::atomic<int> backEnd{CaptureLayer};
+    // Written only under deliveryLock, so a frame being emitted always matches them.
+    std::atomic<int> frameWidth{0};
+    std::atomic<int> frameHeight{0};
+    std::atomic<bool> ringReady{false};
+    std::atomic<bool> cameraOpen{false};
+    std::atomic<bool> failureMuted{true};
+    std::atomic<bool> failureReported{false};
+    std::atomic<bool> mapsMismatchTraced{false};
+    std::atomic<int> dropped{0};
+
+    QString deviceName;
+    int deviceIndex = 0;
+    qint64 frameBytes = 0;
+    std::vector<uchar> workBuffer;
+    std::vector<uchar> outputBuffer;
+    std::shared_ptr<const UndistortMaps> maps;
+    std::unique_ptr<FrameRing> frameRing;
+    std::unique_ptr<MagewellVideoCapture> cardCapture;
+    std::unique_ptr<RandomizedRedundantDXTDenoise> denoiser;
+
+    // One pass of the run loop, initCamera and terminateCamera exclude each other.
+    QMutex grabberLock;
+    // capturing and stopRequested, set before the run loop is woken.
+    mutable QMutex stateLock;
+    QWaitCondition pauseCondition;
+    bool capturing = false;
+    bool stopRequested = false;
+
+    // Capture-layer hand-over: the newest pixels with their size, taken by the delivery thread.
+    std::mutex handOverLock;
+    std::condition_variable handOverCondition;
+    const uchar *latestPixels = nullptr;
+    int handOverWidth = 0;
+    int handOverHeight = 0;
+    std::atomic<bool> newFrame{false};
+
+    // Held from the size check of a frame until its receivers returned, and by every change
+    // of the frame size or back end.
+    std::mutex deliveryLock;
+    std::thread deliveryThread;
+    std::atomic<bool> deliveryRunning{false};
+};

@@ -1,0 +1,94 @@
+// Software contrast, brightness and mirror of live frames.
+
+#include "Video/LiveFrameProcessing.h"
+
+#include <QtTest>
+
+#include <opencv2/imgproc.hpp>
+
+class FrameProcessingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void contrastAndBrightness_data();
+    void contrastAndBrightness();
+    void halvesRoundToEven();
+    void mirrorSwapsColumns();
+};
+
+namespace {
+
+cv::Mat rampFrame()
+{
+    cv::Mat frame(4, 64, CV_8UC3);
+    for (int i = 0; i < int(frame.total() * 3); ++i)
+        frame.data[i] = uchar(i % 256);
+    return frame;
+}
+
+} // namespace
+
+void FrameProcessingTest::contrastAndBrightness_data()
+{
+    QTest::addColumn<int>("contrast");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<double>("alpha");
+
+    QTest::newRow("neutral") << 100 << 0 << 1.0;
+    QTest::newRow("half") << 50 << 0 << 0.5;
+    QTest::newRow("230 doubles") << 230 << 0 << 2.0;
+    QTest::newRow("offset 255") << 100 << 255 << 1.0;
+    QTest::newRow("130 with offset 10") << 130 << 10 << 160.0 / 130.0;
+    QTest::newRow("negative offset") << 100 << -40 << 1.0;
+}
+
+void FrameProcessingTest::contrastAndBrightness()
+{
+    QFETCH(int, contrast);
+    QFETCH(int, offset);
+    QFETCH(double, alpha);
+
+    QCOMPARE(LiveFrameProcessing::contrastAlpha(contrast), alpha);
+    const cv::Mat original = rampFrame();
+    cv::Mat frame = original.clone();
+    LiveFrameProcessing::applyContrastBrightness(frame, contrast, offset);
+    for (int i = 0; i < int(frame.total() * 3); ++i) {
+        const int expected = qBound(0, int(std::nearbyint(original.data[i] * alpha + offset)), 255);
+        QCOMPARE(int(frame.data[i]), expected);
+    }
+    if (offset == 255)
+        QCOMPARE(cv::countNonZero(frame.reshape(1) != 255), 0);
+    if (contrast == 100 && offset == 0)
+        QCOMPARE(cv::norm(frame, original, cv::NORM_INF), 0.0);
+}
+
+void FrameProcessingTest::halvesRoundToEven()
+{
+    cv::Mat frame(1, 4, CV_8UC3);
+    const uchar values[12] = {200, 100, 2, 3, 5, 7, 255, 1, 0, 9, 11, 13};
+    std::memcpy(frame.data, values, sizeof values);
+    LiveFrameProcessing::applyContrastBrightness(frame, 50, 0);
+    // Even values halve exactly; 1.5 -> 2, 2.5 -> 2, 3.5 -> 4, 127.5 -> 128, 0.5 -> 0.
+    const uchar expected[12] = {100, 50, 1, 2, 2, 4, 128, 0, 0, 4, 6, 6};
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(int(frame.data[i]), int(expected[i]));
+}
+
+void FrameProcessingTest::mirrorSwapsColumns()
+{
+    const cv::Mat original = rampFrame();
+    cv::Mat frame = original.clone();
+    LiveFrameProcessing::mirrorHorizontally(frame);
+    for (int y = 0; y < frame.rows; ++y)
+        for (int x = 0; x < frame.cols; ++x)
+            QCOMPARE(frame.at<cv::Vec3b>(y, x), original.at<cv::Vec3b>(y, frame.cols - 1 - x));
+}
+
+int runFrameProcessingTests(int argc, char **argv)
+{
+    FrameProcessingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_frameprocessing.moc"

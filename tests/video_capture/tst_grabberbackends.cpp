@@ -1,0 +1,310 @@
+// Back-end choice and device set-up of the frame grabber, by device name.
+
+#include "VideoTestFixtures.h"
+
+#include "App/VeridanCustom.h"
+#include "Platform/Capture/SyntheticDeviceRegistry.h"
+#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/VeridanFrameGrabber.h"
+
+#include <QSettings>
+#include <QtTest>
+
+using namespace VideoTest;
+
+namespace {
+
+// Positions in the device list below.
+enum Device { UsbCamera, HdmiPlus, Hdmi4kPlus, ProCapture4k, Inogeni, Scope, GeneralUvc,
+              Lumiscan, OtherCamera };
+
+const QString allDevices = QStringLiteral(
+    "USB 2.0 Camera,formats=MJPG:1280x720;"
+    "USB Capture HDMI+,formats=YUYV:1920x1080/1280x720,fps=60;"
+    "USB Capture HDMI 4K+,formats=YUYV:1920x1080/1280x720;"
+    "Video (00 Pro Capture HDMI 4K),formats=YUYV:1920x1080;"
+    "2A34-INOGENI 4K2USB3,formats=MJPG:1920x1080+YUYV:1920x1080;"
+    "Venolux,formats=MJPG:2000x1500/1280x720+YUYV:2000x1500/1280x720;"
+    "GENERAL - UVC,formats=MJPG:1280x720/640x480+YUYV:1280x720/640x480;"
+    "Lumiscan,formats=MJPG:1280x720+YUYV:1280x720;"
+    "Synthetic Camera,formats=YUYV:640x480+MJPG:1280x720");
+
+QStringList deviceGroup()
+{
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    store->beginGroup(QStringLiteral("Device"));
+    return {store->value(QStringLiteral("Device Name")).toString(),
+            store->value(QStringLiteral("Frame_Width")).toString(),
+            store->value(QStringLiteral("Frame_Height")).toString()};
+}
+
+void writeDeviceGroup(const QStringList &values)
+{
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    store->beginGroup(QStringLiteral("Device"));
+    store->setValue(QStringLiteral("Device Name"), values.value(0));
+    store->setValue(QStringLiteral("Frame_Width"), values.value(1));
+    store->setValue(QStringLiteral("Frame_Height"), values.value(2));
+}
+
+// A camera-library camera that opens, as the real library would.
+class OpeningCameraGrabber : public VeridanFrameGrabber
+{
+protected:
+    void initCapillaroscope() override { setCameraOpen(true); }
+    void initCapillaroscope(int, int) override { setCameraOpen(true); }
+};
+
+} // namespace
+
+class GrabberBackEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void choosesBackEnd_data();
+    void choosesBackEnd();
+    void openCameraKeepsItsSetUp();
+    void selectableResolution_data();
+    void selectableResolution();
+    void propertiesWindowMessage_data();
+    void propertiesWindowMessage();
+    void cardGetsTheSettings();
+    void cardStartFailureIsShown();
+    void failureIsMutedOnAFreshGrabber();
+};
+
+void GrabberBackEndTest::init()
+{
+    QCOMPARE(useSyntheticDevices(allDevices), 9);
+    SyntheticDeviceRegistry::instance().resetStatistics();
+    writeDeviceGroup({QStringLiteral("before"), QStringLiteral("1"), QStringLiteral("2")});
+}
+
+void GrabberBackEndTest::choosesBackEnd_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<bool>("sized");
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<bool>("afterCard");
+    QTest::addColumn<int>("backEnd");
+    QTest::addColumn<QSize>("taken");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("frameTime");
+
+    const QSize none;
+    const int rate60 = 166666;
+    const int rate30 = 333333;
+    // initCamera(device)
+    QTest::newRow("usb camera") << int(UsbCamera) << false << none << false << 1 << QSize(0, 0)
+                                << true << 0;
+    QTest::newRow("hdmi+") << int(HdmiPlus) << false << none << false << 0 << QSize(1920, 1080)
+                           << true << rate60;
+    QTest::newRow("hdmi 4k+") << int(Hdmi4kPlus) << false << none << false << 2
+                              << QSize(3840, 2160) << true << 0;
+    QTest::newRow("pro capture 4k") << int(ProCapture4k) << false << none << false << 2
+                                    << QSize(3840, 2160) << true << 0;
+    QTest::newRow("inogeni") << int(Inogeni) << false << none << false << 0 << QSize(1920, 1080)
+                             << true << rate60;
+    QTest::newRow("scope") << int(Scope) << false << none << false << 0 << QSize(2000, 1500)
+                           << true << 0;
+    QTest::newRow("general uvc") << int(GeneralUvc) << false << none << false << 0
+                                 << QSize(1280, 720) << true << 0;
+    QTest::newRow("lumiscan") << int(Lumiscan) << false << none << false << 0 << QSize(1280, 720)
+                              << true << 0;
+    QTest::newRow("other, own size") << int(OtherCamera) << false << none << false << 0
+                                     << QSize(640, 480) << true << 0;
+    // initCamera(device, width, height)
+    QTest::newRow("sized usb camera") << int(UsbCamera) << true << QSize(1920, 1080) << false << 1
+                                      << QSize(0, 0) << true << 0;
+    QTest::newRow("sized hdmi+ after 3840") << int(HdmiPlus) << true << QSize(3840, 2160) << true
+                                            << 2 << QSize(3840, 2160) << true << 0;
+    QTest::newRow("sized hdmi+") << int(HdmiPlus) << true << QSize(1280, 720) << false << 0
+                                 << QSize(1280, 720) << true << rate60;
+    QTest::newRow("sized 4k+ at 3840") << int(Hdmi4kPlus) << true << QSize(3840, 1600) << false
+                                       << 2 << QSize(3840, 1600) << true << 0;
+    QTest::newRow("sized pro 4k at 3840") << int(ProCapture4k) << true << QSize(3840, 2160)
+                                          << false << 2 << QSize(3840, 2160) << true << 0;
+    QTest::newRow("sized 4k+ at 1920") << int(Hdmi4kPlus) << true << QSize(1920, 1080) << false
+                                       << 0 << QSize(1920, 1080) << true << rate60;
+    QTest::newRow("sized scope") << int(Scope) << true << QSize(1280, 720) << false << 0
+                                 << QSize(1280, 720) << true << rate30;
+    QTest::newRow("sized general uvc") << int(GeneralUvc) << true << QSize(640, 480) << false
+                                       << 0 << QSize(640, 480) << true << rate30;
+    QTest::newRow("sized other") << int(OtherCamera) << true << QSize(1280, 720) << false << 0
+                                 << QSize(1280, 720) << false << rate60;
+}
+
+void GrabberBackEndTest::choosesBackEnd()
+{
+    QFETCH(int, device);
+    QFETCH(bool, sized);
+    QFETCH(QSize, requested);
+    QFETCH(bool, afterCard);
+    QFETCH(int, backEnd);
+    QFETCH(QSize, taken);
+    QFETCH(bool, written);
+    QFETCH(int, frameTime);
+
+    auto *card = new FakeCard;
+    VeridanFrameGrabber grabber{std::unique_ptr<MagewellVideoCapture>(card)};
+    if (afterCard) {
+        grabber.initCamera(Hdmi4kPlus);
+        QCOMPARE(grabber.getFrameWidth(), 3840);
+    }
+    writeDeviceGroup({QStringLiteral("before"), QStringLiteral("1"), QStringLiteral("2")});
+    const int startsBefore = card->starts;
+
+    if (sized)
+        grabber.initCamera(device, requested.width(), requested.height());
+    else
+        grabber.initCamera(device);
+
+    QCOMPARE(grabber.backEndInUse(), backEnd);
+    QCOMPARE(QSize(grabber.getFrameWidth(), grabber.getFrameHeight()), taken);
+    const QString name = QString::fromUtf8(DirectShowCapture::instance().captureDeviceName(device));
+    QCOMPARE(grabber.getDeviceName(), name);
+    const QStringList expectedGroup =
+        written ? QStringList{name, QString::number(taken.width()), QString::number(taken.height())}
+                : QStringList{QStringLiteral("before"), QStringLiteral("1"), QStringLiteral("2")};
+    QCOMPARE(deviceGroup(), expectedGroup);
+    QVERIFY(!grabber.isCameraOpen());
+
+    if (backEnd == 2) {
+        QCOMPARE(card->starts.load(), startsBefore + 1);
+        QCOMPARE(QSize(card->startWidth, card->startHeight), taken);
+    } else {
+        QCOMPARE(card->starts.load(), startsBefore);
+    }
+    DirectShowCapture &layer = DirectShowCapture::instance();
+    QCOMPARE(layer.isCaptureDeviceOpen(device), backEnd == 0);
+    if (backEnd == 0) {
+        QCOMPARE(layer.captureWidth(device), taken.width());
+        QCOMPARE(layer.captureHeight(device), taken.height());
+        const SyntheticDeviceRegistry::Statistics statistics =
+            SyntheticDeviceRegistry::instance().statistics(device);
+        QCOMPARE(statistics.setUps, 1);
+        QCOMPARE(statistics.frameTime100ns, frameTime);
+    }
+}
+
+void GrabberBackEndTest::openCameraKeepsItsSetUp()
+{
+    OpeningCameraGrabber grabber;
+    grabber.initCamera(UsbCamera);
+    QVERIFY(grabber.isCameraOpen());
+    QCOMPARE(grabber.backEndInUse(), 1);
+    writeDeviceGroup({QStringLiteral("kept"), QStringLiteral("3"), QStringLiteral("4")});
+
+    grabber.initCamera(HdmiPlus);
+    grabber.initCamera(OtherCamera, 640, 480);
+    QCOMPARE(grabber.backEndInUse(), 1);
+    QCOMPARE(grabber.getDeviceName(), QStringLiteral("USB 2.0 Camera"));
+    QVERIFY(!DirectShowCapture::instance().isCaptureDeviceOpen(HdmiPlus));
+    QCOMPARE(deviceGroup(), (QStringList{QStringLiteral("kept"), QStringLiteral("3"),
+                                         QStringLiteral("4")}));
+    grabber.terminateCamera();
+    QVERIFY(!grabber.isCameraOpen());
+}
+
+void GrabberBackEndTest::selectableResolution_data()
+{
+    QTest::addColumn<QString>("devices");
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<bool>("selectable");
+
+    QTest::newRow("card") << QStringLiteral("USB Capture HDMI 4K+") << QSize() << true;
+    QTest::newRow("camera library") << QStringLiteral("USB 2.0 Camera") << QSize() << false;
+    QTest::newRow("general uvc with HD sizes")
+        << QStringLiteral("GENERAL - UVC,formats=MJPG:3840x2160/1920x1080/1280x720")
+        << QSize(1280, 720) << false;
+    QTest::newRow("all three HD sizes")
+        << QStringLiteral("Synthetic Camera,formats=YUYV:3840x2160/1920x1080/1280x720")
+        << QSize(1280, 720) << true;
+    QTest::newRow("no 3840 x 2160")
+        << QStringLiteral("Synthetic Camera,formats=YUYV:1920x1080/1280x720")
+        << QSize(1280, 720) << false;
+}
+
+void GrabberBackEndTest::selectableResolution()
+{
+    QFETCH(QString, devices);
+    QFETCH(QSize, requested);
+    QFETCH(bool, selectable);
+
+    useSyntheticDevices(devices);
+    VeridanFrameGrabber grabber{std::make_unique<FakeCard>()};
+    if (requested.isValid())
+        grabber.initCamera(0, requested.width(), requested.height());
+    else
+        grabber.initCamera(0);
+    QCOMPARE(grabber.hasSelectableResolution(), selectable);
+}
+
+void GrabberBackEndTest::propertiesWindowMessage_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::newRow("camera library") << int(UsbCamera);
+    QTest::newRow("capture card") << int(Hdmi4kPlus);
+}
+
+void GrabberBackEndTest::propertiesWindowMessage()
+{
+    QFETCH(int, device);
+    VeridanFrameGrabber grabber{std::make_unique<FakeCard>()};
+    grabber.initCamera(device);
+    QWidget parent;
+    MessageBoxCloser closer;
+    grabber.showDeviceProperties(int(parent.winId()));
+    QCOMPARE(closer.texts,
+             QStringList{QStringLiteral(
+                 "VERIDAN|Properties window is not available for the selected device.")});
+}
+
+void GrabberBackEndTest::cardGetsTheSettings()
+{
+    auto *card = new FakeCard;
+    VeridanFrameGrabber grabber{std::unique_ptr<MagewellVideoCapture>(card)};
+    grabber.updateContrast(120);
+    grabber.updateBValue(7);
+    grabber.initCamera(Hdmi4kPlus);
+    grabber.updateContrast(130);
+    grabber.updateBValue(-5);
+    grabber.setHorizontalFlip(true);
+    grabber.setVerticalFlip(true);
+    QCOMPARE(card->setterCalls(),
+             (QStringList{QStringLiteral("start USB Capture HDMI 4K+ 3840x2160"),
+                          QStringLiteral("contrast 120"), QStringLiteral("brightness 7"),
+                          QStringLiteral("contrast 130"), QStringLiteral("brightness -5"),
+                          QStringLiteral("mirror 1"), QStringLiteral("flip 1")}));
+}
+
+void GrabberBackEndTest::cardStartFailureIsShown()
+{
+    VeridanFrameGrabber grabber; // the system's own card object: no card library here
+    MessageBoxCloser closer;
+    grabber.initCamera(ProCapture4k);
+    QCOMPARE(grabber.backEndInUse(), 2);
+    QCOMPARE(closer.texts,
+             QStringList{QStringLiteral("VERIDAN|ERROR: Failed to initialize the Magewell Capture "
+                                        "Device. Please make sure that the device is not active "
+                                        "in another application.")});
+}
+
+void GrabberBackEndTest::failureIsMutedOnAFreshGrabber()
+{
+    VeridanFrameGrabber grabber{std::make_unique<FakeCard>()};
+    QSignalSpy failures(&grabber, &VeridanFrameGrabber::cameraSignalFailed);
+    grabber.cameraCAPFailed();
+    grabber.cameraCAPFailed();
+    QCOMPARE(failures.count(), 0);
+}
+
+int runGrabberBackEndTests(int argc, char **argv)
+{
+    GrabberBackEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_grabberbackends.moc"
