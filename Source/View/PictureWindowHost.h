@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+
+class QKeyEvent;
+
+// What the picture scenes need of the main window that owns them. The main window
+// implements it; a scene finds it by dynamic_cast on its parent and skips the call when
+// the parent is something else (a test, a comparison window).
+class PictureWindowHost
+{
+public:
+    virtual ~PictureWindowHost() = default;
+
+    virtual bool isFullScreenView() const = 0;
+    // The zoom popup, and in full screen the frameless "Zoom Menu" window.
+    virtual void showZoomMenu() = 0;
+    // Deletes the rectangle overlay and runs the rectangle tool again (default geometry).
+    virtual void resetRectangle() = 0;
+    virtual void fullScreenView() = 0;
+    virtual void captureImageClicked() = 0;
+    // A zoom key for a connected serial camera; pressed is false on release.
+    virtual void handleCameraKey(QKeyEvent *event, bool pressed) = 0;
+    // Stores a picture like a snapshot.
+    virtual void resultImageStacking(QImage image) = 0;
+};
