@@ -224,7 +224,11 @@ void TestVideoRecording::writesH264Avi()
         for (int n = 0; n < 10; ++n)
             writer.writeFrame(syntheticFrame(640, 480, n));
         QCOMPARE(writer.nextFrameIndex(), qint64(10));
+        // One file per object: no second file, and the first goes on.
+        QVERIFY(!writer.Init(640, 480, 25, path(QStringLiteral("other.avi")).toUtf8().constData(), 2));
+        QVERIFY(writer.isReady());
     }
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("other.avi"))));
     const VideoFileFacts facts = readVideoFile(file);
     QVERIFY(facts.opened);
     QCOMPARE(facts.formatName, QStringLiteral("avi"));

@@ -108,14 +108,20 @@ int VeridanVideoWrite::readFrameLimit(int framesPerSecond)
 
 bool VeridanVideoWrite::acceptsFrameSize(int width, int height)
 {
-    std::lock_guard<std::mutex> lock(queueMutex);
-    if (width == frameWidth && height == frameHeight && width > 0 && height > 0)
-        return true;
-    if (!reportedFrameSizes.contains(sizeKey(width, height))) {
+    int recordingWidth = 0;
+    int recordingHeight = 0;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        if (width == frameWidth && height == frameHeight && width > 0 && height > 0)
+            return true;
+        if (reportedFrameSizes.contains(sizeKey(width, height)))
+            return false;
         reportedFrameSizes.insert(sizeKey(width, height));
-        qDebug() << "VeridanVideoWrite::addFrame dropped frames of" << width << "x" << height
-                 << "in a recording of" << frameWidth << "x" << frameHeight;
+        recordingWidth = frameWidth;
+        recordingHeight = frameHeight;
     }
+    qDebug() << "VeridanVideoWrite::addFrame dropped frames of" << width << "x" << height
+             << "in a recording of" << recordingWidth << "x" << recordingHeight;
     return false;
 }
 

@@ -9,6 +9,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/cpu.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
@@ -69,12 +70,15 @@ bool VideoWrite::Init(int width, int height, int framesPerSecond, const char *fi
                       int qualityLevel)
 {
     qDebug() << "VideoWrite::Init";
+    if (formatContext) // one file per object
+        return false;
     this->width = width;
     this->height = height;
     this->framesPerSecond = framesPerSecond;
     outputFileName = fileName ? fileName : "";
     timeBaseNumerator = 1;
-    if (width <= 0 || height <= 0 || framesPerSecond <= 0 || outputFileName.empty())
+    if (width <= 0 || height <= 0 || framesPerSecond <= 0 || outputFileName.empty()
+        || av_image_check_size(unsigned(width), unsigned(height), 0, nullptr) < 0)
         return false;
 
     conversionBuffer.assign(size_t(width) * size_t(height) * 3 + 16, 0);
@@ -196,8 +200,9 @@ bool VideoWrite::createPicture()
     av_opt_set_int(scaler, "dsth", frame->height, 0);
     av_opt_set_int(scaler, "dst_format", frame->format, 0);
     av_opt_set_int(scaler, "sws_flags", SWS_FAST_BILINEAR, 0);
-    // 0: one slice thread per core, so the conversion keeps up with the encoder.
-    av_opt_set_int(scaler, "threads", 0, 0);
+    // One slice thread per core, so the conversion keeps up with the encoder. Counted here
+    // rather than "auto": swscale leaks two frames when auto finds a single core.
+    av_opt_set_int(scaler, "threads", av_cpu_count(), 0);
     if (sws_init_context(scaler, nullptr, nullptr) < 0) {
         sws_freeContext(scaler);
         scaler = nullptr;
