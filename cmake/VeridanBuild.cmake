@@ -68,7 +68,7 @@ function(veridan_add_bench)
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} veridan_resources benchmark::benchmark)
     veridan_warnings(${ARG_NAME})
-    set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+    # The program lands in its own folder: build/bench/<name>/<name>.
 endfunction()
 
 # veridan_add_subsystem(<target> [EXCLUDE <subfolder> ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])

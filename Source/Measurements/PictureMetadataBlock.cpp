@@ -287,6 +287,21 @@ void PictureMetadataBlock::readTxtToTable(const QImage &image, const QString &pa
     }
 }
 
+// Rows of single-line texts in one font all take the height of the first; measuring it
+// once instead of per row keeps large tables fast.
+void PictureMetadataBlock::resizeRows(bool singleLines)
+{
+    QTableWidget *table = window.table;
+    if (!singleLines || table->rowCount() < 2) {
+        table->resizeRowsToContents();
+        return;
+    }
+    table->resizeRowToContents(0);
+    const int height = table->rowHeight(0);
+    for (int row = 1; row < table->rowCount(); ++row)
+        table->setRowHeight(row, height);
+}
+
 int PictureMetadataBlock::placeRow(int row, const QStringList &cells, bool separator)
 {
     QTableWidget *table = window.table;
@@ -307,11 +322,15 @@ int PictureMetadataBlock::testReadBytesArraysToTable(const Entries &entries)
     const int rows = rowCount(entries);
     QTableWidget *table = window.table;
     table->setRowCount(table->rowCount() + rows);
+    bool singleLines = true;
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < 4; ++column)
-            table->setItem(row, column, readOnlyItem(entries.value(cellKey(row, column))));
+        for (int column = 0; column < 4; ++column) {
+            const QString text = entries.value(cellKey(row, column));
+            singleLines = singleLines && !text.contains(QLatin1Char('\n'));
+            table->setItem(row, column, readOnlyItem(text));
+        }
     }
-    table->resizeRowsToContents();
+    resizeRows(singleLines);
     setCurrentRow(rows);
     return rows;
 }

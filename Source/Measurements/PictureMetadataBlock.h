@@ -81,6 +81,7 @@ private:
     void checkMagnification(const QString &name, QString &currentMagName);
     void applyCalibration(double calibration, const QString &unit);
     void setCurrentRow(int row);
+    void resizeRows(bool singleLines);
     int placeRow(int row, const QStringList &cells, bool separator);
 
     Window window;
