@@ -155,6 +155,7 @@ private slots:
     void imageSavedTextShowsOnce();
     void clearAllItemsKeepsSharedMarkers();
     void setCurrentRowKeepsRowOnNegative();
+    void destructorStoresGridCentre();
     // view
     void wheelWithPanelDoesNothing();
     void wheelClearsSelectionBeforeZoomWheel();
@@ -577,6 +578,17 @@ void ViewSceneTest::setCurrentRowKeepsRowOnNegative()
     scene->setCurrentRow(7);
     scene->setCurrentRow(-1);
     QCOMPARE(scene->currentRow(), 7);
+}
+
+void ViewSceneTest::destructorStoresGridCentre()
+{
+    VeridanSceneHandler::setGridCenterOffset(QPointF(12, 34));
+    scene->showImageSavedText(QStringLiteral("Image Saved!"));
+    delete host;
+    host = nullptr;
+    scene = nullptr;
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    QCOMPARE(store->value(QStringLiteral("gridCenterSavedPosition")).toPointF(), QPointF(12, 34));
 }
 
 // ---- view
