@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace {
 
@@ -11,6 +12,7 @@ struct ErrorManager
 {
     jpeg_error_mgr base;
     std::jmp_buf failure;
+    bool truncated = false;
 };
 
 [[noreturn]] void leaveOnError(j_common_ptr info)
@@ -19,8 +21,14 @@ struct ErrorManager
     std::longjmp(errors->failure, 1);
 }
 
-// Warnings about damaged data are common on webcams and harmless; nothing is printed.
-void ignoreMessage(j_common_ptr, int) {}
+// Warnings about stray bytes are common on webcams and harmless; a frame that ends
+// early, though, would show grey where its lower part should be.
+void noteMessage(j_common_ptr info, int level)
+{
+    ErrorManager *errors = reinterpret_cast<ErrorManager *>(info->err);
+    if (level < 0 && errors->base.msg_code == JWRN_JPEG_EOF)
+        errors->truncated = true;
+}
 
 } // namespace
 
@@ -34,7 +42,7 @@ MjpegDecoder::MjpegDecoder() : state(new State)
 {
     state->info.err = jpeg_std_error(&state->errors.base);
     state->errors.base.error_exit = leaveOnError;
-    state->errors.base.emit_message = ignoreMessage;
+    state->errors.base.emit_message = noteMessage;
     jpeg_create_decompress(&state->info);
 }
 
@@ -46,7 +54,7 @@ MjpegDecoder::~MjpegDecoder()
 namespace {
 
 // The work between jpeg_mem_src and jpeg_finish_decompress; an error leaves it by longjmp.
-bool decodeInto(jpeg_decompress_struct *info, const uint8_t *data, size_t size, uint8_t *destination,
+bool decodeInto(jpeg_decompress_struct *info, const ErrorManager *errors, const uint8_t *data, size_t size, uint8_t *destination,
                 int width, int height)
 {
     jpeg_mem_src(info, data, static_cast<unsigned long>(size));
@@ -71,6 +79,8 @@ bool decodeInto(jpeg_decompress_struct *info, const uint8_t *data, size_t size, 
             rows[i] = destination + size_t(height - 1 - int(first + i)) * rowBytes;
         if (jpeg_read_scanlines(info, rows, count) == 0)
             return false;
+        if (errors->truncated)
+            return false;
     }
     jpeg_finish_decompress(info);
     return true;
@@ -83,12 +93,13 @@ bool MjpegDecoder::decodeBottomUpBgr(const uint8_t *data, size_t size, uint8_t *
     if (data == nullptr || size < 4 || width <= 0 || height <= 0)
         return false;
     jpeg_decompress_struct *info = &state->info;
+    state->errors.truncated = false;
     if (setjmp(state->errors.failure)) {
         jpeg_abort_decompress(info);
         return false;
     }
-    if (decodeInto(info, data, size, destination, width, height))
-        return true;
+    if (decodeInto(info, &state->errors, data, size, destination, width, height))
+        return !state->errors.truncated;
     jpeg_abort_decompress(info);
     return false;
 }

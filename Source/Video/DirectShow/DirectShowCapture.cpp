@@ -294,13 +294,17 @@ bool DirectShowCapture::buildGraph(int index, DirectShowDevice *record)
     say("SETUP: Setting up device %i\n", index);
 
     const std::vector<CaptureDeviceInfo> found = CaptureDevices::enumerate();
-    if (size_t(index) < found.size())
+    const bool sameDevice = size_t(index) < found.size()
+                            && (record->expectedDisplayName.empty()
+                                || record->expectedDisplayName == found[size_t(index)].displayName);
+    if (sameDevice)
         record->captureSource = CaptureDevices::open(found[size_t(index)]);
     if (!record->captureSource) {
         say("ERROR - Could not find specified video device\n");
         closeCaptureDevice(index);
         return false;
     }
+    record->displayName = found[size_t(index)].displayName;
     const std::string name = cutName(found[size_t(index)].friendlyName);
     std::memcpy(record->friendlyName, name.data(), name.size());
     say("SETUP: %s\n", record->friendlyName);
@@ -634,7 +638,9 @@ bool DirectShowCapture::reopenCaptureDevice(int index)
     const int threshold = old.missedPollThreshold;
     const bool reconnect = old.reconnectOnFreeze;
     const int frameTime = old.requestedFrameTime;
+    const std::string displayName = old.displayName;
     closeCaptureDevice(index);
+    devices[size_t(index)]->expectedDisplayName = displayName;
     if (frameTime != -1)
         devices[size_t(index)]->requestedFrameTime = frameTime;
     if (!openCaptureDevice(index, width, height, connection))

@@ -5,6 +5,7 @@
 #include "Video/DirectShow/SampleGrabberCallback.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // One device slot of the capture layer: its settings before set-up, the opened device
@@ -50,6 +51,9 @@ public:
     int analogStandard = 0;
     int deviceIndex = -1;
     int requestedFrameTime = -1;  // 100-ns units, -1: none
+    // A restart must find the same device at this index, not the one that moved up.
+    std::string displayName;
+    std::string expectedDisplayName;
 
     static constexpr int nameBytes = 255;
     char friendlyName[nameBytes] = {};

@@ -1,0 +1,656 @@
+// The capture layer over synthetic devices: listing, names, the device variable,
+// frame copies, settings, format negotiation, freeze restarts, damaged buffers, the
+// snapshot button, device loss and the colours of delivered frames.
+
+#include "Platform/Capture/FrameConverter.h"
+#include "Platform/Capture/SyntheticDeviceList.h"
+#include "Platform/Capture/SyntheticDeviceRegistry.h"
+#include "Video/DirectShow/DirectShowCapture.h"
+
+#include <QFile>
+#include <QTemporaryFile>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// Sends the process's standard output into a file while it lives.
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        file.open();
+        saved = dup(STDOUT_FILENO);
+        dup2(file.handle(), STDOUT_FILENO);
+    }
+    ~StdoutCapture() { restore(); }
+
+    // Puts standard output back and returns what was written meanwhile.
+    QString finish()
+    {
+        restore();
+        QFile written(file.fileName());
+        written.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(written.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stdout);
+        dup2(saved, STDOUT_FILENO);
+        close(saved);
+        saved = -1;
+    }
+
+    QTemporaryFile file;
+    int saved = -1;
+};
+
+// The synthetic device list for one test.
+class SyntheticDevices
+{
+public:
+    explicit SyntheticDevices(const QByteArray &text)
+    {
+        qputenv(SyntheticDeviceRegistry::variableName, text);
+        SyntheticDeviceRegistry::instance().availableDevices();
+    }
+    ~SyntheticDevices() { qunsetenv(SyntheticDeviceRegistry::variableName); }
+};
+
+SyntheticDeviceRegistry::Statistics statisticsOf(int position)
+{
+    return SyntheticDeviceRegistry::instance().statistics(position);
+}
+
+// The frame number the synthetic picture carries in its bit strip (top-down RGB frame).
+uint32_t frameNumberOf(const uint8_t *rgb, int width, int height)
+{
+    uint32_t n = 0;
+    const int row = height / 2;
+    for (int bit = 0; bit < 32; ++bit) {
+        const int x = (2 * bit + 1) * width / 64;
+        const uint8_t *pixel = rgb + (size_t(row) * size_t(width) + size_t(x)) * 3;
+        n = (n << 1) | (pixel[1] > 128 ? 1u : 0u);
+    }
+    return n;
+}
+
+bool near(const uint8_t *pixel, int a, int b, int c, int tolerance = 8)
+{
+    return std::abs(pixel[0] - a) <= tolerance && std::abs(pixel[1] - b) <= tolerance
+           && std::abs(pixel[2] - c) <= tolerance;
+}
+
+QString pixelText(const uint8_t *pixel)
+{
+    return QStringLiteral("(%1,%2,%3)").arg(pixel[0]).arg(pixel[1]).arg(pixel[2]);
+}
+
+// Polls until the device reports a new frame and collects it; false after the time-out.
+bool collectFrame(DirectShowCapture &layer, int index, bool swap, bool flip, uint8_t *&pixels)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        if (layer.hasNewFrame(index)) {
+            pixels = layer.GetPixels(index, swap, flip);
+            return pixels != nullptr;
+        }
+        QThread::usleep(500);
+    }
+    return false;
+}
+
+} // namespace
+
+class TestCaptureLayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void namesAreUtf8AndBounded();
+    void listingStopsAtTwenty();
+    void variableParsing_data();
+    void variableParsing();
+    void badDeviceIsSkippedWithItsLine();
+    void copyFrame_data();
+    void copyFrame();
+    void settings();
+    void negotiation_data();
+    void negotiation();
+    void hdSizesFlag_data();
+    void hdSizesFlag();
+    void restartRoutesCompositeInput();
+    void neverDeliveringDeviceRestartsAtPoll402();
+    void stoppedDeviceRestartsAt201stPoll();
+    void noRestartWithReconnectOff();
+    void paddedRowsDeliverRightFrames();
+    void damagedBuffersAreDropped_data();
+    void damagedBuffersAreDropped();
+    void stillButtonPressesReportedOnce();
+    void noStillButton();
+    void lostDeviceIsGone();
+    void colours_data();
+    void colours();
+};
+
+void TestCaptureLayer::init()
+{
+    qunsetenv(SyntheticDeviceRegistry::variableName);
+    SyntheticDeviceRegistry::instance().resetStatistics();
+}
+
+// Runs first: row 5 of the process-wide name table has never been written.
+void TestCaptureLayer::namesAreUtf8AndBounded()
+{
+    const QString longName = QString(252, QLatin1Char('a')) + QStringLiteral("\u00fc") + QString(47, QLatin1Char('b'));
+    QCOMPARE(longName.size(), 300);
+    const QByteArray devices = longName.toUtf8().replace(',', "\\,") + ";Kamera \xc3\xbc \xe6\x97\xa5\xe6\x9c\xac";
+    SyntheticDevices synthetic(devices);
+    DirectShowCapture layer;
+    StdoutCapture output;
+    const int count = layer.listCaptureDevices(true);
+    output.finish();
+    QVERIFY(count >= 2);
+
+    const char *first = layer.captureDeviceName(0);
+    QVERIFY(first);
+    const QByteArray stored(first);
+    QVERIFY(stored.size() <= 253);
+    QCOMPARE(stored.size(), 252);  // the two-byte character does not fit and is left out whole
+    QTextCodec::ConverterState state;
+    const QString decoded = QTextCodec::codecForName("UTF-8")->toUnicode(stored.constData(), stored.size(), &state);
+    QCOMPARE(state.invalidChars, 0);
+    QCOMPARE(decoded, QString(252, QLatin1Char('a')));
+    QCOMPARE(QString::fromUtf8(layer.captureDeviceName(1)), QStringLiteral("Kamera \u00fc \u65e5\u672c"));
+
+    QVERIFY(layer.captureDeviceName(20) == nullptr);
+    QVERIFY(layer.captureDeviceName(-1) == nullptr);
+    if (count == 2) {
+        QVERIFY(layer.captureDeviceName(5));
+        QCOMPARE(QByteArray(layer.captureDeviceName(5)), QByteArray());
+    }
+}
+
+void TestCaptureLayer::listingStopsAtTwenty()
+{
+    QByteArrayList names;
+    for (int i = 0; i < 21; ++i)
+        names << "Camera " + QByteArray::number(i);
+    SyntheticDevices synthetic(names.join(';'));
+    DirectShowCapture layer;
+    StdoutCapture output;
+    const int count = layer.listCaptureDevices(false);
+    const QString log = output.finish();
+    QCOMPARE(count, 20);
+    QVERIFY2(log.contains(QStringLiteral("SETUP: Too many video inputs! Stop listing at 20\n")), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("SETUP: 19) Camera 19 \n")));
+    QVERIFY(!log.contains(QStringLiteral("Camera 20")));
+    QCOMPARE(QByteArray(layer.captureDeviceName(19)), QByteArray("Camera 19"));
+}
+
+void TestCaptureLayer::variableParsing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("problems");
+
+    QTest::newRow("empty") << QByteArray() << QStringList() << 0;
+    QTest::newRow("bare name, defaults") << QByteArray("Synthetic Camera") << QStringList{"Synthetic Camera"} << 0;
+    QTest::newRow("escapes") << QByteArray("A\\, B\\; C\\\\D,fps=10") << QStringList{"A, B; C\\D"} << 0;
+    QTest::newRow("name key, trimmed") << QByteArray("  fps = 12 ,  name =  Scope One  ")
+                                       << QStringList{"Scope One"} << 0;
+    QTest::newRow("unknown key kept") << QByteArray("Cam,serial=1234") << QStringList{"Cam"} << 0;
+    QTest::newRow("bad fps skipped") << QByteArray("First;Second,fps=abc;Third") << QStringList{"First", "Third"}
+                                     << 1;
+    QTest::newRow("fps out of range") << QByteArray("Cam,fps=241") << QStringList() << 1;
+    QTest::newRow("size not offered") << QByteArray("Cam,formats=YUYV:640x480,size=800x600") << QStringList()
+                                      << 1;
+    QTest::newRow("odd YUYV width") << QByteArray("Cam,formats=YUYV:641x480") << QStringList() << 1;
+    QTest::newRow("example") << QByteArray("Synthetic Camera;USB Capture HDMI+,formats=YUYV:1920x1080/1280x720,"
+                                           "fps=60;Venolux,formats=MJPG:2000x1500,fps=22,still=30")
+                             << QStringList{"Synthetic Camera", "USB Capture HDMI+", "Venolux"} << 0;
+}
+
+void TestCaptureLayer::variableParsing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, names);
+    QFETCH(int, problems);
+    const SyntheticDeviceList list = SyntheticDeviceList::parse(text.toStdString());
+    QStringList parsed;
+    for (const SyntheticDeviceSpec &spec : list.devices())
+        parsed << QString::fromStdString(spec.name);
+    QCOMPARE(parsed, names);
+    QCOMPARE(int(list.problems().size()), problems);
+
+    if (QByteArray(QTest::currentDataTag()) == "bare name, defaults") {
+        const SyntheticDeviceSpec &spec = list.devices().front();
+        QCOMPARE(spec.fps, 30);
+        QCOMPARE(spec.initialFormat.fourcc, captureFourcc('M', 'J', 'P', 'G'));
+        QCOMPARE(spec.initialFormat.width, 1280);
+        QVERIFY(spec.offersSize(captureFourcc('Y', 'U', 'Y', 'V'), 1280, 720));
+        QCOMPARE(int(spec.inputs.size()), 1);
+        QVERIFY(!spec.hasStillButton);
+    }
+    if (QByteArray(QTest::currentDataTag()) == "unknown key kept")
+        QCOMPARE(list.devices().front().otherKeys.at("serial"), std::string("1234"));
+    if (QByteArray(QTest::currentDataTag()) == "example") {
+        const SyntheticDeviceSpec &venolux = list.devices().at(2);
+        QCOMPARE(venolux.fps, 22);
+        QVERIFY(venolux.hasStillButton);
+        QCOMPARE(venolux.stillAfterFrames, std::vector<int>{30});
+        QCOMPARE(list.devices().at(1).initialFormat.width, 1920);
+    }
+}
+
+void TestCaptureLayer::badDeviceIsSkippedWithItsLine()
+{
+    SyntheticDevices synthetic("First;Second,fps=abc;Third");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    const int count = layer.listCaptureDevices(false);
+    const QString log = output.finish();
+    QVERIFY(count >= 2);
+    QVERIFY2(log.contains(QStringLiteral("SETUP: synthetic device 1 ignored: bad fps \"abc\"\n")), qPrintable(log));
+    QCOMPARE(QByteArray(layer.captureDeviceName(0)), QByteArray("First"));
+    QCOMPARE(QByteArray(layer.captureDeviceName(1)), QByteArray("Third"));
+}
+
+void TestCaptureLayer::copyFrame_data()
+{
+    QTest::addColumn<bool>("swap");
+    QTest::addColumn<bool>("flip");
+    QTest::addColumn<QByteArray>("expected");
+
+    // Bottom-up BGR rows: row 0 (picture bottom) holds pixels a, b; row 1 holds c, d.
+    QTest::newRow("plain") << false << false << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12);
+    QTest::newRow("flip") << false << true << QByteArray("\x07\x08\x09\x0a\x0b\x0c\x01\x02\x03\x04\x05\x06", 12);
+    QTest::newRow("swap") << true << false << QByteArray("\x03\x02\x01\x06\x05\x04\x09\x08\x07\x0c\x0b\x0a", 12);
+    QTest::newRow("swap and flip") << true << true
+                                   << QByteArray("\x09\x08\x07\x0c\x0b\x0a\x03\x02\x01\x06\x05\x04", 12);
+}
+
+void TestCaptureLayer::copyFrame()
+{
+    QFETCH(bool, swap);
+    QFETCH(bool, flip);
+    QFETCH(QByteArray, expected);
+    const unsigned char sample[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    unsigned char result[12] = {};
+    DirectShowCapture::copyFrame(sample, result, 2, 2, swap, flip);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(result), 12), expected);
+}
+
+void TestCaptureLayer::settings()
+{
+    SyntheticDevices synthetic("Cam,formats=MJPG:160x120+YUYV:160x120/320x240,fps=60");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    layer.setPreferredFrameRate(0, 0);
+    layer.setCaptureSubtype(2);
+    QVERIFY(layer.openCaptureDevice(0, 320, 240));
+    layer.setUseCallback(false);
+    QString log = output.finish();
+    QVERIFY2(log.contains(QStringLiteral("SETUP: trying requested format YUY2 @ 320 by 240\n")), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("ERROR: setUseCallback can only be called before setup\n")));
+    QCOMPARE(statisticsOf(0).frameTime100ns, 0);  // rate 0 asked for nothing
+    // Callback delivery stays: nothing is new before a sample came in.
+    QVERIFY(!layer.hasNewFrame(0));
+    uint8_t *pixels = nullptr;
+    QVERIFY(collectFrame(layer, 0, true, true, pixels));
+    layer.closeCaptureDevice(0);
+
+    StdoutCapture second;
+    layer.setPreferredFrameRate(0, 30);
+    layer.setCaptureSubtype(7);
+    QVERIFY(layer.openCaptureDevice(0, 320, 240));
+    log = second.finish();
+    QVERIFY2(log.contains(QStringLiteral("SETUP: trying requested format YUY2 @ 320 by 240\n")), qPrintable(log));
+    QCOMPARE(statisticsOf(0).frameTime100ns, 333333);
+    layer.setPreferredFrameRate(0, 60);  // set up: no effect on the running device
+    QCOMPARE(statisticsOf(0).frameTime100ns, 333333);
+}
+
+void TestCaptureLayer::negotiation_data()
+{
+    QTest::addColumn<QByteArray>("device");
+    QTest::addColumn<int>("subtype");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("expectedWidth");
+    QTest::addColumn<int>("expectedHeight");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("MJPG asked, MJPG only")
+        << QByteArray("Cam,formats=MJPG:1280x720") << 0 << 1280 << 720 << 1280 << 720
+        << QStringList{"SETUP: trying requested format OTHER @ 1280 by 720\n"}
+        << QStringList{"SETUP: trying format", "closest"};
+    QTest::newRow("YUY2 asked, MJPG only")
+        << QByteArray("Cam,formats=MJPG:1280x720") << 2 << 1280 << 720 << 1280 << 720
+        << QStringList{"SETUP: trying requested format YUY2 @ 1280 by 720\n", "SETUP: trying format RGB24 @ 1280 by 720\n",
+                       "SETUP: trying format GREY @ 1280 by 720\n", "SETUP: trying format OTHER @ 1280 by 720\n"}
+        << QStringList{"closest"};
+    QTest::newRow("absent size, tie to the earlier")
+        << QByteArray("Cam,formats=YUYV:640x480+MJPG:1920x1440+YUYV:2080x1560") << 0 << 2000 << 1500 << 1920 << 1440
+        << QStringList{"SETUP: couldn't find requested size - searching for closest matching size\n",
+                       "SETUP: closest supported size is OTHER @ 1920 1440\n"}
+        << QStringList();
+    QTest::newRow("stepwise step 0 keeps the current format")
+        << QByteArray("Cam,formats=YUYV:640x480-1280x960:0x0") << 2 << 800 << 600 << 640 << 480
+        << QStringList{"SETUP: couldn't find requested size - searching for closest matching size\n"}
+        << QStringList{"closest supported size"};
+    QTest::newRow("stepwise range, exact size")
+        << QByteArray("Cam,formats=YUYV:160x120-1280x960:16x8") << 2 << 800 << 600 << 800 << 600
+        << QStringList{"SETUP: trying requested format YUY2 @ 800 by 600\n"} << QStringList{"SETUP: trying format"};
+    QTest::newRow("unconvertible FOURCC is passed over")
+        << QByteArray("Cam,formats=H264:640x480+MJPG:640x480") << 2 << 640 << 480 << 640 << 480
+        << QStringList{"SETUP: trying format OTHER @ 640 by 480\n"} << QStringList{"closest"};
+}
+
+void TestCaptureLayer::negotiation()
+{
+    QFETCH(QByteArray, device);
+    QFETCH(int, subtype);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, expectedWidth);
+    QFETCH(int, expectedHeight);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+
+    SyntheticDevices synthetic(device);
+    DirectShowCapture layer;
+    StdoutCapture output;
+    layer.setCaptureSubtype(subtype);
+    const bool opened = layer.openCaptureDevice(0, width, height);
+    const QString log = output.finish();
+    QVERIFY2(opened, qPrintable(log));
+    QCOMPARE(layer.captureWidth(0), expectedWidth);
+    QCOMPARE(layer.captureHeight(0), expectedHeight);
+    for (const QString &line : present)
+        QVERIFY2(log.contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + log));
+    for (const QString &line : absent)
+        QVERIFY2(!log.contains(line), qPrintable(line + QStringLiteral(" found in:\n") + log));
+
+    uint8_t *pixels = nullptr;
+    QVERIFY(collectFrame(layer, 0, true, true, pixels));
+    QVERIFY2(near(pixels + 3 * 3, 255, 0, 0), qPrintable(pixelText(pixels + 9)));
+}
+
+void TestCaptureLayer::hdSizesFlag_data()
+{
+    QTest::addColumn<QByteArray>("device");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("two of three") << QByteArray("Cam,formats=YUYV:1920x1080/1280x720") << false;
+    QTest::newRow("all three") << QByteArray("Cam,formats=YUYV:1920x1080/1280x720+MJPG:3840x2160") << true;
+}
+
+void TestCaptureLayer::hdSizesFlag()
+{
+    QFETCH(QByteArray, device);
+    QFETCH(bool, offered);
+    SyntheticDevices synthetic(device);
+    DirectShowCapture layer;
+    StdoutCapture output;
+    layer.setCaptureSubtype(2);
+    QVERIFY(layer.openCaptureDevice(0, 1280, 720));
+    output.finish();
+    QCOMPARE(layer.offersHdSizes(), offered);
+}
+
+void TestCaptureLayer::restartRoutesCompositeInput()
+{
+    SyntheticDevices synthetic("Grabber,formats=YUYV:320x240,inputs=S-Video:svideo+Composite:composite");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    QVERIFY(layer.openCaptureDevice(0, 320, 240));
+    QCOMPARE(QString::fromStdString(statisticsOf(0).selectedInput), QString());  // no crossbar on a first set-up
+    QVERIFY(layer.reopenCaptureDevice(0));
+    const QString log = output.finish();
+    QVERIFY2(log.contains(QStringLiteral("SETUP: You are not a webcam! Setting Crossbar\n")), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("SETUP: Found Physical Interface - Composite\n")));
+    QCOMPARE(QString::fromStdString(statisticsOf(0).selectedInput), QStringLiteral("Composite"));
+    QCOMPARE(statisticsOf(0).setUps, 2);
+    QVERIFY(layer.isCaptureDeviceOpen(0));
+}
+
+void TestCaptureLayer::neverDeliveringDeviceRestartsAtPoll402()
+{
+    SyntheticDevices synthetic("Still Life,formats=YUYV:64x48,freeze=0");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    layer.setFreezeReconnect(0, true, 200);
+    QVERIFY(layer.openCaptureDevice(0));
+    for (int poll = 1; poll <= 401; ++poll)
+        QVERIFY(!layer.hasNewFrame(0));
+    QCOMPARE(statisticsOf(0).setUps, 1);
+    QVERIFY(!layer.hasNewFrame(0));  // poll 402
+    const QString log = output.finish();
+    QCOMPARE(statisticsOf(0).setUps, 2);
+    QVERIFY2(log.contains(QStringLiteral("ERROR: Device seems frozen - attempting to reconnect\n")), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("SUCCESS: Able to reconnect to device\n")));
+    QVERIFY(layer.isCaptureDeviceOpen(0));
+    // The restart keeps the reconnect setting and starts counting again.
+    StdoutCapture again;
+    for (int poll = 1; poll <= 402; ++poll)
+        layer.hasNewFrame(0);
+    again.finish();
+    QCOMPARE(statisticsOf(0).setUps, 3);
+}
+
+void TestCaptureLayer::stoppedDeviceRestartsAt201stPoll()
+{
+    SyntheticDevices synthetic("Tired,formats=YUYV:64x48,fps=30,freeze=5");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    layer.setFreezeReconnect(0, true, 100000);
+    QVERIFY(layer.openCaptureDevice(0));
+    for (int poll = 0; poll < 450; ++poll)
+        layer.hasNewFrame(0);
+    // Collect the five frames without polling.
+    QElapsedTimer timer;
+    timer.start();
+    while (statisticsOf(0).framesThisSetUp < 5 && timer.elapsed() < 20000)
+        layer.GetPixels(0, true, true);
+    QCOMPARE(statisticsOf(0).framesThisSetUp, 5);
+    layer.setFreezeReconnect(0, true, 200);
+
+    int polls = 0;
+    while (statisticsOf(0).setUps == 1 && polls < 1000) {
+        layer.hasNewFrame(0);
+        ++polls;
+    }
+    const QString log = output.finish();
+    QCOMPARE(polls, 201);
+    QVERIFY2(log.contains(QStringLiteral("SUCCESS: Able to reconnect to device\n")), qPrintable(log));
+}
+
+void TestCaptureLayer::noRestartWithReconnectOff()
+{
+    SyntheticDevices synthetic("Still Life,formats=YUYV:64x48,freeze=0");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    layer.setFreezeReconnect(0, false, 200);
+    QVERIFY(layer.openCaptureDevice(0));
+    for (int poll = 0; poll < 1000; ++poll)
+        QVERIFY(!layer.hasNewFrame(0));
+    const QString log = output.finish();
+    QCOMPARE(statisticsOf(0).setUps, 1);
+    QVERIFY(!log.contains(QStringLiteral("frozen")));
+}
+
+void TestCaptureLayer::paddedRowsDeliverRightFrames()
+{
+    SyntheticDevices synthetic("Padded,formats=BGR3:641x480,pad=4,fps=120");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    layer.setFreezeReconnect(0, true, 200);
+    layer.setCaptureSubtype(3);
+    QVERIFY(layer.openCaptureDevice(0, 641, 480));
+    uint32_t lastNumber = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        uint8_t *pixels = nullptr;
+        QVERIFY(collectFrame(layer, 0, true, true, pixels));
+        QVERIFY2(near(pixels, 255, 0, 0, 0), qPrintable(pixelText(pixels)));
+        const uint8_t *bottomRight = pixels + (size_t(479) * 641 + 640) * 3;
+        QVERIFY2(near(bottomRight, 255, 255, 255, 0), qPrintable(pixelText(bottomRight)));
+        const uint32_t number = frameNumberOf(pixels, 641, 480);
+        QVERIFY(number > lastNumber);
+        lastNumber = number;
+    }
+    const QString log = output.finish();
+    QVERIFY(!log.contains(QStringLiteral("buffer sizes do not match")));
+    QCOMPARE(statisticsOf(0).setUps, 1);
+}
+
+void TestCaptureLayer::damagedBuffersAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("device");
+    QTest::addColumn<int>("every");
+    QTest::newRow("short YUYV") << QByteArray("Short,formats=YUYV:160x120,fps=120,short=3") << 3;
+    QTest::newRow("short MJPEG") << QByteArray("Short,formats=MJPG:160x120,fps=120,short=3") << 3;
+    QTest::newRow("corrupt MJPEG") << QByteArray("Corrupt,formats=MJPG:160x120,fps=120,corrupt=4") << 4;
+}
+
+void TestCaptureLayer::damagedBuffersAreDropped()
+{
+    QFETCH(QByteArray, device);
+    QFETCH(int, every);
+    SyntheticDevices synthetic(device);
+    DirectShowCapture layer;
+    StdoutCapture output;
+    QVERIFY(layer.openCaptureDevice(0));
+    int delivered = 0;
+    while (statisticsOf(0).framesThisSetUp < 4 * every + 1) {
+        uint8_t *pixels = nullptr;
+        QVERIFY(collectFrame(layer, 0, true, true, pixels));
+        const uint32_t number = frameNumberOf(pixels, 160, 120);
+        QVERIFY2(number % uint32_t(every) != 0, qPrintable(QString::number(number)));
+        QVERIFY(near(pixels, 255, 0, 0));
+        ++delivered;
+    }
+    const QString log = output.finish();
+    QVERIFY(delivered > 0);
+    QVERIFY2(log.contains(QStringLiteral("ERROR: SampleCB() - buffer sizes do not match\n")), qPrintable(log));
+    QCOMPARE(statisticsOf(0).setUps, 1);
+}
+
+void TestCaptureLayer::stillButtonPressesReportedOnce()
+{
+    SyntheticDevices synthetic("Scope,formats=MJPG:160x120,fps=120,still=10/11");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    QVERIFY(layer.openCaptureDevice(0));
+    QVERIFY(layer.isStillPinConnected(0));
+    QVERIFY(!layer.takeStillPinFired(0));
+    QTRY_VERIFY_WITH_TIMEOUT(statisticsOf(0).framesThisSetUp >= 12, 20000);
+    const QString log = output.finish();
+    QCOMPARE(statisticsOf(0).presses, 2);
+    QVERIFY(log.contains(QStringLiteral("PIN ACTIVATED!\n")));
+    QVERIFY(layer.takeStillPinFired(0));
+    QVERIFY(!layer.takeStillPinFired(0));
+}
+
+void TestCaptureLayer::noStillButton()
+{
+    SyntheticDevices synthetic("Webcam,formats=MJPG:160x120,fps=120");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    QVERIFY(layer.openCaptureDevice(0));
+    uint8_t *pixels = nullptr;
+    QVERIFY(collectFrame(layer, 0, true, true, pixels));
+    const QString log = output.finish();
+    QVERIFY(log.contains(QStringLiteral("ERROR: Could not connect PIN_CATEGORY_STILL - RenderStream()\n")));
+    QVERIFY(!layer.isStillPinConnected(0));
+    QVERIFY(!layer.takeStillPinFired(0));
+    QVERIFY(!layer.takeStillPinFired(25));
+}
+
+void TestCaptureLayer::lostDeviceIsGone()
+{
+    SyntheticDevices synthetic("Lost Camera,formats=MJPG:160x120,fps=120,disconnect=20;Other Camera");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    layer.setFreezeReconnect(0, true, 200);
+    QVERIFY(layer.openCaptureDevice(0, 160, 120));
+    QElapsedTimer timer;
+    timer.start();
+    while (statisticsOf(0).framesThisSetUp < 20 && timer.elapsed() < 20000)
+        layer.GetPixels(0, true, true);
+    QCOMPARE(statisticsOf(0).framesThisSetUp, 20);
+    for (int poll = 0; poll < 1000 && layer.isCaptureDeviceOpen(0); ++poll)
+        layer.hasNewFrame(0);
+    const QString log = output.finish();
+    QVERIFY2(log.contains(QStringLiteral("ERROR: Device seems frozen - attempting to reconnect\n")), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("ERROR: Unable to reconnect to device\n")));
+    QVERIFY(!layer.isCaptureDeviceOpen(0));
+    QVERIFY(!layer.hasNewFrame(0));
+    QCOMPARE(layer.captureWidth(0), 0);
+
+    StdoutCapture listing;
+    const int count = layer.listCaptureDevices(true);
+    listing.finish();
+    QVERIFY(count >= 1);
+    QCOMPARE(QByteArray(layer.captureDeviceName(0)), QByteArray("Other Camera"));
+    for (int i = 0; i < count; ++i)
+        QVERIFY(QByteArray(layer.captureDeviceName(i)) != "Lost Camera");
+}
+
+void TestCaptureLayer::colours_data()
+{
+    QTest::addColumn<QByteArray>("device");
+    QTest::newRow("MJPEG") << QByteArray("Cam,formats=MJPG:320x240,fps=120");
+    QTest::newRow("YUYV") << QByteArray("Cam,formats=YUYV:320x240,fps=120");
+    QTest::newRow("NV12") << QByteArray("Cam,formats=NV12:320x240,fps=120");
+    QTest::newRow("YU12") << QByteArray("Cam,formats=YU12:320x240,fps=120");
+    QTest::newRow("UYVY padded") << QByteArray("Cam,formats=UYVY:320x240,fps=120,pad=16");
+    QTest::newRow("XR24") << QByteArray("Cam,formats=XR24:320x240,fps=120");
+}
+
+void TestCaptureLayer::colours()
+{
+    QFETCH(QByteArray, device);
+    SyntheticDevices synthetic(device);
+    DirectShowCapture layer;
+    StdoutCapture output;
+    QVERIFY(layer.openCaptureDevice(0));
+    output.finish();
+    const int width = layer.captureWidth(0);
+    const int height = layer.captureHeight(0);
+    QCOMPARE(width, 320);
+
+    uint8_t *raw = nullptr;
+    QVERIFY(collectFrame(layer, 0, false, false, raw));
+    // Bottom-up BGR: the first row is the picture's bottom row, blue on the left.
+    QVERIFY2(near(raw + 3 * 3, 255, 0, 0), qPrintable(pixelText(raw + 9)));
+    const uint8_t *topLeftRaw = raw + size_t(height - 4) * size_t(width) * 3 + 9;
+    QVERIFY2(near(topLeftRaw, 0, 0, 255), qPrintable(pixelText(topLeftRaw)));
+
+    uint8_t *upright = nullptr;
+    QVERIFY(collectFrame(layer, 0, true, true, upright));
+    QVERIFY2(near(upright + 9, 255, 0, 0), qPrintable(pixelText(upright + 9)));
+    const uint8_t *topRight = upright + size_t(width - 4) * 3;
+    QVERIFY2(near(topRight, 0, 255, 0), qPrintable(pixelText(topRight)));
+    const uint8_t *bottomLeft = upright + size_t(height - 4) * size_t(width) * 3 + 9;
+    QVERIFY2(near(bottomLeft, 0, 0, 255), qPrintable(pixelText(bottomLeft)));
+    const uint8_t *grey = upright + (size_t(height / 4) * size_t(width) + size_t(width / 2 + 40)) * 3;
+    QVERIFY2(near(grey, 128, 128, 128, 10) || near(grey, 255, 255, 255, 10), qPrintable(pixelText(grey)));
+    QVERIFY(frameNumberOf(upright, width, height) >= 2);
+}
+
+QTEST_GUILESS_MAIN(TestCaptureLayer)
+#include "tst_capturelayer.moc"
