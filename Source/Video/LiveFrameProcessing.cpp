@@ -34,4 +34,16 @@ void undistort(const cv::Mat &source, cv::Mat &target, const UndistortMaps &maps
               cv::Scalar::all(0));
 }
 
+void processCaptureLayerFrame(cv::Mat &work, cv::Mat &output, int contrast, int offset,
+                              bool mirror, const UndistortMaps *maps)
+{
+    applyContrastBrightness(work, contrast, offset);
+    if (mirror)
+        mirrorHorizontally(work);
+    if (maps)
+        undistort(work, output, *maps);
+    else
+        work.copyTo(output);
+}
+
 } // namespace LiveFrameProcessing

@@ -20,4 +20,9 @@ void mirrorHorizontally(cv::Mat &frame);
 // Bilinear remap through the maps with a black border into target (same size as source).
 void undistort(const cv::Mat &source, cv::Mat &target, const UndistortMaps &maps);
 
+// The capture-layer frame path after the hand-over copy: contrast and brightness and the
+// mirror in place on work, then undistortion (maps may be null) or a plain copy into output.
+void processCaptureLayerFrame(cv::Mat &work, cv::Mat &output, int contrast, int offset,
+                              bool mirror, const UndistortMaps *maps);
+
 } // namespace LiveFrameProcessing

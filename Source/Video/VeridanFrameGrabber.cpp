@@ -64,12 +64,7 @@ VeridanFrameGrabber::~VeridanFrameGrabber()
     terminateCamera();
     qDebug() << "deleting lib";
 
-    if (deliveryThread.joinable()) {
-        newFrame = false;
-        deliveryRunning = false;
-        handOverCondition.notify_all();
-        deliveryThread.join();
-    }
+    stopDelivery();
     lensCorrection = false;
     std::atomic_store(&maps, std::shared_ptr<const UndistortMaps>());
     cardCapture.reset();
@@ -644,6 +639,16 @@ void VeridanFrameGrabber::storeInRing()
 
 // ---------------------------------------------------------------- delivery thread
 
+void VeridanFrameGrabber::stopDelivery()
+{
+    if (!deliveryThread.joinable())
+        return;
+    deliveryRunning = false;
+    handOverCondition.notify_all();
+    deliveryThread.join();
+    newFrame = false;
+}
+
 void VeridanFrameGrabber::deliveryLoop()
 {
     while (deliveryRunning) {
@@ -702,17 +707,11 @@ void VeridanFrameGrabber::deliverHandOver()
             return;
     }
     cv::Mat work(height, width, CV_8UC3, workBuffer.data());
-    LiveFrameProcessing::applyContrastBrightness(work, contrast, bValue);
-    if (flipHorizontal)
-        LiveFrameProcessing::mirrorHorizontally(work);
-
     cv::Mat output(height, width, CV_8UC3, outputBuffer.data());
     std::shared_ptr<const UndistortMaps> snapshot;
     if (lensCorrection)
         snapshot = mapsFor(width, height);
-    if (snapshot)
-        LiveFrameProcessing::undistort(work, output, *snapshot);
-    else
-        std::memcpy(output.data, work.data, size_t(width) * size_t(height) * 3);
+    LiveFrameProcessing::processCaptureLayerFrame(work, output, contrast, bValue, flipHorizontal,
+                                                  snapshot.get());
     emit captureDone(outputBuffer.data());
 }

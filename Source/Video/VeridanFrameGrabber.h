@@ -38,6 +38,8 @@ public:
     void initCamera(int device, int width, int height);
     void stopCapture();
     void terminateCamera();
+    // Ends the delivery thread after the frame being emitted; no frame leaves afterwards.
+    void stopDelivery();
 
     int getFrameWidth() const { return frameWidth; }
     int getFrameHeight() const { return frameHeight; }

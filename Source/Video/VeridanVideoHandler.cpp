@@ -124,6 +124,8 @@ void VeridanVideoHandler::stopCameraThread()
             grabber->quit();
         grabber->wait(100);
     }
+    // No frame may reach the receivers once the main window deletes this controller.
+    grabber->stopDelivery();
     grabber->deleteLater();
     grabber = nullptr;
     qDebug() << "END";

@@ -1,5 +1,6 @@
 // Software contrast, brightness and mirror of live frames.
 
+#include "Video/Denoising/RandomizedRedundantDXTDenoise.h"
 #include "Video/LiveFrameProcessing.h"
 
 #include <QtTest>
@@ -15,6 +16,8 @@ private slots:
     void contrastAndBrightness();
     void halvesRoundToEven();
     void mirrorSwapsColumns();
+    void processingChainOrder();
+    void denoiserTurnsBgrIntoRgb();
 };
 
 namespace {
@@ -83,6 +86,32 @@ void FrameProcessingTest::mirrorSwapsColumns()
     for (int y = 0; y < frame.rows; ++y)
         for (int x = 0; x < frame.cols; ++x)
             QCOMPARE(frame.at<cv::Vec3b>(y, x), original.at<cv::Vec3b>(y, frame.cols - 1 - x));
+}
+
+void FrameProcessingTest::processingChainOrder()
+{
+    // Contrast first, then the mirror, then a copy into the output when there are no maps.
+    cv::Mat work = rampFrame();
+    cv::Mat expected = work.clone();
+    LiveFrameProcessing::applyContrastBrightness(expected, 50, 10);
+    cv::flip(expected, expected, 1);
+    cv::Mat output(work.size(), CV_8UC3, cv::Scalar::all(7));
+    LiveFrameProcessing::processCaptureLayerFrame(work, output, 50, 10, true, nullptr);
+    QCOMPARE(cv::norm(output, expected, cv::NORM_INF), 0.0);
+}
+
+void FrameProcessingTest::denoiserTurnsBgrIntoRgb()
+{
+    RandomizedRedundantDXTDenoise denoiser;
+    denoiser.init(2, 1);
+    QCOMPARE(denoiser.width(), 2);
+    cv::Mat picture(1, 2, CV_8UC3, cv::Scalar(10, 20, 30));
+    denoiser.colorDenoise(picture, 5.0f);
+    QCOMPARE(picture.at<cv::Vec3b>(0, 1), cv::Vec3b(30, 20, 10));
+
+    cv::Mat grey(1, 2, CV_8UC1, cv::Scalar(9));
+    denoiser.colorDenoise(grey, 5.0f);
+    QCOMPARE(int(grey.at<uchar>(0, 0)), 9);
 }
 
 int runFrameProcessingTests(int argc, char **argv)
