@@ -9,3 +9,54 @@ void DEZMainWindow::setCurrentModule(const QString &module)
 {
     currentModule = module;
 }
+
+// Stand-ins until the capillaroscopy module exists.
+void DEZMainWindow::resultImageStacking(const QImage &) {}
+void DEZMainWindow::saveImageClicked() {}
+void DEZMainWindow::captureImageClicked() {}
+void DEZMainWindow::saveOverlayImage(const QImage &) {}
+void DEZMainWindow::disableDEZ() {}
+void DEZMainWindow::checkDatabase() {}
+void DEZMainWindow::writeFileToDatabase(const QString &, const QString &, bool) {}
+void DEZMainWindow::writeFileToDatabase(const QString &, const QByteArray &) {}
+bool DEZMainWindow::deleteFileDatabase(const QString &) { return false; }
+void DEZMainWindow::renameFileDatabase(const QString &, const QString &) {}
+bool DEZMainWindow::backupDatabase(const QString &, bool) { return false; }
+bool DEZMainWindow::silentDatabaseBackup(const QString &) { return true; }
+bool DEZMainWindow::saveImageWithMeasurements(const QString &, const QString &, bool) { return false; }
+bool DEZMainWindow::saveImageWithoutMeasurements(const QString &, bool) { return false; }
+void DEZMainWindow::showExaminationLayout(int) {}
+void DEZMainWindow::callCapiInititialisation() {}
+void DEZMainWindow::reinitialiseSettings() {}
+void DEZMainWindow::changeFinger(const QString &) {}
+void DEZMainWindow::exportMeasurementsTable() {}
+void DEZMainWindow::updateAllDatabases() {}
+void DEZMainWindow::changeCapillaryDatabase(const QString &) {}
+void DEZMainWindow::flagHovered(int, const QString &) {}
+void DEZMainWindow::disableFingerFlags(const QString &) {}
+void DEZMainWindow::flagLabels() {}
+void DEZMainWindow::moveCapiFinger(int, bool) {}
+void DEZMainWindow::updateDatabase() {}
+void DEZMainWindow::closeCapiDatabase() {}
+void DEZMainWindow::notesButtonClicked() {}
+void DEZMainWindow::selectfinger() {}
+void DEZMainWindow::fingerRightShortcutFunc() {}
+void DEZMainWindow::fingerLeftShortcutFunc() {}
+void DEZMainWindow::initCapilaryModule() {}
+void DEZMainWindow::refreshCapilaryModule() {}
+void DEZMainWindow::openCapiModule(int) {}
+void DEZMainWindow::addCaseForDatabase() {}
+void DEZMainWindow::openDatabaseManager() {}
+void DEZMainWindow::moduleClosed() {}
+void DEZMainWindow::deleteACase(int) {}
+void DEZMainWindow::newCaseClicked() {}
+void DEZMainWindow::caseManagerFunc() {}
+void DEZMainWindow::closingDatabaseWidget() {}
+void DEZMainWindow::copiedDatabase() {}
+void DEZMainWindow::refreshFolder() {}
+void DEZMainWindow::applyCapillaroscopySettings(const QList<bool> &) {}
+void DEZMainWindow::countToggled(bool) {}
+void DEZMainWindow::saveAudio(const QString &, const QByteArray &) {}
+void DEZMainWindow::saveVideoAs(const QString &) {}
+void DEZMainWindow::saveAudioAs(const QString &) {}
+void DEZMainWindow::recordingDone(const QString &, const QString &) {}

@@ -1,0 +1,7 @@
+#include "App/CameraCaptureBox.h"
+
+CameraCaptureBox::CameraCaptureBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CameraCaptureBox"));
+}
