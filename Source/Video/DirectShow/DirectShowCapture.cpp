@@ -2,6 +2,7 @@
 
 #include "Platform/Capture/CaptureDevices.h"
 #include "Platform/Capture/FrameConverter.h"
+#include "Platform/Capture/SyntheticDeviceRegistry.h"
 #include "Video/DirectShow/DirectShowDevice.h"
 
 #include <cstdarg>
@@ -99,6 +100,8 @@ DirectShowCapture &DirectShowCapture::instance()
 
 DirectShowCapture::DirectShowCapture()
 {
+    // Made first, so destroyed last: streaming threads report to it until torn down.
+    SyntheticDeviceRegistry::instance();
     comUseUp();
     for (auto &record : devices)
         record = std::make_unique<DirectShowDevice>();
