@@ -183,11 +183,13 @@ void ContrastAdjustment::blackAndWhiteClicked(int id)
     if (id == BlackAndWhiteMode) {
         trace(QStringLiteral("ContrastAdjustment::blackWhite"), __LINE__);
         currentMode = BlackAndWhiteMode;
+        form->BW->setChecked(true); // also when asked by code, not by a click
         setNeutralSliders();
         view->blackAndWhite(true);
         view->emitClaheCheckedChanged(false);
     } else if (id == EnhancedContrastMode) {
         currentMode = EnhancedContrastMode;
+        form->clahe->setChecked(true);
         setNeutralSliders();
         setControlsEnabled(false);
         view->clahe(true);

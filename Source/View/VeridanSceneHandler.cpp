@@ -163,6 +163,7 @@ void VeridanSceneHandler::leftPress(QGraphicsSceneMouseEvent *event, QList<QGrap
                                     int selectedBefore)
 {
     const QPointF p = event->scenePos();
+    trace(QStringLiteral("found something"), "VeridanSceneHandler", __LINE__);
     if (hits.isEmpty()) {
         trace(QStringLiteral("NO CURRENT ITEM"), "VeridanSceneHandler", __LINE__);
         clearSelectedItems();
@@ -174,14 +175,17 @@ void VeridanSceneHandler::leftPress(QGraphicsSceneMouseEvent *event, QList<QGrap
     for (QGraphicsItem *hit : hits) {
         SceneItemInterface *segment = segmentOf(hit);
         if (segment && selection.contains(segment)) {
+            trace(QStringLiteral("FOUND ONE"), "VeridanSceneHandler", __LINE__);
             current = segment;
             current->mousePress(p);
             return;
         }
     }
     if (hits.size() >= 2 && namesDiffer(hits)) {
+        trace(QStringLiteral("found 3"), "VeridanSceneHandler", __LINE__);
         clearSelectedItems();
         if (chooseFromSelectMenu(hits, event->screenPos())) {
+            trace(QStringLiteral("found 5"), "VeridanSceneHandler", __LINE__);
             drawingTool = noDrawingTool;
             return;
         }
@@ -189,10 +193,12 @@ void VeridanSceneHandler::leftPress(QGraphicsSceneMouseEvent *event, QList<QGrap
     clearSelectedItems();
     current = segmentOf(hits.first());
     if (current) {
+        trace(QStringLiteral("found 8"), "VeridanSceneHandler", __LINE__);
         selection.append(current);
         current->setSelected();
         current->mousePress(p);
     } else {
+        trace(QStringLiteral("found 9"), "VeridanSceneHandler", __LINE__);
         drawingTool = noDrawingTool;
     }
     startGridDrag(event, selectedBefore);
@@ -243,6 +249,7 @@ void VeridanSceneHandler::startGridDrag(QGraphicsSceneMouseEvent *event, int sel
 {
     if (gridShown && selectedBefore == 0 && selection.isEmpty()
         && event->button() == Qt::LeftButton) {
+        trace(QStringLiteral("isGridEnabled"), "VeridanSceneHandler", __LINE__);
         gridState().dragging = true;
         gridState().lastPosition = event->scenePos();
     }
@@ -251,6 +258,7 @@ void VeridanSceneHandler::startGridDrag(QGraphicsSceneMouseEvent *event, int sel
 void VeridanSceneHandler::rightPress(QGraphicsSceneMouseEvent *event,
                                      const QList<QGraphicsItem *> &hits)
 {
+    trace(QStringLiteral("e->button() == Qt::RightButton"), "VeridanSceneHandler", __LINE__);
     if (auto *host = dynamic_cast<PictureWindowHost *>(mainWindow)) {
         if (host->isFullScreenView())
             host->showZoomMenu();
@@ -383,6 +391,7 @@ void VeridanSceneHandler::mouseMove(QGraphicsSceneMouseEvent *event)
         current->mouseMove(p);
     GridDragState &grid = gridState();
     if (grid.dragging) {
+        trace(QStringLiteral("changePositionUpdated"), "VeridanSceneHandler", __LINE__);
         grid.offset += p - grid.lastPosition;
         grid.lastPosition = p;
     }

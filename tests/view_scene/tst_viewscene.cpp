@@ -945,6 +945,10 @@ void ViewSceneTest::setClaheWhileOffSwitchesOn()
     QCOMPARE(v->adjustment()->mode(), int(ContrastAdjustment::EnhancedContrastMode));
     QCOMPARE(scene->calls, QStringList({QStringLiteral("clahe(true)"), QStringLiteral("claheChanged(true)")}));
     QVERIFY(!v->adjustment()->findChild<QSlider *>(QStringLiteral("contrast"))->isEnabled());
+    QVERIFY(v->adjustment()->findChild<QCheckBox *>(QStringLiteral("clahe"))->isChecked());
+    v->setClaheChecked(false); // the main window's button unchecked again
+    QCOMPARE(v->adjustment()->mode(), int(ContrastAdjustment::NoMode));
+    QVERIFY(!v->adjustment()->findChild<QCheckBox *>(QStringLiteral("clahe"))->isChecked());
 }
 
 void ViewSceneTest::modeTransitions_data()
