@@ -26,7 +26,8 @@ public:
     // A new colour-counting window; view is the picture view that counts.
     virtual ColorCountingWindow *createColorCountingWindow(QWidget *view) = 0;
 
-    // The installed services, or null. install() does not take ownership.
+    // The installed services, or null. install() does not take ownership; the services
+    // must outlive every picture scene (a scene's destructor still asks for the markers).
     static SceneServices *current();
     static void install(SceneServices *services);
 };
