@@ -1,5 +1,6 @@
 #include "Platform/Capture/FrameConverter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <linux/videodev2.h>
@@ -129,11 +130,39 @@ bool FrameConverter::convertUncompressed(const CaptureRawFrame &frame, uint8_t *
             }
         }
         cv::cvtColor(planes, upright, colourCode(format.fourcc));
-    } else {
-        const int type = format.fourcc == V4L2_PIX_FMT_GREY ? CV_8UC1
-                         : packedPixelBytes(format.fourcc) == 4 ? CV_8UC4 : CV_8UC2;
-        cv::cvtColor(cv::Mat(height, width, type, source, line), upright, colourCode(format.fourcc));
+        cv::flip(upright, bottomUp, 0);
+        return true;
     }
-    cv::flip(upright, bottomUp, 0);
+    convertPackedInBands(frame, destination);
     return true;
+}
+
+// Packed formats convert band by band into a small scratch that stays in the cache, and
+// its rows land in reverse order in the frame: no second pass over the whole frame.
+void FrameConverter::convertPackedInBands(const CaptureRawFrame &frame, uint8_t *destination)
+{
+    const CapturePixelFormat &format = frame.format;
+    const int width = format.width;
+    const int height = format.height;
+    const size_t line = size_t(format.bytesPerLine);
+    const size_t rowBytes = size_t(width) * 3;
+    const int type = format.fourcc == V4L2_PIX_FMT_GREY ? CV_8UC1
+                     : packedPixelBytes(format.fourcc) == 4 ? CV_8UC4 : CV_8UC2;
+    const int code = colourCode(format.fourcc);
+    const cv::Mat source(height, width, type, const_cast<uint8_t *>(frame.data), line);
+    constexpr int bandRows = 16;
+    const int bands = (height + bandRows - 1) / bandRows;
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+        thread_local std::vector<uint8_t> scratch;
+        scratch.resize(rowBytes * bandRows);
+        for (int band = range.start; band < range.end; ++band) {
+            const int first = band * bandRows;
+            const int rows = std::min(bandRows, height - first);
+            cv::Mat converted(rows, width, CV_8UC3, scratch.data());
+            cv::cvtColor(source.rowRange(first, first + rows), converted, code);
+            for (int row = 0; row < rows; ++row)
+                std::memcpy(destination + size_t(height - 1 - first - row) * rowBytes,
+                            scratch.data() + size_t(row) * rowBytes, rowBytes);
+        }
+    });
 }

@@ -23,6 +23,7 @@ public:
 
 private:
     bool convertUncompressed(const CaptureRawFrame &frame, uint8_t *destination);
+    void convertPackedInBands(const CaptureRawFrame &frame, uint8_t *destination);
 
     MjpegDecoder jpeg;
     std::vector<uint8_t> topDown;
