@@ -2,6 +2,24 @@
 
 #include <opencv2/imgproc.hpp>
 
+namespace {
+
+// value / divisor (divisor > 0) rounded to the nearest integer, halves to even.
+int roundedQuotient(int value, int divisor)
+{
+    int quotient = value / divisor;
+    int rest = value % divisor;
+    if (rest < 0) {
+        rest += divisor;
+        --quotient;
+    }
+    if (2 * rest > divisor || (2 * rest == divisor && quotient % 2 != 0))
+        ++quotient;
+    return quotient;
+}
+
+} // namespace
+
 namespace LiveFrameProcessing {
 
 double contrastAlpha(int contrast)
@@ -13,13 +31,16 @@ double contrastAlpha(int contrast)
 
 void applyContrastBrightness(cv::Mat &frame, int contrast, int offset)
 {
-    const double alpha = contrastAlpha(contrast);
-    if (alpha == 1.0 && offset == 0)
-        return;
-    // A table of 256 values gives exactly convertTo's saturate-and-round at a fraction of its cost.
+    if (contrast == 100 && offset == 0)
+        return; // the identity
+    // alpha is the fraction numerator / denominator; rounding it exactly (half to even) keeps
+    // ties such as 250 x 0.15 - 37 = 0.5 from going either way with floating-point error.
+    const int numerator = contrast <= 100 ? contrast : contrast + 30;
+    const int denominator = contrast <= 100 ? 100 : 130;
     cv::Mat table(1, 256, CV_8U);
     for (int v = 0; v < 256; ++v)
-        table.at<uchar>(v) = cv::saturate_cast<uchar>(v * alpha + offset);
+        table.at<uchar>(v) =
+            cv::saturate_cast<uchar>(roundedQuotient(v * numerator + offset * denominator, denominator));
     cv::LUT(frame, table, frame);
 }
 

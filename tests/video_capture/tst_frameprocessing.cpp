@@ -15,6 +15,7 @@ private slots:
     void contrastAndBrightness_data();
     void contrastAndBrightness();
     void halvesRoundToEven();
+    void everyContrastRoundsLikeTheRule();
     void mirrorSwapsColumns();
     void processingChainOrder();
     void denoiserTurnsBgrIntoRgb();
@@ -76,6 +77,34 @@ void FrameProcessingTest::halvesRoundToEven()
     const uchar expected[12] = {100, 50, 1, 2, 2, 4, 128, 0, 0, 4, 6, 6};
     for (int i = 0; i < 12; ++i)
         QCOMPARE(int(frame.data[i]), int(expected[i]));
+}
+
+void FrameProcessingTest::everyContrastRoundsLikeTheRule()
+{
+    cv::Mat values(1, 256, CV_8UC3);
+    for (int v = 0; v < 256; ++v)
+        values.at<cv::Vec3b>(0, v) = cv::Vec3b(uchar(v), uchar(v), uchar(v));
+    for (int contrast = 0; contrast <= 300; ++contrast) {
+        for (const int offset : {-37, 0, 10, 99}) {
+            cv::Mat frame = values.clone();
+            LiveFrameProcessing::applyContrastBrightness(frame, contrast, offset);
+            // alpha as the exact fraction contrast / 100 or (contrast + 30) / 130
+            const int numerator = contrast <= 100 ? contrast : contrast + 30;
+            const int denominator = contrast <= 100 ? 100 : 130;
+            for (int v = 0; v < 256; ++v) {
+                const int scaled = v * numerator + offset * denominator;
+                int quotient = int(std::floor(double(scaled) / denominator));
+                const int twiceRest = 2 * (scaled - quotient * denominator);
+                if (twiceRest > denominator || (twiceRest == denominator && quotient % 2 != 0))
+                    ++quotient;
+                const int expected = qBound(0, quotient, 255);
+                if (frame.at<cv::Vec3b>(0, v)[1] != expected)
+                    QFAIL(qPrintable(QStringLiteral("contrast %1 offset %2 value %3: %4, not %5")
+                                         .arg(contrast).arg(offset).arg(v)
+                                         .arg(frame.at<cv::Vec3b>(0, v)[1]).arg(expected)));
+            }
+        }
+    }
 }
 
 void FrameProcessingTest::mirrorSwapsColumns()
