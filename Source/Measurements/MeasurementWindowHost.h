@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QTableWidget;
+
+// What the measurement scene needs of the main window beyond the picture scenes' common
+// PictureWindowHost. The main window implements it; the scene finds it by dynamic_cast
+// on its parent and skips the call when the parent is something else.
+class MeasurementWindowHost
+{
+public:
+    virtual ~MeasurementWindowHost() = default;
+
+    // Back to the selection mode (idle true) when an item is done.
+    virtual void changeCursor(bool idle) = 0;
+    virtual void clearButtonClicked() = 0;
+    virtual void saveImageClicked() = 0;
+    // The id of the checked counting-category button, or -1 when none is checked.
+    virtual int checkedCategoryButton() const = 0;
+    // The settings group of the module in front.
+    virtual QString currentModule() const = 0;
+    // Width of the picture shown, in pixels.
+    virtual int imageWidth() const = 0;
+    // The four-column measurement table (Tool, Parameter, Value, Unit), or null.
+    virtual QTableWidget *measurementTable() const = 0;
+    // Sums the counting categories' rows into the counting panel.
+    virtual void sumCategoryCounts() = 0;
+    // Hands the table to the streaming CSV export.
+    virtual void streamMeasurementsTable() = 0;
+};

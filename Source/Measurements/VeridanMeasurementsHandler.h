@@ -1,0 +1,148 @@
+#pragma once
+
+#include "View/VeridanSceneHandler.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMap>
+#include <QPointF>
+#include <QStringList>
+
+#include <atomic>
+
+class ConcentricGroup;
+class MeasurementWindowHost;
+class PictureWindowHost;
+class QDialog;
+class QGraphicsItemGroup;
+class QGraphicsSceneWheelEvent;
+class VeridanCircleItem;
+class VeridanItemsGroup;
+class VeridanMeasurementsSegment;
+
+// The scene of the still picture in the main window. The tool id in the shared record
+// sceneData turns presses, moves, releases, double clicks, keys and the wheel into
+// measurement items; the scene keeps them in creation order, rebuilds the measurement
+// table from them after every change, and undoes and redoes them.
+class VeridanMeasurementsHandler : public VeridanSceneHandler
+{
+    Q_OBJECT
+
+public:
+    // mainWindow: a MeasurementWindowHost and PictureWindowHost where it is one.
+    VeridanMeasurementsHandler(QObject *mainWindow, MeasurementSettings *settings);
+    ~VeridanMeasurementsHandler() override;
+
+    // Scene-base virtuals: snapping on hover, concentric-group bookkeeping.
+    void highlightNearestPoint(QGraphicsSceneMouseEvent *event) override;
+    void updateConcentricCircles(SceneItemInterface *item) override;
+    bool moveConcentricCircles(QPointF newCentre) override;
+    void resetMultipleLineCounter() override;
+    void undo() override;
+    void redo() override;
+    void deleteScene() override;
+    void updateTable() override;
+    virtual void countClick(QGraphicsSceneMouseEvent *event);
+    virtual void clearMeasure();
+
+    // The number a new item of tool shows in its name.
+    int nextIndex(int tool) const;
+    VeridanMeasurementsSegment *lastVisibleItem() const;
+    bool lastItemIncomplete(int tool) const;
+    QPen itemPen() const;
+    bool isCalibrationDialogOpen() const { return calibrationDialogOpen; }
+    // The next multiple-distance item gets a new group when the last tool was this group.
+    void advanceMultipleLineId();
+    void enableHighlightItems();
+    void removeHighlightItems();
+    void hideSnapMarker();
+    void rightClickFullScreen(QGraphicsSceneMouseEvent *event);
+    bool isPlainDrawingTool() const;
+
+    // The item list.
+    void addCurrentItem();
+    void purgeItems();
+    void delUndos();
+    void deleteMeasurementsOfType(int tool);
+
+    // The measurement table.
+    void writeToTable(int row, double value, const QString &tool, const QString &parameter,
+                      const QString &unit);
+    void updateCountingCategories();
+    void renameCountingItem(const QString &name, int index);
+
+    // One more counting mark of category at point.
+    void drawCount(int category, QPointF point);
+    // The centre of a finished circle near point, or point itself.
+    QPointF concentricCentre(QPointF point);
+    void addConcentricCircle();
+
+    // Operations of the picture processing, calibration and export work, still empty.
+    void countByPickedColor(QColor) {}
+
+    QStringList categoryLetters;
+
+signals:
+    void mouseReleased();
+    void scrollingUp();
+    void scrollingDown();
+    void moveScroll(QPointF shift);
+    void fullScreenClick(QPointF screenPos);
+    void calibrationDone();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+
+    MeasurementWindowHost *host() const;
+    PictureWindowHost *pictureHost() const;
+    VeridanMeasurementsSegment *currentSegment() const;
+    // The item list as measurement items.
+    QList<VeridanMeasurementsSegment *> segments() const;
+
+    QImage originalBackground;
+    QImage processedBackground;
+    bool useProcessed = false;
+    QDialog *calibrationDialog = nullptr;
+    bool calibrationDialogOpen = false;
+    std::atomic<bool> mousePressed{false};
+    bool snapped = false;
+    QPointF snapPoint;
+    bool lineAdjusting = false;
+    bool panning = false;
+    QPointF lastPanScreenPos;
+    QGraphicsItemGroup *infoGroup = nullptr;
+
+private:
+    static constexpr int noButton = noDrawingTool;
+
+    int multipleLineTool() const;
+    QPointF startPoint(QGraphicsSceneMouseEvent *event) const;
+    bool snappedOntoPoint() const;
+    void calibrate(VeridanMeasurementsSegment *item) const;
+    void makeCurrent(VeridanMeasurementsSegment *item);
+    template <typename Item> Item *createItem(int index);
+    template <typename Item> Item *createPathItem(int index);
+    void pressByTool(QGraphicsSceneMouseEvent *event);
+    void releaseByTool(QGraphicsSceneMouseEvent *event);
+    void releaseThreePointCircle(QGraphicsSceneMouseEvent *event);
+    void finishCurrent(QPointF point);
+    void finishCurrentLine(QGraphicsSceneMouseEvent *event);
+    void afterRelease();
+    void escapePressed();
+    bool actOnStandardKey(QKeyEvent *event);
+    void startPanning(QGraphicsSceneMouseEvent *event);
+    void destroyItem(SceneItemInterface *item);
+    void removeFamilyItems();
+    void deleteConcentricGroups();
+    QString countingCategoryName(int category) const;
+    void writeItemRows(VeridanMeasurementsSegment *item, int &row, QMap<int, QList<double>> &groups,
+                       QString &groupUnit);
+    void writeRatioRows(int listIndex, int &row);
+    void writeStatisticsRows(const QMap<int, QList<double>> &groups, const QString &unit, int &row);
+};
