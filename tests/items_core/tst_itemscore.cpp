@@ -4,6 +4,8 @@
 #include "App/VeridanCustom.h"
 #include "Measurements/Items/VeridanItemsGroup.h"
 #include "Measurements/Items/VeridanMeasurementsSegment.h"
+#include "View/SceneItemInterface.h"
+#include "View/SceneServices.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -62,6 +64,8 @@ private slots:
     void crossMarkers();
     void metaCastGivesGroupPart();
     void undoRedo();
+    void sceneInterface();
+    void servicesHandOverMarkers();
     void subclassDrivenThroughRoot();
     void keepLabelInScene();
     void snapMarker();
@@ -365,6 +369,57 @@ void ItemsCoreTest::undoRedo()
     item.redo();
     QVERIFY(!item.isUndone());
     QVERIFY(item.isVisible());
+}
+
+void ItemsCoreTest::sceneInterface()
+{
+    TestLengthItem item(redPen(), QFont(), QBrush(Qt::red), 1, &scene);
+    auto *asScene = dynamic_cast<SceneItemInterface *>(item.line()->parentItem());
+    QVERIFY(asScene);
+    QCOMPARE(asScene->toolId(), TestLengthItem::TestToolId);
+    asScene->setLabelBrush(QBrush(QColor(0, 0, 255)));
+    QCOMPARE(item.itemColor(), QColor(0, 0, 255));
+    QFont font(QStringLiteral("Arial"), 17);
+    asScene->setItemFont(font);
+    QCOMPARE(item.labelItem()->font(), font);
+    asScene->setSelected();
+    QCOMPARE(item.selection(), 1);
+    asScene->setItemColor(QPen(QColor(9, 9, 9)));
+    QCOMPARE(item.line()->pen().color(), QColor(9, 9, 9));
+    QCOMPARE(item.line()->pen().style(), Qt::DotLine);
+}
+
+void ItemsCoreTest::servicesHandOverMarkers()
+{
+    TestLengthItem item(redPen(), QFont(), QBrush(), 1, &scene);
+    SceneServices *services = SceneServices::current();
+    QVERIFY(services);
+    const QList<QGraphicsItem *> markers = services->highlightMarkers();
+    QCOMPARE(markers.size(), 3);
+    QVERIFY(markers.contains(VeridanMeasurementsSegment::snapMarkerCircle()));
+    QVERIFY(markers.contains(VeridanMeasurementsSegment::snapMarkerHLine()));
+    QVERIFY(markers.contains(VeridanMeasurementsSegment::snapMarkerVLine()));
+    QString text = QStringLiteral("kept");
+    QVERIFY(!services->askAnnotationText(text));
+    QCOMPARE(text, QStringLiteral("kept"));
+    QVERIFY(!services->createColorCountingWindow(nullptr));
+
+    // Services installed by someone else stay in place.
+    SceneServices::install(nullptr);
+    class OtherServices : public SceneServices
+    {
+    public:
+        bool askAnnotationText(QString &) override { return true; }
+        QList<QGraphicsItem *> highlightMarkers() override { return {}; }
+        ColorCountingWindow *createColorCountingWindow(QWidget *) override { return nullptr; }
+    } other;
+    SceneServices::install(&other);
+    TestLengthItem second(redPen(), QFont(), QBrush(), 2, &scene);
+    QCOMPARE(SceneServices::current(), &other);
+    SceneServices::install(nullptr);
+    TestLengthItem third(redPen(), QFont(), QBrush(), 3, &scene);
+    QVERIFY(SceneServices::current());
+    QCOMPARE(SceneServices::current()->highlightMarkers().size(), 3);
 }
 
 void ItemsCoreTest::subclassDrivenThroughRoot()

@@ -1,6 +1,8 @@
 #include "App/StartUp.h"
 #include "App/VeridanCustom.h"
 #include "Measurements/Items/VeridanLineItem.h"
+#include "View/NumberedItemInterface.h"
+#include "View/SceneItemInterface.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -70,6 +72,7 @@ private slots:
     void zeroLengthPlacement();
     void zeroLengthEditing();
     void finishClampsLabel();
+    void drivenThroughSceneInterfaces();
 
 private:
     VeridanLineItem *drawLine(QPointF from, QPointF to, int index = 1);
@@ -114,6 +117,7 @@ void ItemsLineTest::verifyFinite(VeridanLineItem *line)
     }
     QVERIFY(isFinite(line->labelItem()->pos()));
     QVERIFY(isFinite(line->sceneBoundingRect()));
+    QVERIFY(isFinite(line->mapRectToScene(line->childrenBoundingRect())));
     QVERIFY(isFinite(VeridanMeasurementsSegment::temporaryLine()->line().p1()));
     QVERIFY(isFinite(VeridanMeasurementsSegment::temporaryLine()->line().p2()));
 }
@@ -440,6 +444,36 @@ void ItemsLineTest::finishClampsLabel()
     line->initiateRendering(QPointF(1900, 10));
     line->finishRendering(QPointF(1990, 20));
     QCOMPARE(line->labelItem()->pos(), QPointF(1920, 0));
+}
+
+void ItemsLineTest::drivenThroughSceneInterfaces()
+{
+    VeridanLineItem *line = drawLine(QPointF(100, 100), QPointF(300, 100), 3);
+    // The scenes find the item of a hit child through its parent.
+    QGraphicsItem *hit = line->childLines().at(1);
+    auto *item = dynamic_cast<SceneItemInterface *>(hit->parentItem());
+    QVERIFY(item);
+    QCOMPARE(item->toolId(), 4);
+    QCOMPARE(item->getName(), QStringLiteral("L3"));
+
+    item->mousePress(QPointF(200, 100));
+    item->mouseMove(QPointF(210, 130));
+    item->mouseRelease(QPointF(210, 130));
+    QCOMPARE(line->pos(), QPointF(10, 30));
+
+    item->setSelected();
+    QCOMPARE(line->childLines().at(1)->pen().style(), Qt::DotLine);
+    item->setItemColor(QPen(QColor(0, 128, 0), 3));
+    QCOMPARE(line->childLines().at(1)->pen().color(), QColor(0, 128, 0));
+    QCOMPARE(item->itemPen().color(), QColor(0, 128, 0));
+    item->setDeselected();
+    QCOMPARE(line->childLines().at(1)->pen().style(), Qt::SolidLine);
+
+    auto *numbered = dynamic_cast<NumberedItemInterface *>(hit->parentItem());
+    QVERIFY(numbered);
+    numbered->decrementIndex();
+    QCOMPARE(line->getName(), QStringLiteral("L 2"));
+    QCOMPARE(line->labelItem()->toPlainText(), QStringLiteral("L 2=2mm"));
 }
 
 QTEST_MAIN(ItemsLineTest)

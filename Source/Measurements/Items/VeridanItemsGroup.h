@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Measurements/Items/VeridanMeasurementsSegment.h"
+#include "View/NumberedItemInterface.h"
 
 #include <QList>
 #include <QPointF>
@@ -12,7 +13,7 @@ class QGraphicsTextItem;
 // Base of the measurement items that show a value label: the item's number among
 // the items of its tool, the calibration, the value label and the click cross
 // markers of the three-click tools.
-class VeridanItemsGroup : public VeridanMeasurementsSegment
+class VeridanItemsGroup : public VeridanMeasurementsSegment, public NumberedItemInterface
 {
 public:
     VeridanItemsGroup(QPen pen, QFont font, QBrush brush, int index, QGraphicsScene *scene);
@@ -26,7 +27,8 @@ public:
 
     virtual void setCalibration(QString unit, double unitsPerPixel);
     virtual void setIndex(int index);
-    virtual void decrementIndex();
+    // Also what the scenes call through NumberedItemInterface.
+    void decrementIndex() override;
 
     double toUnits(double pixels) const { return pixels * unitsPerPixel; }
     // Switches between mm and µm or inch and mil and rounds; dimension 1 is a

@@ -3,6 +3,7 @@
 #include "App/Logger.h"
 #include "Measurements/Items/FamilyEllipseItem.h"
 #include "Measurements/Items/FamilyLineItem.h"
+#include "Measurements/Items/ItemSceneServices.h"
 
 #include <QCoreApplication>
 #include <QGraphicsEllipseItem>
@@ -106,6 +107,7 @@ VeridanMeasurementsSegment::VeridanMeasurementsSegment(QPen pen, QFont font, QBr
     this->brush = brush;
     this->pen.setCosmetic(true);
     restyleSnapMarker(pen);
+    ItemSceneServices::installIfMissing();
 }
 
 VeridanMeasurementsSegment::~VeridanMeasurementsSegment()
@@ -344,6 +346,7 @@ void VeridanMeasurementsSegment::keepLabelInScene(QGraphicsTextItem *label)
         width = static_cast<int>(scene->sceneRect().width());
         height = static_cast<int>(scene->sceneRect().height());
     }
+    // Written as !(v > 0) so that a NaN position lands on 0 as well.
     const QPointF position = label->pos();
     const double x = !(position.x() > 0) ? 0.0 : std::min(position.x(), width);
     const double y = !(position.y() > 0) ? 0.0 : std::min(position.y(), height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Measurements/Items/MeasurementRow.h"
+#include "Measurements/Items/SceneItemBridge.h"
 
 #include <QBrush>
 #include <QFont>
@@ -18,8 +19,9 @@ class QGraphicsTextItem;
 
 // Root of every measurement, drawing, overlay, annotation and counting item on a
 // picture scene. The item draws nothing itself: everything visible is a child made
-// by the concrete class. The scene drives any kind through the virtuals below.
-class VeridanMeasurementsSegment : public QObject, public QGraphicsItemGroup
+// by the concrete class. The scene drives any kind through the virtuals below;
+// the picture scenes of the view library see it as a SceneItemInterface.
+class VeridanMeasurementsSegment : public QObject, public QGraphicsItemGroup, public SceneItemBridge
 {
     Q_OBJECT
 
@@ -68,7 +70,7 @@ public:
     virtual bool checkNearestPoint(QPointF &point);
     virtual QList<MeasurementRow> getData() = 0;
     virtual bool isComplete();
-    virtual void setSelected();
+    void setSelected() override;
     virtual void setItemBrush(QBrush brush);
     virtual void setItemColor(QPen pen);
     virtual QColor itemColor();
@@ -77,11 +79,11 @@ public:
     virtual bool isUndone();
     virtual void clearInternalsUndos();
 
-    int toolId() const { return itemToolId; }
-    QString getName();
-    QPen itemPen() const { return pen; }
+    int toolId() const override { return itemToolId; }
+    QString getName() override;
+    QPen itemPen() const override { return pen; }
     void setItemFont(QFont font);
-    void setDeselected();
+    void setDeselected() override;
     void reapplySelection();
 
     static QString toolActionName(int id);
