@@ -2,9 +2,6 @@
 
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
-#include "App/CameraCaptureBox.h"
-#include "MainWindow/FullVersionMenu.h"
-#include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,20 +16,22 @@
 VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     : QMainWindow(parent)
     , currentModule(QStringLiteral("Veridan"))
-    , ui(std::make_unique<Ui_MainWindowCameraControls>())
 {
-    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("VERIDAN "));
 
-    // Stays in the File menu until the language command restarts the program.
-    actionRestart = new QAction(tr("Restart"), this);
+    QMenu *fileMenu = menuBar()->addMenu(tr("File"));
+    actionRestart = fileMenu->addAction(tr("Restart"));
     actionRestart->setObjectName(QStringLiteral("actionRestart"));
-    ui->menuFile->insertAction(ui->actionClose, actionRestart);
     connect(actionRestart, &QAction::triggered, this, &VeridanMainWindow::restartProgram);
 
-    folderTree = ui->folderView;
-    createToolPanels();
+    auto *folderDock = new QDockWidget(tr("Work Folder"), this);
+    folderDock->setObjectName(QStringLiteral("folderDock"));
+    folderTree = new QTreeView(folderDock);
+    folderTree->setObjectName(QStringLiteral("treeView"));
+    folderDock->setWidget(folderTree);
+    addDockWidget(Qt::LeftDockWidgetArea, folderDock);
+    setCentralWidget(new QWidget(this));
     createStateWidgets();
-    updateMeasurementToolButton();
 }
 
 VeridanMainWindow::~VeridanMainWindow() = default;

@@ -561,9 +561,10 @@ void TestMainWindowState::geometryAndToolBarSurviveRestart()
         QCOMPARE(window.measurementTable->columnWidth(1), 100);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.setGeometry(123, 145, 900, 700);
+        const QRect moved(QPoint(123, 145), window.minimumSize().expandedTo(QSize(900, 700)) + QSize(31, 17));
+        window.setGeometry(moved);
         window.mainToolBar->hide();
-        QTRY_COMPARE(window.normalGeometry(), QRect(123, 145, 900, 700));
+        QTRY_COMPARE(window.normalGeometry(), moved);
         normal = window.normalGeometry();
         window.measurementTable->setColumnWidth(2, 77);
         QVERIFY(window.close());
