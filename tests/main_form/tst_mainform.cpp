@@ -467,6 +467,8 @@ void MainFormTest::sizes()
     QCOMPARE(ui.horizontalWidget->maximumWidth(), 256);
     QCOMPARE(ui.capwidget->minimumHeight(), 60);
     QCOMPARE(ui.capwidget->maximumHeight(), 60);
+    // The counting panel stands above its siblings.
+    QCOMPARE(ui.frame_2->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).last(), ui.frame);
     QCOMPARE(ui.stackedWidget->count(), 2);
     QCOMPARE(ui.stackedWidget->currentWidget(), ui.main_page);
 
