@@ -3,6 +3,9 @@
 // snapshot button, device loss and the colours of delivered frames.
 
 #include "Platform/Capture/FrameConverter.h"
+#include "Platform/Capture/MjpegDecoder.h"
+#include "Platform/Capture/SyntheticFrameGenerator.h"
+#include "Platform/Capture/V4l2CaptureStream.h"
 #include "Platform/Capture/SyntheticDeviceList.h"
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
 #include "Video/DirectShow/DirectShowCapture.h"
@@ -14,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <unistd.h>
 
 namespace {
@@ -144,6 +148,12 @@ private slots:
     void lostDeviceIsGone();
     void colours_data();
     void colours();
+    void bufferedDelivery();
+    void bufferedSetupFailsWithoutFrames();
+    void jpegDecoderRefusesDamage_data();
+    void jpegDecoderRefusesDamage();
+    void uvcNamesCollapse_data();
+    void uvcNamesCollapse();
 };
 
 void TestCaptureLayer::init()
@@ -296,7 +306,8 @@ void TestCaptureLayer::copyFrame()
 
 void TestCaptureLayer::settings()
 {
-    SyntheticDevices synthetic("Cam,formats=MJPG:160x120+YUYV:160x120/320x240,fps=60");
+    // A device that never delivers: in callback delivery nothing is ever new.
+    SyntheticDevices synthetic("Cam,formats=MJPG:160x120+YUYV:160x120/320x240,freeze=0");
     DirectShowCapture layer;
     StdoutCapture output;
     layer.setPreferredFrameRate(0, 0);
@@ -307,10 +318,7 @@ void TestCaptureLayer::settings()
     QVERIFY2(log.contains(QStringLiteral("SETUP: trying requested format YUY2 @ 320 by 240\n")), qPrintable(log));
     QVERIFY(log.contains(QStringLiteral("ERROR: setUseCallback can only be called before setup\n")));
     QCOMPARE(statisticsOf(0).frameTime100ns, 0);  // rate 0 asked for nothing
-    // Callback delivery stays: nothing is new before a sample came in.
-    QVERIFY(!layer.hasNewFrame(0));
-    uint8_t *pixels = nullptr;
-    QVERIFY(collectFrame(layer, 0, true, true, pixels));
+    QVERIFY(!layer.hasNewFrame(0));  // buffered delivery would answer true
     layer.closeCaptureDevice(0);
 
     StdoutCapture second;
@@ -322,6 +330,7 @@ void TestCaptureLayer::settings()
     QCOMPARE(statisticsOf(0).frameTime100ns, 333333);
     layer.setPreferredFrameRate(0, 60);  // set up: no effect on the running device
     QCOMPARE(statisticsOf(0).frameTime100ns, 333333);
+    QVERIFY(!layer.hasNewFrame(0));
 }
 
 void TestCaptureLayer::negotiation_data()
@@ -501,8 +510,9 @@ void TestCaptureLayer::paddedRowsDeliverRightFrames()
     layer.setFreezeReconnect(0, true, 200);
     layer.setCaptureSubtype(3);
     QVERIFY(layer.openCaptureDevice(0, 641, 480));
+    // Enough polls that refused frames would have brought a restart.
     uint32_t lastNumber = 0;
-    for (int frame = 0; frame < 10; ++frame) {
+    for (int frame = 0; frame < 40; ++frame) {
         uint8_t *pixels = nullptr;
         QVERIFY(collectFrame(layer, 0, true, true, pixels));
         QVERIFY2(near(pixels, 255, 0, 0, 0), qPrintable(pixelText(pixels)));
@@ -650,6 +660,100 @@ void TestCaptureLayer::colours()
     const uint8_t *grey = upright + (size_t(height / 4) * size_t(width) + size_t(width / 2 + 40)) * 3;
     QVERIFY2(near(grey, 128, 128, 128, 10) || near(grey, 255, 255, 255, 10), qPrintable(pixelText(grey)));
     QVERIFY(frameNumberOf(upright, width, height) >= 2);
+}
+
+void TestCaptureLayer::bufferedDelivery()
+{
+    SyntheticDevices synthetic("Cam,formats=YUYV:160x120,fps=120");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    layer.setUseCallback(false);
+    QVERIFY(layer.openCaptureDevice(0));
+    const QString log = output.finish();
+    QVERIFY2(!log.contains(QStringLiteral("SETUP: Capture callback set")), qPrintable(log));
+    QVERIFY(layer.hasNewFrame(0));
+    const uint8_t *first = layer.GetPixels(0, true, true);
+    QVERIFY(first);
+    QVERIFY(near(first + 9, 255, 0, 0));
+    const uint32_t firstNumber = frameNumberOf(first, 160, 120);
+    QTRY_VERIFY_WITH_TIMEOUT(frameNumberOf(layer.GetPixels(0, true, true), 160, 120) > firstNumber + 2, 10000);
+}
+
+void TestCaptureLayer::bufferedSetupFailsWithoutFrames()
+{
+    SyntheticDevices synthetic("Cam,formats=YUYV:160x120,freeze=0");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    layer.setUseCallback(false);
+    QVERIFY(!layer.openCaptureDevice(0));
+    output.finish();
+    QVERIFY(!layer.isCaptureDeviceOpen(0));
+    QVERIFY(layer.GetPixels(0) == nullptr);
+}
+
+void TestCaptureLayer::jpegDecoderRefusesDamage_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("whole") << QByteArray("none") << true;
+    QTest::newRow("truncated") << QByteArray("truncated") << false;
+    QTest::newRow("noise") << QByteArray("noise") << false;
+    QTest::newRow("other size") << QByteArray("size") << false;
+    QTest::newRow("empty") << QByteArray("empty") << false;
+}
+
+void TestCaptureLayer::jpegDecoderRefusesDamage()
+{
+    QFETCH(QByteArray, damage);
+    QFETCH(bool, decodes);
+    const int width = 320;
+    const int height = 240;
+    std::vector<uint8_t> rgb(size_t(width) * height * 3);
+    SyntheticFrameGenerator::drawPicture(7, width, height, rgb.data());
+    std::vector<uint8_t> jpeg;
+    QVERIFY(SyntheticFrameGenerator::encodeJpeg(rgb.data(), width, height, 85, jpeg));
+    int expectedWidth = width;
+    if (damage == "truncated")
+        jpeg.resize(jpeg.size() / 2);
+    if (damage == "noise") {
+        std::mt19937 noise(3);
+        for (size_t i = 20; i < jpeg.size(); ++i)
+            jpeg[i] = uint8_t(noise());
+    }
+    if (damage == "size")
+        expectedWidth = width * 2;
+    if (damage == "empty")
+        jpeg.clear();
+    std::vector<uint8_t> frame(size_t(expectedWidth) * height * 3);
+    MjpegDecoder decoder;
+    QCOMPARE(decoder.decodeBottomUpBgr(jpeg.data(), jpeg.size(), frame.data(), expectedWidth, height), decodes);
+    if (decodes) {
+        // Bottom-up BGR: the last row is the picture's top row, red on the left.
+        const uint8_t *topLeft = frame.data() + size_t(height - 1) * width * 3 + 6;
+        QVERIFY2(near(topLeft, 0, 0, 255), qPrintable(pixelText(topLeft)));
+    }
+    // The decoder stays usable after a refused frame.
+    std::vector<uint8_t> good;
+    QVERIFY(SyntheticFrameGenerator::encodeJpeg(rgb.data(), width, height, 85, good));
+    std::vector<uint8_t> again(size_t(width) * height * 3);
+    QVERIFY(decoder.decodeBottomUpBgr(good.data(), good.size(), again.data(), width, height));
+}
+
+void TestCaptureLayer::uvcNamesCollapse_data()
+{
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("repeated") << QStringLiteral("HD Webcam: HD Webcam") << QStringLiteral("HD Webcam");
+    QTest::newRow("different halves") << QStringLiteral("Integrated Camera: Integrated C")
+                                      << QStringLiteral("Integrated Camera: Integrated C");
+    QTest::newRow("plain") << QStringLiteral("USB 2.0 Camera") << QStringLiteral("USB 2.0 Camera");
+}
+
+void TestCaptureLayer::uvcNamesCollapse()
+{
+    QFETCH(QString, card);
+    QFETCH(QString, name);
+    QCOMPARE(QString::fromStdString(V4l2CaptureStream::friendlyName(card.toStdString())), name);
 }
 
 QTEST_GUILESS_MAIN(TestCaptureLayer)

@@ -169,6 +169,9 @@ CaptureStream::Event SyntheticCaptureStream::next(int timeoutMs)
         used /= 2;
 
     SyntheticDeviceRegistry &registry = SyntheticDeviceRegistry::instance();
+    // Gone for the listing as soon as its last frame exists; the stream fails on the next dequeue.
+    if (spec.disconnectAfter >= 0 && frameNumber >= uint32_t(spec.disconnectAfter))
+        registry.markGone(variableKey, spec.position);
     registry.noteFrame(variableKey, spec.position);
     if (std::find(spec.stillAfterFrames.begin(), spec.stillAfterFrames.end(), int(frameNumber))
         != spec.stillAfterFrames.end()) {
