@@ -2,6 +2,9 @@
 
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
+#include "App/CameraCaptureBox.h"
+#include "MainWindow/FullVersionMenu.h"
+#include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,22 +19,20 @@
 VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     : QMainWindow(parent)
     , currentModule(QStringLiteral("Veridan"))
+    , ui(std::make_unique<Ui_MainWindowCameraControls>())
 {
-    setWindowTitle(QStringLiteral("VERIDAN "));
+    ui->setupUi(this);
 
-    QMenu *fileMenu = menuBar()->addMenu(tr("File"));
-    actionRestart = fileMenu->addAction(tr("Restart"));
+    // Stays in the File menu until the language command restarts the program.
+    actionRestart = new QAction(tr("Restart"), this);
     actionRestart->setObjectName(QStringLiteral("actionRestart"));
+    ui->menuFile->insertAction(ui->actionClose, actionRestart);
     connect(actionRestart, &QAction::triggered, this, &VeridanMainWindow::restartProgram);
 
-    auto *folderDock = new QDockWidget(tr("Work Folder"), this);
-    folderDock->setObjectName(QStringLiteral("folderDock"));
-    folderTree = new QTreeView(folderDock);
-    folderTree->setObjectName(QStringLiteral("treeView"));
-    folderDock->setWidget(folderTree);
-    addDockWidget(Qt::LeftDockWidgetArea, folderDock);
-    setCentralWidget(new QWidget(this));
+    folderTree = ui->folderView;
+    createToolPanels();
     createStateWidgets();
+    updateMeasurementToolButton();
 }
 
 VeridanMainWindow::~VeridanMainWindow() = default;

@@ -5,11 +5,19 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QAction;
+class QKeyEvent;
+class QToolButton;
+class CameraCaptureBox;
+class FullVersionMenu;
+class Ui_MainWindowCameraControls;
 class QActionGroup;
 class QFileSystemModel;
 class QTableWidget;
@@ -36,10 +44,196 @@ public:
 
     QString getCurrentModule() const { return currentModule; }
 
+    // ---- Virtual interface of the layers (declaration order is the vtable and
+    // meta-object order; only this class has a meta-object) ------------------------
+public:
+    // Measurement layer
+    virtual void resetRectangleTool() = 0;
+
+    // Camera layer
+    virtual void addContrastWidget(bool show) = 0;
+    virtual bool isAutomatedStackingActive() = 0;
+    virtual void updateVideoAdjustment() = 0;
+    virtual void selectUhdResolution() = 0;
+    virtual void updateCameraSettingsButtons() = 0;
+    virtual void addPresetWidget(bool inDxfWindow) = 0;
+    virtual void saveFocusStackingImage(const QImage &image) = 0;
+    virtual void openCameraSettings() = 0;
+    virtual bool checkLensCorrection(bool enable) = 0;
+    virtual void hideCameraControlWidgets() = 0;
+    virtual void saveCalibrationSettings() = 0;
+    virtual void hideCameraPanelControls(bool hide) = 0;
+    virtual void updateAutoCalibrationError() = 0;
+    virtual double getCalibrationErrorFactor() = 0;
+    virtual void readCameraValues() = 0;
+    virtual void terminateCamera() {}
+    virtual void initCameraView(int width, int height) = 0;
+    virtual void initImageView() = 0;
+    virtual void deleteImageView() = 0;
+    virtual void scaleCalibrationToFrameWidth() = 0;
+
+public slots:
+    // Camera layer
+    virtual bool checkDisplay() = 0;
+    virtual void disconnectCameraControls() = 0;
+    virtual void dxfLiveEnabled() = 0;
+    virtual void dxfLiveDisabled() = 0;
+    virtual void resetAutoCalibrationError() = 0;
+    virtual void restartSoftware() = 0;
+    virtual void overlayLiveEnabled() = 0;
+    virtual void overlayLiveDisabled() = 0;
+    virtual void enableFocusStackingGUI(bool show) = 0;
+    virtual void colorBasedObjectCounting() = 0;
+    virtual void playVideo() = 0;
+    virtual void stopVideo() {}
+    virtual void pauseVideo() = 0;
+    virtual void playPauseVideoSwitch() = 0;
+    virtual void detectSettingsDevice() = 0;
+    virtual void automaticallyDetectDevice() = 0;
+    virtual void capillaroscopyDeviceFailure() = 0;
+    virtual void changeResolution(int width, int height) = 0;
+    virtual void videoPin() = 0;
+    virtual void chooseDevice() = 0;
+    virtual void enableRecording() = 0;
+    virtual void stopVideoRecording() = 0;
+    virtual void recordVideo(bool show) = 0;
+    virtual void recordLapseVideo(bool show) = 0;
+    virtual void enableLapseRecording() = 0;
+    virtual void stopLapseRecording() = 0;
+    virtual void cameraFailure() = 0;
+    virtual void changeCameraSettings() = 0;
+    virtual void setAutoMagnification(double fieldOfView, double magnification, const QString &name) = 0;
+    virtual void changeZoomCalibration() {}
+    virtual void processAutomatedFocusStacking() = 0;
+    virtual void initializeautomatedFS() = 0;
+    virtual void automateFocusStacking() = 0;
+    virtual void cameraSettings(bool show) = 0;
+    virtual void cameraSettingsControlsEnabled() = 0;
+    virtual void focusStacking(bool enable) = 0;
+    virtual void changeFocus(bool nearer) = 0;
+    virtual void focusStackingControlsEnabled() = 0;
+    virtual void k50resolutionChanged() = 0;
+    virtual void resetK50CameraValues() = 0;
+    virtual void switchOnCamera() = 0;
+    virtual void restartCamera() = 0;
+    virtual void removeCaptureController() = 0;
+    // moc lists this twice: with the text and without it.
+    virtual bool setPassword(const QString &password = QString()) = 0;
+    virtual void disableZoomControls() = 0;
+
+public:
+    // Measurement layer
+    virtual void readSnapMeasurement() = 0;
+    virtual void disconnectOverlayAction() = 0;
+    virtual void connectAnnotationAction() = 0;
+
+public slots:
+    // Measurement layer
+    virtual void updateSnapMeasurement() = 0;
+    virtual void addGridToImages(const QString &folder, const QString &fileName) = 0;
+    virtual void drawlineItemClicked() = 0;
+    virtual void drawRectangleItemClicked() = 0;
+    virtual void drawFreeFormItemClicked() = 0;
+    virtual void drawCircleItemClicked() = 0;
+    virtual void drawArrowItemClicked() = 0;
+    virtual void simplelineItemClicked() = 0;
+    virtual void multiplelineItemClicked() = 0;
+    virtual void lineItemClicked() = 0;
+    virtual void circle3PItemClicked() = 0;
+    virtual void radiusCircleItemClicked() = 0;
+    virtual void angle2LItemClicked() = 0;
+    virtual void angle3PItemClicked() = 0;
+    virtual void curveItemClicked() = 0;
+    virtual void freeFormItemClicked() = 0;
+    virtual void polygonItemClicked() = 0;
+    virtual void freelineItemClicked() = 0;
+    virtual void rectangleItemClicked() = 0;
+    virtual void measurementDisplay(bool show) = 0;
+    virtual void measurementTableClicked(bool show) = 0;
+    virtual void crossHairClicked() = 0;
+    virtual void gridButtonClicked() = 0;
+    virtual void annotationLineClicked() = 0;
+    virtual void crossHairRulerClicked() = 0;
+    virtual void gaugeItemClicked(bool show) = 0;
+    virtual void concentric3PCircleItemClicked() = 0;
+    virtual void concentricBRCircleItemClicked() = 0;
+
+    // Capillaroscopy layer
+    virtual void resultImageStacking(const QImage &image) = 0;
+    virtual void saveImageClicked() = 0;
+    virtual void captureImageClicked() = 0;
+    virtual void saveOverlayImage(const QImage &image) = 0;
+
+public:
+    // Camera layer
+    virtual void handleCameraZoomKey(QKeyEvent *event, bool pressed) = 0;
+    virtual void toggleAutoFocus() = 0;
+
+    // Capillaroscopy layer
+    virtual void disableDEZ() = 0;
+    virtual void checkDatabase() = 0;
+    virtual void writeFileToDatabase(const QString &fileName, const QString &imagePath,
+                                     bool updateSummary) = 0;
+    virtual void writeFileToDatabase(const QString &fileName, const QByteArray &data) = 0;
+    virtual bool deleteFileDatabase(const QString &fileName) = 0;
+    virtual void renameFileDatabase(const QString &oldName, const QString &newName) = 0;
+    virtual bool backupDatabase(const QString &path, bool onlyWhenDue) = 0;
+    virtual bool silentDatabaseBackup(const QString &path) = 0;
+    virtual void setCurrentModule(const QString &module) = 0;
+    virtual bool saveImageWithMeasurements(const QString &path, const QString &format,
+                                           bool replace) = 0;
+    virtual bool saveImageWithoutMeasurements(const QString &path, bool replace) = 0;
+    virtual void showExaminationLayout(int caseId) = 0;
+
+    // Camera layer
+    virtual void changeBarCodeCustomTemplatePath() {}
+
+public slots:
+    // Camera layer
+    virtual void automaticCalibrationDetection() {}
+    virtual void barCodeDetection() {}
+    virtual void detectAnomaly() {}
+
+    // Capillaroscopy layer
+    virtual void callCapiInititialisation() = 0;
+    virtual void reinitialiseSettings() = 0;
+    virtual void changeFinger(const QString &finger) = 0;
+    virtual void exportMeasurementsTable() = 0;
+    virtual void updateAllDatabases() = 0;
+    virtual void changeCapillaryDatabase(const QString &database) = 0;
+    virtual void flagHovered(int flag, const QString &finger) = 0;
+    virtual void disableFingerFlags(const QString &finger) = 0;
+    virtual void flagLabels() = 0;
+    virtual void moveCapiFinger(int step, bool forward) = 0;
+    virtual void updateDatabase() = 0;
+    virtual void closeCapiDatabase() = 0;
+    virtual void notesButtonClicked() = 0;
+    virtual void selectfinger() = 0;
+    virtual void fingerRightShortcutFunc() = 0;
+    virtual void fingerLeftShortcutFunc() = 0;
+    virtual void initCapilaryModule() = 0;
+    virtual void refreshCapilaryModule() = 0;
+    virtual void openCapiModule(int mode) = 0;
+    virtual void addCaseForDatabase() = 0;
+    virtual void openDatabaseManager() = 0;
+    virtual void moduleClosed() = 0;
+    virtual void deleteACase(int caseId) = 0;
+    virtual void newCaseClicked() = 0;
+    virtual void caseManagerFunc() = 0;
+    virtual void closingDatabaseWidget() = 0;
+    virtual void copiedDatabase() = 0;
+    virtual void refreshFolder() = 0;
+    virtual void applyCapillaroscopySettings(const QList<bool> &settings) = 0;
+    virtual void countToggled(bool checked) = 0;
+    virtual void saveAudio(const QString &fileName, const QByteArray &data) = 0;
+    virtual void saveVideoAs(const QString &iconName) = 0;
+    virtual void saveAudioAs(const QString &iconName) = 0;
+    virtual void recordingDone(const QString &tempPath, const QString &fileName) = 0;
+    // ---- end of the virtual interface ----------------------------------------------
+
 public slots:
     // Ends the event loop with the restart exit code 10.
     void restartProgram();
-    virtual void terminateCamera() = 0;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -106,4 +300,41 @@ protected:
     QTableWidget *measurementTable = nullptr;
     QToolBar *mainToolBar = nullptr;
     // ---- end of stored window state -------------------------------------------------
+
+    // ---- Main form and shell helpers (VeridanMainWindowShell.cpp) -------------------
+public:
+    // Puts the action chosen by distanceTool on both measurement tool buttons.
+    void updateMeasurementToolButton();
+    // The look of a button of the popup tool menus, carrying the given action.
+    void styleMenuToolButton(QToolButton *button, QAction *action);
+    // Side menu, capture box and edit strip together; the DXF window turns them off.
+    void enableToolPanels(bool enabled);
+    // Entering full screen: 100 ms later fit the picture and remember zoom mode 3.
+    void scheduleFullScreenFit();
+    // Each camera-controls request of the DXF window opens the camera settings.
+    template <typename DxfWindow>
+    void connectCameraControlsRequest(DxfWindow *dxfWindow)
+    {
+        connect(dxfWindow, &DxfWindow::cameraControlsClicked, dxfWindow,
+                [this] { openCameraSettings(); }, Qt::DirectConnection);
+    }
+    // Gives ZoomButton the zoom action of the last zoom mode.
+    void connectZoomMenu();
+
+public slots:
+    // Rejects every open message box; other windows stay.
+    void automaticallyCloseQMessageBox();
+    void zoomFit();
+
+protected:
+    // Builds the side menu and the capture box, once, from the constructor.
+    void createToolPanels();
+    // The action the measurement tool buttons carry for a tool id; actionLine for any other.
+    QAction *measurementToolAction(int tool) const;
+
+    std::unique_ptr<Ui_MainWindowCameraControls> ui;
+    std::unique_ptr<FullVersionMenu> sideMenu;
+    std::unique_ptr<CameraCaptureBox> captureBox;
+    int distanceTool = 4;
+    int zoomMode = 2;
 };
