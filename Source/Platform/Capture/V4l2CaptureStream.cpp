@@ -145,6 +145,10 @@ std::string V4l2CaptureStream::findStillButtonNode(const std::string &videoPath)
     const std::string node = slash == std::string::npos ? videoPath : videoPath.substr(slash + 1);
     // .../usbN/N-M/N-M:1.0 (the interface); its parent is the USB device.
     const std::string interfaceFolder = realPath("/sys/class/video4linux/" + node + "/device");
+    // Only a USB interface ("1-1:1.0") has a USB device above it that owns the button.
+    const size_t nameStart = interfaceFolder.rfind('/');
+    if (nameStart == std::string::npos || interfaceFolder.find(':', nameStart) == std::string::npos)
+        return std::string();
     const std::string usbDevice = parentFolder(interfaceFolder);
     if (usbDevice.empty())
         return std::string();
