@@ -1072,16 +1072,21 @@ void VeridanMeasurementsHandler::writeToTable(int row, double value, const QStri
     if (!table)
         return;
     table->setRowCount(table->rowCount() + 1);
+    fillRow(table, row, {tool, parameter, value, unit});
+}
+
+void VeridanMeasurementsHandler::fillRow(QTableWidget *table, int row, const MeasurementRow &data)
+{
     auto cell = [](const QVariant &content) {
         auto *item = new QTableWidgetItem;
         item->setData(Qt::DisplayRole, content);
         item->setFlags(Qt::ItemIsSelectable);
         return item;
     };
-    table->setItem(row, 0, cell(tool));
-    table->setItem(row, 1, cell(parameter));
-    table->setItem(row, 2, cell(value));
-    table->setItem(row, 3, cell(unit));
+    table->setItem(row, 0, cell(data.tool));
+    table->setItem(row, 1, cell(data.parameter));
+    table->setItem(row, 2, cell(data.value));
+    table->setItem(row, 3, cell(data.unit));
 }
 
 void VeridanMeasurementsHandler::updateTable()
@@ -1091,29 +1096,36 @@ void VeridanMeasurementsHandler::updateTable()
     QTableWidget *table = window ? window->measurementTable() : nullptr;
     if (!table)
         return;
-    int row = tableRow;
-    table->setRowCount(row);
+    QList<MeasurementRow> rows;
     QMap<int, QList<double>> groups;
     QString groupUnit;
     for (int i = 0; i < itemList.size(); ++i) {
         VeridanMeasurementsSegment *item = asSegment(itemList.at(i));
         if (!item || !item->isVisible() || !item->isLabelVisible())
             continue;
-        writeItemRows(item, row, groups, groupUnit);
+        collectItemRows(item, rows, groups, groupUnit);
         if (dynamic_cast<VeridanPolygonItem *>(item))
-            writeRatioRows(i, row);
+            collectRatioRows(i, rows);
     }
-    writeStatisticsRows(groups, groupUnit, row);
+    collectStatisticsRows(groups, groupUnit, rows);
+
+    // The rows below the kept ones are rewritten in one go: growing the table a row at a
+    // time costs more than the rows themselves.
+    table->setRowCount(tableRow);
+    table->setRowCount(tableRow + rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        fillRow(table, tableRow + i, rows.at(i));
     window->sumCategoryCounts();
     window->streamMeasurementsTable();
 }
 
-void VeridanMeasurementsHandler::writeItemRows(VeridanMeasurementsSegment *item, int &row,
-                                               QMap<int, QList<double>> &groups, QString &groupUnit)
+void VeridanMeasurementsHandler::collectItemRows(VeridanMeasurementsSegment *item,
+                                                 QList<MeasurementRow> &rows,
+                                                 QMap<int, QList<double>> &groups, QString &groupUnit)
 {
     for (const MeasurementRow &data : item->getData()) {
         if (data.tool != QLatin1String("ML")) {
-            writeToTable(row++, data.value, data.tool, data.parameter, data.unit);
+            rows.append(data);
             continue;
         }
         groups[data.parameter.toInt()].append(data.value);
@@ -1123,7 +1135,7 @@ void VeridanMeasurementsHandler::writeItemRows(VeridanMeasurementsSegment *item,
     }
 }
 
-void VeridanMeasurementsHandler::writeRatioRows(int listIndex, int &row)
+void VeridanMeasurementsHandler::collectRatioRows(int listIndex, QList<MeasurementRow> &rows)
 {
     auto *polygon = dynamic_cast<VeridanPolygonItem *>(asSegment(itemList.at(listIndex)));
     const QRectF bounds = polygon->path().boundingRect();
@@ -1138,13 +1150,13 @@ void VeridanMeasurementsHandler::writeRatioRows(int listIndex, int &row)
         double percent = 0.0;
         if (!nested || !MeasurementStatistics::areaRatioPercent(polygon->area(), other->area(), percent))
             continue;
-        writeToTable(row++, percent, polygon->areaLabel() + QLatin1Char('/') + other->areaLabel(),
-                     tr("Ratio"), QStringLiteral("%"));
+        rows.append({polygon->areaLabel() + QLatin1Char('/') + other->areaLabel(), tr("Ratio"), percent,
+                     QStringLiteral("%")});
     }
 }
 
-void VeridanMeasurementsHandler::writeStatisticsRows(const QMap<int, QList<double>> &groups,
-                                                     const QString &unit, int &row)
+void VeridanMeasurementsHandler::collectStatisticsRows(const QMap<int, QList<double>> &groups,
+                                                       const QString &unit, QList<MeasurementRow> &rows)
 {
     if (groups.isEmpty())
         return;
@@ -1155,10 +1167,10 @@ void VeridanMeasurementsHandler::writeStatisticsRows(const QMap<int, QList<doubl
             continue;
         const MeasurementStatistics::Summary summary = MeasurementStatistics::summarize(values);
         const QString prefix = tr("MD") + QString::number(k) + QLatin1Char('_');
-        writeToTable(row++, summary.minimum, prefix + tr("Min"), tr("Min"), unit);
-        writeToTable(row++, summary.maximum, prefix + tr("Max"), tr("Max"), unit);
-        writeToTable(row++, summary.mean, prefix + tr("Mean"), tr("Mean"), unit);
-        writeToTable(row++, summary.deviation, prefix + tr("SD"), tr("Stddev"), unit);
+        rows.append({prefix + tr("Min"), tr("Min"), summary.minimum, unit});
+        rows.append({prefix + tr("Max"), tr("Max"), summary.maximum, unit});
+        rows.append({prefix + tr("Mean"), tr("Mean"), summary.mean, unit});
+        rows.append({prefix + tr("SD"), tr("Stddev"), summary.deviation, unit});
     }
 }
 

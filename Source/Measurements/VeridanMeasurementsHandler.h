@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Measurements/Items/MeasurementRow.h"
 #include "View/VeridanSceneHandler.h"
 
 #include <QColor>
@@ -16,6 +17,7 @@ class PictureWindowHost;
 class QDialog;
 class QGraphicsItemGroup;
 class QGraphicsSceneWheelEvent;
+class QTableWidget;
 class VeridanCircleItem;
 class VeridanItemsGroup;
 class VeridanMeasurementsSegment;
@@ -141,8 +143,10 @@ private:
     void removeFamilyItems();
     void deleteConcentricGroups();
     QString countingCategoryName(int category) const;
-    void writeItemRows(VeridanMeasurementsSegment *item, int &row, QMap<int, QList<double>> &groups,
-                       QString &groupUnit);
-    void writeRatioRows(int listIndex, int &row);
-    void writeStatisticsRows(const QMap<int, QList<double>> &groups, const QString &unit, int &row);
+    static void fillRow(QTableWidget *table, int row, const MeasurementRow &data);
+    void collectItemRows(VeridanMeasurementsSegment *item, QList<MeasurementRow> &rows,
+                         QMap<int, QList<double>> &groups, QString &groupUnit);
+    void collectRatioRows(int listIndex, QList<MeasurementRow> &rows);
+    void collectStatisticsRows(const QMap<int, QList<double>> &groups, const QString &unit,
+                               QList<MeasurementRow> &rows);
 };
