@@ -20,6 +20,7 @@ private slots:
 
     void lineToolDrawsOneLineAndReturnsToSelection();
     void nextPressOnlyAcceptsThePlacement();
+    void escapeRestoresTheDrawnLine();
     void noChangeToolKeepsTheLastTool();
     void secondButtonDuringADragIsIgnored();
     void threeClicksMakeOneThreePointCircle();
@@ -92,6 +93,24 @@ void MeasurementSceneTest::nextPressOnlyAcceptsThePlacement()
     QCOMPARE(line->startPoint(), QPointF(100, 160));
     QCOMPARE(line->endPoint(), QPointF(300, 160));
     QCOMPARE(f.window.changeCursorCalls.size(), 1);
+}
+
+void MeasurementSceneTest::escapeRestoresTheDrawnLine()
+{
+    SceneFixture f;
+    f.settings.activeTool = 4;
+    f.drag(QPointF(100, 100), QPointF(300, 100));
+    f.move(QPointF(250, 160), Qt::NoButton);
+    QVERIFY(VeridanMeasurementsSegment::temporaryLine()->isVisible());
+    f.key(Qt::Key_Escape);
+    QVERIFY(!f.scene->lineAdjusting);
+    QVERIFY(!VeridanMeasurementsSegment::temporaryLine()->isVisible());
+    auto *line = dynamic_cast<VeridanLineItem *>(f.items().first());
+    QCOMPARE(line->startPoint(), QPointF(100, 100));
+    QCOMPARE(line->endPoint(), QPointF(300, 100));
+    // The next press draws again with the same tool.
+    f.drag(QPointF(100, 300), QPointF(200, 300));
+    QCOMPARE(f.items().size(), 2);
 }
 
 void MeasurementSceneTest::noChangeToolKeepsTheLastTool()
