@@ -225,7 +225,7 @@ void VeridanMainWindow::saveProgState()
     store->setValue(QStringLiteral("folder"), sourceFolder);
     store->setValue(QStringLiteral("root"), sourceFolder); // until the work-folder tree exists
     const char *columnKeys[tableColumnCount] = {"columnTool", "columnQuant", "columnValue", "columnUnit"};
-    for (int column = 0; column < tableColumnCount; ++column)
+    for (int column = 0; measurementTable && column < tableColumnCount; ++column)
         store->setValue(QLatin1String(columnKeys[column]), measurementTable->columnWidth(column));
     store->endGroup();
 
@@ -396,6 +396,6 @@ void VeridanMainWindow::restoreSavedGeometry()
 
 void VeridanMainWindow::applyTableColumnWidths()
 {
-    for (int column = 0; column < tableColumnWidths.size() && column < tableColumnCount; ++column)
+    for (int column = 0; measurementTable && column < tableColumnWidths.size() && column < tableColumnCount; ++column)
         measurementTable->setColumnWidth(column, tableColumnWidths.at(column));
 }
