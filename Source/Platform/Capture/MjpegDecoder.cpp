@@ -62,8 +62,9 @@ bool decodeInto(jpeg_decompress_struct *info, const ErrorManager *errors, const 
     if (info->image_width != JDIMENSION(width) || info->image_height != JDIMENSION(height))
         return false;
     info->out_color_space = JCS_EXT_BGR;
-    info->dct_method = JDCT_IFAST;
-    info->do_fancy_upsampling = FALSE;
+    // Full-quality decoding: snapshots and measurements are taken from these frames.
+    info->dct_method = JDCT_ISLOW;
+    info->do_fancy_upsampling = TRUE;
     jpeg_start_decompress(info);
     if (info->output_width != JDIMENSION(width) || info->output_height != JDIMENSION(height)
         || info->output_components != 3)
