@@ -25,6 +25,7 @@ private slots:
     void secondButtonDuringADragIsIgnored();
     void threeClicksMakeOneThreePointCircle();
     void concentricCirclesJoinOneGroupAndMoveTogether();
+    void deleteKeyTakesACircleOutOfItsGroup();
     void pressStartsAtTheSnappedLineEnd();
     void snapFoundBeforeTheOptionWentOffIsForgotten();
     void multipleDistanceIds();
@@ -238,6 +239,29 @@ void MeasurementSceneTest::concentricCirclesJoinOneGroupAndMoveTogether()
     f.move(QPointF(1240, 720));
     f.release(QPointF(1240, 720));
     QCOMPARE(c->centerPoint(), QPointF(1240, 720));
+}
+
+void MeasurementSceneTest::deleteKeyTakesACircleOutOfItsGroup()
+{
+    SceneFixture f;
+    f.settings.concentricCircles = true;
+    drawCircle(f, QPointF(500, 500), 100);
+    drawCircle(f, QPointF(502, 498), 150);
+    QCOMPARE(f.scene->concentricGroups.first()->members().size(), 2);
+    VeridanCircleItem *inner = circleAt(f, 0);
+
+    // Select the outer circle by its ring outside the inner one and delete it by key.
+    f.settings.activeTool = 1;
+    f.click(QPointF(500, 625));
+    f.key(Qt::Key_Delete);
+    QCOMPARE(f.items().size(), 1);
+    QCOMPARE(f.scene->concentricGroups.first()->members(), QList<VeridanCircleItem *>{inner});
+
+    f.settings.activeTool = 1;
+    f.press(QPointF(500, 430));
+    f.move(QPointF(520, 450));
+    f.release(QPointF(520, 450));
+    QCOMPARE(inner->centerPoint(), QPointF(520, 450));
 }
 
 void MeasurementSceneTest::pressStartsAtTheSnappedLineEnd()
