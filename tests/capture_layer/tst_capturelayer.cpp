@@ -148,6 +148,8 @@ private slots:
     void lostDeviceIsGone();
     void colours_data();
     void colours();
+    void frameWaitKeepsThePreviousFrame();
+    void registryServesOtherBackEnds();
     void bufferedDelivery();
     void bufferedSetupFailsWithoutFrames();
     void jpegDecoderRefusesDamage_data();
@@ -426,6 +428,7 @@ void TestCaptureLayer::restartRoutesCompositeInput()
     SyntheticDevices synthetic("Grabber,formats=YUYV:320x240,inputs=S-Video:svideo+Composite:composite");
     DirectShowCapture layer;
     StdoutCapture output;
+    layer.setPreferredFrameRate(0, 25);
     QVERIFY(layer.openCaptureDevice(0, 320, 240));
     QCOMPARE(QString::fromStdString(statisticsOf(0).selectedInput), QString());  // no crossbar on a first set-up
     QVERIFY(layer.reopenCaptureDevice(0));
@@ -434,6 +437,7 @@ void TestCaptureLayer::restartRoutesCompositeInput()
     QVERIFY(log.contains(QStringLiteral("SETUP: Found Physical Interface - Composite\n")));
     QCOMPARE(QString::fromStdString(statisticsOf(0).selectedInput), QStringLiteral("Composite"));
     QCOMPARE(statisticsOf(0).setUps, 2);
+    QCOMPARE(statisticsOf(0).frameTime100ns, 400000);  // the restart keeps the frame time
     QVERIFY(layer.isCaptureDeviceOpen(0));
 }
 
@@ -660,6 +664,40 @@ void TestCaptureLayer::colours()
     const uint8_t *grey = upright + (size_t(height / 4) * size_t(width) + size_t(width / 2 + 40)) * 3;
     QVERIFY2(near(grey, 128, 128, 128, 10) || near(grey, 255, 255, 255, 10), qPrintable(pixelText(grey)));
     QVERIFY(frameNumberOf(upright, width, height) >= 2);
+}
+
+void TestCaptureLayer::frameWaitKeepsThePreviousFrame()
+{
+    SyntheticDevices synthetic("Cam,formats=YUYV:160x120,fps=30,freeze=3");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    QVERIFY(layer.openCaptureDevice(0));
+    QElapsedTimer timer;
+    timer.start();
+    while (statisticsOf(0).framesThisSetUp < 3 && timer.elapsed() < 20000)
+        layer.GetPixels(0, true, true);
+    const uint8_t *last = layer.GetPixels(0, true, true);  // collects what is pending, else waits 1 s
+    output.finish();
+    QVERIFY(last);
+    const uint32_t number = frameNumberOf(last, 160, 120);
+    QVERIFY(number >= 1 && number <= 3);
+    // Nothing more comes: after the wait the same buffer holds the same frame.
+    QCOMPARE(layer.GetPixels(0, true, true), last);
+    QCOMPARE(frameNumberOf(last, 160, 120), number);
+}
+
+void TestCaptureLayer::registryServesOtherBackEnds()
+{
+    SyntheticDevices synthetic("USB Camera,formats=YUYV:640x480,gpio=1/5;Video (00 Pro Capture HDMI 4K),signal=1");
+    const std::optional<SyntheticDeviceSpec> card =
+        SyntheticDeviceRegistry::instance().findByName("Video (00 Pro Capture HDMI 4K)");
+    QVERIFY(card.has_value());
+    QCOMPARE(card->position, 1);
+    QCOMPARE(card->otherKeys.at("signal"), std::string("1"));
+    const std::optional<SyntheticDeviceSpec> camera = SyntheticDeviceRegistry::instance().findByName("USB Camera");
+    QVERIFY(camera.has_value());
+    QCOMPARE(camera->otherKeys.at("gpio"), std::string("1/5"));
+    QVERIFY(!SyntheticDeviceRegistry::instance().findByName("Absent").has_value());
 }
 
 void TestCaptureLayer::bufferedDelivery()
