@@ -377,6 +377,10 @@ CaptureStream::Event V4l2CaptureStream::next(int timeoutMs)
         return event;
     if (count == 2 && (fds[1].revents & POLLIN))
         event.stillPresses = readStillButton();
+    if (count == 2 && buttonFd >= 0 && (fds[1].revents & (POLLERR | POLLHUP | POLLNVAL))) {
+        ::close(buttonFd);  // the button's node went away; the video may still run
+        buttonFd = -1;
+    }
     if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
         event.kind = Event::Gone;
         return event;
