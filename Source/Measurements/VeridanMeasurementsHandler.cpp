@@ -1096,6 +1096,8 @@ void VeridanMeasurementsHandler::updateTable()
     QTableWidget *table = window ? window->measurementTable() : nullptr;
     if (!table)
         return;
+    // The setting cannot change within one rebuild.
+    const VeridanItemsGroup::DecimalsSnapshot decimals;
     QList<MeasurementRow> rows;
     QMap<int, QList<double>> groups;
     QString groupUnit;

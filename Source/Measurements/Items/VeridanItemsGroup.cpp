@@ -72,10 +72,33 @@ void VeridanItemsGroup::decrementIndex()
     --index;
 }
 
+namespace {
+
+thread_local const int *decimalsSnapshot = nullptr;
+
+int readDecimalsSetting()
+{
+    return readSettingValue(QStringLiteral("Measurements"), QStringLiteral("NumberOfDecimals")).toInt();
+}
+
+} // namespace
+
 int VeridanItemsGroup::decimalsSetting()
 {
-    // Read on every use: the Preferences dialog may change it at any time.
-    return readSettingValue(QStringLiteral("Measurements"), QStringLiteral("NumberOfDecimals")).toInt();
+    // Read on every use, outside a snapshot: the Preferences dialog may change it at any time.
+    return decimalsSnapshot ? *decimalsSnapshot : readDecimalsSetting();
+}
+
+VeridanItemsGroup::DecimalsSnapshot::DecimalsSnapshot()
+    : previous(decimalsSnapshot)
+    , value(readDecimalsSetting())
+{
+    decimalsSnapshot = &value;
+}
+
+VeridanItemsGroup::DecimalsSnapshot::~DecimalsSnapshot()
+{
+    decimalsSnapshot = previous;
 }
 
 int VeridanItemsGroup::automaticDecimals(double value, const QString &unit)

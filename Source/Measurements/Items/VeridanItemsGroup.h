@@ -40,6 +40,21 @@ public:
 
     // The setting "Measurements/NumberOfDecimals": decimals + 1, or 0 for automatic.
     static int decimalsSetting();
+
+    // While one lives, decimalsSetting() on its thread answers the value read when it was
+    // made: a table rebuild reads the setting once instead of once per value.
+    class DecimalsSnapshot
+    {
+    public:
+        DecimalsSnapshot();
+        ~DecimalsSnapshot();
+        DecimalsSnapshot(const DecimalsSnapshot &) = delete;
+        DecimalsSnapshot &operator=(const DecimalsSnapshot &) = delete;
+
+    private:
+        const int *previous;
+        int value;
+    };
     // Automatic decimals for a value shown in unit.
     static int automaticDecimals(double value, const QString &unit);
     // A value already rounded by scaleUnit, written for a label.
