@@ -97,8 +97,11 @@ bool recordFrames(Rig &rig, VeridanVideoWrite *recorder, int count)
         if (!QTest::qWaitFor([&] { return recorder->readyForFrame.load(); }, 10000))
             return false;
         rig.view->updateImage(frame.data(), 320, 240);
-        if (!QTest::qWaitFor([&] { return recorder->acceptedFrameCount() == before + i + 1; },
-                             10000))
+        // Queued and taken by the writer: the recorder's short queue never drops one.
+        if (!QTest::qWaitFor([&] {
+                return recorder->acceptedFrameCount() == before + i + 1
+                       && recorder->queuedFrameCount() == 0;
+            }, 10000))
             return false;
     }
     return true;
