@@ -243,24 +243,24 @@ void TestCaptureLayer::variableParsing()
     QFETCH(int, problems);
     const SyntheticDeviceList list = SyntheticDeviceList::parse(text.toStdString());
     QStringList parsed;
-    for (const SyntheticDeviceSpec &spec : list.devices())
-        parsed << QString::fromStdString(spec.name);
+    for (const SyntheticDevice &description : list.devices())
+        parsed << QString::fromStdString(description.name);
     QCOMPARE(parsed, names);
     QCOMPARE(int(list.problems().size()), problems);
 
     if (QByteArray(QTest::currentDataTag()) == "bare name, defaults") {
-        const SyntheticDeviceSpec &spec = list.devices().front();
-        QCOMPARE(spec.fps, 30);
-        QCOMPARE(spec.initialFormat.fourcc, captureFourcc('M', 'J', 'P', 'G'));
-        QCOMPARE(spec.initialFormat.width, 1280);
-        QVERIFY(spec.offersSize(captureFourcc('Y', 'U', 'Y', 'V'), 1280, 720));
-        QCOMPARE(int(spec.inputs.size()), 1);
-        QVERIFY(!spec.hasStillButton);
+        const SyntheticDevice &description = list.devices().front();
+        QCOMPARE(description.fps, 30);
+        QCOMPARE(description.initialFormat.fourcc, captureFourcc('M', 'J', 'P', 'G'));
+        QCOMPARE(description.initialFormat.width, 1280);
+        QVERIFY(description.offersSize(captureFourcc('Y', 'U', 'Y', 'V'), 1280, 720));
+        QCOMPARE(int(description.inputs.size()), 1);
+        QVERIFY(!description.hasStillButton);
     }
     if (QByteArray(QTest::currentDataTag()) == "unknown key kept")
         QCOMPARE(list.devices().front().otherKeys.at("serial"), std::string("1234"));
     if (QByteArray(QTest::currentDataTag()) == "example") {
-        const SyntheticDeviceSpec &venolux = list.devices().at(2);
+        const SyntheticDevice &venolux = list.devices().at(2);
         QCOMPARE(venolux.fps, 22);
         QVERIFY(venolux.hasStillButton);
         QCOMPARE(venolux.stillAfterFrames, std::vector<int>{30});
@@ -689,12 +689,12 @@ void TestCaptureLayer::frameWaitKeepsThePreviousFrame()
 void TestCaptureLayer::registryServesOtherBackEnds()
 {
     SyntheticDevices synthetic("USB Camera,formats=YUYV:640x480,gpio=1/5;Video (00 Pro Capture HDMI 4K),signal=1");
-    const std::optional<SyntheticDeviceSpec> card =
+    const std::optional<SyntheticDevice> card =
         SyntheticDeviceRegistry::instance().findByName("Video (00 Pro Capture HDMI 4K)");
     QVERIFY(card.has_value());
     QCOMPARE(card->position, 1);
     QCOMPARE(card->otherKeys.at("signal"), std::string("1"));
-    const std::optional<SyntheticDeviceSpec> camera = SyntheticDeviceRegistry::instance().findByName("USB Camera");
+    const std::optional<SyntheticDevice> camera = SyntheticDeviceRegistry::instance().findByName("USB Camera");
     QVERIFY(camera.has_value());
     QCOMPARE(camera->otherKeys.at("gpio"), std::string("1/5"));
     QVERIFY(!SyntheticDeviceRegistry::instance().findByName("Absent").has_value());

@@ -7,11 +7,11 @@
 std::vector<CaptureDeviceInfo> CaptureDevices::enumerate(std::vector<SyntheticDeviceList::Problem> *problems)
 {
     std::vector<CaptureDeviceInfo> devices;
-    for (const SyntheticDeviceSpec &spec : SyntheticDeviceRegistry::instance().availableDevices(problems)) {
+    for (const SyntheticDevice &description : SyntheticDeviceRegistry::instance().availableDevices(problems)) {
         CaptureDeviceInfo info;
-        info.friendlyName = spec.name;
-        info.displayName = "synthetic:" + std::to_string(spec.position);
-        info.syntheticPosition = spec.position;
+        info.friendlyName = description.name;
+        info.displayName = "synthetic:" + std::to_string(description.position);
+        info.syntheticPosition = description.position;
         devices.push_back(info);
     }
     for (CaptureDeviceInfo &info : V4l2CaptureStream::listDevices())
@@ -25,9 +25,9 @@ std::unique_ptr<CaptureStream> CaptureDevices::open(const CaptureDeviceInfo &dev
         return V4l2CaptureStream::open(device.path);
     SyntheticDeviceRegistry &registry = SyntheticDeviceRegistry::instance();
     const std::string key = SyntheticDeviceRegistry::variableText();
-    for (const SyntheticDeviceSpec &spec : registry.availableDevices()) {
-        if (spec.position == device.syntheticPosition)
-            return std::make_unique<SyntheticCaptureStream>(spec, key);
+    for (const SyntheticDevice &description : registry.availableDevices()) {
+        if (description.position == device.syntheticPosition)
+            return std::make_unique<SyntheticCaptureStream>(description, key);
     }
     return nullptr;
 }

@@ -26,11 +26,11 @@ int nearestOnGrid(int value, int minimum, int maximum, int step)
 
 } // namespace
 
-SyntheticCaptureStream::SyntheticCaptureStream(const SyntheticDeviceSpec &spec, const std::string &variableKey)
-    : spec(spec), variableKey(variableKey)
+SyntheticCaptureStream::SyntheticCaptureStream(const SyntheticDevice &description, const std::string &variableKey)
+    : description(description), variableKey(variableKey)
 {
-    format = SyntheticFrameGenerator::describe(spec.initialFormat.fourcc, spec.initialFormat.width,
-                                               spec.initialFormat.height, spec.rowPadding);
+    format = SyntheticFrameGenerator::describe(description.initialFormat.fourcc, description.initialFormat.width,
+                                               description.initialFormat.height, description.rowPadding);
 }
 
 bool SyntheticCaptureStream::currentFormat(CapturePixelFormat &current)
@@ -44,7 +44,7 @@ void SyntheticCaptureStream::nearestSize(uint32_t fourcc, int &width, int &heigh
     long bestDistance = -1;
     int bestWidth = width;
     int bestHeight = height;
-    for (const CaptureFrameSize &size : spec.formats) {
+    for (const CaptureFrameSize &size : description.formats) {
         if (size.fourcc != fourcc)
             continue;
         const int w = nearestOnGrid(width, size.minWidth, size.maxWidth, size.stepWidth);
@@ -64,43 +64,43 @@ bool SyntheticCaptureStream::trySetFormat(const CapturePixelFormat &wanted, Capt
 {
     if (gone || streaming)
         return false;
-    const uint32_t fourcc = spec.offersFormat(wanted.fourcc) ? wanted.fourcc : format.fourcc;
+    const uint32_t fourcc = description.offersFormat(wanted.fourcc) ? wanted.fourcc : format.fourcc;
     int width = wanted.width;
     int height = wanted.height;
-    if (!spec.offersSize(fourcc, width, height))
+    if (!description.offersSize(fourcc, width, height))
         nearestSize(fourcc, width, height);
-    format = SyntheticFrameGenerator::describe(fourcc, width, height, spec.rowPadding);
+    format = SyntheticFrameGenerator::describe(fourcc, width, height, description.rowPadding);
     taken = format;
     return true;
 }
 
 bool SyntheticCaptureStream::setFrameTime(int frameTime100ns)
 {
-    SyntheticDeviceRegistry::instance().noteFrameTime(variableKey, spec.position, frameTime100ns);
+    SyntheticDeviceRegistry::instance().noteFrameTime(variableKey, description.position, frameTime100ns);
     return !gone;
 }
 
 std::vector<CaptureFrameSize> SyntheticCaptureStream::frameSizes()
 {
-    return spec.formats;
+    return description.formats;
 }
 
 std::vector<CaptureInput> SyntheticCaptureStream::inputs()
 {
-    return spec.inputs;
+    return description.inputs;
 }
 
 bool SyntheticCaptureStream::selectInput(int index)
 {
-    if (index < 0 || size_t(index) >= spec.inputs.size())
+    if (index < 0 || size_t(index) >= description.inputs.size())
         return false;
-    SyntheticDeviceRegistry::instance().noteInput(variableKey, spec.position, spec.inputs[size_t(index)].name);
+    SyntheticDeviceRegistry::instance().noteInput(variableKey, description.position, description.inputs[size_t(index)].name);
     return true;
 }
 
 bool SyntheticCaptureStream::hasStillButton()
 {
-    return spec.hasStillButton;
+    return description.hasStillButton;
 }
 
 bool SyntheticCaptureStream::startStreaming()
@@ -111,13 +111,13 @@ bool SyntheticCaptureStream::startStreaming()
     frameNumber = 0;
     streaming = true;
     nextFrameDue = std::chrono::steady_clock::now();
-    SyntheticDeviceRegistry::instance().noteSetUp(variableKey, spec.position);
+    SyntheticDeviceRegistry::instance().noteSetUp(variableKey, description.position);
     return true;
 }
 
 bool SyntheticCaptureStream::frozen() const
 {
-    return spec.freezeAfter >= 0 && frameNumber >= uint32_t(spec.freezeAfter);
+    return description.freezeAfter >= 0 && frameNumber >= uint32_t(description.freezeAfter);
 }
 
 void SyntheticCaptureStream::makeGarbage()
@@ -145,9 +145,9 @@ CaptureStream::Event SyntheticCaptureStream::next(int timeoutMs)
         std::this_thread::sleep_for(timeout);
         return event;
     }
-    if (spec.disconnectAfter >= 0 && frameNumber >= uint32_t(spec.disconnectAfter)) {
+    if (description.disconnectAfter >= 0 && frameNumber >= uint32_t(description.disconnectAfter)) {
         gone = true;
-        SyntheticDeviceRegistry::instance().markGone(variableKey, spec.position);
+        SyntheticDeviceRegistry::instance().markGone(variableKey, description.position);
         event.kind = Event::Gone;
         return event;
     }
@@ -157,26 +157,26 @@ CaptureStream::Event SyntheticCaptureStream::next(int timeoutMs)
         return event;
     }
     std::this_thread::sleep_until(nextFrameDue);
-    nextFrameDue = std::max(nextFrameDue, now) + std::chrono::microseconds(1000000 / spec.fps);
+    nextFrameDue = std::max(nextFrameDue, now) + std::chrono::microseconds(1000000 / description.fps);
 
     ++frameNumber;
     generator.render(frameNumber, buffer);
     const bool jpeg = format.fourcc == V4L2_PIX_FMT_MJPEG || format.fourcc == V4L2_PIX_FMT_JPEG;
-    if (jpeg && spec.corruptEvery > 0 && frameNumber % uint32_t(spec.corruptEvery) == 0)
+    if (jpeg && description.corruptEvery > 0 && frameNumber % uint32_t(description.corruptEvery) == 0)
         makeGarbage();
     size_t used = buffer.size();
-    if (spec.shortEvery > 0 && frameNumber % uint32_t(spec.shortEvery) == 0)
+    if (description.shortEvery > 0 && frameNumber % uint32_t(description.shortEvery) == 0)
         used /= 2;
 
     SyntheticDeviceRegistry &registry = SyntheticDeviceRegistry::instance();
     // Gone for the listing as soon as its last frame exists; the stream fails on the next dequeue.
-    if (spec.disconnectAfter >= 0 && frameNumber >= uint32_t(spec.disconnectAfter))
-        registry.markGone(variableKey, spec.position);
-    registry.noteFrame(variableKey, spec.position);
-    if (std::find(spec.stillAfterFrames.begin(), spec.stillAfterFrames.end(), int(frameNumber))
-        != spec.stillAfterFrames.end()) {
+    if (description.disconnectAfter >= 0 && frameNumber >= uint32_t(description.disconnectAfter))
+        registry.markGone(variableKey, description.position);
+    registry.noteFrame(variableKey, description.position);
+    if (std::find(description.stillAfterFrames.begin(), description.stillAfterFrames.end(), int(frameNumber))
+        != description.stillAfterFrames.end()) {
         event.stillPresses = 1;
-        registry.notePress(variableKey, spec.position);
+        registry.notePress(variableKey, description.position);
     }
     event.kind = Event::Frame;
     event.frame.data = buffer.data();

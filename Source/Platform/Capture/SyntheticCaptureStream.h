@@ -15,7 +15,7 @@ class SyntheticCaptureStream : public CaptureStream
 {
 public:
     // variableKey: the text of VERIDAN_SYNTHETIC_DEVICES the description came from.
-    SyntheticCaptureStream(const SyntheticDeviceSpec &spec, const std::string &variableKey);
+    SyntheticCaptureStream(const SyntheticDevice &description, const std::string &variableKey);
 
     bool currentFormat(CapturePixelFormat &format) override;
     bool trySetFormat(const CapturePixelFormat &wanted, CapturePixelFormat &taken) override;
@@ -35,7 +35,7 @@ private:
     void nearestSize(uint32_t fourcc, int &width, int &height) const;
     void makeGarbage();
 
-    SyntheticDeviceSpec spec;
+    SyntheticDevice description;
     std::string variableKey;
     CapturePixelFormat format;
     SyntheticFrameGenerator generator;

@@ -168,7 +168,7 @@ CaptureInput parseInput(const std::string &text)
     return input;
 }
 
-void applyKey(SyntheticDeviceSpec &spec, const std::string &key, const std::string &value,
+void applyKey(SyntheticDevice &description, const std::string &key, const std::string &value,
               std::string &sizeText, std::string &fourccText)
 {
     if (key == "name") {
@@ -176,72 +176,72 @@ void applyKey(SyntheticDeviceSpec &spec, const std::string &key, const std::stri
             throw BadValue("empty name");
         if (value.size() > SyntheticDeviceList::maximumNameBytes)
             throw BadValue("name longer than " + std::to_string(SyntheticDeviceList::maximumNameBytes) + " bytes");
-        spec.name = value;
+        description.name = value;
     } else if (key == "formats") {
-        spec.formats.clear();
+        description.formats.clear();
         for (const std::string &group : split(value, '+'))
-            parseFormatGroup(trimmed(group), spec.formats);
+            parseFormatGroup(trimmed(group), description.formats);
     } else if (key == "size") {
         sizeText = value;
     } else if (key == "fourcc") {
         fourccText = value;
     } else if (key == "fps") {
-        spec.fps = parseInt(value, 1, 240, "fps");
+        description.fps = parseInt(value, 1, 240, "fps");
     } else if (key == "inputs") {
-        spec.inputs.clear();
+        description.inputs.clear();
         for (const std::string &text : split(value, '+'))
-            spec.inputs.push_back(parseInput(text));
+            description.inputs.push_back(parseInput(text));
     } else if (key == "still") {
-        spec.hasStillButton = true;
-        spec.stillAfterFrames.clear();
+        description.hasStillButton = true;
+        description.stillAfterFrames.clear();
         if (!value.empty()) {
             for (const std::string &frame : split(value, '/'))
-                spec.stillAfterFrames.push_back(parseInt(frame, 1, 999999999, "still frame"));
+                description.stillAfterFrames.push_back(parseInt(frame, 1, 999999999, "still frame"));
         }
     } else if (key == "freeze") {
-        spec.freezeAfter = parseInt(value, 0, 999999999, "freeze");
+        description.freezeAfter = parseInt(value, 0, 999999999, "freeze");
     } else if (key == "disconnect") {
-        spec.disconnectAfter = parseInt(value, 0, 999999999, "disconnect");
+        description.disconnectAfter = parseInt(value, 0, 999999999, "disconnect");
     } else if (key == "pad") {
-        spec.rowPadding = parseInt(value, 0, 4096, "pad");
+        description.rowPadding = parseInt(value, 0, 4096, "pad");
     } else if (key == "short") {
-        spec.shortEvery = parseInt(value, 1, 999999999, "short");
+        description.shortEvery = parseInt(value, 1, 999999999, "short");
     } else if (key == "corrupt") {
-        spec.corruptEvery = parseInt(value, 1, 999999999, "corrupt");
+        description.corruptEvery = parseInt(value, 1, 999999999, "corrupt");
     } else {
-        spec.otherKeys[key] = value;
+        description.otherKeys[key] = value;
     }
 }
 
 // The format at open: the given FOURCC and size, defaulting to the first group's first size.
-void chooseInitialFormat(SyntheticDeviceSpec &spec, const std::string &sizeText, const std::string &fourccText)
+void chooseInitialFormat(SyntheticDevice &description, const std::string &sizeText, const std::string &fourccText)
 {
-    uint32_t fourcc = spec.formats.front().fourcc;
+    uint32_t fourcc = description.formats.front().fourcc;
     if (!fourccText.empty()) {
         fourcc = parseFourcc(fourccText);
-        if (!spec.offersFormat(fourcc))
+        if (!description.offersFormat(fourcc))
             throw BadValue("fourcc " + captureFourccText(fourcc) + " not among the formats");
     }
-    const auto firstOfFourcc = std::find_if(spec.formats.begin(), spec.formats.end(),
+    const auto firstOfFourcc = std::find_if(description.formats.begin(), description.formats.end(),
                                             [fourcc](const CaptureFrameSize &size) { return size.fourcc == fourcc; });
     int width = firstOfFourcc->minWidth;
     int height = firstOfFourcc->minHeight;
     if (!sizeText.empty()) {
         parseSize(sizeText, width, height);
-        if (!spec.offersSize(fourcc, width, height))
+        if (!description.offersSize(fourcc, width, height))
             throw BadValue("size " + trimmed(sizeText) + " not offered in " + captureFourccText(fourcc));
     }
-    spec.initialFormat.fourcc = fourcc;
-    spec.initialFormat.width = width;
-    spec.initialFormat.height = height;
+    description.initialFormat.fourcc = fourcc;
+    description.initialFormat.width = width;
+    description.initialFormat.height = height;
 }
 
-SyntheticDeviceSpec parseDevice(const std::string &entry)
+SyntheticDevice parseDevice(const std::string &entry)
 {
-    SyntheticDeviceSpec spec;
-    parseFormatGroup("MJPG:1280x720", spec.formats);
-    parseFormatGroup("YUYV:1280x720", spec.formats);
-    spec.inputs.push_back({"Camera", CaptureInput::Camera});
+    SyntheticDevice description;
+    parseFormatGroup("MJPG:1280x720", description.formats);
+    parseFormatGroup("YUYV:1280x720", description.formats);
+    description.inputs.push_back({"Camera", CaptureInput::Camera});
     std::string sizeText;
     std::string fourccText;
     const std::vector<std::string> fields = splitEscaped(entry, ',');
@@ -251,17 +251,17 @@ SyntheticDeviceSpec parseDevice(const std::string &entry)
         if (equals == std::string::npos) {
             if (i != 0)
                 throw BadValue("field without value \"" + trimmed(field) + "\"");
-            applyKey(spec, "name", trimmed(field), sizeText, fourccText);
+            applyKey(description, "name", trimmed(field), sizeText, fourccText);
             continue;
         }
-        applyKey(spec, trimmed(field.substr(0, equals)), trimmed(field.substr(equals + 1)), sizeText, fourccText);
+        applyKey(description, trimmed(field.substr(0, equals)), trimmed(field.substr(equals + 1)), sizeText, fourccText);
     }
-    if (spec.formats.empty())
+    if (description.formats.empty())
         throw BadValue("no formats");
-    if (spec.inputs.empty())
+    if (description.inputs.empty())
         throw BadValue("no inputs");
-    chooseInitialFormat(spec, sizeText, fourccText);
-    return spec;
+    chooseInitialFormat(description, sizeText, fourccText);
+    return description;
 }
 
 bool onGrid(int value, int minimum, int maximum, int step)
@@ -275,13 +275,13 @@ bool onGrid(int value, int minimum, int maximum, int step)
 
 } // namespace
 
-bool SyntheticDeviceSpec::offersFormat(uint32_t fourcc) const
+bool SyntheticDevice::offersFormat(uint32_t fourcc) const
 {
     return std::any_of(formats.begin(), formats.end(),
                        [fourcc](const CaptureFrameSize &size) { return size.fourcc == fourcc; });
 }
 
-bool SyntheticDeviceSpec::offersSize(uint32_t fourcc, int width, int height) const
+bool SyntheticDevice::offersSize(uint32_t fourcc, int width, int height) const
 {
     return std::any_of(formats.begin(), formats.end(), [&](const CaptureFrameSize &size) {
         return size.fourcc == fourcc && onGrid(width, size.minWidth, size.maxWidth, size.stepWidth)
@@ -297,9 +297,9 @@ SyntheticDeviceList SyntheticDeviceList::parse(const std::string &text)
         if (trimmed(entry).empty())
             continue;
         try {
-            SyntheticDeviceSpec spec = parseDevice(entry);
-            spec.position = position;
-            list.deviceSpecs.push_back(std::move(spec));
+            SyntheticDevice description = parseDevice(entry);
+            description.position = position;
+            list.deviceDescriptions.push_back(std::move(description));
         } catch (const BadValue &problem) {
             list.refused.push_back({position, problem.what()});
         }

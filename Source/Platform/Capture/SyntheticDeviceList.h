@@ -8,7 +8,7 @@
 
 // One synthetic capture device as the variable VERIDAN_SYNTHETIC_DEVICES describes it
 // (the format is documented in SyntheticDeviceRegistry.h).
-struct SyntheticDeviceSpec
+struct SyntheticDevice
 {
     int position = 0;  // place in the variable, counted from 0 over non-empty entries
     std::string name = "Synthetic Camera";
@@ -42,7 +42,7 @@ public:
 
     static SyntheticDeviceList parse(const std::string &text);
 
-    const std::vector<SyntheticDeviceSpec> &devices() const { return deviceSpecs; }
+    const std::vector<SyntheticDevice> &devices() const { return deviceDescriptions; }
     const std::vector<Problem> &problems() const { return refused; }
 
     // Longest name and largest frame side accepted, so that no entry allocates without a cap.
@@ -50,6 +50,6 @@ public:
     static constexpr int maximumSide = 8192;
 
 private:
-    std::vector<SyntheticDeviceSpec> deviceSpecs;
+    std::vector<SyntheticDevice> deviceDescriptions;
     std::vector<Problem> refused;
 };

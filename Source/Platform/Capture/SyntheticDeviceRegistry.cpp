@@ -23,7 +23,7 @@ void SyntheticDeviceRegistry::followVariable(const std::string &text)
     goneDevices.clear();
 }
 
-std::vector<SyntheticDeviceSpec> SyntheticDeviceRegistry::availableDevices(
+std::vector<SyntheticDevice> SyntheticDeviceRegistry::availableDevices(
     std::vector<SyntheticDeviceList::Problem> *problems)
 {
     const std::string text = variableText();
@@ -32,19 +32,19 @@ std::vector<SyntheticDeviceSpec> SyntheticDeviceRegistry::availableDevices(
         *problems = list.problems();
     std::lock_guard<std::mutex> lock(mutex);
     followVariable(text);
-    std::vector<SyntheticDeviceSpec> devices;
-    for (const SyntheticDeviceSpec &spec : list.devices()) {
-        if (goneDevices.count(spec.position) == 0)
-            devices.push_back(spec);
+    std::vector<SyntheticDevice> devices;
+    for (const SyntheticDevice &description : list.devices()) {
+        if (goneDevices.count(description.position) == 0)
+            devices.push_back(description);
     }
     return devices;
 }
 
-std::optional<SyntheticDeviceSpec> SyntheticDeviceRegistry::findByName(const std::string &name)
+std::optional<SyntheticDevice> SyntheticDeviceRegistry::findByName(const std::string &name)
 {
-    for (const SyntheticDeviceSpec &spec : availableDevices()) {
-        if (spec.name == name)
-            return spec;
+    for (const SyntheticDevice &description : availableDevices()) {
+        if (description.name == name)
+            return description;
     }
     return std::nullopt;
 }

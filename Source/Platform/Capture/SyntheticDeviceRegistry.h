@@ -76,9 +76,9 @@ public:
 
     // The devices of the present variable that still exist, in its order; refused
     // entries are reported in problems when given.
-    std::vector<SyntheticDeviceSpec> availableDevices(std::vector<SyntheticDeviceList::Problem> *problems = nullptr);
+    std::vector<SyntheticDevice> availableDevices(std::vector<SyntheticDeviceList::Problem> *problems = nullptr);
     // The first available device with this name.
-    std::optional<SyntheticDeviceSpec> findByName(const std::string &name);
+    std::optional<SyntheticDevice> findByName(const std::string &name);
 
     Statistics statistics(int position);
     void resetStatistics();
