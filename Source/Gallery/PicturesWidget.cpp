@@ -1,0 +1,448 @@
+#include "Gallery/PicturesWidget.h"
+
+#include "App/Logger.h"
+#include "App/VeridanCustom.h"
+#include "Gallery/DesktopFileOpener.h"
+#include "Gallery/FocusStackingWidget.h"
+#include "Gallery/VeridanPicturesLoader.h"
+#include "Measurements/PictureMetadataBlock.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSettings>
+
+namespace {
+
+const QStringList pictureFilters = {QStringLiteral("*.jpg"), QStringLiteral("*.bmp"),
+                                    QStringLiteral("*.tif"), QStringLiteral("*.tiff"),
+                                    QStringLiteral("*.png")};
+const QStringList documentFilters = {QStringLiteral("*.dxf"), QStringLiteral("*.pdf"),
+                                     QStringLiteral("*.doc"), QStringLiteral("*.docx"),
+                                     QStringLiteral("*.xls"), QStringLiteral("*.xlsx"),
+                                     QStringLiteral("*.avi"), QStringLiteral("*.wav")};
+
+// The listing's test: case-sensitive, anywhere in the name.
+bool namesPicture(const QString &name)
+{
+    return name.contains(QLatin1String(".jpg")) || name.contains(QLatin1String(".png"))
+           || name.contains(QLatin1String(".tif")) || name.contains(QLatin1String(".bmp"));
+}
+
+// The stepping test: the same extensions, in the stepping order.
+bool stepsToPicture(const QString &name)
+{
+    return name.contains(QLatin1String(".jpg")) || name.contains(QLatin1String(".bmp"))
+           || name.contains(QLatin1String(".tif")) || name.contains(QLatin1String(".png"));
+}
+
+QString suffixOf(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : path.mid(dot + 1);
+}
+
+// The click test: the suffix lower-cased.
+bool showsAsPicture(const QString &path)
+{
+    const QString suffix = suffixOf(path).toLower();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp")
+           || suffix == QLatin1String("tif") || suffix == QLatin1String("png");
+}
+
+bool containsAny(const QString &text, std::initializer_list<const char *> parts)
+{
+    for (const char *part : parts) {
+        if (text.contains(QLatin1String(part)))
+            return true;
+    }
+    return false;
+}
+
+bool iconsNewestFirst()
+{
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    const QString key = QStringLiteral("Icons Sorted");
+    return !store->contains(key) || store->value(key).toBool();
+}
+
+} // namespace
+
+PicturesWidget::PicturesWidget(bool reverseNameOrder)
+    : reverseNameOrder(reverseNameOrder),
+      desktopOpener(std::make_unique<DesktopFileOpener>()),
+      opener(desktopOpener.get())
+{
+    setViewMode(QListView::IconMode);
+    setResizeMode(QListView::Adjust);
+    setGridSize(QSize(125, 109));
+    setIconSize(QSize(119, 95));
+    setLayoutMode(QListView::Batched);
+    setBatchSize(10);
+    setMovement(QListView::Free);
+    setWrapping(true);
+    setDropIndicatorShown(true);
+    setDefaultDropAction(Qt::CopyAction);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setStyleSheet(QStringLiteral(
+        "QListWidget{background-color: rgb(231, 231, 231);}"
+        "QListWidget{padding-left:2px;padding-right:0px}"
+        "QListView::item{border: 2px solid rgb(231, 231, 231); background-color:#eaeaea;}"
+        "QListView::item:selected{border: 2px solid #5097b5;color:black;}"));
+    verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical {width:10px;}"));
+
+    loader = new VeridanPicturesLoader;
+    connect(loader, &VeridanPicturesLoader::done, this, &PicturesWidget::showThumbnails);
+    connect(loader, &VeridanPicturesLoader::setLoading, this, &PicturesWidget::setLoading);
+    connect(this, &QListWidget::itemChanged, this, &PicturesWidget::thumbnailChanged);
+    loader->start(QThread::InheritPriority);
+
+    createActions();
+    connect(this, &QListWidget::itemClicked, this, &PicturesWidget::changeIcon);
+
+    setContentsMargins(0, 0, 0, 0);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setMaximumWidth(270);
+}
+
+PicturesWidget::~PicturesWidget()
+{
+    // The loader stops and joins its thread before anything it reports to goes.
+    delete loader;
+    delete excelAction;
+    qDeleteAll(copiedFiles);
+    delete focusStacking;
+}
+
+QAction *PicturesWidget::createAction(const char *caption, void (PicturesWidget::*slot)(),
+                                      QObject *parent)
+{
+    auto *action = new QAction(tr(caption), parent);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+void PicturesWidget::createActions()
+{
+    saveCopyAction = createAction("Save a Copy", &PicturesWidget::savePictureCopy, this);
+    deleteAction = createAction("Delete", &PicturesWidget::deletePicture, this);
+    copyAction = createAction("Copy", &PicturesWidget::copyPicture, this);
+    cutAction = createAction("Cut", &PicturesWidget::cutPicture, this);
+    pasteAction = createAction("Paste", &PicturesWidget::pastePicture, this);
+    infoFileAction = createAction("Open Info File", &PicturesWidget::openTextFile, this);
+    renameAction = createAction("Rename", &PicturesWidget::renamePicture, this);
+    emailAction = createAction("Send as Email", &PicturesWidget::sendEmail, this);
+    excelAction = createAction("Send Image To Excel", &PicturesWidget::sendImageToExcel, nullptr);
+}
+
+void PicturesWidget::setFileOpener(FileOpener *replacement)
+{
+    opener = replacement ? replacement : desktopOpener.get();
+}
+
+void PicturesWidget::getThumbnails(const QString &folder)
+{
+    this->folder = folder;
+    loader->createThumbnails(folder, pictureFilters, documentFilters, reverseNameOrder);
+}
+
+QString PicturesWidget::getFileName() const
+{
+    const QListWidgetItem *item = currentItem();
+    return item ? item->text() : QString();
+}
+
+void PicturesWidget::removeThumbnail(const QString &path)
+{
+    loader->removeThumbnail(path);
+}
+
+void PicturesWidget::showThumbnails()
+{
+    loadThumbnails(loader->getThumbnails());
+}
+
+void PicturesWidget::loadThumbnails(const QMap<QString, QImage> &thumbnails)
+{
+    // Before the first request the folder is empty: the strip stays empty.
+    QStringList names;
+    if (!folder.isEmpty()) {
+        QDir::SortFlags sort = QDir::Time;
+        if (!iconsNewestFirst())
+            sort |= QDir::Reversed;
+        names = QDir(folder).entryList(QDir::Files, sort);
+    }
+    QStringList pictures;
+    QStringList others;
+    for (const QString &name : qAsConst(names))
+        (namesPicture(name) ? pictures : others).append(name);
+
+    clear();
+    shownItem = nullptr;
+    previousName.clear();
+
+    QFont font(QStringLiteral("Verdana"), 9);
+    font.setStretch(75);
+    font.setWordSpacing(-1);
+    for (const QString &name : pictures + others) {
+        auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnails.value(name))), name);
+        item->setTextAlignment(Qt::AlignJustify);
+        item->setFont(font);
+        addItem(item);
+    }
+    if (!thumbnails.isEmpty())
+        emit setLoading(100);
+}
+
+void PicturesWidget::changeIcon(QListWidgetItem *item)
+{
+    Logger::getInstance().Log("Requested to change icon", "PicturesWidget::changeIcon", __LINE__);
+    if (!item) {
+        Logger::getInstance().Log("Selected image has been removed.", "PicturesWidget::changeIcon",
+                                  __LINE__);
+        return;
+    }
+    shownItem = currentItem();
+    const QString path = folder + item->text();
+    if (showsAsPicture(path))
+        showPicture(item);
+    Logger::getInstance().Log("Finished changing image", "PicturesWidget::changeIcon", __LINE__);
+}
+
+void PicturesWidget::showPicture(QListWidgetItem *item)
+{
+    const QString path = folder + item->text();
+    emit selectImage(path);
+    addFocusStackingImage(folder, item->text());
+    addImageToClipBoard(path);
+}
+
+void PicturesWidget::openVideoFilesOrExcel(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString path = folder + item->text();
+    shownItem = currentItem();
+    if (showsAsPicture(path)) {
+        showPicture(item);
+        return;
+    }
+    if (!FileOpener::mayOpen(path)) {
+        Logger::getInstance().Log(QStringLiteral("Not opening %1: it could run as a program")
+                                      .arg(path),
+                                  "PicturesWidget::openVideoFilesOrExcel", __LINE__);
+        return;
+    }
+    opener->open(path);
+}
+
+QImage PicturesWidget::clipboardImage(const QString &path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.width() <= 0 || size.height() <= 0
+        || qint64(size.width()) * size.height() > VeridanPicturesLoader::maxPixels)
+        return QImage();
+    const QImage image = reader.read();
+    if (image.width() <= clipboardMaxWidth)
+        return image;
+    return image.scaledToWidth(clipboardMaxWidth, Qt::SmoothTransformation);
+}
+
+void PicturesWidget::addImageToClipBoard(const QString &path)
+{
+    QApplication::clipboard()->setImage(clipboardImage(path));
+}
+
+bool PicturesWidget::hasObjectsRow(const QString &path)
+{
+    const PictureMetadataBlock::Entries entries = PictureMetadataBlock::readEntries(QImage(), path);
+    if (!PictureMetadataBlock::hasBlock(entries))
+        return false;
+    // Bounded by the cell keys present, whatever "rowCount" claims.
+    const int rows = PictureMetadataBlock::rowCount(entries);
+    const QString objects = tr("Objects");
+    for (int row = 0; row < rows; ++row) {
+        if (entries.value(PictureMetadataBlock::cellKey(row, 1)) == objects)
+            return true;
+    }
+    return false;
+}
+
+void PicturesWidget::stepToPicture(int step)
+{
+    const int start = currentItem() ? currentRow() : -1;
+    for (int row = start + step; row >= 0 && row < count(); row += step) {
+        if (stepsToPicture(item(row)->text())) {
+            setCurrentRow(row);
+            emit itemClicked(item(row));
+            return;
+        }
+    }
+}
+
+void PicturesWidget::loadNextImage()
+{
+    stepToPicture(1);
+}
+
+void PicturesWidget::loadPreviousImage()
+{
+    stepToPicture(-1);
+}
+
+void PicturesWidget::keyPressEvent(QKeyEvent *event)
+{
+    QListWidget::keyPressEvent(event);
+    const int key = event->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down) {
+        QListWidgetItem *current = currentItem();
+        if (!current)
+            return;
+        if (current == shownItem) {
+            if (key == Qt::Key_Up || key == Qt::Key_Down)
+                return;
+            const int last = count() - 1;
+            int row = currentRow();
+            if (key == Qt::Key_Right)
+                row = row >= last ? 0 : row + 1;
+            else
+                row = row <= 0 ? last : row - 1;
+            setCurrentRow(row);
+        }
+        emit itemClicked(currentItem());
+    } else if (key == Qt::Key_Delete) {
+        deleteSelectedFiles();
+    } else if (event->matches(QKeySequence::Copy)) {
+        saveCopyFiles(false);
+    } else if (event->matches(QKeySequence::Paste)) {
+        pasteFiles();
+    } else if (event->matches(QKeySequence::Cut)) {
+        saveCopyFiles(true);
+    }
+}
+
+void PicturesWidget::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // No in-place editing: a double click always acts on the current item.
+    emit itemDoubleClicked(currentItem());
+}
+
+std::unique_ptr<QMenu> PicturesWidget::createContextMenu(QListWidgetItem *item)
+{
+    auto menu = std::make_unique<QMenu>();
+    if (!item) {
+        if (pasteAvailable)
+            menu->addAction(pasteAction);
+        return menu;
+    }
+    const QString path = folder + item->text();
+    const QString suffix = suffixOf(path);
+    const bool hasInfoFile = suffix.contains(QLatin1String("jpg"))
+                             && QFileInfo::exists(PictureMetadataBlock::sideFilePath(path));
+    const bool isMediaFile = containsAny(suffix, {"jpg", "bmp", "tif", "png", "avi", "wav"});
+    const bool isPicture = containsAny(suffix, {"jpg", "bmp", "tif", "png"});
+    const bool hasObjects = isPicture && hasObjectsRow(path);
+    addToRightClickMenu(menu.get(), hasInfoFile, isMediaFile, isPicture, hasObjects);
+    return menu;
+}
+
+void PicturesWidget::addToRightClickMenu(QMenu *menu, bool, bool isMediaFile, bool isPicture, bool)
+{
+    if (selectedItems().size() == 1) {
+        menu->addAction(copyAction);
+        menu->addAction(cutAction);
+        menu->addAction(pasteAction);
+        menu->addSeparator();
+        menu->addAction(emailAction);
+        menu->addAction(excelAction);
+        if (isPicture) {
+            infoFileAction->setText(tr("Comments"));
+            menu->addAction(infoFileAction);
+        }
+        if (isMediaFile)
+            menu->addAction(renameAction);
+    } else {
+        menu->addAction(emailAction);
+    }
+    menu->addAction(deleteAction);
+}
+
+void PicturesWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    QListWidgetItem *item = itemAt(event->pos());
+    const std::unique_ptr<QMenu> menu = createContextMenu(item);
+    if (!menu->isEmpty())
+        menu->exec(event->globalPos());
+    QListWidget::contextMenuEvent(event);
+}
+
+void PicturesWidget::dropEvent(QDropEvent *event)
+{
+    QListWidget::dropEvent(event);
+}
+
+void PicturesWidget::disconnectFocusStacking()
+{
+    focusStacking->disconnect();
+    focusStackingActive = false;
+    delete focusStacking;
+    focusStacking = nullptr;
+}
+
+void PicturesWidget::initFocusStacking()
+{
+    if (focusStacking)
+        disconnectFocusStacking();
+    focusStacking = new FocusStackingWidget;
+    focusStackingActive = true;
+    connect(focusStacking, &FocusStackingWidget::focusStackedImage, this,
+            &PicturesWidget::resultFocusStackedImage);
+    connect(focusStacking, &FocusStackingWidget::showFocusImage, this,
+            &PicturesWidget::selectImage);
+}
+
+void PicturesWidget::removeFocusStacking()
+{
+    if (focusStacking)
+        disconnectFocusStacking();
+}
+
+void PicturesWidget::addFocusStackingImage(const QString &folder, const QString &name)
+{
+    if (!name.isEmpty() && focusStacking)
+        focusStacking->addImage(folder, name);
+}
+
+bool PicturesWidget::isExportFilesEnabled() const
+{
+    return selectedItems().size() > 1;
+}
+
+// The file actions themselves come with the file-actions work; their menu places are set.
+void PicturesWidget::openTXTFile(QString) {}
+void PicturesWidget::deleteSelectedFiles() {}
+void PicturesWidget::sendEmail() {}
+void PicturesWidget::thumbnailChanged(QListWidgetItem *) {}
+void PicturesWidget::openTextFile() {}
+void PicturesWidget::savePictureCopy() {}
+void PicturesWidget::deletePicture() { deleteSelectedFiles(); }
+void PicturesWidget::copyPicture() { saveCopyFiles(false); }
+void PicturesWidget::cutPicture() { saveCopyFiles(true); }
+void PicturesWidget::pastePicture()
+{
+    if (pasteAvailable)
+        pasteFiles();
+}
+void PicturesWidget::renamePicture() {}
+void PicturesWidget::changeImageTextInfo(QString, QString) {}
+void PicturesWidget::sendImageToExcel() {}
+void PicturesWidget::saveCopyFiles(bool) {}
+void PicturesWidget::pasteFiles() {}
