@@ -76,6 +76,7 @@ private slots:
     void heldSpaceSwitchesOnce();
     void functionKeysReachTheirButtons();
     void disabledBoxIgnoresKeys();
+    void onlyTheShownBoxTakesSpace();
 
     void containerPlacedElsewhereIsFreedOnce();
 };
@@ -325,6 +326,31 @@ void CaptureBoxTest::disabledBoxIgnoresKeys()
     QTest::keyClick(&window, Qt::Key_F1);
     QTest::qWait(300);
     QCOMPARE(audio.count(), 0);
+}
+
+void CaptureBoxTest::onlyTheShownBoxTakesSpace()
+{
+    // The main window holds two boxes (the finger box is the second) and shows one row.
+    CameraCaptureBox mainBox;
+    CameraCaptureBox fingerBox;
+    HostWindow window(&mainBox);
+    window.layout()->addWidget(fingerBox.boxWidget);
+    QSignalSpy mainSwitch(mainBox.playPauseButton, &QToolButton::clicked);
+    QSignalSpy fingerSwitch(fingerBox.playPauseButton, &QToolButton::clicked);
+    fingerBox.boxWidget->hide();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTRY_COMPARE(mainSwitch.count(), 1);
+    QCOMPARE(fingerSwitch.count(), 0);
+
+    mainBox.boxWidget->hide();
+    fingerBox.boxWidget->show();
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTRY_COMPARE(fingerSwitch.count(), 1);
+    QCOMPARE(mainSwitch.count(), 1);
 }
 
 void CaptureBoxTest::containerPlacedElsewhereIsFreedOnce()
