@@ -3,10 +3,10 @@
 #include "MainWindow/VeridanMainWindow.h"
 
 #include "App/CalibrationPresets.h"
-#include "App/DeviceNames.h"
 #include "App/FolderAccess.h"
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
+#include "Measurements/MagnificationList.h"
 #include "Video/VeridanVideoHandler.h"
 
 #include <QAction>
@@ -40,28 +40,6 @@ QString defaultDatabaseFolder()
     const QString folder = documents + QStringLiteral("/VeridanDatabase/");
     QDir().mkpath(folder);
     return folder;
-}
-
-// The frame width the preset tables refer to; 0 for a width outside the table.
-int presetReferenceWidth(int frameWidth, bool genericUvc)
-{
-    switch (frameWidth) {
-    case 640:
-    case 800:
-        return 800;
-    case 768:
-        return 768;
-    case 1280:
-    case 1600:
-        return genericUvc ? 1280 : 1600;
-    case 1920:
-    case 2000:
-    case 2592:
-    case 3840:
-        return 2000;
-    default:
-        return 0;
-    }
 }
 
 } // namespace
@@ -325,11 +303,7 @@ bool VeridanMainWindow::readBackgroundVisibility() const
 
 void VeridanMainWindow::saveMagSettings()
 {
-    auto store = openMainStore();
-    store->beginGroup(currentModule);
-    store->setValue(QStringLiteral("Current Mag"), magnificationIndex);
-    store->endGroup();
-    store->setValue(QStringLiteral("MagFactor"), screenMagnification);
+    MagnificationList::saveSelection(*openMainStore(), currentModule, magnificationIndex, screenMagnification);
 }
 
 double VeridanMainWindow::presetCorrectionFactor(const QString &presetName) const
@@ -342,43 +316,19 @@ void VeridanMainWindow::setDefCalibration(int width)
 {
     qDebug() << "VeridanMainWindow::setDefCalibration" << width;
 
-    int referenceWidth = presetReferenceWidth(width, isGenericUvcCameraName(deviceName));
-    if (referenceWidth == 0) {
-        Logger::getInstance().Log(
-            QStringLiteral("ERROR: Undefined image width %1 received for device: %2. The calibrations will be invalid!")
-                .arg(width)
-                .arg(deviceName),
-            "VeridanMainWindow::setDefCalibration", __LINE__);
-        referenceWidth = 2000;
-    }
-
     if (magnification_group)
         magnification_group->setEnabled(true);
 
-    const bool metric = openMainStore()->value(QStringLiteral("Unit Type"), 0).toInt() == 0;
-    const CalibrationPresetTable table =
-        metric ? calibrationPresetFactorsMetric(deviceName) : calibrationPresetFactorsInch(deviceName);
-    const QString smallUnit = metric ? QStringLiteral("µm") : QStringLiteral("mil");
-    const QString largeUnit = metric ? QStringLiteral("mm") : QStringLiteral("inch");
-
+    QStringList presetNames;
     const QList<QAction *> actions = magnification_group ? magnification_group->actions() : QList<QAction *>();
-    if (defaultsPending) {
-        calibrations.insert(0, 1.0);
-        units.insert(0, QStringLiteral("pixels"));
-    }
-    for (int i = 1; i < calibrationPresetCount; ++i) {
-        const QString name = i < actions.size() ? actions.at(i)->text() : presetName(i);
-        const double value = table[size_t(i)] / referenceWidth * presetCorrectionFactor(name);
-        const QString &presetUnit = i <= 2 ? smallUnit : largeUnit;
-        if (defaultsPending) {
-            calibrations.insert(i, value);
-            units.insert(i, presetUnit);
-        } else {
-            calibrations[i] = value;
-            units[i] = presetUnit;
-        }
-    }
-    defaultsPending = false;
+    for (int i = 0; i < calibrationPresetCount; ++i)
+        presetNames.append(i < actions.size() ? actions.at(i)->text() : presetName(i));
+
+    const int unitType = openMainStore()->value(QStringLiteral("Unit Type"), 0).toInt();
+    MagnificationList::applyDefaults(
+        width, deviceName, unitType, presetNames,
+        [this](const QString &name) { return presetCorrectionFactor(name); }, calibrations, units,
+        defaultsPending);
     qDebug() << "VeridanMainWindow::setDefCalibration" << " end";
 }
 
