@@ -1,0 +1,147 @@
+#include "Measurements/PictureFileCheck.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <zlib.h>
+
+namespace {
+
+void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
+{
+    char length[4];
+    qToBigEndian<quint32>(quint32(data.size()), length);
+    png.append(length, 4);
+    const QByteArray body = QByteArray(type, 4) + data;
+    png.append(body);
+    char crc[4];
+    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
+                          crc);
+    png.append(crc, 4);
+}
+
+// A PNG of a signature and an IHDR chunk only (valid CRC), declaring the given size.
+QByteArray headerOnlyPng(quint32 width, quint32 height)
+{
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(width, header.data());
+    qToBigEndian<quint32>(height, header.data() + 4);
+    header[8] = 8; // bit depth
+    header[9] = 6; // RGBA
+    appendChunk(png, "IHDR", header);
+    return png;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class ShowPicturesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictureSuffixes_data();
+    void pictureSuffixes();
+    void picturesLoad_data();
+    void picturesLoad();
+    void refusedFiles_data();
+    void refusedFiles();
+    void formatText();
+
+private:
+    QTemporaryDir dir;
+};
+
+void ShowPicturesTest::pictureSuffixes_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("picture");
+    for (const char *suffix : {"jpg", "JPG", "jpeg", "JPEG", "tiff", "TIF", "png", "PNG", "bmp"})
+        QTest::newRow(suffix) << suffix << true;
+    for (const char *suffix : {"avi", "pdf", "wav", "txt", "", "jp", "jpgx", "gif"})
+        QTest::newRow(*suffix ? suffix : "none") << suffix << false;
+}
+
+void ShowPicturesTest::pictureSuffixes()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, picture);
+    QCOMPARE(PictureFileCheck::isPictureSuffix(suffix), picture);
+}
+
+void ShowPicturesTest::picturesLoad_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("jpg") << "a.jpg" << QByteArray("JPG");
+    QTest::newRow("JPG") << "b.JPG" << QByteArray("JPG");
+    QTest::newRow("tiff") << "c.tiff" << QByteArray("TIFF");
+    QTest::newRow("png") << "d.png" << QByteArray("PNG");
+}
+
+void ShowPicturesTest::picturesLoad()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+
+    QImage source(64, 48, QImage::Format_RGB32);
+    source.fill(QColor(200, 40, 40));
+    const QString path = dir.filePath(name);
+    QVERIFY(source.save(path, format.constData()));
+
+    QImage picture;
+    QCOMPARE(PictureFileCheck::load(path, &picture), QString());
+    QCOMPARE(picture.size(), QSize(64, 48));
+    QVERIFY(qAbs(QColor(picture.pixel(10, 10)).red() - 200) < 8);
+}
+
+void ShowPicturesTest::refusedFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QByteArray noise(4096, '\0');
+    QRandomGenerator generator(14);
+    for (char &byte : noise)
+        byte = char(generator.bounded(256));
+    QTest::newRow("random bytes") << "noise.jpg" << noise;
+    QTest::newRow("100000 x 100000") << "huge.png" << headerOnlyPng(100000, 100000);
+    QTest::newRow("one side too long") << "long.png" << headerOnlyPng(40000, 10);
+    QTest::newRow("over 1 GiB decoded") << "big.png" << headerOnlyPng(30000, 30000);
+    QTest::newRow("header only, small") << "cut.png" << headerOnlyPng(16, 16);
+    QTest::newRow("empty file") << "empty.jpg" << QByteArray();
+}
+
+void ShowPicturesTest::refusedFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+
+    const QString path = dir.filePath(name);
+    QVERIFY(writeFile(path, bytes));
+    QImage picture(5, 5, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString message = PictureFileCheck::load(path, &picture);
+    QVERIFY(message.contains(name));
+    QVERIFY(message.startsWith(QStringLiteral("The picture")));
+    // The picture shown before stays.
+    QCOMPARE(picture.size(), QSize(5, 5));
+    QCOMPARE(picture.pixel(2, 2), QColor(Qt::blue).rgb());
+}
+
+void ShowPicturesTest::formatText()
+{
+    QCOMPARE(PictureFileCheck::formatText(QSize(1920, 1080)), QStringLiteral("Format: 1920x1080"));
+}
+
+QTEST_MAIN(ShowPicturesTest)
+#include "tst_showpictures.moc"
