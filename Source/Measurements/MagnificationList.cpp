@@ -6,6 +6,7 @@
 #include "Measurements/CalibrationUnits.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
 
@@ -38,6 +39,19 @@ bool MagnificationList::calibrationFor(int index, const QList<double> &calibrati
     result->unit = unit;
     result->calibrated = unit != pixelsUnit;
     return true;
+}
+
+QString MagnificationList::pixelSizeText(const Calibration &calibration)
+{
+    if (!calibration.calibrated)
+        return QCoreApplication::translate("VeridanMainWindow", "Calibrated Pixel Size: Uncalibrated");
+    return QCoreApplication::translate("VeridanMainWindow", "Calibrated Pixel Size: ") +
+           QString::number(calibration.pixelSize, 'f', 6) + QLatin1Char(' ') + calibration.unit;
+}
+
+QString MagnificationList::magnificationText(const QString &name)
+{
+    return QCoreApplication::translate("VeridanMainWindow", "Magnification: ") + name;
 }
 
 int MagnificationList::referenceWidth(int frameWidth, bool genericUvc)

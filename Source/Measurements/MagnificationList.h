@@ -40,6 +40,10 @@ public:
                                bool defaultsPending, int imageWidth, const QString &pixelsUnit,
                                Calibration *result);
 
+    // The status-bar texts, translated in the main window's context.
+    static QString pixelSizeText(const Calibration &calibration);
+    static QString magnificationText(const QString &name);
+
     // The frame width the preset tables refer to; 0 for a width outside the table.
     static int referenceWidth(int frameWidth, bool genericUvc);
 

@@ -204,6 +204,7 @@ void MagnificationListTest::uncalibratedIndex()
     QVERIFY(!calibration.calibrated);
     QCOMPARE(calibration.pixelSize, 1.0);
     QCOMPARE(calibration.unit, pixels);
+    QCOMPARE(MagnificationList::pixelSizeText(calibration), QStringLiteral("Calibrated Pixel Size: Uncalibrated"));
 
     // Index 0 given a real unit refers to the 1920-pixel frame like a user entry.
     lists.calibrations[0] = 0.003;
@@ -211,6 +212,8 @@ void MagnificationListTest::uncalibratedIndex()
     const auto scaled = lists.select(0, 3840);
     QVERIFY(scaled.calibrated);
     QCOMPARE(scaled.pixelSize, 0.0015);
+    QCOMPARE(MagnificationList::pixelSizeText(scaled), QStringLiteral("Calibrated Pixel Size: 0.001500 mm"));
+    QCOMPARE(MagnificationList::magnificationText(QStringLiteral("WD50")), QStringLiteral("Magnification: WD50"));
 }
 
 void MagnificationListTest::nothingChanges_data()
