@@ -3,7 +3,9 @@
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
 #include "App/CameraCaptureBox.h"
+#include "App/ZaruzaveButtons.h"
 #include "MainWindow/FullVersionMenu.h"
+#include "Measurements/VeridanMeasurementsHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
@@ -12,6 +14,12 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTreeView>
@@ -30,18 +38,92 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     connect(actionRestart, &QAction::triggered, this, &VeridanMainWindow::restartProgram);
 
     folderTree = ui->folderView;
+    frameRateLabel = new QLabel(this);
+    topSpacerLeft = new QSpacerItem(2, 1, QSizePolicy::Expanding, QSizePolicy::Fixed);
+    topSpacerRight = new QSpacerItem(2, 1, QSizePolicy::Expanding, QSizePolicy::Fixed);
+    contrastPanel = new QWidget(this);
+    contrastPanel->setObjectName(QStringLiteral("contrastPanel"));
+    contrastPanel->setFixedSize(200, 45);
+    setFocusPolicy(Qt::NoFocus);
+    createLogoButton();
+    ui->actionSave->setShortcuts({QKeySequence(Qt::Key_F10)});
+    Logger::getInstance().Log("VeridanMainWindow::VeridanMainWindow", "VeridanMainWindow::VeridanMainWindow", __LINE__);
+
+    loadTimer = new QTimer(this);
+    loadTimer->setSingleShot(true);
+    connect(loadTimer, &QTimer::timeout, this, &VeridanMainWindow::windowsDidLoad);
+
+    ui->databasemanager->setDefaultAction(ui->actionDatabase_Manager);
+    ui->patientmanager->setDefaultAction(ui->actionCaseManager);
     createToolPanels();
+    captureBox->buttonLayout->setContentsMargins(6, 6, 6, 16);
+    captureBox->timeLapseButton->show();
+    ui->actionDXF_Overlay_Window->setToolTip(QStringLiteral("DXF Edit and Overlay"));
+    sideMenu->overlayButton->setDefaultAction(ui->actionGrid);
+    sideMenu->annotationButton->setDefaultAction(ui->actionAnnotationLine);
+    sideMenu->compareButton->setDefaultAction(ui->actionOverlay_View);
+    ui->CompareMenu->setDefaultAction(ui->actionCompare_Image);
+    captureBox->captureVideoButton->hide();
+    sideMenu->reportButton->hide();
+    sideMenu->compareButton->hide();
+    ui->actionZoom_In->setShortcut(QKeySequence(Qt::Key_F4));
+    ui->actionZoom_Out->setShortcut(QKeySequence(Qt::Key_F3));
+    captureBox->saveAsCopyButton->setDefaultAction(ui->actionSaveAs);
+    captureBox->saveAsCopyButton->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/Save-as-copyW.png")));
+    ui->actionCreate_Report->setEnabled(false);
+    ui->actionCreate_Report->setEnabled(true);
+    ui->ContrastButton->setDefaultAction(ui->actionAdjustment);
+    ui->ContrastButton->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/Image-adjustmentW.png")));
+
+    measurementScene = new VeridanMeasurementsHandler(this, &sceneData);
+
+    sideMenu->focusStackingButton->hide();
+    captureBox->recordAudioButton->hide();
+    ui->actionCapillary->setEnabled(false);
+    ui->sideViewWidget->setFixedWidth(270);
+    ui->folderView->setFixedWidth(270);
+    ui->actionQuick_Help->setEnabled(false);
+    ui->UndoButton->setDefaultAction(ui->actionUndo);
+    ui->RedoButton->setDefaultAction(ui->actionRedo);
+    ui->EraseButton->setDefaultAction(ui->actionClear);
+    zoomMode = 2;
+    ui->ZoomButton->setDefaultAction(ui->actionZoom_Fit);
+    sideMenu->reportButton->setDefaultAction(ui->actionCreate_Report);
+    sideMenu->reportButton->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/view-file-white.png")));
+    connectShellSignals();
+
     createStateWidgets();
+    distanceTool = 4;
     updateMeasurementToolButton();
+    sideMenu->show();
+    showInspectionLayout();
 }
 
-VeridanMainWindow::~VeridanMainWindow() = default;
-
-bool VeridanMainWindow::initializeVeridanSoftware()
+VeridanMainWindow::~VeridanMainWindow()
 {
-    restoreSavedGeometry();
-    applyTableColumnWidths();
-    return true;
+    // Nothing queued or timed may reach the window while it is torn down.
+    destroying = true;
+    loadTimer->stop();
+    metadataBlock.reset();
+    // The scene reads sceneData, a member that goes before the window's children.
+    delete measurementScene;
+    measurementScene = nullptr;
+    currentScene = nullptr;
+    Logger::getInstance().Log("VeridanMainWindow::~VeridanMainWindow END", "VeridanMainWindow::~VeridanMainWindow", __LINE__);
+}
+
+void VeridanMainWindow::createLogoButton()
+{
+    logoButton = std::make_unique<QToolButton>();
+    logoButton->setObjectName(QStringLiteral("logoButton"));
+    logoButton->setFixedSize(260, 30);
+    logoButton->setIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logo_new.png")));
+    logoButton->setIconSize(logoButton->size());
+    logoButton->setAutoRaise(true);
+    logoButton->setStyleSheet(QStringLiteral(
+        "QToolButton:!hover{background:#e7e7e7; border-radius:7px;border:1px solid #e7e7e7;} "
+        "QToolButton:hover{ background:#e7e7e7; border-radius:0px;border:1px solid #e7e7e7;}  "
+        "QToolButton:pressed{ background:#e7e7e7; border-radius:0px;border:1px solid #e7e7e7;}"));
 }
 
 void VeridanMainWindow::generateSourcePath()

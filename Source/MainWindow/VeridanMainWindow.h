@@ -10,10 +10,21 @@
 #include <QString>
 #include <QStringList>
 
+#include "Measurements/PictureMetadataBlock.h"
+#include "Measurements/PictureMetadataHost.h"
+#include "View/MeasurementSettings.h"
+
 #include <memory>
 
 class QAction;
+class QGraphicsScene;
+class QImageWriter;
 class QKeyEvent;
+class QLabel;
+class QProgressBar;
+class QSpacerItem;
+class QTimer;
+class VeridanMeasurementsHandler;
 class QToolButton;
 class CameraCaptureBox;
 class FullVersionMenu;
@@ -27,7 +38,7 @@ class VeridanVideoHandler;
 
 // The shell of the main window: the first of four layers. Each lower layer adds one
 // area of work and implements the virtual slots declared above it.
-class VeridanMainWindow : public QMainWindow
+class VeridanMainWindow : public QMainWindow, public PictureMetadataHost
 {
     Q_OBJECT
 
@@ -337,4 +348,87 @@ protected:
     std::unique_ptr<CameraCaptureBox> captureBox;
     int distanceTool = 4;
     int zoomMode = 2;
+
+    // ---- Construction wiring, second start-up stage and the inspection layout
+    // (VeridanMainWindowStart.cpp, VeridanMainWindowWiring.cpp) -----------------------
+public:
+    // Top strip, tree, picture strip and side tool menu for inspection work.
+    void showInspectionLayout();
+    // Start-up configuration of tools, menus and panels, once, from windowsDidLoad.
+    void setVeridanMode();
+
+    // The picture metadata block over the window's table, labels and magnifications.
+    void saveTable(QImageWriter *writer);
+    int testReadBytesArraysToTable(const PictureMetadataBlock::Entries &entries);
+    void readBytearraysToTable(QTextStream &stream);
+    void setImageCalibration(const QImage &image, const QString &path);
+    void setTextImageCalibration(const QString &path);
+    static QString imageInfoText(const QString &path);
+    void clearTable();
+
+    // PictureMetadataHost
+    void setCurrentTableRow(int row) override;
+
+public slots:
+    // 2000 ms after the second start-up stage.
+    void windowsDidLoad();
+    void readTxtToTable(QImage &image, const QString &path);
+    void putMeasurementInTable(const QByteArray &bytes);
+    void imageInfoClicked();
+    // Magnification list members; they take effect with the magnification list.
+    void setCalibration(QAction *action) { (void)action; }
+
+protected:
+    void convertDefinedMag() {}
+    void onlyShowCalibrations(const QList<int> &shown) { (void)shown; }
+    void connectShellSignals();
+    void createStatusBarWidgets();
+    void createMeasurementTypeGroup();
+    void createLogoButton();
+    void rebuildTopStrip();
+    void moveSideToolButtons();
+    // The position of a magnification's stored entry in `calibrations`/`units`, or -1
+    // when it has none (a preset before the presets are inserted, a short list).
+    int storedMagnificationPosition(int index) const;
+    bool isMagnificationIndex(int index) const;
+    QAction *magnificationAction(int index) const;
+    // Calibration, unit and labels of the magnification at `magnificationIndex`.
+    void applyStartMagnification();
+    // "Current Mag" of the current module: a valid index is kept, any other becomes 0.
+    void readCurrentMagnification();
+
+    MeasurementSettings sceneData;
+    QLabel *frameRateLabel = nullptr;
+    QLabel *statusLabel = nullptr;
+    QLabel *deviceLabel = nullptr;
+    QLabel *zoomLabel = nullptr;
+    QLabel *magnificationLabel = nullptr;
+    QLabel *pixelSizeLabel = nullptr;
+    QLabel *formatLabel = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QActionGroup *measurementTypeGroup = nullptr;
+    std::unique_ptr<QToolButton> logoButton;
+    // Owned by the top strip's layout while it holds them, else by the window.
+    QSpacerItem *topSpacerLeft = nullptr;
+    QSpacerItem *topSpacerRight = nullptr;
+    // Stand-in of the contrast preset panel of the top strip.
+    QWidget *contrastPanel = nullptr;
+    VeridanMeasurementsHandler *measurementScene = nullptr;
+    QGraphicsScene *currentScene = nullptr;
+    std::unique_ptr<PictureMetadataBlock> metadataBlock;
+    QTimer *loadTimer = nullptr;
+    QString pictureFolder;
+    QString snapImageFormat;
+    QString currentMagName;
+    double magFactorValue = 0.0;
+    int viewMode = 0;
+    int deviceCount = 0;
+    int deviceIndex = 0;
+    int drawingKind = 0;
+    int calibratedFrameWidth = 2000;
+    bool capillaroscopyOpen = false;
+    bool capiCaseOpen = false;
+    bool closing = false;
+    // Set first thing in the destructor: slots return at once from then on.
+    bool destroying = false;
 };

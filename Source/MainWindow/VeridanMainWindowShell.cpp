@@ -2,6 +2,7 @@
 #include "MainWindow/VeridanMainWindow.h"
 
 #include "App/CameraCaptureBox.h"
+#include "App/ZaruzaveButtons.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "ui_MainWindowCameraControls.h"
 

@@ -3,6 +3,7 @@
 #include "MainWindow/FullVersionMenu.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "App/CameraCaptureBox.h"
+#include "App/ZaruzaveButtons.h"
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
@@ -384,9 +385,9 @@ void MainWindowInterfaceTest::measurementToolButtons()
     QFETCH(int, tool);
     QFETCH(QString, action);
 
-    // The constructor puts the line tool on both buttons.
-    QCOMPARE(window->form()->MeasureDistanceButton->defaultAction(), window->form()->actionLine);
-    QCOMPARE(window->toolMenu()->measurementButton->defaultAction(), window->form()->actionLine);
+    // The constructor ends in the inspection layout: the simple distance on both buttons.
+    QCOMPARE(window->form()->MeasureDistanceButton->defaultAction(), window->form()->actionsimple_line);
+    QCOMPARE(window->toolMenu()->measurementButton->defaultAction(), window->form()->actionsimple_line);
 
     window->setDistanceTool(tool);
     window->updateMeasurementToolButton();

@@ -1,0 +1,67 @@
+// The connections the shell makes from its constructor: form actions, capture box,
+// side tool menu and shortcuts to the window's slots.
+#include "MainWindow/VeridanMainWindow.h"
+
+#include "App/CameraCaptureBox.h"
+#include "App/ZaruzaveButtons.h"
+#include "MainWindow/FullVersionMenu.h"
+#include "ui_MainWindowCameraControls.h"
+
+#include <QAction>
+#include <QShortcut>
+#include <QToolButton>
+
+void VeridanMainWindow::connectShellSignals()
+{
+    using W = VeridanMainWindow;
+    FullVersionMenu *menu = sideMenu.get();
+    CameraCaptureBox *box = captureBox.get();
+
+    connect(box->captureVideoButton, &QToolButton::toggled, this, &W::recordVideo);
+    connect(box->timeLapseButton, &QToolButton::toggled, this, &W::recordLapseVideo);
+    connect(box->playPauseButton, &QToolButton::clicked, this, [this] { playPauseVideoSwitch(); });
+    connect(ui->actionPlay, &QAction::triggered, box->playPauseButton, &QToolButton::toggle);
+    connect(box->saveImageButton, &QToolButton::clicked, this, [this] { saveImageClicked(); });
+    connect(box->captureImageButton, &QToolButton::clicked, this, [this] { captureImageClicked(); });
+    connect(ui->actionMeasurement_Display, &QAction::toggled, this, &W::measurementDisplay);
+
+    connect(ui->actionZoom_Fit, &QAction::triggered, this, &W::zoomFit);
+    connect(ui->actionSave, &QAction::triggered, this, &W::saveImageClicked);
+    connect(ui->actionTable, &QAction::toggled, this, &W::measurementTableClicked);
+    connect(ui->actionCross, &QAction::triggered, this, &W::crossHairClicked);
+    connect(ui->actionGrid, &QAction::triggered, this, &W::gridButtonClicked);
+    connect(ui->actionAnnotationLine, &QAction::triggered, this, &W::annotationLineClicked);
+    connect(ui->actionRuler, &QAction::triggered, this, &W::crossHairRulerClicked);
+    connect(ui->actionInfo, &QAction::triggered, this, &W::imageInfoClicked);
+    connect(ui->actionSnap, &QAction::triggered, this, &W::captureImageClicked);
+    connect(ui->actionCount, &QAction::toggled, this, &W::countToggled);
+    connect(ui->actionRefreshTree, &QAction::triggered, this, &W::refreshFolder);
+
+    auto *fingerRightShortcut = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
+    auto *fingerLeftShortcut = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    for (QShortcut *shortcut : {fingerRightShortcut, fingerLeftShortcut}) {
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setEnabled(true);
+    }
+    connect(fingerRightShortcut, &QShortcut::activated, this, &W::fingerRightShortcutFunc);
+    connect(fingerLeftShortcut, &QShortcut::activated, this, &W::fingerLeftShortcutFunc);
+
+    connect(menu->focusStackingButton, &QToolButton::clicked, this, &W::enableFocusStackingGUI);
+    connect(ui->actionCapillary, &QAction::triggered, this, &W::initCapilaryModule);
+    connect(ui->actionNewCase, &QAction::triggered, this, &W::newCaseClicked);
+    connect(ui->actionCaseManager, &QAction::triggered, this, &W::caseManagerFunc);
+    connect(ui->GiantButton, &QToolButton::clicked, this, &W::gaugeItemClicked);
+    connect(ui->actionShow_Gauge, &QAction::triggered, ui->actionShow_Gauge, [this] { gaugeItemClicked(true); },
+            Qt::DirectConnection);
+    connect(ui->DensityButton, &QToolButton::clicked, this, [this] { rectangleItemClicked(); });
+    connect(ui->GridButton, &QToolButton::clicked, this, [this] { gridButtonClicked(); });
+    connect(ui->actionSelect, &QAction::toggled, ui->SelectButton, &QToolButton::setChecked);
+    connect(menu->barcodeButton, &QToolButton::clicked, menu->barcodeButton, [this] { barCodeDetection(); },
+            Qt::DirectConnection);
+    connect(menu->autoCalibrationButton, &QToolButton::clicked, menu->autoCalibrationButton,
+            [this](bool checked) {
+                if (checked)
+                    automaticCalibrationDetection();
+            },
+            Qt::DirectConnection);
+}

@@ -1,0 +1,249 @@
+// The second start-up stage over stored settings, and the inspection layout.
+#include "App/CameraCaptureBox.h"
+#include "App/VeridanCustom.h"
+#include "MainWindow/MainWindowCameraControls.h"
+#include "ui_MainWindowCameraControls.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+class StartWindow : public MainWindowCameraControls
+{
+public:
+    Ui_MainWindowCameraControls *form() const { return ui.get(); }
+    double currentCalibration() const { return calibration; }
+    QString currentUnit() const { return unit; }
+    bool isCalibrated() const { return calibrated; }
+    int currentIndex() const { return magnificationIndex; }
+    QString snapFormat() const { return snapImageFormat; }
+    QActionGroup *toolGroup() const { return measurementTypeGroup; }
+    QTableWidget *table() const { return measurementTable; }
+    QToolButton *logo() const { return logoButton.get(); }
+    QWidget *capturePanel() const { return captureBox->boxWidget; }
+    QWidget *contrast() const { return contrastPanel; }
+    QList<QWidget *> statusWidgets() const
+    {
+        return {progressBar, deviceLabel, formatLabel, frameRateLabel,
+                zoomLabel, magnificationLabel, pixelSizeLabel, statusLabel};
+    }
+    QLabel *pixelSize() const { return pixelSizeLabel; }
+    QLabel *magnification() const { return magnificationLabel; }
+};
+
+std::unique_ptr<QSettings> store()
+{
+    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
+}
+
+std::unique_ptr<StartWindow> startWindow()
+{
+    auto window = std::make_unique<StartWindow>();
+    window->readSettings();
+    window->initializeVeridanSoftware();
+    return window;
+}
+
+} // namespace
+
+class MainWindowStartTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void startMagnification_data();
+    void startMagnification();
+    void missingDefaultsWritten();
+    void storedDefaultsKept();
+    void statusBarOrder();
+    void measurementTypeGroupOrder();
+    void windowsDidLoadOnceAfterDelay();
+    void inspectionLayoutTwice();
+    void veridanModeHidesTable();
+    void pictureFolderCreated();
+    void destroyedRepeatedly();
+};
+
+void MainWindowStartTest::init()
+{
+    store()->clear();
+}
+
+void MainWindowStartTest::startMagnification_data()
+{
+    QTest::addColumn<int>("userEntries");
+    QTest::addColumn<int>("unitEntries");
+    QTest::addColumn<int>("currentMag");
+    QTest::addColumn<bool>("calibratedExpected");
+    QTest::addColumn<double>("calibrationExpected");
+    QTest::addColumn<QString>("unitExpected");
+    QTest::addColumn<int>("storedAfter");
+
+    // User entry k carries calibration 0.1 * (k + 1) and unit "u<k>".
+    QTest::newRow("user entry before the presets") << 3 << 3 << 12 << true << 0.2 << "u1" << 12;
+    QTest::newRow("preset before setDefCalibration") << 3 << 3 << 5 << false << 1.0 << "pixels" << 5;
+    QTest::newRow("past the list") << 3 << 3 << 40 << false << 1.0 << "pixels" << 0;
+    QTest::newRow("units shorter than calibrations") << 3 << 1 << 12 << false << 1.0 << "pixels" << 0;
+    QTest::newRow("last user entry") << 3 << 3 << 13 << true << 0.3 << "u2" << 13;
+}
+
+void MainWindowStartTest::startMagnification()
+{
+    QFETCH(int, userEntries);
+    QFETCH(int, unitEntries);
+    QFETCH(int, currentMag);
+    {
+        auto settings = store();
+        for (int k = 0; k < userEntries; ++k) {
+            settings->setValue(QStringLiteral("MagNames/%1").arg(k), QStringLiteral("User %1").arg(k));
+            settings->setValue(QStringLiteral("Calibrations/%1").arg(k), 0.1 * (k + 1));
+            if (k < unitEntries)
+                settings->setValue(QStringLiteral("Units/%1").arg(k), QStringLiteral("u%1").arg(k));
+        }
+        settings->setValue(QStringLiteral("Veridan/Current Mag"), currentMag);
+    }
+
+    auto window = startWindow();
+    QFETCH(bool, calibratedExpected);
+    QFETCH(double, calibrationExpected);
+    QFETCH(QString, unitExpected);
+    QFETCH(int, storedAfter);
+    QCOMPARE(window->isCalibrated(), calibratedExpected);
+    QVERIFY(qFuzzyCompare(window->currentCalibration(), calibrationExpected));
+    QCOMPARE(window->currentUnit(), unitExpected);
+    QCOMPARE(store()->value(QStringLiteral("Veridan/Current Mag")).toInt(), storedAfter);
+    QVERIFY(window->pixelSize()->text().endsWith(QString::number(calibrationExpected, 'f', 6) + " " + unitExpected));
+}
+
+void MainWindowStartTest::missingDefaultsWritten()
+{
+    auto window = startWindow();
+    QCOMPARE(store()->value(QStringLiteral("snapImageFormat")).toString(), QStringLiteral(".jpg"));
+    QCOMPARE(window->snapFormat(), QStringLiteral(".jpg"));
+    QCOMPARE(store()->value(QStringLiteral("ReportFonts/TableTextSize")).toInt(), 11);
+    // An empty store starts uncalibrated.
+    QCOMPARE(window->magnification()->text(), QStringLiteral("Magnification: Uncalibrated"));
+    QCOMPARE(window->pixelSize()->text(), QStringLiteral("Calibrated Pixel Size: 1.000000 pixels"));
+}
+
+void MainWindowStartTest::storedDefaultsKept()
+{
+    store()->setValue(QStringLiteral("snapImageFormat"), QStringLiteral(".png"));
+    store()->setValue(QStringLiteral("ReportFonts/TableTextSize"), 14);
+    auto window = startWindow();
+    QCOMPARE(window->snapFormat(), QStringLiteral(".png"));
+    QCOMPARE(store()->value(QStringLiteral("ReportFonts/TableTextSize")).toInt(), 14);
+}
+
+void MainWindowStartTest::statusBarOrder()
+{
+    auto window = startWindow();
+    window->resize(1900, 1000);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QList<QWidget *> widgets = window->statusWidgets();
+    for (int i = 1; i < widgets.size(); ++i) {
+        QVERIFY2(widgets.at(i - 1)->mapTo(window.get(), QPoint()).x() < widgets.at(i)->mapTo(window.get(), QPoint()).x(),
+                 qPrintable(QString::number(i)));
+    }
+    const QList<QFrame *> separators = window->form()->statusBar->findChildren<QFrame *>();
+    int sunkenLines = 0;
+    for (QFrame *frame : separators)
+        sunkenLines += frame->frameShape() == QFrame::VLine && frame->frameShadow() == QFrame::Sunken;
+    QCOMPARE(sunkenLines, widgets.size() - 1);
+}
+
+void MainWindowStartTest::measurementTypeGroupOrder()
+{
+    auto window = startWindow();
+    QStringList names;
+    for (QAction *action : window->toolGroup()->actions())
+        names << action->objectName();
+    const QStringList expected = {
+        "actionSelect", "actionPanning", "actionCalibrate", "actionsimple_line",
+        "actionMultiple_Line_Measurement", "actionLine", "actionCircle3Points", "actionCircleByRad",
+        "actionConcentricCircle3Point", "actionConcentricCircleByRadius", "actionAngle2Lines",
+        "actionAngle3Points", "actionFreeForm", "actionFree_Line", "actionPolygon", "actionCount",
+        "actionAnnotationLine", "actionCurve", "actionLine_Drawing", "actionArrow_Drawing",
+        "actionFree_Form_Drawing", "actionCircle_Drawing", "actionRectangle_Drawing", "actionTriangle_Drawing"};
+    QCOMPARE(names, expected);
+    QVERIFY(window->toolGroup()->isExclusive());
+}
+
+void MainWindowStartTest::windowsDidLoadOnceAfterDelay()
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto window = startWindow();
+    QAction *liveCompare = window->form()->actionLiveCompare;
+    QVERIFY(!liveCompare->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(liveCompare->isEnabled(), 20000);
+    QVERIFY(clock.elapsed() >= 1900);
+    // Once: a later disable stays.
+    liveCompare->setEnabled(false);
+    QTest::qWait(2500);
+    QVERIFY(!liveCompare->isEnabled());
+}
+
+void MainWindowStartTest::inspectionLayoutTwice()
+{
+    auto window = startWindow();
+    window->showInspectionLayout();
+    window->showInspectionLayout();
+    QHBoxLayout *strip = window->form()->horizontalLayout;
+    QList<QWidget *> order;
+    for (int i = 0; i < strip->count(); ++i) {
+        QWidget *widget = strip->itemAt(i)->widget();
+        if (widget == window->logo() || widget == window->capturePanel() || widget == window->contrast())
+            order << widget;
+    }
+    QCOMPARE(order, (QList<QWidget *>{window->logo(), window->capturePanel(), window->contrast()}));
+}
+
+void MainWindowStartTest::veridanModeHidesTable()
+{
+    auto window = startWindow();
+    window->show();
+    window->table()->show();
+    window->setVeridanMode();
+    QVERIFY(!window->table()->isVisible());
+    QVERIFY(window->form()->actionLiveCompare->isEnabled());
+}
+
+void MainWindowStartTest::pictureFolderCreated()
+{
+    auto window = startWindow();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(!pictures.isEmpty());
+    QVERIFY(QDir(pictures + "/VeridanDatabase").exists());
+}
+
+void MainWindowStartTest::destroyedRepeatedly()
+{
+    for (int round = 0; round < 20; ++round) {
+        auto window = startWindow();
+        // Queued work and the pending start-up timer must not outlive the window.
+        QMetaObject::invokeMethod(window.get(), "imageInfoClicked", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(window.get(), "windowsDidLoad", Qt::QueuedConnection);
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
+QTEST_MAIN(MainWindowStartTest)
+#include "tst_mainwindowstart.moc"
