@@ -184,6 +184,7 @@ void PicturesWidget::loadThumbnails(const QMap<QString, QImage> &thumbnails)
     for (const QString &name : qAsConst(names))
         (namesPicture(name) ? pictures : others).append(name);
 
+    setUpdatesEnabled(false);
     clear();
     shownItem = nullptr;
     previousName.clear();
@@ -197,6 +198,7 @@ void PicturesWidget::loadThumbnails(const QMap<QString, QImage> &thumbnails)
         item->setFont(font);
         addItem(item);
     }
+    setUpdatesEnabled(true);
     if (!thumbnails.isEmpty())
         emit setLoading(100);
 }
