@@ -196,8 +196,11 @@ void VeridanMainWindow::createStatusBarWidgets()
     pixelSizeLabel = new QLabel(this);
     formatLabel = new QLabel(this);
     for (QLabel *label : {statusLabel, frameRateLabel, deviceLabel, zoomLabel, magnificationLabel,
-                          pixelSizeLabel, formatLabel})
+                          pixelSizeLabel, formatLabel}) {
         label->setFont(font);
+        // Long texts are cut rather than widening the window past the screen.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
 
     const QList<QWidget *> order = {progressBar, deviceLabel, formatLabel, frameRateLabel,
                                     zoomLabel, magnificationLabel, pixelSizeLabel, statusLabel};
@@ -300,6 +303,9 @@ void VeridanMainWindow::windowsDidLoad()
     sideMenu->reportButton->setEnabled(true);
     sideMenu->reportButton->show();
     setVeridanMode();
+    // Live video normally runs already; then this only fits the picture.
+    playVideo();
+    zoomFit();
 }
 
 void VeridanMainWindow::rebuildTopStrip()
