@@ -335,13 +335,12 @@ void TestThumbnailLoader::alternatingFoldersThenStopWhileBusy()
         writePicture(dir.filePath(QStringLiteral("B/b%1.jpg").arg(i)), QSize(640, 480), i);
     }
     auto loader = std::make_unique<VeridanPicturesLoader>();
+    QSignalSpy done(loader.get(), &VeridanPicturesLoader::done);
     loader->start();
     for (int i = 0; i < 1000; ++i)
         loader->createThumbnails(dir.filePath(i % 2 ? "B" : "A") + "/", pictureFilters,
                                  documentFilters, false);
-    QSignalSpy done(loader.get(), &VeridanPicturesLoader::done);
-    QVERIFY(done.wait(60000));
-    QTRY_COMPARE_WITH_TIMEOUT(loader->getThumbnails().size(), 8, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && loader->getThumbnails().size() == 8, 60000);
     QVERIFY(loader->getThumbnails().firstKey().startsWith('b'));
     loader->createThumbnails(dir.filePath("A") + "/", pictureFilters, documentFilters, false);
     loader.reset();
