@@ -201,6 +201,9 @@ void VeridanMainWindow::createStatusBarWidgets()
         // Long texts are cut rather than widening the window past the screen.
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
+    // The calibration in force is always read in full.
+    magnificationLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    pixelSizeLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     const QList<QWidget *> order = {progressBar, deviceLabel, formatLabel, frameRateLabel,
                                     zoomLabel, magnificationLabel, pixelSizeLabel, statusLabel};
