@@ -1,6 +1,14 @@
 #pragma once
 
+#include "MainWindow/CameraRestartGate.h"
 #include "MainWindow/MainwindowMeasurements.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QSplashScreen;
+class QWidget;
 
 // The camera layer: the most derived class, the one start-up constructs. Its
 // operations do nothing until the capture controller and camera controls are built.
@@ -77,4 +85,51 @@ public:
     void disableZoomControls() override;
     void handleCameraZoomKey(QKeyEvent *event, bool pressed) override;
     void toggleAutoFocus() override;
+    void terminateCamera() override;
+
+    // "Device Properties": the device's own controls window.
+    void videoProperties();
+
+protected:
+    // Seams a test replaces: the device list, the two resolution dialogs, the overlay
+    // window and the making of the capture controller.
+    virtual QStringList listDeviceNames();
+    // The "Device Resolution" choice: 0, 1 or 2 for the line, -1 when cancelled.
+    virtual int chooseDeviceResolution();
+    // The "Camera Resolution" dialog of the maker's cameras; true when accepted.
+    virtual bool runCameraResolutionDialog();
+    virtual bool overlayWindowOpen() const { return false; }
+    virtual VeridanVideoHandler *createCaptureController();
+
+    void connectCaptureController();
+    void disconnectCaptureController();
+    void stopRecordingsWithWait();
+    void stopAllRecordings();
+    void writeInitiatedMarker(const QString &categoryName, const char *logEnd);
+    // The device in use after a restart: the chosen index when it is listed, else 0.
+    QString nameOfDevice(int index) const;
+    void waitProcessingEvents(int ms);
+    bool resolutionSelectable() const;
+
+    QSplashScreen *cameraSearchSplash = nullptr;
+    bool autoDetectRunning = false;
+    bool automatedStackingActive = false;
+    bool contrastWidgetShown = false;
+    bool cameraFailurePending = false;
+    bool saveStackingFrames = false;
+    QString autoCalibrationName;
+    // The serial camera control; stays null until it exists.
+    QObject *cameraControls = nullptr;
+
+    // Main-window state the shell does not hold yet.
+    bool cameraConnected = false;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    int zoomPercent = 100;
+    QFont overlayCaptionFont;
+    QStringList deviceNames;
+
+    CameraRestartGate restartGate;
+    bool switchingOn = false;
+    bool layerDestroying = false;
 };

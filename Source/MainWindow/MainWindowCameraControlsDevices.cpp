@@ -1,0 +1,455 @@
+// Capture-device choice and the life of the capture controller.
+#include "MainWindow/MainWindowCameraControls.h"
+
+#include "App/CameraCaptureBox.h"
+#include "App/DeviceNames.h"
+#include "App/ZaruzaveButtons.h"
+#include "App/Logger.h"
+#include "App/VeridanCameraPreferences.h"
+#include "App/VeridanCustom.h"
+#include "MainWindow/CameraDeviceChoice.h"
+#include "MainWindow/FullVersionMenu.h"
+#include "Video/VeridanVideoHandler.h"
+#include "ui_MainWindowCameraControls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QIcon>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+void log(const QString &message, const char *source, int line)
+{
+    Logger::getInstance().Log(message, source, line);
+}
+
+} // namespace
+
+QStringList MainWindowCameraControls::listDeviceNames()
+{
+    return CameraDeviceChoice::listDeviceNames();
+}
+
+VeridanVideoHandler *MainWindowCameraControls::createCaptureController()
+{
+    return new VeridanVideoHandler;
+}
+
+QString MainWindowCameraControls::nameOfDevice(int index) const
+{
+    return deviceNames.value(index);
+}
+
+void MainWindowCameraControls::waitProcessingEvents(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms && !layerDestroying)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, qMax<qint64>(1, ms - timer.elapsed()));
+}
+
+// Turning a record button off ends its recording.
+void MainWindowCameraControls::stopRecordingsWithWait()
+{
+    if (!captureBox)
+        return;
+    for (QToolButton *button : {captureBox->captureVideoButton, captureBox->timeLapseButton}) {
+        if (button && button->isChecked()) {
+            button->setChecked(false);
+            waitProcessingEvents(1000);
+        }
+    }
+}
+
+void MainWindowCameraControls::stopAllRecordings()
+{
+    // The finger box joins once the capillaroscopy layer has one.
+    if (!captureBox)
+        return;
+    for (QToolButton *button : {captureBox->captureVideoButton, captureBox->timeLapseButton}) {
+        if (button && button->isChecked())
+            button->setChecked(false);
+    }
+}
+
+void MainWindowCameraControls::writeInitiatedMarker(const QString &categoryName, const char *logEnd)
+{
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    store->beginGroup(categoryName);
+    if (store->contains(QStringLiteral("initiated"))) {
+        log(QStringLiteral("Product is already initiated with default settings"),
+            "MainWindowCameraControls::writeInitiatedMarker", __LINE__);
+    } else {
+        store->setValue(QStringLiteral("initiated"), true);
+        log(QString::fromLatin1(logEnd), "MainWindowCameraControls::writeInitiatedMarker", __LINE__);
+    }
+    store->endGroup();
+    store->sync();
+}
+
+void MainWindowCameraControls::automaticallyDetectDevice()
+{
+    log(QStringLiteral("start"), "MainWindowCameraControls::automaticallyDetectDevice", __LINE__);
+    if (autoDetectRunning)
+        return;
+    if (automatedStackingActive)
+        initializeautomatedFS();
+    if (overlayWindowOpen())
+        return;
+    autoDetectRunning = true;
+    sceneData.saveFlag = true;
+    stopRecordingsWithWait();
+
+    deviceNames = listDeviceNames();
+    deviceCount = deviceNames.size();
+    const ProductCategory category =
+        VeridanCameraPreferences::loadProductCategory(deviceNames, currentModule);
+    log(QStringLiteral("category %1 %2").arg(category.code).arg(category.name),
+        "MainWindowCameraControls::automaticallyDetectDevice", __LINE__);
+    deviceIndex = CameraDeviceChoice::usableDeviceIndex(category.index);
+    restartCamera();
+    writeInitiatedMarker(category.name, "End");
+}
+
+void MainWindowCameraControls::detectSettingsDevice()
+{
+    if (overlayWindowOpen())
+        return;
+    if (automatedStackingActive)
+        initializeautomatedFS();
+    sceneData.saveFlag = true;
+    stopRecordingsWithWait();
+
+    deviceNames = listDeviceNames();
+    deviceCount = deviceNames.size();
+    const ProductCategory category =
+        VeridanCameraPreferences::loadProductCategory(deviceNames, currentModule);
+    log(QStringLiteral("category %1 %2").arg(category.code).arg(category.name),
+        "MainWindowCameraControls::detectSettingsDevice", __LINE__);
+
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    if (store->contains(QStringLiteral("deviceName"))) {
+        const QString stored = store->value(QStringLiteral("deviceName")).toString();
+        const int position = deviceNames.indexOf(stored);
+        if (position >= 0) {
+            deviceIndex = position;
+            log(QStringLiteral("found previous stored device"),
+                "MainWindowCameraControls::detectSettingsDevice", __LINE__);
+            restartCamera();
+            return;
+        }
+        if (category.code == 16) {
+            QMessageBox box(QMessageBox::NoIcon, QString(),
+                            tr("No VERIDAN video capture hardware found. Please select Input device."),
+                            QMessageBox::Ok, this);
+            box.setObjectName(QStringLiteral("noHardwareBox"));
+            box.setWindowIcon(windowIcon());
+            for (QAbstractButton *button : box.buttons())
+                button->setFixedSize(90, 25);
+            box.exec();
+            chooseDevice();
+            return;
+        }
+    }
+    deviceIndex = CameraDeviceChoice::usableDeviceIndex(category.index);
+    restartCamera();
+    writeInitiatedMarker(category.name, "end");
+}
+
+void MainWindowCameraControls::chooseDevice()
+{
+    stopAllRecordings();
+    if (automatedStackingActive)
+        initializeautomatedFS();
+    sceneData.saveFlag = true;
+
+    deviceNames = listDeviceNames();
+    deviceCount = deviceNames.size();
+    QStringList entries = deviceNames;
+    if (entries.isEmpty())
+        entries << tr("No video capture hardware.");
+
+    bool ok = false;
+    const QString picked = QInputDialog::getItem(this, tr("Input Device"), tr("Device:"), entries, 0,
+                                                 false, &ok,
+                                                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (ok) {
+        const int index = CameraDeviceChoice::pickedDeviceIndex(deviceNames, picked);
+        if (index >= 0) {
+            deviceIndex = index;
+            deviceName = deviceNames.at(index);
+            std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+            store->setValue(QStringLiteral("deviceName"), deviceName);
+        }
+    }
+    restartCamera();
+}
+
+void MainWindowCameraControls::changeResolution(int width, int height)
+{
+    if (sideMenu && sideMenu->distortionCorrectionButton
+        && sideMenu->distortionCorrectionButton->isChecked())
+        sideMenu->distortionCorrectionButton->click();
+    overlayCaptionFont.setPointSize(
+        CameraDeviceChoice::captionPointSize(width, overlayCaptionFont.pointSize()));
+
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    store->beginGroup(QStringLiteral("Device"));
+    const bool change =
+        CameraDeviceChoice::resolutionChangeNeeded(store->value(QStringLiteral("Frame_Width")), width);
+    if (change) {
+        store->setValue(QStringLiteral("Device Name"), deviceName);
+        store->setValue(QStringLiteral("Frame_Width"), width);
+        store->setValue(QStringLiteral("Frame_Height"), height);
+    }
+    store->endGroup();
+    store->sync();
+    if (change)
+        restartCamera();
+}
+
+int MainWindowCameraControls::chooseDeviceResolution()
+{
+    const QStringList lines{tr("Ultra HD resolution (3840 x 2160) at 30 FPS"),
+                            tr("Full HD resolution (1920 x 1080) at 60 FPS"),
+                            tr("HD resolution (1280 x 720) at 60 FPS")};
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    const int storedWidth = store->value(QStringLiteral("Device/Frame_Width"), 0).toInt();
+    const int current = storedWidth == 3840 ? 0 : storedWidth == 1280 ? 2 : 1;
+    bool ok = false;
+    const QString picked = QInputDialog::getItem(this, tr("Device Resolution"), tr("Resolution:"),
+                                                 lines, current, false, &ok);
+    return ok ? lines.indexOf(picked) : -1;
+}
+
+bool MainWindowCameraControls::runCameraResolutionDialog()
+{
+    // The maker cameras' own resolution dialog is not part of this program yet.
+    log(QStringLiteral("Camera Resolution dialog not available"),
+        "MainWindowCameraControls::runCameraResolutionDialog", __LINE__);
+    return false;
+}
+
+void MainWindowCameraControls::videoPin()
+{
+    log(QStringLiteral("start"), "MainWindowCameraControls::videoPin", __LINE__);
+    if (autoDetectRunning)
+        return;
+    if (isUsbCameraName(deviceName) || isScopeCameraName(deviceName)) {
+        if (runCameraResolutionDialog())
+            restartCamera();
+        else
+            log(QStringLiteral("Goes here? Canceled"), "MainWindowCameraControls::videoPin", __LINE__);
+        return;
+    }
+    if (!captureController) {
+        log(QStringLiteral("no capture controller"), "MainWindowCameraControls::videoPin", __LINE__);
+        return;
+    }
+    if (captureController->hasSelectableResolution()) {
+        ui->actionCamera_Pin->setEnabled(true);
+        const CameraDeviceChoice::ResolutionChoice choice =
+            CameraDeviceChoice::resolutionForChoice(chooseDeviceResolution());
+        if (!choice.valid || !captureController)
+            return;
+        captureController->frameRate = choice.frameRate;
+        changeResolution(choice.width, choice.height);
+        return;
+    }
+    ui->actionCamera_Pin->setEnabled(false);
+    captureController->videoPin();
+}
+
+void MainWindowCameraControls::selectUhdResolution()
+{
+    // Needs the serial camera control's 2160p choice; until it exists there is none.
+    if (autoDetectRunning || !cameraControls || !cameraConnected || !captureController)
+        return;
+}
+
+void MainWindowCameraControls::switchOnCamera()
+{
+    log(QStringLiteral("start"), "MainWindowCameraControls::switchOnCamera", __LINE__);
+    if (layerDestroying)
+        return;
+    // A second call (a second destroyed(), a call by name) never makes a second controller.
+    if (captureController || switchingOn) {
+        log(QStringLiteral("controller exists or is being made"),
+            "MainWindowCameraControls::switchOnCamera", __LINE__);
+        return;
+    }
+    if (!restartGate.isBusy())
+        restartGate.request();
+    switchingOn = true;
+    ui->actionCamera_Pin->setEnabled(false);
+    waitProcessingEvents(200);
+    if (layerDestroying)
+        return;
+
+    log(QStringLiteral("captureController Initialized"), "MainWindowCameraControls::switchOnCamera",
+        __LINE__);
+    captureController = createCaptureController();
+    restartGate.controllerCreated();
+    switchingOn = false;
+    connectCaptureController();
+
+    viewMode = 1;
+    // A device that gave no frame size yet keeps the width of the last calibration.
+    if (const int width = captureController->getFrameWidth(); width > 0) {
+        setDefCalibration(width);
+        calibratedFrameWidth = width;
+    }
+    playVideo();
+    zoomFit();
+
+    deviceName = nameOfDevice(deviceIndex);
+    if (resolutionSelectable()) {
+        ui->actionCamera_Pin->setEnabled(true);
+        ui->actionCamera_Pin->setToolTip(CameraDeviceChoice::resolutionToolTip(deviceName));
+    } else {
+        ui->actionCamera_Pin->setEnabled(false);
+    }
+    if (captureController)
+        captureController->updateDeviceSettings(currentModule);
+    updateNewPreferences();
+
+    autoDetectRunning = false;
+    log(QStringLiteral("Camera Values ENd"), "MainWindowCameraControls::switchOnCamera", __LINE__);
+    if (restartGate.finish()) {
+        log(QStringLiteral("serving a restart requested meanwhile"),
+            "MainWindowCameraControls::switchOnCamera", __LINE__);
+        restartCamera();
+    }
+}
+
+void MainWindowCameraControls::connectCaptureController()
+{
+    VeridanVideoHandler *controller = captureController;
+    connect(controller, &VeridanVideoHandler::cameraClosingFailure, this,
+            &VeridanMainWindow::restartSoftware);
+    // The live scene's frame slot joins once the shell has it.
+    if (metaObject()->indexOfSlot("updateLiveScene(uchar*)") >= 0)
+        connect(controller, SIGNAL(updateVideoSignal(uchar*)), this, SLOT(updateLiveScene(uchar*)),
+                Qt::DirectConnection);
+    connect(controller, &VeridanVideoHandler::cameraSignalFailed, this,
+            &VeridanMainWindow::capillaroscopyDeviceFailure);
+    connect(controller, &VeridanVideoHandler::snapImage, this, &VeridanMainWindow::captureImageClicked);
+    connect(controller, &VeridanVideoHandler::checkPlay, controller, [this] { playVideo(); },
+            Qt::DirectConnection);
+}
+
+void MainWindowCameraControls::disconnectCaptureController()
+{
+    if (!captureController)
+        return;
+    disconnect(captureController, &VeridanVideoHandler::updateVideoSignal, this, nullptr);
+    disconnect(captureController, &VeridanVideoHandler::snapImage, this, nullptr);
+    disconnect(captureController, &VeridanVideoHandler::cameraSignalFailed, this, nullptr);
+}
+
+void MainWindowCameraControls::terminateCamera()
+{
+    log(QStringLiteral("start"), "MainWindowCameraControls::terminateCamera", __LINE__);
+    stopAllRecordings();
+    cameraConnected = false;
+    disconnectCaptureController();
+    if (captureController) {
+        captureController->deleteLater();
+        captureController = nullptr;
+    }
+}
+
+void MainWindowCameraControls::removeCaptureController()
+{
+    log(QStringLiteral("start"), "MainWindowCameraControls::removeCaptureController", __LINE__);
+    if (captureController)
+        connect(captureController, &QObject::destroyed, this,
+                qOverload<>(&VeridanMainWindow::switchOnCamera));
+    terminateCamera();
+}
+
+void MainWindowCameraControls::restartCamera()
+{
+    log(QStringLiteral("start"), "MainWindowCameraControls::restartCamera", __LINE__);
+    if (layerDestroying)
+        return;
+    if (!restartGate.request()) {
+        log(QStringLiteral("a restart is under way; it serves this request"),
+            "MainWindowCameraControls::restartCamera", __LINE__);
+        return;
+    }
+    if (!captureController) {
+        switchOnCamera();
+        log(QStringLiteral("END"), "MainWindowCameraControls::restartCamera", __LINE__);
+        return;
+    }
+    // With or without a connected camera: one road, the next controller from destroyed().
+    stopVideo();
+    captureController->stopCameraThread();
+    waitProcessingEvents(500);
+    if (layerDestroying)
+        return;
+    removeCaptureController();
+    log(QStringLiteral("Remove"), "MainWindowCameraControls::restartCamera", __LINE__);
+    log(QStringLiteral("END"), "MainWindowCameraControls::restartCamera", __LINE__);
+}
+
+void MainWindowCameraControls::restartSoftware()
+{
+    if (closing) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    saveProgState();
+    QMessageBox box(QMessageBox::Critical, tr("System Error!"),
+                    tr("An unknown error has occurred. VERIDAN software will be restarted!"),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("systemErrorBox"));
+    box.exec();
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(10);
+}
+
+void MainWindowCameraControls::capillaroscopyDeviceFailure()
+{
+    log(QStringLiteral("start"), "MainWindowCameraControls::capillaroscopyDeviceFailure", __LINE__);
+    if (isUsbCameraName(deviceName)) {
+        QMessageBox box(QMessageBox::NoIcon, QString(),
+                        tr("Capillaroscopy device is disconnected!\nPress Enter or F12 to restore"),
+                        QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("restoreBox"));
+        box.setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
+        QAbstractButton *restore = box.button(QMessageBox::Ok);
+        restore->setText(tr("Restore"));
+        restore->setShortcut(QKeySequence(Qt::KeypadModifier | Qt::Key_Enter));
+        box.exec();
+    }
+    automaticallyDetectDevice();
+}
+
+void MainWindowCameraControls::k50resolutionChanged()
+{
+    log(QStringLiteral("start"), "MainWindowCameraControls::k50resolutionChanged", __LINE__);
+    QTimer::singleShot(9000, this, [this] { resetK50CameraValues(); });
+}
+
+void MainWindowCameraControls::resetK50CameraValues()
+{
+    if (!sideMenu)
+        return;
+    sideMenu->focusStackingButton->setEnabled(false);
+    sideMenu->cameraControlsButton->setEnabled(false);
+    // The camera reset itself needs the serial camera control, which does not exist yet.
+    sideMenu->focusStackingButton->setEnabled(true);
+    sideMenu->cameraControlsButton->setEnabled(true);
+}
