@@ -608,6 +608,7 @@ void MainWindowCameraTest::splashIsBuiltHidden()
 {
     QVERIFY(window->splash());
     QVERIFY(!window->splash()->isVisible());
+    QCOMPARE(window->splash()->pixmap().size(), QSize(420, 300));
     QCOMPARE(window->splash()->windowModality(), Qt::ApplicationModal);
 }
 
