@@ -49,7 +49,7 @@ void restartProgram()
 }
 
 // Maximising is the window manager's job; on a bare X server (a kiosk, Xvfb) there is
-// none, so a window that stayed small is given the screen's available area.
+// none, so a window that kept its own size is given the screen's available area.
 void fillScreenWithoutWindowManager(QWidget *window)
 {
     QTimer::singleShot(500, window, [window] {
@@ -57,7 +57,7 @@ void fillScreenWithoutWindowManager(QWidget *window)
         if (!screen || !window->isMaximized())
             return;
         const QRect available = screen->availableGeometry();
-        if (window->frameGeometry().width() < available.width() / 2)
+        if (window->frameGeometry() != available)
             window->setGeometry(available);
     });
 }
