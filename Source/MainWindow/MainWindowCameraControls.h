@@ -102,6 +102,7 @@ protected:
     virtual VeridanVideoHandler *createCaptureController();
 
     void connectCaptureController();
+    void showSerialCameraButtons();
     void disconnectCaptureController();
     void stopRecordingsWithWait();
     void stopAllRecordings();

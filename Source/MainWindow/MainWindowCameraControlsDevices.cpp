@@ -321,6 +321,7 @@ void MainWindowCameraControls::switchOnCamera()
     }
     if (captureController)
         captureController->updateDeviceSettings(currentModule);
+    showSerialCameraButtons();
     updateNewPreferences();
 
     autoDetectRunning = false;
@@ -330,6 +331,19 @@ void MainWindowCameraControls::switchOnCamera()
             "MainWindowCameraControls::switchOnCamera", __LINE__);
         restartCamera();
     }
+}
+
+// USB cameras have no serial zoom camera: no camera-controls or lens-correction button.
+void MainWindowCameraControls::showSerialCameraButtons()
+{
+    if (capiCaseOpen || !sideMenu)
+        return;
+    const bool usbCamera = isUsbCameraName(deviceName) || isScopeCameraName(deviceName)
+                           || isGenericUvcCameraName(deviceName);
+    if (usbCamera && sideMenu->cameraControlsButton->isChecked())
+        cameraSettings(false);
+    sideMenu->cameraControlsButton->setVisible(!usbCamera);
+    sideMenu->distortionCorrectionButton->setVisible(!usbCamera);
 }
 
 void MainWindowCameraControls::connectCaptureController()

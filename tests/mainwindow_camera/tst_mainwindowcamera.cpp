@@ -2,6 +2,8 @@
 #include "App/VeridanCustom.h"
 #include "MainWindow/CameraDeviceChoice.h"
 #include "MainWindow/CameraRestartGate.h"
+#include "MainWindow/FullVersionMenu.h"
+#include "App/ZaruzaveButtons.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "TestSupport.h"
 #include "Video/VeridanVideoHandler.h"
@@ -92,6 +94,11 @@ public:
     Ui_MainWindowCameraControls *form() const { return ui.get(); }
     QSplashScreen *splash() const { return cameraSearchSplash; }
     bool restartBusy() const { return restartGate.isBusy(); }
+    QWidget *sideMenuButton(const QByteArray &name) const
+    {
+        return name == "cameraControls" ? static_cast<QWidget *>(sideMenu->cameraControlsButton)
+                                        : static_cast<QWidget *>(sideMenu->distortionCorrectionButton);
+    }
 
 protected:
     VeridanVideoHandler *createCaptureController() override
@@ -145,6 +152,8 @@ private slots:
     void actionsReachThisLayer_data();
     void actionsReachThisLayer();
     void splashIsBuiltHidden();
+    void serialCameraButtonsFollowTheDevice_data();
+    void serialCameraButtonsFollowTheDevice();
     void closingFailureWhileClosingEndsWithZero();
     void closingFailureRestartsWithTen();
 
@@ -610,6 +619,25 @@ void MainWindowCameraTest::splashIsBuiltHidden()
     QVERIFY(!window->splash()->isVisible());
     QCOMPARE(window->splash()->pixmap().size(), QSize(420, 300));
     QCOMPARE(window->splash()->windowModality(), Qt::ApplicationModal);
+}
+
+void MainWindowCameraTest::serialCameraButtonsFollowTheDevice_data()
+{
+    QTest::addColumn<QByteArray>("device");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("maker USB camera") << QByteArray("Orvane 5MP Cam") << false;
+    QTest::newRow("generic UVC camera") << QByteArray("General - UVC") << false;
+    QTest::newRow("capture device") << QByteArray("XI100DUSB-HDMI Video") << true;
+}
+
+void MainWindowCameraTest::serialCameraButtonsFollowTheDevice()
+{
+    QFETCH(QByteArray, device);
+    QFETCH(bool, shown);
+    startWindow(device);
+    QCOMPARE(window->device(), QString::fromUtf8(device));
+    QCOMPARE(!window->sideMenuButton("cameraControls")->isHidden(), shown);
+    QCOMPARE(!window->sideMenuButton("distortionCorrection")->isHidden(), shown);
 }
 
 QTEST_MAIN(MainWindowCameraTest)
