@@ -224,7 +224,9 @@ void DirectShowCapture::setFreezeReconnect(int index, bool reconnect, int missed
 
 bool DirectShowCapture::isSetUp(int index) const
 {
-    return index >= 0 && index < maxDevices && index < deviceCount && devices[size_t(index)]->ready;
+    // A slot is empty only while the layer is destroyed at exit.
+    return index >= 0 && index < maxDevices && index < deviceCount && devices[size_t(index)]
+           && devices[size_t(index)]->ready;
 }
 
 bool DirectShowCapture::openCaptureDevice(int index)
