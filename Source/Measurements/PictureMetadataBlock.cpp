@@ -118,6 +118,58 @@ PictureMetadataBlock::Entries PictureMetadataBlock::readEntries(const QImage &im
     return entries;
 }
 
+bool PictureMetadataBlock::readJpegComments(const QByteArray &bytes, Entries &entries, QByteArray *stripped)
+{
+    if (bytes.size() < 4 || uchar(bytes.at(0)) != 0xFF || uchar(bytes.at(1)) != 0xD8)
+        return false;
+    if (stripped) {
+        stripped->clear();
+        stripped->reserve(bytes.size());
+        stripped->append(bytes.constData(), 2);
+    }
+    int position = 2;
+    while (position + 4 <= bytes.size()) {
+        if (uchar(bytes.at(position)) != 0xFF)
+            break; // not a marker: leave the rest to the decoder
+        const uchar marker = uchar(bytes.at(position + 1));
+        if (marker == 0xDA || marker == 0xD9)
+            break; // image data follows
+        const int length = (uchar(bytes.at(position + 2)) << 8) | uchar(bytes.at(position + 3));
+        if (length < 2 || position + 2 + length > bytes.size())
+            break;
+        if (marker == 0xFE) {
+            // As the toolkit reads them: "key: value", else the whole text is a description.
+            const QString text = QString::fromUtf8(bytes.constData() + position + 4, length - 2);
+            const int separator = text.indexOf(QStringLiteral(": "));
+            if (separator < 0 || text.indexOf(QLatin1Char(' ')) < separator)
+                entries.insert(QStringLiteral("Description"), text);
+            else
+                entries.insert(text.left(separator), text.mid(separator + 2));
+        } else if (stripped) {
+            stripped->append(bytes.constData() + position, 2 + length);
+        }
+        position += 2 + length;
+    }
+    if (stripped)
+        stripped->append(bytes.constData() + position, bytes.size() - position);
+    return true;
+}
+
+QImage PictureMetadataBlock::loadPicture(const QString &path, Entries &entries)
+{
+    entries.clear();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        QByteArray stripped;
+        if (readJpegComments(bytes, entries, &stripped))
+            return QImage::fromData(stripped, "JPEG");
+    }
+    const QImage image(path);
+    entries = readEntries(image, path);
+    return image;
+}
+
 bool PictureMetadataBlock::hasBlock(const Entries &entries)
 {
     return !entries.value(QStringLiteral("SaveFlag")).isEmpty();

@@ -63,6 +63,13 @@ public:
     // The block of a picture: our own bounded reader for PNG files, the image's text
     // entries otherwise (also for images that have no file).
     static Entries readEntries(const QImage &image, const QString &path);
+    // Loads a picture file and its block in one pass. A JPEG's comment markers are read
+    // by us and left out of the decode, so a picture with a large block loads nearly as
+    // fast as one without.
+    static QImage loadPicture(const QString &path, Entries &entries);
+    // The "key: value" entries of a JPEG's comment markers; false when bytes is no JPEG.
+    // stripped receives the file without them.
+    static bool readJpegComments(const QByteArray &bytes, Entries &entries, QByteArray *stripped);
     static bool hasBlock(const Entries &entries);
     // Rows the per-cell reader creates: "rowCount" when it is a non-negative integer,
     // capped at one more than the highest row that has a cell key, and at maxRows.

@@ -114,9 +114,11 @@ void loadJpegAndFillTable(benchmark::State &state)
     window.host = &host;
     PictureMetadataBlock block(window);
     for (auto _ : state) {
-        const QImage image(f.jpegPath);
+        PictureMetadataBlock::Entries entries;
+        const QImage image = PictureMetadataBlock::loadPicture(f.jpegPath, entries);
+        benchmark::DoNotOptimize(image.constBits());
         block.clearTable();
-        block.testReadBytesArraysToTable(PictureMetadataBlock::readEntries(image, f.jpegPath));
+        block.testReadBytesArraysToTable(entries);
     }
     if (table.rowCount() != rows)
         state.SkipWithError("the table did not fill");

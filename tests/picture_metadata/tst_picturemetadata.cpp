@@ -147,6 +147,7 @@ private slots:
     void examinationRecordReplacesTheTable();
     void imageInfoText();
     void pngChunkReaderBounds();
+    void largeJpegBlockLoadsInOnePass();
 
 private:
     void fillTable(const QList<Row> &rows);
@@ -601,6 +602,38 @@ void PictureMetadataTest::pngChunkReaderBounds()
     QVERIFY(PngTextChunks::read(bomb, entries));
     QVERIFY(!entries.contains(QStringLiteral("big")));
     QVERIFY(!PngTextChunks::read(folder.filePath(QStringLiteral("missing.png")), entries));
+}
+
+void PictureMetadataTest::largeJpegBlockLoadsInOnePass()
+{
+    QList<Row> rows;
+    for (int r = 0; r < 2000; ++r)
+        rows.append({QStringLiteral("L%1").arg(r + 1), "Length", QString::number(r * 0.25), micro});
+    fillTable(rows);
+    const QString path = folder.filePath(QStringLiteral("rows2000.jpg"));
+    {
+        QImageWriter writer(path, "jpg");
+        block->saveTable(&writer, {QStringLiteral("cam"), 320, 200, QString()});
+        QVERIFY(writer.write(picture(320, 200)));
+    }
+    const QImage byToolkit(path);
+    QVERIFY(!byToolkit.isNull());
+
+    PictureMetadataBlock::Entries entries;
+    const QImage loaded = PictureMetadataBlock::loadPicture(path, entries);
+    QCOMPARE(loaded.size(), byToolkit.size());
+    QCOMPARE(loaded.convertToFormat(QImage::Format_RGB32), byToolkit.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(entries, PictureMetadataBlock::readEntries(byToolkit, path));
+    table->setRowCount(0);
+    QCOMPARE(block->testReadBytesArraysToTable(entries), 2000);
+    QCOMPARE(cell(1999, 3), micro);
+
+    // Not a JPEG: the toolkit loads it and the block comes from its own reader.
+    const QString png = folder.filePath(QStringLiteral("plain.png"));
+    QVERIFY(picture().save(png));
+    QVERIFY(!PictureMetadataBlock::loadPicture(png, entries).isNull());
+    QVERIFY(!PictureMetadataBlock::hasBlock(entries));
+    QVERIFY(!PictureMetadataBlock::readJpegComments(QByteArray("\xFF\xD9"), entries, nullptr));
 }
 
 int main(int argc, char *argv[])
