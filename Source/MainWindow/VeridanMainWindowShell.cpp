@@ -68,6 +68,9 @@ void VeridanMainWindow::enableToolPanels(bool enabled)
 {
     sideMenu->setEnabled(enabled);
     captureBox->setEnabled(enabled);
+    // The buttons sit in the box's container, which the window's layout holds.
+    if (captureBox->boxWidget)
+        captureBox->boxWidget->setEnabled(enabled);
     ui->horizontalWidget->setEnabled(enabled);
 }
 

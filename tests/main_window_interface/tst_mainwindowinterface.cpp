@@ -448,6 +448,7 @@ void MainWindowInterfaceTest::disablesToolPanels()
     window->enableToolPanels(false);
     QVERIFY(!window->toolMenu()->isEnabled());
     QVERIFY(!window->capture()->isEnabled());
+    QVERIFY(!window->capture()->boxWidget->isEnabled());
     QVERIFY(!form->horizontalWidget->isEnabled());
     // Nothing else changes.
     QVERIFY(form->frame_2->isEnabled());
@@ -457,6 +458,7 @@ void MainWindowInterfaceTest::disablesToolPanels()
     window->enableToolPanels(true);
     QVERIFY(window->toolMenu()->isEnabled());
     QVERIFY(window->capture()->isEnabled());
+    QVERIFY(window->capture()->boxWidget->isEnabled());
     QVERIFY(form->horizontalWidget->isEnabled());
 }
 
