@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindow/CameraRestartGate.h"
+#include "App/VeridanCameraPreferences.h"
 #include "MainWindow/MainwindowMeasurements.h"
 
 #include <QFont>
@@ -94,6 +95,7 @@ protected:
     // Seams a test replaces: the device list, the two resolution dialogs, the overlay
     // window and the making of the capture controller.
     virtual QStringList listDeviceNames();
+    ProductCategory detectAttachedDevices(const char *source);
     // The "Device Resolution" choice: 0, 1 or 2 for the line, -1 when cancelled.
     virtual int chooseDeviceResolution();
     // The "Camera Resolution" dialog of the maker's cameras; true when accepted.

@@ -97,6 +97,20 @@ void MainWindowCameraControls::writeInitiatedMarker(const QString &categoryName,
     store->sync();
 }
 
+// Both detections start alike: measurements may go, recordings stop, the attached
+// devices are listed and their product category found.
+ProductCategory MainWindowCameraControls::detectAttachedDevices(const char *source)
+{
+    sceneData.saveFlag = true;
+    stopRecordingsWithWait();
+    deviceNames = listDeviceNames();
+    deviceCount = deviceNames.size();
+    const ProductCategory category =
+        VeridanCameraPreferences::loadProductCategory(deviceNames, currentModule);
+    log(QStringLiteral("category %1 %2").arg(category.code).arg(category.name), source, __LINE__);
+    return category;
+}
+
 void MainWindowCameraControls::automaticallyDetectDevice()
 {
     log(QStringLiteral("start"), "MainWindowCameraControls::automaticallyDetectDevice", __LINE__);
@@ -107,15 +121,7 @@ void MainWindowCameraControls::automaticallyDetectDevice()
     if (overlayWindowOpen())
         return;
     autoDetectRunning = true;
-    sceneData.saveFlag = true;
-    stopRecordingsWithWait();
-
-    deviceNames = listDeviceNames();
-    deviceCount = deviceNames.size();
-    const ProductCategory category =
-        VeridanCameraPreferences::loadProductCategory(deviceNames, currentModule);
-    log(QStringLiteral("category %1 %2").arg(category.code).arg(category.name),
-        "MainWindowCameraControls::automaticallyDetectDevice", __LINE__);
+    const ProductCategory category = detectAttachedDevices("MainWindowCameraControls::automaticallyDetectDevice");
     deviceIndex = CameraDeviceChoice::usableDeviceIndex(category.index);
     restartCamera();
     writeInitiatedMarker(category.name, "End");
@@ -127,15 +133,7 @@ void MainWindowCameraControls::detectSettingsDevice()
         return;
     if (automatedStackingActive)
         initializeautomatedFS();
-    sceneData.saveFlag = true;
-    stopRecordingsWithWait();
-
-    deviceNames = listDeviceNames();
-    deviceCount = deviceNames.size();
-    const ProductCategory category =
-        VeridanCameraPreferences::loadProductCategory(deviceNames, currentModule);
-    log(QStringLiteral("category %1 %2").arg(category.code).arg(category.name),
-        "MainWindowCameraControls::detectSettingsDevice", __LINE__);
+    const ProductCategory category = detectAttachedDevices("MainWindowCameraControls::detectSettingsDevice");
 
     std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
     if (store->contains(QStringLiteral("deviceName"))) {
