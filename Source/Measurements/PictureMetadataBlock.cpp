@@ -213,6 +213,21 @@ void PictureMetadataBlock::saveTable(QImageWriter *writer, const Header &header)
                                       .arg(QString::fromLatin1(writer->format())),
                                   "VeridanMainWindow::saveTable", __LINE__);
 
+    saveHeader(writer, header);
+
+    QTableWidget *table = window.table;
+    if (!table->item(0, 0) || table->isRowHidden(0))
+        return;
+
+    mergeCountingRows();
+    writer->setText(QStringLiteral("rowCount"), QString::number(table->rowCount()));
+    writer->setText(QStringLiteral("columnCount"), QString::number(table->columnCount()));
+    writeCells(writer);
+    Logger::getInstance().Log("Save Table Out", "VeridanMainWindow::saveTable", __LINE__);
+}
+
+void PictureMetadataBlock::saveHeader(QImageWriter *writer, const Header &header)
+{
     const QString magnification = magnificationText();
     const MeasurementSettings &data = *window.sceneData;
     writer->setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
@@ -224,16 +239,6 @@ void PictureMetadataBlock::saveTable(QImageWriter *writer, const Header &header)
     writer->setText(QStringLiteral("Comments"), QString());
     if (isAutoCalibrationName(magnification))
         writer->setText(QStringLiteral("ScreenMagnification"), header.screenMagnification);
-
-    QTableWidget *table = window.table;
-    if (!table->item(0, 0) || table->isRowHidden(0))
-        return;
-
-    mergeCountingRows();
-    writer->setText(QStringLiteral("rowCount"), QString::number(table->rowCount()));
-    writer->setText(QStringLiteral("columnCount"), QString::number(table->columnCount()));
-    writeCells(writer);
-    Logger::getInstance().Log("Save Table Out", "VeridanMainWindow::saveTable", __LINE__);
 }
 
 // Rows of several click or colour counts of one category fold into one row with the

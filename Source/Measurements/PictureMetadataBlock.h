@@ -50,6 +50,8 @@ public:
     explicit PictureMetadataBlock(const Window &window);
 
     void saveTable(QImageWriter *writer, const Header &header);
+    // Only the eight header entries, for a picture that carries no table.
+    void saveHeader(QImageWriter *writer, const Header &header);
     void readTxtToTable(const QImage &image, const QString &path);
     int testReadBytesArraysToTable(const Entries &entries);
     void readBytearraysToTable(QTextStream &stream);
