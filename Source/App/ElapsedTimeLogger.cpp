@@ -16,5 +16,6 @@ ElapsedTimeLogger::~ElapsedTimeLogger()
 
 QString ElapsedTimeLogger::message(const QString &operation, qint64 elapsedMs)
 {
-    return QStringLiteral("Time taken to %1 is %2 ms").arg(operation).arg(elapsedMs);
+    // One multi-argument arg(): a "%1" inside the operation text is not filled in again.
+    return QStringLiteral("Time taken to %1 is %2 ms").arg(operation, QString::number(elapsedMs));
 }
