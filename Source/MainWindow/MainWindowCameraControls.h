@@ -126,8 +126,6 @@ protected:
 
     // Main-window state the shell does not hold yet.
     bool cameraConnected = false;
-    int frameWidth = 0;
-    int frameHeight = 0;
     int zoomPercent = 100;
     QFont overlayCaptionFont;
     QStringList deviceNames;

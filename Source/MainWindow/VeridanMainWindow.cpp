@@ -5,10 +5,12 @@
 #include "App/CameraCaptureBox.h"
 #include "App/ZaruzaveButtons.h"
 #include "MainWindow/FullVersionMenu.h"
+#include "Gallery/PicturesWidget.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
@@ -48,6 +50,7 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     createLogoButton();
     ui->actionSave->setShortcuts({QKeySequence(Qt::Key_F10)});
     Logger::getInstance().Log("VeridanMainWindow::VeridanMainWindow", "VeridanMainWindow::VeridanMainWindow", __LINE__);
+    createPictureStrip();
 
     loadTimer = new QTimer(this);
     loadTimer->setSingleShot(true);
@@ -76,12 +79,15 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     ui->ContrastButton->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/Image-adjustmentW.png")));
 
     measurementScene = new VeridanMeasurementsHandler(this, &sceneData);
+    createPictureAreas();
 
     sideMenu->focusStackingButton->hide();
     captureBox->recordAudioButton->hide();
     ui->actionCapillary->setEnabled(false);
     ui->sideViewWidget->setFixedWidth(270);
+    pictureStrip->setFixedWidth(270);
     ui->folderView->setFixedWidth(270);
+    ui->verticalLayout_4->addWidget(pictureStrip);
     ui->actionQuick_Help->setEnabled(false);
     ui->UndoButton->setDefaultAction(ui->actionUndo);
     ui->RedoButton->setDefaultAction(ui->actionRedo);
@@ -105,10 +111,9 @@ VeridanMainWindow::~VeridanMainWindow()
     destroying = true;
     loadTimer->stop();
     metadataBlock.reset();
-    // The scene reads sceneData, a member that goes before the window's children.
-    delete measurementScene;
-    measurementScene = nullptr;
-    currentScene = nullptr;
+    delete pictureStrip;
+    pictureStrip = nullptr;
+    deletePictureAreas();
     Logger::getInstance().Log("VeridanMainWindow::~VeridanMainWindow END", "VeridanMainWindow::~VeridanMainWindow", __LINE__);
 }
 

@@ -7,11 +7,15 @@
 #include <QList>
 #include <QImage>
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
+#include "Measurements/MeasurementWindowHost.h"
 #include "Measurements/PictureMetadataBlock.h"
 #include "Measurements/PictureMetadataHost.h"
+#include "View/PictureWindowHost.h"
 #include "View/MeasurementSettings.h"
 
 #include <memory>
@@ -30,15 +34,24 @@ class CameraCaptureBox;
 class FullVersionMenu;
 class Ui_MainWindowCameraControls;
 class QActionGroup;
+class QButtonGroup;
 class QFileSystemModel;
 class QTableWidget;
 class QToolBar;
 class QTreeView;
 class VeridanVideoHandler;
+class PicturesWidget;
+class VeridanLiveScene;
+class VeridanVideoView;
+class VeridanViewHandler;
+class VeridanViewScrollArea;
 
 // The shell of the main window: the first of four layers. Each lower layer adds one
 // area of work and implements the virtual slots declared above it.
-class VeridanMainWindow : public QMainWindow, public PictureMetadataHost
+class VeridanMainWindow : public QMainWindow,
+                          public PictureMetadataHost,
+                          public PictureWindowHost,
+                          public MeasurementWindowHost
 {
     Q_OBJECT
 
@@ -53,7 +66,7 @@ public:
     // Builds the work-folder tree from the stored root folder.
     void generateSourcePath();
 
-    QString getCurrentModule() const { return currentModule; }
+    QString getCurrentModule() const override { return currentModule; }
 
     // ---- Virtual interface of the layers (declaration order is the vtable and
     // meta-object order; only this class has a meta-object) ------------------------
@@ -431,4 +444,68 @@ protected:
     bool closing = false;
     // Set first thing in the destructor: slots return at once from then on.
     bool destroying = false;
+
+    // ---- Picture areas: the still and the live picture with their views, the picture
+    // strip, and the window's side of the scenes' host interfaces
+    // (VeridanMainWindowPictureAreas.cpp) ------------------------------------------------
+public:
+    // PictureWindowHost
+    bool isFullScreenView() const override { return fullScreen; }
+    void showZoomMenu() override;
+    void resetRectangle() override;
+    void handleCameraKey(QKeyEvent *event, bool pressed) override;
+
+    // MeasurementWindowHost
+    int checkedCategoryButton() const override;
+    int pictureWidth() const override { return imageWidth; }
+    QTableWidget *tableWidget() const override { return measurementTable; }
+    void sumCategoryCounts() override;
+    void streamMeasurementsTable() override;
+
+public slots:
+    // Hands a live frame of frameWidth x frameHeight to the live view. Runs in the thread
+    // that delivers frames; the view copies the frame before it returns.
+    void updateLiveScene(uchar *frame);
+    // Thumbnail loading progress of the picture strip, in the progress bar.
+    void setLoading(int percent);
+
+    // View commands of the two picture areas; they act once the view commands exist.
+    void fullScreenView() override;
+    void changeCursor(bool idle) override;
+    void clearButtonClicked() override;
+    void zoomIn() {}
+    void zoomOut() {}
+    void zoomWheel(QPoint viewPos, QPoint areaPos, int delta) { (void)viewPos; (void)areaPos; (void)delta; }
+    void fullView() {}
+    void panning(QPointF delta) { (void)delta; }
+    void fullScreenClick(QPointF pos) { (void)pos; }
+    void scrollUp() {}
+    void scrollDown() {}
+    void mousePanCursor() {}
+    void mouseSelectCursor() {}
+
+protected:
+    void createPictureAreas();
+    void createPictureStrip();
+    // A scroll area around a picture view, in the status-bar grey.
+    VeridanViewScrollArea *createPictureScrollArea(QWidget *view);
+    void deletePictureAreas();
+
+    VeridanViewHandler *imageView = nullptr;
+    VeridanViewScrollArea *imageScrollArea = nullptr;
+    VeridanLiveScene *liveScene = nullptr;
+    VeridanVideoView *liveView = nullptr;
+    VeridanViewScrollArea *liveScrollArea = nullptr;
+    PicturesWidget *pictureStrip = nullptr;
+    // The twelve counting-category buttons, ids 0 to 5 twice; made in the second stage.
+    std::unique_ptr<QButtonGroup> categoryButtons;
+    // Size of the frames the capture controller delivers; the camera layer sets it.
+    int frameWidth = 0;
+    int frameHeight = 0;
+    // The picture in the still view, and whether it was opened from a file.
+    int imageWidth = 0;
+    int imageHeight = 0;
+    bool imageFromFile = false;
+    bool fullScreen = false;
+    // ---- end of picture areas ------------------------------------------------------------
 };

@@ -8,6 +8,7 @@
 #include "MainWindow/FullVersionMenu.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/LiveView/VeridanLiveScene.h"
 #include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
@@ -79,7 +80,7 @@ bool VeridanMainWindow::initializeVeridanSoftware()
 {
     Logger::getInstance().Log("VeridanMainWindow::initializeVeridanSoftware",
                               "VeridanMainWindow::initializeVeridanSoftware", __LINE__);
-    currentScene = measurementScene;
+    currentScene = liveScene;
     pictureFolder = preparePictureFolder();
 
     createMeasurementTypeGroup();

@@ -19,11 +19,11 @@ public:
     // The id of the checked counting-category button, or -1 when none is checked.
     virtual int checkedCategoryButton() const = 0;
     // The settings group of the module in front.
-    virtual QString currentModule() const = 0;
+    virtual QString getCurrentModule() const = 0;
     // Width of the picture shown, in pixels.
-    virtual int imageWidth() const = 0;
+    virtual int pictureWidth() const = 0;
     // The four-column measurement table (Tool, Parameter, Value, Unit), or null.
-    virtual QTableWidget *measurementTable() const = 0;
+    virtual QTableWidget *tableWidget() const = 0;
     // Sums the counting categories' rows into the counting panel.
     virtual void sumCategoryCounts() = 0;
     // Hands the table to the streaming CSV export.

@@ -227,7 +227,7 @@ void VeridanMeasurementsHandler::enableHighlightItems()
             addItem(item);
     }
     const MeasurementWindowHost *window = host();
-    VeridanMeasurementsSegment::snapMarkerSize = (!window || window->imageWidth() <= 2000) ? 15 : 30;
+    VeridanMeasurementsSegment::snapMarkerSize = (!window || window->pictureWidth() <= 2000) ? 15 : 30;
     VeridanMeasurementsSegment::temporaryLine()->hide();
     highlightMarkersShown = true;
 }
@@ -890,7 +890,7 @@ QString VeridanMeasurementsHandler::countingCategoryName(int category) const
     const MeasurementWindowHost *window = host();
     std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
     if (window)
-        store->beginGroup(window->currentModule());
+        store->beginGroup(window->getCurrentModule());
     const QString key = QStringLiteral("Category/") + QString::number(category);
     if (store->contains(key)) {
         trace(QStringLiteral("VeridanMeasurementsHandler::drawCount found category in settings!"), __LINE__);
@@ -1068,7 +1068,7 @@ void VeridanMeasurementsHandler::writeToTable(int row, double value, const QStri
 {
     trace(QStringLiteral("VeridanMeasurementsHandler::writeToTable"), __LINE__);
     MeasurementWindowHost *window = host();
-    QTableWidget *table = window ? window->measurementTable() : nullptr;
+    QTableWidget *table = window ? window->tableWidget() : nullptr;
     if (!table)
         return;
     table->setRowCount(table->rowCount() + 1);
@@ -1093,7 +1093,7 @@ void VeridanMeasurementsHandler::updateTable()
 {
     trace(QStringLiteral("VeridanMeasurementsHandler::updateTable"), __LINE__);
     MeasurementWindowHost *window = host();
-    QTableWidget *table = window ? window->measurementTable() : nullptr;
+    QTableWidget *table = window ? window->tableWidget() : nullptr;
     if (!table)
         return;
     // The setting cannot change within one rebuild.
@@ -1181,7 +1181,7 @@ void VeridanMeasurementsHandler::updateCountingCategories()
     const MeasurementWindowHost *window = host();
     std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
     if (window)
-        store->beginGroup(window->currentModule());
+        store->beginGroup(window->getCurrentModule());
     QStringList names;
     for (int category = 0; category < 6; ++category)
         names.append(store->value(QStringLiteral("Category/") + QString::number(category)).toString());

@@ -22,5 +22,5 @@ public:
     // A zoom key for a connected serial camera; pressed is false on release.
     virtual void handleCameraKey(QKeyEvent *event, bool pressed) = 0;
     // Stores a picture like a snapshot.
-    virtual void resultImageStacking(QImage image) = 0;
+    virtual void resultImageStacking(const QImage &image) = 0;
 };

@@ -52,7 +52,7 @@ public:
     void fullScreenView() override { ++fullScreenCalls; }
     void captureImageClicked() override { ++captureCalls; }
     void handleCameraKey(QKeyEvent *, bool pressed) override { cameraKeys.append(pressed); }
-    void resultImageStacking(QImage image) override { stackedImages.append(image); }
+    void resultImageStacking(const QImage &image) override { stackedImages.append(image); }
 
     bool fullScreen = false;
     int fullScreenCalls = 0;

@@ -3,10 +3,17 @@
 #include "App/CameraCaptureBox.h"
 #include "App/ZaruzaveButtons.h"
 #include "MainWindow/FullVersionMenu.h"
+#include "Gallery/PicturesWidget.h"
 #include "MainWindow/MainWindowCameraControls.h"
+#include "Measurements/VeridanMeasurementsHandler.h"
+#include "Video/LiveView/VeridanLiveScene.h"
+#include "Video/LiveView/VeridanVideoView.h"
+#include "Video/LiveView/VeridanViewScrollArea.h"
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
+#include <QProgressBar>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,6 +32,19 @@ public:
     FullVersionMenu *menu() const { return sideMenu.get(); }
     CameraCaptureBox *box() const { return captureBox.get(); }
     int tool() const { return distanceTool; }
+    VeridanLiveScene *live() const { return liveScene; }
+    VeridanVideoView *liveVideo() const { return liveView; }
+    VeridanViewScrollArea *liveArea() const { return liveScrollArea; }
+    VeridanViewScrollArea *stillArea() const { return imageScrollArea; }
+    VeridanViewHandler *stillView() const { return imageView; }
+    VeridanMeasurementsHandler *stillScene() const { return measurementScene; }
+    PicturesWidget *strip() const { return pictureStrip; }
+    QProgressBar *progress() const { return progressBar; }
+    void setFrameSize(int width, int height)
+    {
+        frameWidth = width;
+        frameHeight = height;
+    }
 
     void automaticCalibrationDetection() override { record("automaticCalibrationDetection"); }
     void barCodeDetection() override { record("barCodeDetection"); }
@@ -71,6 +91,10 @@ private slots:
     void selectActionChecksSelectButton();
     void inspectionToolAfterConstruction();
     void captureBoxButtons();
+    void pictureAreas();
+    void liveFrameReachesLiveView();
+    void scenesFindTheirHost();
+    void loadingProgressIsQueued();
 
 private:
     std::unique_ptr<RecordingWindow> window;
@@ -174,6 +198,59 @@ void MainWindowShellTest::captureBoxButtons()
     // The inspection layout shows the file-view button again; focus stacking waits.
     QVERIFY(!window->menu()->reportButton->isHidden());
     QVERIFY(window->menu()->focusStackingButton->isHidden());
+}
+
+void MainWindowShellTest::pictureAreas()
+{
+    QVBoxLayout *area = window->form()->verticalLayout_2;
+    QVERIFY(area->indexOf(window->stillArea()) >= 0);
+    QVERIFY(area->indexOf(window->liveArea()) >= 0);
+    QVERIFY(area->indexOf(window->stillArea()) < area->indexOf(window->liveArea()));
+    QVERIFY(window->stillArea()->isHidden());
+    QVERIFY(window->liveArea()->isHidden());
+    QCOMPARE(window->stillArea()->widget(), window->stillView());
+    QCOMPARE(window->liveArea()->widget(), static_cast<QWidget *>(window->liveVideo()));
+    QCOMPARE(window->stillView()->scene(), static_cast<QGraphicsScene *>(window->stillScene()));
+    QCOMPARE(window->liveVideo()->scene(), static_cast<QGraphicsScene *>(window->live()));
+}
+
+void MainWindowShellTest::liveFrameReachesLiveView()
+{
+    const int width = 64;
+    const int height = 48;
+    std::vector<uchar> frame(size_t(width * height * 3), 0);
+    for (size_t i = 0; i < frame.size(); i += 3)
+        frame[i] = 200; // red
+    window->setFrameSize(width, height);
+    window->updateLiveScene(frame.data());
+    frame.assign(frame.size(), 0); // the view keeps its own copy
+    QTRY_VERIFY_WITH_TIMEOUT(window->liveVideo()->getFreezedImage().size() == QSize(width, height), 10000);
+    QCOMPARE(QColor(window->liveVideo()->getFreezedImage().pixel(5, 5)).red(), 200);
+}
+
+void MainWindowShellTest::scenesFindTheirHost()
+{
+    QObject *owner = window->stillScene()->parent();
+    QVERIFY(dynamic_cast<PictureWindowHost *>(owner));
+    auto *host = dynamic_cast<MeasurementWindowHost *>(owner);
+    QVERIFY(host);
+    QCOMPARE(host->getCurrentModule(), QStringLiteral("Veridan"));
+    QCOMPARE(host->checkedCategoryButton(), -1);
+    QVERIFY(dynamic_cast<PictureWindowHost *>(window->live()->parent()));
+}
+
+void MainWindowShellTest::loadingProgressIsQueued()
+{
+    window->initializeVeridanSoftware();
+    QProgressBar *bar = window->progress();
+    const int before = bar->value();
+    QMetaObject::invokeMethod(window->strip(), "setLoading", Q_ARG(int, 40));
+    QCOMPARE(bar->value(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 40, 10000);
+    QVERIFY(bar->format().contains(QStringLiteral("Loading data files... 40%")));
+    QMetaObject::invokeMethod(window->strip(), "setLoading", Q_ARG(int, 100));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 100, 10000);
+    QCOMPARE(bar->format(), QStringLiteral("Loaded data files 100%"));
 }
 
 QTEST_MAIN(MainWindowShellTest)

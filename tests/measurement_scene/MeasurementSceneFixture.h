@@ -37,16 +37,16 @@ public:
     void fullScreenView() override { ++fullScreenViewCalls; }
     void captureImageClicked() override { ++captureCalls; }
     void handleCameraKey(QKeyEvent *, bool) override {}
-    void resultImageStacking(QImage) override {}
+    void resultImageStacking(const QImage &) override {}
 
     // MeasurementWindowHost
     void changeCursor(bool idle) override { changeCursorCalls.append(idle); }
     void clearButtonClicked() override { ++clearCalls; }
     void saveImageClicked() override { ++saveCalls; }
     int checkedCategoryButton() const override { return checkedCategory; }
-    QString currentModule() const override { return module; }
-    int imageWidth() const override { return width; }
-    QTableWidget *measurementTable() const override { return const_cast<QTableWidget *>(&table); }
+    QString getCurrentModule() const override { return module; }
+    int pictureWidth() const override { return width; }
+    QTableWidget *tableWidget() const override { return const_cast<QTableWidget *>(&table); }
     void sumCategoryCounts() override { ++sumCalls; }
     void streamMeasurementsTable() override { ++streamCalls; }
 

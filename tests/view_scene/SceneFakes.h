@@ -181,7 +181,7 @@ public:
     void fullScreenView() override {}
     void captureImageClicked() override {}
     void handleCameraKey(QKeyEvent *, bool) override {}
-    void resultImageStacking(QImage) override {}
+    void resultImageStacking(const QImage &) override {}
 
     bool fullScreen = false;
     QStringList calls;

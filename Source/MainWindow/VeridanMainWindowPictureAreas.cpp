@@ -1,0 +1,171 @@
+// The two picture areas of the main page (the still picture with its measurement scene,
+// the live picture with its scene), the picture strip, and the window's side of the
+// interfaces the scenes reach it through.
+#include "MainWindow/VeridanMainWindow.h"
+
+#include "Gallery/PicturesWidget.h"
+#include "Measurements/VeridanMeasurementsHandler.h"
+#include "Video/LiveView/VeridanLiveScene.h"
+#include "Video/LiveView/VeridanVideoView.h"
+#include "Video/LiveView/VeridanViewScrollArea.h"
+#include "View/VeridanViewHandler.h"
+#include "ui_MainWindowCameraControls.h"
+
+#include <QButtonGroup>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor pictureBackground(171, 168, 168);
+
+} // namespace
+
+void VeridanMainWindow::createPictureAreas()
+{
+    using W = VeridanMainWindow;
+    connect(measurementScene, &VeridanMeasurementsHandler::scrollingUp, this, &W::scrollUp);
+    connect(measurementScene, &VeridanMeasurementsHandler::scrollingDown, this, &W::scrollDown);
+    connect(measurementScene, &VeridanMeasurementsHandler::moveScroll, this, &W::panning, Qt::DirectConnection);
+    connect(measurementScene, &VeridanMeasurementsHandler::fullScreenClick, this, &W::fullScreenClick);
+
+    imageView = new VeridanViewHandler(measurementScene);
+    imageView->setObjectName(QStringLiteral("imageView"));
+    // Queued: the zoom must not run inside the view's own wheel handling.
+    connect(imageView, &VeridanViewHandler::zoomWheel, this, &W::zoomWheel, Qt::QueuedConnection);
+    imageView->setWindowIcon(windowIcon());
+    imageView->newAdjustment();
+    imageView->setBackgroundBrush(QBrush(pictureBackground, Qt::SolidPattern));
+    imageView->setCursor(Qt::CrossCursor);
+    imageView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    imageView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    imageScrollArea = createPictureScrollArea(imageView);
+    imageScrollArea->setObjectName(QStringLiteral("imageScrollArea"));
+    connect(imageScrollArea, &VeridanViewScrollArea::scrollUp, this, &W::scrollUp);
+    connect(imageScrollArea, &VeridanViewScrollArea::scrollDown, this, &W::scrollDown);
+
+    liveScene = new VeridanLiveScene(this, &sceneData);
+    liveScene->setObjectName(QStringLiteral("liveScene"));
+    connect(liveScene, &VeridanLiveScene::moveScroll, this, &W::panning, Qt::DirectConnection);
+
+    liveView = new VeridanVideoView(liveScene, frameRateLabel);
+    liveView->setObjectName(QStringLiteral("liveView"));
+    liveView->setFrameShadow(QFrame::Plain);
+    liveView->setWindowIcon(windowIcon());
+    connect(liveView, &VeridanViewHandler::zoomWheel, this, &W::zoomWheel, Qt::QueuedConnection);
+
+    liveScrollArea = createPictureScrollArea(liveView);
+    liveScrollArea->setObjectName(QStringLiteral("liveScrollArea"));
+
+    QVBoxLayout *area = ui->verticalLayout_2;
+    area->addWidget(imageScrollArea);
+    area->addWidget(liveScrollArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setSpacing(0);
+    imageScrollArea->hide();
+    liveScrollArea->hide();
+}
+
+VeridanViewScrollArea *VeridanMainWindow::createPictureScrollArea(QWidget *view)
+{
+    auto *area = new VeridanViewScrollArea(this);
+    area->setWidget(view);
+    area->setAlignment(Qt::AlignCenter);
+    area->setContentsMargins(0, 0, 0, 0);
+    QPalette palette = area->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(pictureBackground, Qt::SolidPattern));
+    area->setPalette(palette);
+    area->setAutoFillBackground(true);
+    return area;
+}
+
+void VeridanMainWindow::createPictureStrip()
+{
+    using W = VeridanMainWindow;
+    pictureStrip = new PicturesWidget;
+    pictureStrip->setObjectName(QStringLiteral("pictureStrip"));
+    connect(pictureStrip, &PicturesWidget::saveVideoAs, this, &W::saveVideoAs);
+    connect(pictureStrip, &PicturesWidget::saveAudioAs, this, &W::saveAudioAs);
+    // Queued: the strip reports progress from inside its own loading pass.
+    connect(pictureStrip, &PicturesWidget::setLoading, this, &W::setLoading, Qt::QueuedConnection);
+    connect(pictureStrip, &QListWidget::itemDoubleClicked, pictureStrip, &PicturesWidget::openVideoFilesOrExcel);
+}
+
+void VeridanMainWindow::deletePictureAreas()
+{
+    // Both scenes read sceneData, a member that goes before the window's children.
+    delete measurementScene;
+    measurementScene = nullptr;
+    delete imageScrollArea; // with imageView inside
+    imageScrollArea = nullptr;
+    imageView = nullptr;
+    delete liveScrollArea; // with liveView inside, which draws liveScene
+    liveScrollArea = nullptr;
+    liveView = nullptr;
+    delete liveScene;
+    liveScene = nullptr;
+    currentScene = nullptr;
+}
+
+void VeridanMainWindow::updateLiveScene(uchar *frame)
+{
+    liveView->updateImage(frame, frameWidth, frameHeight);
+}
+
+void VeridanMainWindow::setLoading(int percent)
+{
+    if (destroying || !progressBar)
+        return;
+    if (percent == 100)
+        progressBar->setFormat(tr("Loaded data files ") + QString::number(percent) + QLatin1Char('%'));
+    else
+        progressBar->setFormat(tr("Loading data files... ") + QString::number(percent) + QLatin1Char('%'));
+    progressBar->setValue(percent);
+}
+
+void VeridanMainWindow::showZoomMenu()
+{
+    // The zoom popup comes with the view commands.
+}
+
+void VeridanMainWindow::resetRectangle()
+{
+    if (!destroying)
+        resetRectangleTool();
+}
+
+void VeridanMainWindow::handleCameraKey(QKeyEvent *event, bool pressed)
+{
+    if (!destroying)
+        handleCameraZoomKey(event, pressed);
+}
+
+int VeridanMainWindow::checkedCategoryButton() const
+{
+    return categoryButtons ? categoryButtons->checkedId() : -1;
+}
+
+void VeridanMainWindow::sumCategoryCounts()
+{
+    // The counting panel's totals come with the capillaroscopy counting.
+}
+
+void VeridanMainWindow::streamMeasurementsTable()
+{
+    // The streaming table export comes with its own work.
+}
+
+void VeridanMainWindow::fullScreenView()
+{
+    // Full-screen viewing comes with the view commands.
+}
+
+void VeridanMainWindow::changeCursor(bool idle)
+{
+    (void)idle;
+}
+
+void VeridanMainWindow::clearButtonClicked()
+{
+}
