@@ -13,19 +13,13 @@ void DEZMainWindow::setCurrentModule(const QString &module)
 // Stand-ins until the capillaroscopy module exists.
 void DEZMainWindow::resultImageStacking(const QImage &) {}
 void DEZMainWindow::saveImageClicked() {}
-void DEZMainWindow::captureImageClicked() {}
 void DEZMainWindow::saveOverlayImage(const QImage &) {}
 void DEZMainWindow::disableDEZ() {}
 void DEZMainWindow::checkDatabase() {}
-void DEZMainWindow::writeFileToDatabase(const QString &, const QString &, bool) {}
-void DEZMainWindow::writeFileToDatabase(const QString &, const QByteArray &) {}
-bool DEZMainWindow::deleteFileDatabase(const QString &) { return false; }
 void DEZMainWindow::renameFileDatabase(const QString &, const QString &) {}
 bool DEZMainWindow::backupDatabase(const QString &, bool) { return false; }
 bool DEZMainWindow::silentDatabaseBackup(const QString &) { return true; }
 bool DEZMainWindow::saveImageWithMeasurements(const QString &, const QString &, bool) { return false; }
-bool DEZMainWindow::saveImageWithoutMeasurements(const QString &, bool) { return false; }
-void DEZMainWindow::showExaminationLayout(int) {}
 void DEZMainWindow::callCapiInititialisation() {}
 void DEZMainWindow::reinitialiseSettings() {}
 void DEZMainWindow::changeFinger(const QString &) {}
@@ -33,7 +27,6 @@ void DEZMainWindow::exportMeasurementsTable() {}
 void DEZMainWindow::updateAllDatabases() {}
 void DEZMainWindow::changeCapillaryDatabase(const QString &) {}
 void DEZMainWindow::flagHovered(int, const QString &) {}
-void DEZMainWindow::disableFingerFlags(const QString &) {}
 void DEZMainWindow::flagLabels() {}
 void DEZMainWindow::moveCapiFinger(int, bool) {}
 void DEZMainWindow::updateDatabase() {}

@@ -1,6 +1,15 @@
 #pragma once
 
+#include "App/ShutterSound.h"
 #include "MainWindow/VeridanMainWindow.h"
+
+#include <functional>
+#include <memory>
+
+class QDateTime;
+class DEZFingerWidgets;
+class ExaminationController;
+class VeridanSceneHandler;
 
 // The capillaroscopy layer of the main window. Its operations do nothing until the
 // capillaroscopy module is built; only the current module is kept already.
@@ -59,4 +68,43 @@ public:
     void saveVideoAs(const QString &iconName) override;
     void saveAudioAs(const QString &iconName) override;
     void recordingDone(const QString &tempPath, const QString &fileName) override;
+
+    // ---- Picture capture (DEZMainWindowCapture.cpp) -----------------------------------------
+public:
+    using CaptureClock = std::function<QDateTime()>;
+    // Where a snapshot takes its date and time from (once per snapshot); the local clock by default.
+    void setCaptureClock(CaptureClock clock);
+    // Replaces the shutter sound (tests count plays); the default plays the embedded sound.
+    void setShutterSound(std::unique_ptr<ShutterSound> sound);
+    // The examination of the open patient case; not owned, null when none.
+    void setExaminationController(ExaminationController *controller);
+    // The finger capture box of the examination layout; made with the first layout.
+    DEZFingerWidgets *examinationFingerBox() const { return fingerBox; }
+
+protected:
+    // The shutter sound in use; the embedded sound unless one was set.
+    ShutterSound &shutter();
+    // The warning about an uncalibrated camera; the measurement layer gives it.
+    virtual void checkUncalibratedCamera() {}
+    // Writes picture with writer; the one place a snapshot reaches the disk.
+    virtual bool writeSnapshotPicture(QImageWriter &writer, const QImage &picture);
+    // The measurement scene's picture (its processed copy while contrast processing is on).
+    QImage stillPicture() const;
+    // The scene on display: the measurement scene for a still picture, else the live scene.
+    VeridanSceneHandler *captureScene() const;
+
+    ExaminationController *capiController = nullptr;
+    DEZFingerWidgets *fingerBox = nullptr; // child of the window
+    // Set while the examination capture layout is in place; closing the case clears it.
+    bool examinationLayoutShown = false;
+
+private:
+    void showCaptureMessage(const QString &text);
+    // The work folder (ends with "/").
+    QString workFolder() const;
+    void connectFingerBox();
+
+    CaptureClock captureClock;
+    std::unique_ptr<ShutterSound> shutterSound;
+    // ---- end of picture capture -------------------------------------------------------------
 };

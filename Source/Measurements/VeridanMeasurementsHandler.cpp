@@ -29,6 +29,7 @@
 #include <QDialog>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
@@ -1207,4 +1208,15 @@ void VeridanMeasurementsHandler::renameCountingItem(const QString &name, int ind
         counting->setCategoryName(name);
         updateTable();
     }
+}
+
+void VeridanMeasurementsHandler::storeBackground()
+{
+    trace(QStringLiteral("VeridanMeasurementsHandler::storeBackground"), __LINE__);
+    const QList<QGraphicsItem *> stack = items(Qt::DescendingOrder);
+    auto *background = stack.isEmpty() ? nullptr : qgraphicsitem_cast<QGraphicsPixmapItem *>(stack.last());
+    if (!background)
+        return;
+    background->setTransform(QTransform());
+    originalBackground = background->pixmap().toImage();
 }

@@ -53,6 +53,12 @@ public:
     bool lastItemIncomplete(int tool) const;
     QPen itemPen() const;
     bool isCalibrationDialogOpen() const { return calibrationDialogOpen; }
+    // The still picture as storeBackground kept it; its processed copy while contrast
+    // processing is on.
+    QImage fetchBackgroundImage() const { return useProcessed ? processedBackground : originalBackground; }
+    // Keeps the picture of the background item (the bottom-most item) as the still picture,
+    // shown unflipped.
+    void storeBackground() override;
     // The next multiple-distance item gets a new group when the last tool was this group.
     void advanceMultipleLineId();
     void enableHighlightItems();
