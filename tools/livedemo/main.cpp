@@ -37,7 +37,7 @@ public:
     void fullScreenView() override {}
     void captureImageClicked() override {}
     void handleCameraKey(QKeyEvent *, bool) override {}
-    void resultImageStacking(QImage) override {}
+    void resultImageStacking(const QImage &) override {}
 };
 
 int fail(const QString &message)
