@@ -266,6 +266,7 @@ private slots:
     void failedWriteLeavesNoTrace_data();
     void failedWriteLeavesNoTrace();
     void noLiveImageWritesNothing();
+    void caseWithoutExaminationFolderWritesNothing();
     void signedExaminationWritesNothing();
     void writeIsTimedInTheLog();
     void examinationLayoutShownTwiceCapturesOnce();
@@ -544,6 +545,21 @@ void PictureCaptureTest::noLiveImageWritesNothing()
     QVERIFY(filesIn(workFolder).isEmpty());
     QVERIFY(!window->saveFlag());
     QCOMPARE(plays, 0);
+}
+
+void PictureCaptureTest::caseWithoutExaminationFolderWritesNothing()
+{
+    makeWindow();
+    window->showStill(testPicture(40, 30));
+    window->openCase(true);
+    examination->folder.clear();
+    window->setSaveFlag(false);
+    window->captureImageClicked();
+    QVERIFY(filesIn(workFolder).isEmpty());
+    QVERIFY(examination->calls.isEmpty());
+    QCOMPARE(plays, 0);
+    QVERIFY(!showsImageSaved(window->stillScene()));
+    QVERIFY(window->saveFlag());
 }
 
 void PictureCaptureTest::signedExaminationWritesNothing()
