@@ -11,6 +11,17 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QColorDialog>
+#include <QDialog>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QShortcut>
+#include "App/CustomizeFont.h"
+#include "App/VeridanSettings.h"
+#include "Measurements/VeridanDockWidget.h"
+#include "ui_CountingForm.h"
+#include "ui_magnificationDialog.h"
+#include "ui_veridanAboutForm.h"
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
@@ -25,6 +36,17 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTreeView>
+
+namespace {
+
+template <typename T>
+void deleteAndClear(T *&pointer)
+{
+    delete pointer;
+    pointer = nullptr;
+}
+
+} // namespace
 
 VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -56,6 +78,7 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     loadTimer->setSingleShot(true);
     connect(loadTimer, &QTimer::timeout, this, &VeridanMainWindow::windowsDidLoad);
 
+    createPopupButtons();
     ui->databasemanager->setDefaultAction(ui->actionDatabase_Manager);
     ui->patientmanager->setDefaultAction(ui->actionCaseManager);
     createToolPanels();
@@ -71,6 +94,15 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     sideMenu->compareButton->hide();
     ui->actionZoom_In->setShortcut(QKeySequence(Qt::Key_F4));
     ui->actionZoom_Out->setShortcut(QKeySequence(Qt::Key_F3));
+    itemColorDialog = std::make_unique<QColorDialog>();
+    itemColorDialog->setStyleSheet(QStringLiteral(
+        "QPushButton:!hover{width:70px;height:25px;background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}\n"
+        " QPushButton:hover{width:70px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
+        "  QPushButton:pressed{width:70px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}\n"));
+    itemColorDialog->setWindowIcon(windowIcon());
+    zoomPopup = new QDialog(this);
+    zoomPopup->setObjectName(QStringLiteral("zoomPopup"));
+    zoomPopup->hide();
     captureBox->saveAsCopyButton->setDefaultAction(ui->actionSaveAs);
     captureBox->saveAsCopyButton->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/Save-as-copyW.png")));
     ui->actionCreate_Report->setEnabled(false);
@@ -80,10 +112,15 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
 
     measurementScene = new VeridanMeasurementsHandler(this, &sceneData);
     createPictureAreas();
+    ui->folderView->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical {width:10px;}"));
+    ui->folderView->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal {height:10px;}"));
+    ui->menuMagnifications->setContextMenuPolicy(Qt::CustomContextMenu);
+    createMagnificationDialog();
 
     sideMenu->focusStackingButton->hide();
     captureBox->recordAudioButton->hide();
     ui->actionCapillary->setEnabled(false);
+    createNotesDock();
     ui->sideViewWidget->setFixedWidth(270);
     pictureStrip->setFixedWidth(270);
     ui->folderView->setFixedWidth(270);
@@ -108,12 +145,50 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
 VeridanMainWindow::~VeridanMainWindow()
 {
     // Nothing queued or timed may reach the window while it is torn down.
-    destroying = true;
-    loadTimer->stop();
+    beginDestruction();
     metadataBlock.reset();
-    delete pictureStrip;
-    pictureStrip = nullptr;
+    Logger::getInstance().Log("VeridanMainWindow::~VeridanMainWindow", "VeridanMainWindow::~VeridanMainWindow", __LINE__);
+    if (!folderWatcher.directories().isEmpty())
+        folderWatcher.removePaths(folderWatcher.directories());
+    deleteAndClear(pictureStrip);
+    deleteAndClear(snapShortcut);
+    deleteAndClear(fingerLeftShortcut);
+    deleteAndClear(fingerRightShortcut);
+    if (folderTree)
+        folderTree->setModel(nullptr);
+    deleteAndClear(folderModel);
+    // The group's actions are the form's; the window frees them with its children.
+    deleteAndClear(measurementTypeGroup);
+    deleteAndClear(progressBar);
+    deleteAndClear(statusLabel);
+    deleteAndClear(deviceLabel);
+    deleteAndClear(zoomLabel);
+    deleteAndClear(magnificationLabel);
+    deleteAndClear(pixelSizeLabel);
+    deleteAndClear(formatLabel);
+    deleteAndClear(measurementTable);
+    aboutWindow.reset();
+    aboutForm.reset();
+    countingWindow.reset();
+    countingForm.reset();
+    categoryButtons.reset();
+    deleteAndClear(closeFullscreenAction);
+    sideMenu.reset();
+    stopCameraForExit();
     deletePictureAreas();
+    magnificationDialog.reset();
+    magnificationUi.reset();
+    fontDialog.reset();
+    preferencesDialog.reset();
+    calibrations.clear();
+    units.clear();
+    if (magnification_group) {
+        QList<QAction *> actions = magnification_group->actions();
+        while (!actions.isEmpty())
+            delete actions.takeLast();
+        delete magnification_group;
+        magnification_group = nullptr;
+    }
     Logger::getInstance().Log("VeridanMainWindow::~VeridanMainWindow END", "VeridanMainWindow::~VeridanMainWindow", __LINE__);
 }
 

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QByteArray>
 #include <QColor>
+#include <QFileSystemWatcher>
 #include <QFont>
 #include <QList>
 #include <QImage>
@@ -35,6 +36,15 @@ class FullVersionMenu;
 class Ui_MainWindowCameraControls;
 class QActionGroup;
 class QButtonGroup;
+class QColorDialog;
+class QDialog;
+class QShortcut;
+class CustomizeFont;
+class VeridanDockWidget;
+class VeridanSettings;
+class Ui_CountingForm;
+class Ui_magnificationDialog;
+class Ui_veridanAboutForm;
 class QFileSystemModel;
 class QTableWidget;
 class QToolBar;
@@ -508,4 +518,60 @@ protected:
     bool imageFromFile = false;
     bool fullScreen = false;
     // ---- end of picture areas ------------------------------------------------------------
+
+    // ---- Second-stage dialogs, docks and popup buttons of the shell
+    // (VeridanMainWindowDialogs.cpp) ------------------------------------------------------
+public:
+    // Waits the given milliseconds while processing events, in slices of at most 100 ms.
+    static void addWaitTime(int ms);
+
+public slots:
+    // Fills and shows the About box.
+    void veridanAboutClicked();
+    void openPreferences();
+    void openColorDialogItem();
+    void openColorDialogFont();
+    void changeColorOfItem(const QColor &colour);
+    // The Preferences' changed flags; they take effect with the Preferences dialog.
+    void applySettings(const QList<bool> &changed) { (void)changed; }
+
+protected:
+    void createPopupButtons();
+    void createMagnificationDialog();
+    void createNotesDock();
+    void createMeasurementDock();
+    void createAboutBox();
+    void createCountingWindow();
+    void createPreferenceDialogs();
+    // Disconnects the queued rows and clears what the destructor's first steps delete.
+    void beginDestruction();
+    void stopCameraForExit();
+
+    QFileSystemWatcher folderWatcher;
+    QShortcut *snapShortcut = nullptr;
+    QShortcut *fingerRightShortcut = nullptr;
+    QShortcut *fingerLeftShortcut = nullptr;
+    std::unique_ptr<QToolButton> overlayGridButton;
+    std::unique_ptr<QToolButton> overlayRectangleButton;
+    std::unique_ptr<QToolButton> graticuleButton;
+    std::unique_ptr<QColorDialog> itemColorDialog;
+    QDialog *zoomPopup = nullptr;
+    std::unique_ptr<QDialog> magnificationDialog;
+    std::unique_ptr<Ui_magnificationDialog> magnificationUi;
+    VeridanDockWidget *notesDock = nullptr;
+    std::unique_ptr<VeridanDockWidget> measurementDock;
+    std::unique_ptr<QWidget> aboutWindow;
+    std::unique_ptr<Ui_veridanAboutForm> aboutForm;
+    std::unique_ptr<QWidget> countingWindow;
+    std::unique_ptr<Ui_CountingForm> countingForm;
+    QAction *closeFullscreenAction = nullptr;
+    std::unique_ptr<CustomizeFont> fontDialog;
+    std::unique_ptr<VeridanSettings> preferencesDialog;
+    int compareMenuMode = 2;
+    int capiCompareMenuMode = 1;
+    bool graticuleReuse = true;
+    bool graticuleShown = false;
+    bool reuseGridSize = true;
+    bool askRectangleSize = false;
+    // ---- end of second-stage dialogs -----------------------------------------------------
 };

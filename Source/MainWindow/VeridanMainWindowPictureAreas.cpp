@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QProgressBar>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,8 +60,11 @@ void VeridanMainWindow::createPictureAreas()
     liveScrollArea->setObjectName(QStringLiteral("liveScrollArea"));
 
     QVBoxLayout *area = ui->verticalLayout_2;
-    area->addWidget(imageScrollArea);
-    area->addWidget(liveScrollArea);
+    area->addWidget(imageScrollArea, 1);
+    area->addWidget(liveScrollArea, 1);
+    // Keeps the picture column wide while both areas are hidden (before live video
+    // starts), so the side column stays at the left and the tool menu at the right.
+    area->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding));
     area->setContentsMargins(0, 0, 0, 0);
     area->setSpacing(0);
     imageScrollArea->hide();

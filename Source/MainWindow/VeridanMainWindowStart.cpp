@@ -3,6 +3,7 @@
 
 #include "App/CameraCaptureBox.h"
 #include "App/Logger.h"
+#include "App/VeridanStatusLabel.h"
 #include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"
 #include "MainWindow/FullVersionMenu.h"
@@ -95,8 +96,13 @@ bool VeridanMainWindow::initializeVeridanSoftware()
     measurementTable->verticalHeader()->setDefaultSectionSize(measurementTable->verticalHeader()->minimumSectionSize());
     measurementTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     measurementTable->hide();
+    createMeasurementDock();
 
     sceneData.saveFlag = true;
+    createAboutBox();
+    createCountingWindow();
+    closeFullscreenAction = new QAction(tr("Close Fullscreen"), this);
+    connect(closeFullscreenAction, &QAction::triggered, this, &VeridanMainWindow::fullScreenView);
 
     PictureMetadataBlock::Window blockWindow;
     blockWindow.table = measurementTable;
@@ -127,6 +133,7 @@ bool VeridanMainWindow::initializeVeridanSoftware()
     sceneData.chosenTool = 1;
     ui->actionLiveCompare->setEnabled(false);
     restoreSavedGeometry();
+    changeColorOfItem(itemColor);
     applyTableColumnWidths();
     ui->menubar->show();
 
@@ -136,6 +143,7 @@ bool VeridanMainWindow::initializeVeridanSoftware()
     }
     applyStartMagnification();
 
+    createPreferenceDialogs();
     readSnapMeasurement();
 
     auto store = openMainStore();
@@ -191,9 +199,9 @@ void VeridanMainWindow::createStatusBarWidgets()
     const QFont font(QStringLiteral("Verdana"), 20);
     progressBar = new QProgressBar(this);
     statusLabel = new QLabel(this);
-    deviceLabel = new QLabel(this);
+    deviceLabel = new VeridanStatusLabel(this);
     zoomLabel = new QLabel(this);
-    magnificationLabel = new QLabel(this);
+    magnificationLabel = new VeridanStatusLabel(this);
     pixelSizeLabel = new QLabel(this);
     formatLabel = new QLabel(this);
     for (QLabel *label : {statusLabel, frameRateLabel, deviceLabel, zoomLabel, magnificationLabel,

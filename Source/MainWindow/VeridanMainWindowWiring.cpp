@@ -8,6 +8,7 @@
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -25,7 +26,15 @@ void VeridanMainWindow::connectShellSignals()
     connect(box->captureImageButton, &QToolButton::clicked, this, [this] { captureImageClicked(); });
     connect(ui->actionMeasurement_Display, &QAction::toggled, this, &W::measurementDisplay);
 
+    connect(ui->actionZoom_Out, &QAction::triggered, this, &W::zoomOut);
+    connect(ui->actionZoom_In, &QAction::triggered, this, &W::zoomIn);
     connect(ui->actionZoom_Fit, &QAction::triggered, this, &W::zoomFit);
+    connect(ui->actionSelect, &QAction::triggered, this, &W::changeCursor);
+    connect(ui->actionSelect, &QAction::triggered, this, &W::mouseSelectCursor);
+    connect(ui->actionAbout, &QAction::triggered, this, &W::veridanAboutClicked);
+    connect(logoButton.get(), &QToolButton::pressed, this, &W::veridanAboutClicked);
+    connect(ui->actionPanning, &QAction::triggered, this, &W::mousePanCursor);
+    connect(ui->actionClear, &QAction::triggered, this, &W::clearButtonClicked);
     connect(ui->actionSave, &QAction::triggered, this, &W::saveImageClicked);
     connect(ui->actionTable, &QAction::toggled, this, &W::measurementTableClicked);
     connect(ui->actionCross, &QAction::triggered, this, &W::crossHairClicked);
@@ -35,11 +44,14 @@ void VeridanMainWindow::connectShellSignals()
     connect(ui->actionInfo, &QAction::triggered, this, &W::imageInfoClicked);
     connect(ui->actionSnap, &QAction::triggered, this, &W::captureImageClicked);
     connect(ui->actionCount, &QAction::toggled, this, &W::countToggled);
+    connect(ui->actionFullSize, &QAction::triggered, this, &W::fullView);
     connect(ui->actionRefreshTree, &QAction::triggered, this, &W::refreshFolder);
+    connect(itemColorDialog.get(), &QColorDialog::colorSelected, this, &W::changeColorOfItem);
 
-    auto *fingerRightShortcut = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
-    auto *fingerLeftShortcut = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
-    for (QShortcut *shortcut : {fingerRightShortcut, fingerLeftShortcut}) {
+    snapShortcut = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    fingerRightShortcut = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
+    fingerLeftShortcut = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    for (QShortcut *shortcut : {snapShortcut, fingerRightShortcut, fingerLeftShortcut}) {
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setEnabled(true);
     }
@@ -47,6 +59,7 @@ void VeridanMainWindow::connectShellSignals()
     connect(fingerLeftShortcut, &QShortcut::activated, this, &W::fingerLeftShortcutFunc);
 
     connect(menu->focusStackingButton, &QToolButton::clicked, this, &W::enableFocusStackingGUI);
+    connect(ui->actionFull_Screen, &QAction::triggered, this, &W::fullScreenView);
     connect(ui->actionCapillary, &QAction::triggered, this, &W::initCapilaryModule);
     connect(ui->actionNewCase, &QAction::triggered, this, &W::newCaseClicked);
     connect(ui->actionCaseManager, &QAction::triggered, this, &W::caseManagerFunc);
@@ -55,6 +68,10 @@ void VeridanMainWindow::connectShellSignals()
             Qt::DirectConnection);
     connect(ui->DensityButton, &QToolButton::clicked, this, [this] { rectangleItemClicked(); });
     connect(ui->GridButton, &QToolButton::clicked, this, [this] { gridButtonClicked(); });
+    connect(ui->actionPreferences, &QAction::triggered, this, &W::openPreferences);
+    connect(ui->PreferencesButton, &QToolButton::clicked, this, &W::openPreferences);
+    connect(ui->SelectButton, &QToolButton::toggled, this, &W::changeCursor);
+    connect(ui->SelectButton, &QToolButton::pressed, this, &W::mouseSelectCursor);
     connect(ui->actionSelect, &QAction::toggled, ui->SelectButton, &QToolButton::setChecked);
     connect(menu->barcodeButton, &QToolButton::clicked, menu->barcodeButton, [this] { barCodeDetection(); },
             Qt::DirectConnection);

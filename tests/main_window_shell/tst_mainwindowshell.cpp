@@ -3,15 +3,28 @@
 #include "App/CameraCaptureBox.h"
 #include "App/ZaruzaveButtons.h"
 #include "MainWindow/FullVersionMenu.h"
+#include "App/VeridanSettings.h"
 #include "Gallery/PicturesWidget.h"
+#include "Measurements/VeridanDockWidget.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "Video/LiveView/VeridanLiveScene.h"
 #include "Video/LiveView/VeridanVideoView.h"
 #include "Video/LiveView/VeridanViewScrollArea.h"
+#include "ui_CountingForm.h"
 #include "ui_MainWindowCameraControls.h"
+#include "ui_magnificationDialog.h"
+#include "ui_veridanAboutForm.h"
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <QTest>
@@ -40,6 +53,20 @@ public:
     VeridanMeasurementsHandler *stillScene() const { return measurementScene; }
     PicturesWidget *strip() const { return pictureStrip; }
     QProgressBar *progress() const { return progressBar; }
+    Ui_magnificationDialog *magnificationForm() const { return magnificationUi.get(); }
+    QDialog *magnificationWindow() const { return magnificationDialog.get(); }
+    VeridanDockWidget *notes() const { return notesDock; }
+    VeridanDockWidget *tableDock() const { return measurementDock.get(); }
+    QWidget *about() const { return aboutWindow.get(); }
+    Ui_veridanAboutForm *aboutUi() const { return aboutForm.get(); }
+    QToolButton *logo() const { return logoButton.get(); }
+    VeridanSettings *preferences() const { return preferencesDialog.get(); }
+    QColorDialog *colorDialog() const { return itemColorDialog.get(); }
+    QShortcut *snapKey() const { return snapShortcut; }
+    QToolButton *gridPopup() const { return overlayGridButton.get(); }
+    QToolButton *rectanglePopup() const { return overlayRectangleButton.get(); }
+    QToolButton *graticulePopup() const { return graticuleButton.get(); }
+    QColor currentItemColor() const { return itemColor; }
     void setFrameSize(int width, int height)
     {
         frameWidth = width;
@@ -69,13 +96,46 @@ public:
     void rectangleItemClicked() override { record("rectangleItemClicked"); }
     void fingerRightShortcutFunc() override { record("fingerRightShortcutFunc"); }
     void fingerLeftShortcutFunc() override { record("fingerLeftShortcutFunc"); }
+    void resetAutoCalibrationError() override { record("resetAutoCalibrationError"); }
+    void changeZoomCalibration() override { record("changeZoomCalibration"); }
+    void notesButtonClicked() override { record("notesButtonClicked"); }
+    void closingDatabaseWidget() override { record("closingDatabaseWidget"); }
+    void exportMeasurementsTable() override { record("exportMeasurementsTable"); }
+    void updateSnapMeasurement() override { record("updateSnapMeasurement"); }
 };
 
 using Fire = std::function<void(RecordingWindow *)>;
+using Check = std::function<bool(RecordingWindow *)>;
+
+// True when exactly this sender-signal-slot connection already exists: a unique
+// connection is then refused. One made here by mistake is taken back.
+template <typename Sender, typename Signal, typename Receiver, typename Slot>
+bool isConnected(Sender *sender, Signal signal, Receiver *receiver, Slot slot)
+{
+    const QMetaObject::Connection connection = QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection);
+    if (!connection)
+        return true;
+    QObject::disconnect(connection);
+    return false;
+}
+
+// Counts the queued slot calls that reach an object.
+class QueuedCallCounter : public QObject
+{
+public:
+    int calls = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++calls;
+        return false;
+    }
+};
 
 } // namespace
 
 Q_DECLARE_METATYPE(Fire)
+Q_DECLARE_METATYPE(Check)
 
 class MainWindowShellTest : public QObject
 {
@@ -95,6 +155,20 @@ private slots:
     void liveFrameReachesLiveView();
     void scenesFindTheirHost();
     void loadingProgressIsQueued();
+    void secondStageRows_data();
+    void secondStageRows();
+    void viewCommandRows_data();
+    void viewCommandRows();
+    void wheelZoomIsQueued_data();
+    void wheelZoomIsQueued();
+    void managerListRowChanges();
+    void notesDockCloseOnlyWhenVisible();
+    void aboutBox();
+    void popupButtons();
+    void shortcuts();
+    void itemColourChosen();
+    void addWaitTimeKeepsEventsFlowing();
+    void destroyedWithQueuedWork();
 
 private:
     std::unique_ptr<RecordingWindow> window;
@@ -143,6 +217,11 @@ void MainWindowShellTest::rows_data()
                                  << "rectangleItemClicked";
     QTest::newRow("106 grid button") << Fire([](RecordingWindow *w) { w->form()->GridButton->click(); })
                                      << "gridButtonClicked";
+    QTest::newRow("77 reset calibration error")
+        << Fire([](RecordingWindow *w) { w->magnificationForm()->resetErrorButton->pressed(); })
+        << "resetAutoCalibrationError";
+    QTest::newRow("102 notes dock closing")
+        << Fire([](RecordingWindow *w) { QMetaObject::invokeMethod(w->notes(), "closing"); }) << "closingDatabaseWidget";
     QTest::newRow("113 barcode") << clickMenu(&FullVersionMenu::barcodeButton) << "barCodeDetection";
 }
 
@@ -251,6 +330,239 @@ void MainWindowShellTest::loadingProgressIsQueued()
     QMetaObject::invokeMethod(window->strip(), "setLoading", Q_ARG(int, 100));
     QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 100, 10000);
     QCOMPARE(bar->format(), QStringLiteral("Loaded data files 100%"));
+}
+
+void MainWindowShellTest::secondStageRows_data()
+{
+    QTest::addColumn<Fire>("fire");
+    QTest::addColumn<QString>("slot");
+    QTest::newRow("table dock export")
+        << Fire([](RecordingWindow *w) { w->tableDock()->exportTableButton()->click(); }) << "exportMeasurementsTable";
+    QTest::newRow("table dock close")
+        << Fire([](RecordingWindow *w) { w->tableDock()->closeTableButton()->click(); }) << "measurementTableClicked";
+    QTest::newRow("preferences snap option")
+        << Fire([](RecordingWindow *w) { QMetaObject::invokeMethod(w->preferences(), "changeSnapMeasurement"); })
+        << "updateSnapMeasurement";
+}
+
+void MainWindowShellTest::secondStageRows()
+{
+    QFETCH(Fire, fire);
+    QFETCH(QString, slot);
+    window->initializeVeridanSoftware();
+    window->calls.clear();
+    fire(window.get());
+    QCOMPARE(window->calls.count(slot), 1);
+}
+
+void MainWindowShellTest::viewCommandRows_data()
+{
+    // The view commands are not built yet: their rows are checked as connections.
+    using W = VeridanMainWindow;
+    using U = Ui_MainWindowCameraControls;
+    QTest::addColumn<Check>("connected");
+    auto action = [](QAction *U::*sender, auto signal, auto slot) {
+        return Check([=](RecordingWindow *w) { return isConnected(w->form()->*sender, signal, static_cast<W *>(w), slot); });
+    };
+    QTest::newRow("21 zoom out") << action(&U::actionZoom_Out, &QAction::triggered, &W::zoomOut);
+    QTest::newRow("22 zoom in") << action(&U::actionZoom_In, &QAction::triggered, &W::zoomIn);
+    QTest::newRow("23 zoom fit") << action(&U::actionZoom_Fit, &QAction::triggered, &W::zoomFit);
+    QTest::newRow("24 select cursor") << action(&U::actionSelect, &QAction::triggered, &W::changeCursor);
+    QTest::newRow("25 select mode") << action(&U::actionSelect, &QAction::triggered, &W::mouseSelectCursor);
+    QTest::newRow("26 about") << action(&U::actionAbout, &QAction::triggered, &W::veridanAboutClicked);
+    QTest::newRow("30 panning") << action(&U::actionPanning, &QAction::triggered, &W::mousePanCursor);
+    QTest::newRow("33 clear") << action(&U::actionClear, &QAction::triggered, &W::clearButtonClicked);
+    QTest::newRow("48 full size") << action(&U::actionFullSize, &QAction::triggered, &W::fullView);
+    QTest::newRow("94 full screen") << action(&U::actionFull_Screen, &QAction::triggered, &W::fullScreenView);
+    QTest::newRow("103 preferences") << action(&U::actionPreferences, &QAction::triggered, &W::openPreferences);
+    QTest::newRow("104 preferences button") << Check([](RecordingWindow *w) {
+        return isConnected(w->form()->PreferencesButton, &QToolButton::clicked, static_cast<W *>(w), &W::openPreferences);
+    });
+    QTest::newRow("107 select button cursor") << Check([](RecordingWindow *w) {
+        return isConnected(w->form()->SelectButton, &QToolButton::toggled, static_cast<W *>(w), &W::changeCursor);
+    });
+    QTest::newRow("108 select button mode") << Check([](RecordingWindow *w) {
+        return isConnected(w->form()->SelectButton, &QToolButton::pressed, static_cast<W *>(w), &W::mouseSelectCursor);
+    });
+    QTest::newRow("27 logo") << Check([](RecordingWindow *w) {
+        return isConnected(w->logo(), &QToolButton::pressed, static_cast<W *>(w), &W::veridanAboutClicked);
+    });
+    QTest::newRow("60 item colour") << Check([](RecordingWindow *w) {
+        return isConnected(w->colorDialog(), &QColorDialog::colorSelected, static_cast<W *>(w), &W::changeColorOfItem);
+    });
+    QTest::newRow("66 scene scroll up") << Check([](RecordingWindow *w) {
+        return isConnected(w->stillScene(), &VeridanMeasurementsHandler::scrollingUp, static_cast<W *>(w), &W::scrollUp);
+    });
+    QTest::newRow("67 scene scroll down") << Check([](RecordingWindow *w) {
+        return isConnected(w->stillScene(), &VeridanMeasurementsHandler::scrollingDown, static_cast<W *>(w), &W::scrollDown);
+    });
+    QTest::newRow("68 scene panning") << Check([](RecordingWindow *w) {
+        return isConnected(w->stillScene(), &VeridanMeasurementsHandler::moveScroll, static_cast<W *>(w), &W::panning);
+    });
+    QTest::newRow("69 scene full-screen click") << Check([](RecordingWindow *w) {
+        return isConnected(w->stillScene(), &VeridanMeasurementsHandler::fullScreenClick, static_cast<W *>(w),
+                           &W::fullScreenClick);
+    });
+    QTest::newRow("72 area scroll up") << Check([](RecordingWindow *w) {
+        return isConnected(w->stillArea(), &VeridanViewScrollArea::scrollUp, static_cast<W *>(w), &W::scrollUp);
+    });
+    QTest::newRow("73 area scroll down") << Check([](RecordingWindow *w) {
+        return isConnected(w->stillArea(), &VeridanViewScrollArea::scrollDown, static_cast<W *>(w), &W::scrollDown);
+    });
+    QTest::newRow("74 live panning") << Check([](RecordingWindow *w) {
+        return isConnected(w->live(), &VeridanLiveScene::moveScroll, static_cast<W *>(w), &W::panning);
+    });
+    QTest::newRow("79 manager ok") << Check([](RecordingWindow *w) {
+        return isConnected(w->magnificationForm()->ok, &QPushButton::pressed, w->magnificationWindow(), &QDialog::accept);
+    });
+    QTest::newRow("80 manager cancel") << Check([](RecordingWindow *w) {
+        return isConnected(w->magnificationForm()->cancel, &QPushButton::pressed, w->magnificationWindow(),
+                           &QDialog::reject);
+    });
+}
+
+void MainWindowShellTest::viewCommandRows()
+{
+    QFETCH(Check, connected);
+    QVERIFY(connected(window.get()));
+}
+
+void MainWindowShellTest::wheelZoomIsQueued_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::newRow("70 still view") << false;
+    QTest::newRow("75 live view") << true;
+}
+
+void MainWindowShellTest::wheelZoomIsQueued()
+{
+    QFETCH(bool, live);
+    using W = VeridanMainWindow;
+    VeridanViewHandler *view = live ? window->liveVideo() : window->stillView();
+    QVERIFY(isConnected(view, &VeridanViewHandler::zoomWheel, static_cast<W *>(window.get()), &W::zoomWheel));
+    QueuedCallCounter counter;
+    window->installEventFilter(&counter);
+    emit view->zoomWheel(QPoint(10, 10), QPoint(5, 5), 120);
+    QCOMPARE(counter.calls, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(counter.calls, 1, 10000);
+    window->removeEventFilter(&counter);
+}
+
+void MainWindowShellTest::managerListRowChanges()
+{
+    QListWidget *list = window->magnificationForm()->listWidget;
+    list->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    window->calls.clear();
+    list->setCurrentRow(0);
+    list->setCurrentRow(2);
+    list->setCurrentRow(1);
+    QCOMPARE(window->calls.count("changeZoomCalibration"), 3);
+}
+
+void MainWindowShellTest::notesDockCloseOnlyWhenVisible()
+{
+    VeridanDockWidget *dock = window->notes();
+    QVERIFY(dock->isHidden());
+    QCOMPARE(dock->parent(), static_cast<QObject *>(window.get()));
+    window->calls.clear();
+    dock->closeTableButton()->click();
+    QCOMPARE(window->calls.count("notesButtonClicked"), 0);
+    window->show();
+    dock->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    dock->closeTableButton()->click();
+    QCOMPARE(window->calls.count("notesButtonClicked"), 1);
+    // The notes variant has no export button.
+    QVERIFY(dock->exportTableButton()->isHidden());
+}
+
+void MainWindowShellTest::aboutBox()
+{
+    window->initializeVeridanSoftware();
+    QWidget *about = window->about();
+    QVERIFY(about);
+    QVERIFY(!about->parent());
+    QCOMPARE(about->windowTitle(), QStringLiteral("About VERIDAN"));
+    QCOMPARE(about->size(), QSize(400, 320));
+    QVERIFY(window->aboutUi()->linkLabel->text().isEmpty());
+    const QPixmap logo = window->aboutUi()->picLabel->pixmap(Qt::ReturnByValue);
+    QVERIFY(!logo.isNull());
+    QVERIFY(logo.width() <= 255 && logo.height() <= 32);
+    window->form()->actionAbout->trigger();
+    QVERIFY(about->isVisible());
+    QVERIFY(window->aboutUi()->aboutLabel->text().contains(QStringLiteral("\nVERIDAN\nVersion: ")));
+    window->aboutUi()->OKpushButton->click();
+    QVERIFY(!about->isVisible());
+    emit window->logo()->pressed();
+    QVERIFY(about->isVisible());
+    about->close();
+}
+
+void MainWindowShellTest::popupButtons()
+{
+    struct Expected
+    {
+        QToolButton *button;
+        QAction *action;
+        QSize iconSize;
+        bool checkedStyle;
+    };
+    const QList<Expected> expected = {
+        {window->gridPopup(), window->form()->actionGrid, QSize(37, 37), true},
+        {window->rectanglePopup(), window->form()->actionRectangle, QSize(33, 33), true},
+        {window->graticulePopup(), window->form()->actionGraticule, QSize(29, 29), false},
+    };
+    for (const Expected &e : expected) {
+        QVERIFY(!e.button->parent());
+        QCOMPARE(e.button->size(), QSize(41, 41));
+        QCOMPARE(e.button->iconSize(), e.iconSize);
+        QCOMPARE(e.button->defaultAction(), e.action);
+        QVERIFY(e.button->isCheckable());
+        QCOMPARE(e.button->styleSheet().contains(QStringLiteral("QToolButton:checked")), e.checkedStyle);
+    }
+    QCOMPARE(window->graticulePopup()->styleSheet().size(), 254);
+    QCOMPARE(window->gridPopup()->styleSheet().size(), 340);
+}
+
+void MainWindowShellTest::shortcuts()
+{
+    QCOMPARE(window->snapKey()->key(), QKeySequence(Qt::Key_F11));
+    QCOMPARE(window->snapKey()->context(), Qt::WindowShortcut);
+    QVERIFY(window->snapKey()->isEnabled());
+    QCOMPARE(window->form()->actionSave->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_F10)});
+    QCOMPARE(window->form()->actionZoom_In->shortcut(), QKeySequence(Qt::Key_F4));
+    QCOMPARE(window->form()->actionZoom_Out->shortcut(), QKeySequence(Qt::Key_F3));
+}
+
+void MainWindowShellTest::itemColourChosen()
+{
+    window->initializeVeridanSoftware();
+    emit window->colorDialog()->colorSelected(QColor(Qt::green));
+    QCOMPARE(window->currentItemColor(), QColor(Qt::green));
+}
+
+void MainWindowShellTest::addWaitTimeKeepsEventsFlowing()
+{
+    bool ran = false;
+    QTimer::singleShot(0, this, [&ran] { ran = true; });
+    QElapsedTimer clock;
+    clock.start();
+    VeridanMainWindow::addWaitTime(250);
+    QVERIFY(clock.elapsed() >= 250);
+    QVERIFY(ran);
+}
+
+void MainWindowShellTest::destroyedWithQueuedWork()
+{
+    for (int round = 0; round < 20; ++round) {
+        auto doomed = std::make_unique<RecordingWindow>();
+        doomed->initializeVeridanSoftware();
+        QMetaObject::invokeMethod(doomed->strip(), "setLoading", Q_ARG(int, 30));
+        emit doomed->stillView()->zoomWheel(QPoint(1, 1), QPoint(1, 1), 120);
+        emit doomed->liveVideo()->zoomWheel(QPoint(1, 1), QPoint(1, 1), -120);
+        doomed.reset();
+        QCoreApplication::processEvents();
+    }
 }
 
 QTEST_MAIN(MainWindowShellTest)

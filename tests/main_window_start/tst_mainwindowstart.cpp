@@ -2,10 +2,15 @@
 #include "App/CameraCaptureBox.h"
 #include "App/VeridanCustom.h"
 #include "MainWindow/MainWindowCameraControls.h"
+#include "Measurements/VeridanDockWidget.h"
+#include "Video/LiveView/VeridanLiveScene.h"
+#include "ui_CountingForm.h"
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -15,6 +20,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,6 +49,12 @@ public:
     }
     QLabel *pixelSize() const { return pixelSizeLabel; }
     QLabel *magnification() const { return magnificationLabel; }
+    QButtonGroup *categories() const { return categoryButtons.get(); }
+    Ui_CountingForm *countingUi() const { return countingForm.get(); }
+    QWidget *counting() const { return countingWindow.get(); }
+    VeridanDockWidget *tableDock() const { return measurementDock.get(); }
+    QGraphicsScene *sceneInUse() const { return currentScene; }
+    QGraphicsScene *liveSceneObject() const { return liveScene; }
 };
 
 std::unique_ptr<QSettings> store()
@@ -77,6 +89,9 @@ private slots:
     void veridanModeHidesTable();
     void pictureFolderCreated();
     void destroyedRepeatedly();
+    void categoryButtonsOneGroup();
+    void countingWindowOnTop();
+    void measurementTableDock();
 };
 
 void MainWindowStartTest::init()
@@ -243,6 +258,64 @@ void MainWindowStartTest::destroyedRepeatedly()
         window.reset();
         QCoreApplication::processEvents();
     }
+}
+
+void MainWindowStartTest::categoryButtonsOneGroup()
+{
+    auto window = startWindow();
+    QButtonGroup *group = window->categories();
+    QVERIFY(group->exclusive());
+    const QList<QAbstractButton *> buttons = group->buttons();
+    QCOMPARE(buttons.size(), 12);
+    QList<int> ids;
+    for (QAbstractButton *button : buttons)
+        ids << group->id(button);
+    QCOMPARE(ids, (QList<int>{0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5}));
+    QCOMPARE(buttons.at(0), static_cast<QAbstractButton *>(window->countingUi()->cataButton));
+    QCOMPARE(buttons.at(6), static_cast<QAbstractButton *>(window->form()->NormalButton));
+    for (QAbstractButton *button : buttons) {
+        button->click();
+        int checked = 0;
+        for (QAbstractButton *other : buttons)
+            checked += other->isChecked() ? 1 : 0;
+        QCOMPARE(checked, 1);
+        QVERIFY(button->isChecked());
+    }
+    auto *host = dynamic_cast<MeasurementWindowHost *>(window.get());
+    window->form()->TortuousButton->click();
+    QCOMPARE(host->checkedCategoryButton(), 1);
+}
+
+void MainWindowStartTest::countingWindowOnTop()
+{
+    auto window = startWindow();
+    QWidget *counting = window->counting();
+    QVERIFY(!counting->parent());
+    QVERIFY(counting->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(counting->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(counting->windowTitle(), QStringLiteral("Counting"));
+}
+
+void MainWindowStartTest::measurementTableDock()
+{
+    auto window = startWindow();
+    VeridanDockWidget *dock = window->tableDock();
+    QVERIFY(!dock->parent());
+    QVERIFY(dock->isHidden());
+    QCOMPARE(dock->windowTitle(), QStringLiteral("Measurement Table"));
+    QCOMPARE(dock->widget(), static_cast<QWidget *>(window->table()));
+    QCOMPARE(dock->width(), 270);
+    QCOMPARE(dock->features(), QDockWidget::NoDockWidgetFeatures);
+    QCOMPARE(dock->allowedAreas(), Qt::LeftDockWidgetArea);
+    QVERIFY(!dock->exportTableButton()->isHidden());
+    // The second stage puts item colours and overlays on the live scene.
+    QCOMPARE(window->sceneInUse(), window->liveSceneObject());
+    // Closing the dock takes its title bar down and reports it.
+    QSignalSpy closing(dock, &VeridanDockWidget::closing);
+    dock->show();
+    dock->close();
+    QCOMPARE(closing.count(), 1);
+    QVERIFY(!dock->titleBarWidget());
 }
 
 QTEST_MAIN(MainWindowStartTest)

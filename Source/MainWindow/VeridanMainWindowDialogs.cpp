@@ -1,0 +1,246 @@
+// The shell's dialogs, docks and popup buttons: the overlay popup buttons, the
+// magnification manager, the notes and measurement-table docks, the About box, the
+// counting window, the font and Preferences dialogs; and the waiting the destructor does.
+#include "MainWindow/VeridanMainWindow.h"
+
+#include "App/CustomizeFont.h"
+#include "App/Logger.h"
+#include "App/VeridanSettings.h"
+#include "Gallery/PicturesWidget.h"
+#include "Measurements/VeridanDockWidget.h"
+#include "View/ContrastAdjustmentVideo.h"
+#include "View/VeridanSceneHandler.h"
+#include "Video/LiveView/VeridanVideoView.h"
+#include "Video/VeridanVideoHandler.h"
+#include "ui_CountingForm.h"
+#include "ui_MainWindowCameraControls.h"
+#include "ui_magnificationDialog.h"
+#include "ui_veridanAboutForm.h"
+
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+const char *const logoIcon = ":/Tessal/images/color icons/logga.png";
+
+const char *const blueButtonStyle =
+    "QToolButton:!hover{background:#5097b5; border-radius:7px;border:1px solid #5097b5;} "
+    "QToolButton:hover{ background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;}  "
+    "QToolButton:pressed{ background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}";
+
+const char *const checkedButtonStyle = " QToolButton:checked{ background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}";
+
+// The common push-button style of the window's dialogs and message boxes.
+const char *const dialogButtonStyle =
+    "QPushButton:!hover{width:70px;height:25px;background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}\n"
+    " QPushButton:hover{width:70px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
+    "  QPushButton:pressed{width:70px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}\n";
+
+void stylePopupButton(QToolButton *button, const QString &style, const QSize &iconSize, QAction *action)
+{
+    button->setStyleSheet(style);
+    button->setFixedSize(41, 41);
+    button->setIconSize(iconSize);
+    button->setDefaultAction(action);
+    button->setCheckable(true);
+}
+
+} // namespace
+
+void VeridanMainWindow::addWaitTime(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = ms; left > 0; left = ms - clock.elapsed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(std::min<qint64>(left, 100)));
+}
+
+void VeridanMainWindow::createPopupButtons()
+{
+    overlayGridButton = std::make_unique<QToolButton>();
+    overlayRectangleButton = std::make_unique<QToolButton>();
+    graticuleButton = std::make_unique<QToolButton>();
+    for (QToolButton *button : {overlayGridButton.get(), overlayRectangleButton.get(), graticuleButton.get()})
+        button->installEventFilter(this);
+
+    stylePopupButton(graticuleButton.get(), QLatin1String(blueButtonStyle), QSize(29, 29), ui->actionGraticule);
+    const QString checkable = QLatin1String(blueButtonStyle) + QLatin1String(checkedButtonStyle);
+    stylePopupButton(overlayGridButton.get(), checkable, QSize(37, 37), ui->actionGrid);
+    stylePopupButton(overlayRectangleButton.get(), checkable, QSize(33, 33), ui->actionRectangle);
+}
+
+void VeridanMainWindow::createMagnificationDialog()
+{
+    magnificationDialog = std::make_unique<QDialog>();
+    magnificationUi = std::make_unique<Ui_magnificationDialog>();
+    magnificationDialog->setWindowFlags(Qt::WindowCloseButtonHint);
+    magnificationUi->setupUi(magnificationDialog.get());
+    magnificationDialog->setWindowIcon(QIcon(QPixmap(QLatin1String(logoIcon))));
+
+    QDialog *dialog = magnificationDialog.get();
+    connect(magnificationUi->resetErrorButton, &QPushButton::pressed, this, &VeridanMainWindow::resetAutoCalibrationError);
+    // The row is not used: the camera layer reads the highlighted magnification itself.
+    connect(magnificationUi->listWidget, &QListWidget::currentRowChanged, magnificationUi->listWidget,
+            [this] { changeZoomCalibration(); }, Qt::DirectConnection);
+    connect(magnificationUi->ok, &QPushButton::pressed, dialog, &QDialog::accept);
+    connect(magnificationUi->cancel, &QPushButton::pressed, dialog, &QDialog::reject);
+}
+
+void VeridanMainWindow::createNotesDock()
+{
+    notesDock = new VeridanDockWidget(this, false);
+    notesDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    notesDock->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    notesDock->hide();
+    // Closing a hidden dock must not toggle the notes back on.
+    connect(notesDock, &VeridanDockWidget::closeTable, notesDock,
+            [this] {
+                if (notesDock->isVisible())
+                    notesButtonClicked();
+            },
+            Qt::DirectConnection);
+    connect(notesDock, &VeridanDockWidget::closing, this, &VeridanMainWindow::closingDatabaseWidget);
+}
+
+void VeridanMainWindow::createMeasurementDock()
+{
+    measurementDock = std::make_unique<VeridanDockWidget>(nullptr, true);
+    measurementDock->setWindowTitle(QStringLiteral("Measurement Table"));
+    measurementDock->setWindowIcon(QIcon(QPixmap(QLatin1String(logoIcon))));
+    measurementDock->setWidget(measurementTable);
+    measurementDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    measurementDock->setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
+    measurementDock->setFixedWidth(270);
+    measurementDock->setMaximumHeight(height() - 1);
+    measurementDock->setAllowedAreas(Qt::LeftDockWidgetArea);
+    connect(measurementDock.get(), &VeridanDockWidget::exportMeasurements, this,
+            &VeridanMainWindow::exportMeasurementsTable);
+    connect(measurementDock.get(), &VeridanDockWidget::closeTable, measurementDock.get(),
+            [this] { measurementTableClicked(false); }, Qt::DirectConnection);
+    measurementDock->hide();
+}
+
+void VeridanMainWindow::createAboutBox()
+{
+    aboutWindow = std::make_unique<QWidget>();
+    aboutForm = std::make_unique<Ui_veridanAboutForm>();
+    aboutWindow->setWindowIcon(windowIcon());
+    aboutForm->setupUi(aboutWindow.get());
+    const QPixmap logo(QStringLiteral(":/Tessal/images/color icons/logo_new.png"));
+    aboutForm->picLabel->setPixmap(logo.scaled(255, 32, Qt::KeepAspectRatio, Qt::FastTransformation));
+    aboutWindow->setWindowTitle(tr("About VERIDAN"));
+    // No maker address: the link stays empty until the program has a page of its own.
+    aboutForm->linkLabel->setTextFormat(Qt::RichText);
+    aboutForm->linkLabel->clear();
+}
+
+void VeridanMainWindow::veridanAboutClicked()
+{
+    Logger::getInstance().Log("VeridanMainWindow::veridanAboutClicked", "VeridanMainWindow::veridanAboutClicked", __LINE__);
+    if (destroying || !aboutWindow)
+        return;
+    aboutForm->aboutLabel->setText(QStringLiteral("\nVERIDAN\n") + tr("Version:") + QLatin1Char(' ')
+                                   + QCoreApplication::applicationVersion() + QStringLiteral(" \n"));
+    aboutWindow->show();
+}
+
+void VeridanMainWindow::createCountingWindow()
+{
+    countingForm = std::make_unique<Ui_CountingForm>();
+    countingWindow = std::make_unique<QWidget>();
+    countingWindow->setWindowIcon(windowIcon());
+    countingForm->setupUi(countingWindow.get());
+    countingWindow->setWindowFlags(Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+
+    // Each category id belongs to two buttons, one in each counting display; one group
+    // keeps at most one of the twelve checked.
+    categoryButtons = std::make_unique<QButtonGroup>();
+    const QList<QAbstractButton *> panel = {countingForm->cataButton, countingForm->catbButton,
+                                            countingForm->catcButton, countingForm->catdButton,
+                                            countingForm->cateButton, countingForm->catfButton};
+    const QList<QAbstractButton *> side = {ui->NormalButton, ui->TortuousButton, ui->EnlargedButton,
+                                           ui->GiantButton_2, ui->HemorrhageButton, ui->AvascularButton};
+    for (int id = 0; id < panel.size(); ++id)
+        categoryButtons->addButton(panel.at(id), id);
+    for (int id = 0; id < side.size(); ++id)
+        categoryButtons->addButton(side.at(id), id);
+}
+
+void VeridanMainWindow::createPreferenceDialogs()
+{
+    fontDialog = std::make_unique<CustomizeFont>(itemFont, itemBrush.color());
+    fontDialog->setStyleSheet(QLatin1String(dialogButtonStyle));
+    fontDialog->setWindowIcon(QIcon(QLatin1String(logoIcon)));
+    labelBackground = fontDialog->getBackgroundVisibility();
+
+    preferencesDialog = std::make_unique<VeridanSettings>();
+    connect(preferencesDialog.get(), &VeridanSettings::applySettings, this, &VeridanMainWindow::applySettings);
+    connect(preferencesDialog.get(), &VeridanSettings::changeItemColor, this, &VeridanMainWindow::openColorDialogItem);
+    connect(preferencesDialog->fontColorButton(), &QPushButton::pressed, this, &VeridanMainWindow::openColorDialogFont);
+    connect(preferencesDialog.get(), &VeridanSettings::changeSnapMeasurement, this,
+            &VeridanMainWindow::updateSnapMeasurement);
+}
+
+void VeridanMainWindow::openPreferences()
+{
+    if (preferencesDialog && !destroying)
+        preferencesDialog->show();
+}
+
+void VeridanMainWindow::openColorDialogItem()
+{
+    if (itemColorDialog && !destroying)
+        itemColorDialog->open();
+}
+
+void VeridanMainWindow::openColorDialogFont()
+{
+    if (fontDialog && !destroying)
+        fontDialog->show();
+}
+
+void VeridanMainWindow::changeColorOfItem(const QColor &colour)
+{
+    Logger::getInstance().Log("VeridanMainWindow::changeColorOfItem", "VeridanMainWindow::changeColorOfItem", __LINE__);
+    if (destroying)
+        return;
+    itemColor = colour;
+    sceneData.itemColor = colour;
+    if (auto *scene = qobject_cast<VeridanSceneHandler *>(currentScene))
+        scene->updateItemColor(colour);
+}
+
+void VeridanMainWindow::beginDestruction()
+{
+    destroying = true;
+    loadTimer->stop();
+    // Queued rows: nothing of the strip's progress or a wheel zoom may arrive from now on.
+    QObject::disconnect(pictureStrip, nullptr, this, nullptr);
+    QObject::disconnect(imageView, nullptr, this, nullptr);
+    QObject::disconnect(liveView, nullptr, this, nullptr);
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+}
+
+void VeridanMainWindow::stopCameraForExit()
+{
+    if (!captureController || !captureController->isThreadStarted())
+        return;
+    if (ContrastAdjustmentVideo *adjustment = captureController->adjustment())
+        adjustment->hide();
+    QObject::disconnect(captureController, nullptr, this, nullptr);
+    captureController->stopCameraThread();
+    // Calls queued to the window before the stop would reach half-destroyed layers.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    addWaitTime(300);
+    addWaitTime(1000);
+}
