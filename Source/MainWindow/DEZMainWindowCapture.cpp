@@ -17,7 +17,6 @@
 #include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
-#include <QButtonGroup>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -263,9 +262,10 @@ void DEZMainWindow::showExaminationLayout(int caseId)
 {
     if (destroying)
         return;
-    if (folderTree && folderTree->isVisible())
+    // "Visible" is the widget's own state, so the layout is right also before the window shows.
+    if (folderTree && !folderTree->isHidden())
         folderTree->hide();
-    if (pictureStrip && pictureStrip->isVisible())
+    if (pictureStrip && !pictureStrip->isHidden())
         pictureStrip->hide();
     if (!examinationLayoutShown) {
         std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
@@ -277,7 +277,7 @@ void DEZMainWindow::showExaminationLayout(int caseId)
         fingerBox->hide(); // only its panel is shown
     }
     QHBoxLayout *mainRow = ui->horizontalLayout;
-    if (captureBox && captureBox->boxWidget && captureBox->boxWidget->isVisible()) {
+    if (captureBox && captureBox->boxWidget && !captureBox->boxWidget->isHidden()) {
         captureBox->boxWidget->hide();
         mainRow->removeWidget(logoButton.get());
         mainRow->removeWidget(captureBox->boxWidget);

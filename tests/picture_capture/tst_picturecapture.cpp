@@ -14,6 +14,7 @@
 #include "Video/LiveView/VeridanLiveScene.h"
 #include "Video/LiveView/VeridanVideoView.h"
 #include "Video/VeridanVideoHandler.h"
+#include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -131,6 +132,8 @@ public:
     VeridanVideoHandler *controller() const { return captureController; }
     PicturesWidget *strip() const { return pictureStrip; }
     bool layoutShown() const { return examinationLayoutShown; }
+    Ui_MainWindowCameraControls *form() const { return ui.get(); }
+    CameraCaptureBox *generalBox() const { return captureBox.get(); }
 
 protected:
     bool writeSnapshotPicture(QImageWriter &writer, const QImage &picture) override
@@ -602,6 +605,13 @@ void PictureCaptureTest::examinationLayoutShownTwiceCapturesOnce()
     QCOMPARE(store()->value("currentID").toInt(), 42);
     DEZFingerWidgets *box = window->examinationFingerBox();
     QVERIFY(box && box->panelWidget->isVisibleTo(window.get()));
+    // The finger box takes the general box's place in the main row; the page is in the side view.
+    QVERIFY(window->form()->horizontalLayout->indexOf(box->panelWidget) >= 0);
+    QCOMPARE(window->form()->horizontalLayout->indexOf(window->generalBox()->boxWidget), -1);
+    QVERIFY(!window->generalBox()->boxWidget->isVisibleTo(window.get()));
+    QCOMPARE(examination->parentWidget(), window->form()->sideViewWidget);
+    QCOMPARE(window->form()->sideViewWidget->width(), 330);
+    QVERIFY(window->strip()->isHidden());
     QVERIFY(box->positionButtons[0]->isChecked()); // position A
 
     box->captureImageButton->click();
