@@ -409,6 +409,8 @@ protected:
     void createMeasurementTypeGroup();
     void createLogoButton();
     void rebuildTopStrip();
+    void leaveExaminationLayout();
+    void arrangeInspectionLayout();
     void moveSideToolButtons();
     // The position of a magnification's stored entry in `calibrations`/`units`, or -1
     // when it has none (a preset before the presets are inserted, a short list).
@@ -567,6 +569,10 @@ protected:
     QAction *closeFullscreenAction = nullptr;
     std::unique_ptr<CustomizeFont> fontDialog;
     std::unique_ptr<VeridanSettings> preferencesDialog;
+    // The capillaroscopy layer's finger panel (the examination capture box's panel) and
+    // examination panel, while it has them; the inspection layout takes them down.
+    QWidget *fingerPanel = nullptr;
+    QWidget *examinationPanel = nullptr;
     int compareMenuMode = 2;
     int capiCompareMenuMode = 1;
     bool graticuleReuse = true;

@@ -6,7 +6,9 @@
 #include "App/VeridanStatusLabel.h"
 #include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"
+#include "Gallery/PicturesWidget.h"
 #include "MainWindow/FullVersionMenu.h"
+#include "Measurements/VeridanDockWidget.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "Video/DirectShow/DirectShowCapture.h"
 #include "Video/LiveView/VeridanLiveScene.h"
@@ -347,9 +349,56 @@ void VeridanMainWindow::moveSideToolButtons()
 
 void VeridanMainWindow::showInspectionLayout()
 {
+    if (fingerPanel && fingerPanel->isVisible())
+        leaveExaminationLayout();
+    else
+        arrangeInspectionLayout();
+    ui->actionClose_Case->setVisible(false);
+    ui->databasemanager->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/database-management.png")));
+    ui->patientmanager->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/database-white.png")));
+}
+
+// Coming back from an examination: the finger panel leaves the top strip, the tree,
+// picture strip and case buttons return.
+void VeridanMainWindow::leaveExaminationLayout()
+{
+    ui->frame_2->hide();
+    fingerPanel->hide();
+    if (measurementDock)
+        measurementDock->hide();
+    ui->sideViewWidget->setFixedWidth(270);
+
+    ui->horizontalLayout->removeWidget(fingerPanel);
+    rebuildTopStrip();
+
+    ui->frame_3->hide();
+    captureBox->boxWidget->show();
+    ui->widget->setFixedHeight(65);
+    ui->widget->show();
+    ui->capwidget->show();
+    if (examinationPanel)
+        examinationPanel->hide();
+    ui->folderView->show();
+    pictureStrip->show();
+    ui->horizontalWidget->show();
+
+    moveSideToolButtons();
+    sideMenu->show();
+
+    distanceTool = 3;
+    updateMeasurementToolButton();
+    drawingKind = 0;
+    connectAnnotationAction();
+}
+
+// A plain start, or a layout already set for inspection.
+void VeridanMainWindow::arrangeInspectionLayout()
+{
     ui->frame_2->hide();
     ui->frame_3->hide();
     ui->capwidget->hide();
+    if (measurementDock)
+        measurementDock->hide();
     rebuildTopStrip();
     captureBox->boxWidget->show();
     ui->widget->setFixedHeight(65);
@@ -364,10 +413,6 @@ void VeridanMainWindow::showInspectionLayout()
 
     distanceTool = 3;
     updateMeasurementToolButton();
-
-    ui->actionClose_Case->setVisible(false);
-    ui->databasemanager->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/database-management.png")));
-    ui->patientmanager->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/database-white.png")));
 }
 
 void VeridanMainWindow::setVeridanMode()

@@ -2,6 +2,7 @@
 #include "App/CameraCaptureBox.h"
 #include "App/VeridanCustom.h"
 #include "MainWindow/MainWindowCameraControls.h"
+#include "Gallery/PicturesWidget.h"
 #include "Measurements/VeridanDockWidget.h"
 #include "Video/LiveView/VeridanLiveScene.h"
 #include "ui_CountingForm.h"
@@ -55,6 +56,27 @@ public:
     VeridanDockWidget *tableDock() const { return measurementDock.get(); }
     QGraphicsScene *sceneInUse() const { return currentScene; }
     QGraphicsScene *liveSceneObject() const { return liveScene; }
+    int annotationCalls = 0;
+    void connectAnnotationAction() override { ++annotationCalls; }
+    // What the capillaroscopy layer does when it builds the examination layout.
+    void enterExaminationStandIn(QWidget *finger, QWidget *examination)
+    {
+        fingerPanel = finger;
+        examinationPanel = examination;
+        ui->horizontalLayout->insertWidget(0, finger);
+        ui->sideViewWidget->layout()->addWidget(examination);
+        finger->show();
+        examination->show();
+        ui->capwidget->hide();
+        ui->folderView->hide();
+        pictureStrip->hide();
+        ui->frame_2->show();
+        drawingKind = 2;
+        distanceTool = 4;
+    }
+    int drawing() const { return drawingKind; }
+    int tool() const { return distanceTool; }
+    QWidget *strip() const { return pictureStrip; }
 };
 
 std::unique_ptr<QSettings> store()
@@ -92,6 +114,7 @@ private slots:
     void categoryButtonsOneGroup();
     void countingWindowOnTop();
     void measurementTableDock();
+    void returnFromExamination();
 };
 
 void MainWindowStartTest::init()
@@ -316,6 +339,40 @@ void MainWindowStartTest::measurementTableDock()
     dock->close();
     QCOMPARE(closing.count(), 1);
     QVERIFY(!dock->titleBarWidget());
+}
+
+void MainWindowStartTest::returnFromExamination()
+{
+    auto window = startWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *finger = new QWidget;
+    auto *examination = new QWidget;
+    window->enterExaminationStandIn(finger, examination);
+    QVERIFY(finger->isVisible());
+    window->annotationCalls = 0;
+
+    window->showInspectionLayout();
+
+    QHBoxLayout *strip = window->form()->horizontalLayout;
+    QVERIFY(finger->isHidden());
+    QCOMPARE(strip->indexOf(finger), -1);
+    QVERIFY(examination->isHidden());
+    QVERIFY(!window->form()->capwidget->isHidden());
+    QVERIFY(!window->form()->folderView->isHidden());
+    QVERIFY(!window->strip()->isHidden());
+    QVERIFY(window->form()->frame_2->isHidden());
+    QVERIFY(window->form()->frame_3->isHidden());
+    QCOMPARE(window->tool(), 3);
+    QCOMPARE(window->drawing(), 0);
+    QCOMPARE(window->annotationCalls, 1);
+    QVERIFY(strip->indexOf(window->logo()) < strip->indexOf(window->capturePanel()));
+    QVERIFY(strip->indexOf(window->capturePanel()) < strip->indexOf(window->contrast()));
+
+    // From a plain start the case buttons stay hidden and the drawing tool is kept.
+    window->showInspectionLayout();
+    QVERIFY(window->form()->capwidget->isHidden());
+    QCOMPARE(window->annotationCalls, 1);
 }
 
 QTEST_MAIN(MainWindowStartTest)
