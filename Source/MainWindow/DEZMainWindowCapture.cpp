@@ -189,8 +189,11 @@ bool DEZMainWindow::saveImageWithoutMeasurements(const QString &path, bool repla
 
 bool DEZMainWindow::writeSnapshotPicture(QImageWriter &writer, const QImage &picture)
 {
-    if (picture.isNull())
+    if (picture.isNull()) {
+        Logger::getInstance().Log(QStringLiteral("No picture on display for %1").arg(writer.fileName()),
+                                  "DEZMainWindow::writeSnapshotPicture", __LINE__);
         return false;
+    }
     if (metadataBlock) {
         PictureMetadataBlock::Header header;
         header.device = deviceName;

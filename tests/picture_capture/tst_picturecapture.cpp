@@ -270,6 +270,7 @@ private slots:
     void failedWriteLeavesNoTrace();
     void noLiveImageWritesNothing();
     void caseWithoutExaminationFolderWritesNothing();
+    void emptyStillSceneWritesNothing();
     void signedExaminationWritesNothing();
     void writeIsTimedInTheLog();
     void examinationLayoutShownTwiceCapturesOnce();
@@ -563,6 +564,17 @@ void PictureCaptureTest::caseWithoutExaminationFolderWritesNothing()
     QCOMPARE(plays, 0);
     QVERIFY(!showsImageSaved(window->stillScene()));
     QVERIFY(window->saveFlag());
+}
+
+void PictureCaptureTest::emptyStillSceneWritesNothing()
+{
+    makeWindow();
+    window->showStill(QImage());
+    window->captureImageClicked();
+    QVERIFY(filesIn(workFolder).isEmpty());
+    QCOMPARE(plays, 0);
+    QVERIFY(!showsImageSaved(window->stillScene()));
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("No picture on display for " + workFolder), 10000);
 }
 
 void PictureCaptureTest::signedExaminationWritesNothing()
