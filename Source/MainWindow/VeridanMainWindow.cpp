@@ -215,7 +215,8 @@ void VeridanMainWindow::generateSourcePath()
     for (int column = 1; column < folderModel->columnCount(); ++column)
         folderTree->hideColumn(column);
     folderTree->setDragEnabled(true);
-    folderTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The view's own actions (added by the second start-up stage) form its context menu.
+    folderTree->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     const QString root = readSettingValue(QStringLiteral("VeridanMainWindow"), QStringLiteral("root"));
     if (!root.isEmpty())

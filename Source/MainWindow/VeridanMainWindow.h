@@ -406,6 +406,7 @@ protected:
     void onlyShowCalibrations(const QList<int> &shown) { (void)shown; }
     void connectShellSignals();
     void createStatusBarWidgets();
+    void createFolderTreeMenu();
     void createMeasurementTypeGroup();
     void createLogoButton();
     void rebuildTopStrip();
@@ -536,6 +537,11 @@ public slots:
     void changeColorOfItem(const QColor &colour);
     // The Preferences' changed flags; they take effect with the Preferences dialog.
     void applySettings(const QList<bool> &changed) { (void)changed; }
+    // The comparison, overlay, DXF and live comparison windows; none opens until they exist.
+    void showCompareWindow(bool show) { (void)show; }
+    void showOverlayWindow() {}
+    void showDXFWindow() {}
+    void showCompareLiveWindow() {}
 
 protected:
     void createPopupButtons();

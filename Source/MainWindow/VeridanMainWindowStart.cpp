@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <memory>
 
@@ -88,6 +89,7 @@ bool VeridanMainWindow::initializeVeridanSoftware()
 
     createMeasurementTypeGroup();
     createStatusBarWidgets();
+    createFolderTreeMenu();
 
     measurementTable->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical {width:10px;}"));
     // Only the last section stretches: the stored column widths must still apply.
@@ -194,6 +196,16 @@ void VeridanMainWindow::createMeasurementTypeGroup()
         ui->actionTriangle_Drawing};
     for (QAction *action : tools)
         measurementTypeGroup->addAction(action);
+}
+
+void VeridanMainWindow::createFolderTreeMenu()
+{
+    QTreeView *tree = ui->folderView;
+    tree->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *separator = new QAction(tree);
+    separator->setSeparator(true);
+    tree->addActions({ui->actionRefreshTree, ui->actionSetRoot, ui->actionSetHomeRoot, separator,
+                      ui->actionNewFolder, ui->actionReFolder, ui->actionDelFolder});
 }
 
 void VeridanMainWindow::createStatusBarWidgets()

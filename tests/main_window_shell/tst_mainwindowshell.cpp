@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QTreeView>
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <QTest>
@@ -166,6 +167,7 @@ private slots:
     void aboutBox();
     void popupButtons();
     void shortcuts();
+    void folderTreeMenu();
     void itemColourChosen();
     void addWaitTimeKeepsEventsFlowing();
     void destroyedWithQueuedWork();
@@ -412,6 +414,9 @@ void MainWindowShellTest::viewCommandRows_data()
     QTest::newRow("74 live panning") << Check([](RecordingWindow *w) {
         return isConnected(w->live(), &VeridanLiveScene::moveScroll, static_cast<W *>(w), &W::panning);
     });
+    QTest::newRow("91 overlay view") << action(&U::actionOverlay_View, &QAction::triggered, &W::showOverlayWindow);
+    QTest::newRow("92 DXF window") << action(&U::actionDXF_Overlay_Window, &QAction::triggered, &W::showDXFWindow);
+    QTest::newRow("93 live compare") << action(&U::actionLiveCompare, &QAction::triggered, &W::showCompareLiveWindow);
     QTest::newRow("79 manager ok") << Check([](RecordingWindow *w) {
         return isConnected(w->magnificationForm()->ok, &QPushButton::pressed, w->magnificationWindow(), &QDialog::accept);
     });
@@ -522,6 +527,21 @@ void MainWindowShellTest::popupButtons()
     }
     QCOMPARE(window->graticulePopup()->styleSheet().size(), 254);
     QCOMPARE(window->gridPopup()->styleSheet().size(), 340);
+}
+
+void MainWindowShellTest::folderTreeMenu()
+{
+    window->initializeVeridanSoftware();
+    window->generateSourcePath();
+    QTreeView *tree = window->form()->folderView;
+    QCOMPARE(tree->contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QList<QAction *> actions = tree->actions();
+    QCOMPARE(actions.size(), 7);
+    Ui_MainWindowCameraControls *f = window->form();
+    const QList<QAction *> expected = {f->actionRefreshTree, f->actionSetRoot, f->actionSetHomeRoot, actions.at(3),
+                                       f->actionNewFolder, f->actionReFolder, f->actionDelFolder};
+    QCOMPARE(actions, expected);
+    QVERIFY(actions.at(3)->isSeparator());
 }
 
 void MainWindowShellTest::shortcuts()

@@ -331,6 +331,8 @@ void MainWindowStartTest::measurementTableDock()
     QCOMPARE(dock->features(), QDockWidget::NoDockWidgetFeatures);
     QCOMPARE(dock->allowedAreas(), Qt::LeftDockWidgetArea);
     QVERIFY(!dock->exportTableButton()->isHidden());
+    for (const char *icon : {":/Tessal/images/transparent icons/export.png", ":/Tessal/images/transparent icons/power.png"})
+        QVERIFY2(!QPixmap(QLatin1String(icon)).isNull(), icon);
     // The second stage puts item colours and overlays on the live scene.
     QCOMPARE(window->sceneInUse(), window->liveSceneObject());
     // Closing the dock takes its title bar down and reports it.
