@@ -1,12 +1,15 @@
 #include "App/CustomDialog.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 int CustomDialog::getLanguage(const QStringList &languages)
@@ -56,4 +59,25 @@ int CustomDialog::getLanguage(const QStringList &languages)
             return i;
     }
     return -1;
+}
+
+QString CustomDialog::getFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                  const QString &filter, bool open)
+{
+    Q_UNUSED(parent)
+    QFileDialog dialog(nullptr, caption, folder, filter);
+    if (open) {
+        dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("CustomDialog", "Open"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    } else {
+        dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("CustomDialog", "Save"));
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+    }
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QList<QUrl> chosen = dialog.selectedUrls();
+    return chosen.isEmpty() ? QString() : chosen.first().toLocalFile();
 }

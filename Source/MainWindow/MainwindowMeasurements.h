@@ -2,8 +2,14 @@
 
 #include "MainWindow/DEZMainWindow.h"
 
-// The measurement and drawing tools layer of the main window. Its operations do
-// nothing until the measurement scene and the tool commands are built.
+#include "Measurements/ToolChoice.h"
+
+class QToolButton;
+
+// The measurement and drawing tools layer of the main window. A tool command turns
+// the user's choice into the tool state the measurement scene reads on the next press;
+// everything it changes belongs to the window or to sceneData. It has no meta-object of
+// its own: its slots are the virtual slots VeridanMainWindow declares.
 class MainwindowMeasurements : public DEZMainWindow
 {
 public:
@@ -41,4 +47,26 @@ public:
     void gaugeItemClicked(bool show) override;
     void concentric3PCircleItemClicked() override;
     void concentricBRCircleItemClicked() override;
+
+protected:
+    // Stand-ins of the view and calibration commands these tools call; they act once
+    // their own work exists. Virtual so that tests can watch them.
+    // Hides the measurement tools popup and takes distanceTool's action off both buttons.
+    virtual void disconnectLineAction();
+    // Warns on the picture when a known camera is still uncalibrated.
+    virtual void checkUncalibratedCamera();
+
+    // True while one of the two annotation-line tools is active.
+    bool annotationMode = false;
+
+private:
+    void chooseMeasurementTool(const char *slot);
+    void chooseDrawingTool(const char *slot);
+    // Pause, cursor and tool id shared by the measurement and the drawing tools; true
+    // when the tool was chosen a second time and selection mode is back.
+    bool enterTool(const ToolChoice::Command &command);
+    void runAnnotationCommand(const ToolChoice::Annotation &command);
+    void leaveToSelection();
+    QAction *formAction(const char *objectName) const;
+    void setHint(const char *hint);
 };

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "Measurements/MeasurementWindowHost.h"
+#include "Gallery/FileOpener.h"
 #include "Measurements/PictureMetadataBlock.h"
 #include "Measurements/PictureMetadataHost.h"
 #include "View/PictureWindowHost.h"
@@ -50,6 +51,7 @@ class QTableWidget;
 class QToolBar;
 class QTreeView;
 class VeridanVideoHandler;
+class QMouseEvent;
 class PicturesWidget;
 class VeridanLiveScene;
 class VeridanVideoView;
@@ -335,6 +337,88 @@ protected:
     QToolBar *mainToolBar = nullptr;
     // ---- end of stored window state -------------------------------------------------
 
+    // ---- Tool layer state (MainwindowMeasurements.cpp) -----------------------------
+protected:
+    // Which overlay action the side menu's "OverLay Menu" button carries: 2 the grid.
+    int overlayKind = 2;
+    // ---- end of tool layer state ---------------------------------------------------
+
+    // ---- Magnification list (VeridanMainWindowMagnification.cpp) -------------------
+public:
+    // Converts one (unit, pixel size) pair in place to the stored "Unit Type".
+    void checkUnitType(QString &unit, double &value);
+    // Converts every user magnification to the stored "Unit Type".
+    void convertDefinedMag();
+    // Multiplies every stored pixel size; the camera layer's rescale to a new frame width.
+    void changePinCali(double factor);
+    // Re-selects the current module's stored magnification, else the fallback index.
+    void onlyShowCalibrations(const QList<int> &shown, int fallback = 0);
+
+public slots:
+    // Makes the magnification whose index is the action's data the calibration in force.
+    void setCalibration(QAction *action);
+    // The magnification list as a popup at the click.
+    void rightClickMag(QMouseEvent *event);
+
+protected:
+    // Stand-ins of the overlay and lens-preset work: re-create the overlays for a new
+    // calibration, update the magnification buttons' texts. Virtual so tests can watch.
+    virtual void foregroundFunctions();
+    virtual void checkLensMagnification();
+    // Presets and side-menu magnification buttons by the capture device's class.
+    void applyPresetVisibility();
+    // ---- end of magnification list -------------------------------------------------
+
+    // ---- Showing and opening pictures (VeridanMainWindowPictures.cpp) --------------
+public:
+    // Puts an image into the still scene and brings the still view to the front.
+    void displayFreezedImage(const QImage &image);
+    // True shows the live picture area, false the still one.
+    void changeImageVisiblity(bool live);
+    // Tests replace the desktop's default program.
+    void setFileOpener(std::unique_ptr<FileOpener> opener);
+
+public slots:
+    // A picture file with its table and calibration, or any other file on the desktop.
+    void changeImage(const QString &path);
+    // An image without a file: a frozen live frame or a processed result.
+    void changeScene(const QImage &image);
+    // The same for the capillaroscopy module.
+    void changeDEZScene(const QImage &image);
+    // A video file in the desktop's default program.
+    void changeVideo(const QString &path);
+    // "Open Image" (Ctrl+O).
+    void openFileClicked();
+
+protected:
+    // The unsaved-measurements question; asks nothing while sceneData.saveFlag is set.
+    // A stand-in of the closing work's own question.
+    virtual void exitOk();
+    // The Open dialog; an empty text when cancelled.
+    virtual QString chooseFileToOpen(const QString &caption, const QString &folder, const QString &filter);
+    // A message box of the window, always on top.
+    virtual void showWindowMessage(const QString &text);
+    // Stand-ins of the comparison, overlay and DXF windows and of the report window,
+    // all closed until they exist: the first open comparison window takes the file.
+    virtual bool comparisonWindowTakesFile(const QString &path);
+    virtual bool reportWindowShown() const;
+    virtual void addReportImage(const QString &path, const QString &text);
+    // The report's text of a picture: its block's information, else its side file;
+    // false after the message when neither exists.
+    bool addPictureToReport(const QString &path);
+    // The table of an image without a file: only its own block, else an empty table.
+    void readOwnTable(const QImage &image);
+    void stopLiveDelivery();
+    void finishPictureChange(bool redrawInPixels);
+    bool openOnDesktop(const QString &path);
+
+    std::unique_ptr<FileOpener> fileOpener;
+    QString currentImagePath;
+    QString openedFilePath;
+    QString imageTitle;
+    double zoomFactor = 1.0;
+    // ---- end of showing and opening pictures ---------------------------------------
+
     // ---- Main form and shell helpers (VeridanMainWindowShell.cpp) -------------------
 public:
     // Puts the action chosen by distanceTool on both measurement tool buttons.
@@ -398,12 +482,8 @@ public slots:
     void readTxtToTable(QImage &image, const QString &path);
     void putMeasurementInTable(const QByteArray &bytes);
     void imageInfoClicked();
-    // Magnification list members; they take effect with the magnification list.
-    void setCalibration(QAction *action) { (void)action; }
 
 protected:
-    void convertDefinedMag() {}
-    void onlyShowCalibrations(const QList<int> &shown) { (void)shown; }
     void connectShellSignals();
     void createStatusBarWidgets();
     void createFolderTreeMenu();

@@ -26,24 +26,36 @@ bool PictureFileCheck::isPictureSuffix(const QString &suffix)
     return suffixes.contains(suffix, Qt::CaseInsensitive);
 }
 
-QString PictureFileCheck::load(const QString &path, QImage *picture)
+QString PictureFileCheck::probe(const QString &path)
 {
     QImageReader reader(path);
     if (!reader.canRead())
-        return cannotOpen(path, notAPicture);
+        return unreadableMessage(path);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
-        return cannotOpen(path, notAPicture);
+        return unreadableMessage(path);
     if (size.width() > maximumSide || size.height() > maximumSide)
         return cannotOpen(path, tooLarge);
     const QImage::Format format = reader.imageFormat();
     const int bitsPerPixel = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
     if (qint64(size.width()) * size.height() * std::max(bitsPerPixel, 32) / 8 > maximumBytes)
         return cannotOpen(path, tooLarge);
+    return QString();
+}
 
-    QImage decoded = reader.read();
+QString PictureFileCheck::unreadableMessage(const QString &path)
+{
+    return cannotOpen(path, notAPicture);
+}
+
+QString PictureFileCheck::load(const QString &path, QImage *picture)
+{
+    const QString refused = probe(path);
+    if (!refused.isEmpty())
+        return refused;
+    QImage decoded = QImageReader(path).read();
     if (decoded.isNull())
-        return cannotOpen(path, notAPicture);
+        return unreadableMessage(path);
     *picture = decoded;
     return QString();
 }

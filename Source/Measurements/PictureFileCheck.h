@@ -16,6 +16,12 @@ public:
     // compared whole and without regard to case.
     static bool isPictureSuffix(const QString &suffix);
 
+    // The checks of `load` before anything is decoded: an empty text when the file
+    // declares a readable picture of an acceptable size, else the message.
+    static QString probe(const QString &path);
+    // The message for a file that cannot be decoded.
+    static QString unreadableMessage(const QString &path);
+
     // Decodes the file into `picture`; on failure returns a translated message naming the
     // file and leaves `picture` untouched.
     static QString load(const QString &path, QImage *picture);
