@@ -120,10 +120,18 @@ std::unique_ptr<QSettings> store()
     return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
 }
 
+// A soft diagonal gradient, so that a person looking at a saved copy sees a picture.
 QImage picture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB888);
-    image.fill(QColor(40, 120, 200));
+    for (int y = 0; y < height; ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            line[3 * x] = uchar(40 + 150 * x / width);
+            line[3 * x + 1] = uchar(120 + 100 * y / height);
+            line[3 * x + 2] = 200;
+        }
+    }
     return image;
 }
 
@@ -248,6 +256,10 @@ QString ShowPicturesWindowTest::pictureWithSideFile(const QString &name)
 void ShowPicturesWindowTest::savedPictureRestoresTableAndCalibration()
 {
     const QString path = savedPicture(QStringLiteral("round trip.jpg"));
+    // A copy to open by hand in the program.
+    const QString copy = TestSupport::outputFolder() + QStringLiteral("/measured 1920x1080.jpg");
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(path, copy));
     window->changeImage(path);
 
     QCOMPARE(window->table()->rowCount(), 2);
