@@ -134,6 +134,7 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     sideMenu->reportButton->setDefaultAction(ui->actionCreate_Report);
     sideMenu->reportButton->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/view-file-white.png")));
     connectShellSignals();
+    installShellEventFilters();
 
     createStateWidgets();
     distanceTool = 4;

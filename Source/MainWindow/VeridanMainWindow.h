@@ -485,6 +485,7 @@ public slots:
 
 protected:
     void connectShellSignals();
+    void installShellEventFilters();
     void createStatusBarWidgets();
     void createFolderTreeMenu();
     void createMeasurementTypeGroup();

@@ -89,6 +89,7 @@ void VeridanMainWindow::createPictureStrip()
     using W = VeridanMainWindow;
     pictureStrip = new PicturesWidget;
     pictureStrip->setObjectName(QStringLiteral("pictureStrip"));
+    connect(pictureStrip, &PicturesWidget::selectImage, this, &W::changeImage);
     connect(pictureStrip, &PicturesWidget::saveVideoAs, this, &W::saveVideoAs);
     connect(pictureStrip, &PicturesWidget::saveAudioAs, this, &W::saveAudioAs);
     // Queued: the strip reports progress from inside its own loading pass.

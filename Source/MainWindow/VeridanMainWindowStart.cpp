@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSettings>
@@ -215,7 +216,9 @@ void VeridanMainWindow::createStatusBarWidgets()
     statusLabel = new QLabel(this);
     deviceLabel = new VeridanStatusLabel(this);
     zoomLabel = new QLabel(this);
-    magnificationLabel = new VeridanStatusLabel(this);
+    auto *magnificationStatus = new VeridanStatusLabel(this);
+    connect(magnificationStatus, &VeridanStatusLabel::rightClickEvent, this, &VeridanMainWindow::rightClickMag);
+    magnificationLabel = magnificationStatus;
     pixelSizeLabel = new QLabel(this);
     formatLabel = new QLabel(this);
     for (QLabel *label : {statusLabel, frameRateLabel, deviceLabel, zoomLabel, magnificationLabel,

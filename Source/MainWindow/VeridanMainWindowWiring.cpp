@@ -12,6 +12,18 @@
 #include <QShortcut>
 #include <QToolButton>
 
+// The window watches these buttons for hover and right-click handling of its own.
+void VeridanMainWindow::installShellEventFilters()
+{
+    FullVersionMenu *menu = sideMenu.get();
+    const QList<QObject *> watched = {
+        menu->cameraControlsButton, menu->annotationButton, menu->compareButton, menu->overlayButton,
+        menu->barcodeButton, menu->measurementButton, menu->deviceSettingsButton, ui->CompareMenu,
+        ui->GiantButton, ui->DensityButton, ui->GridButton, ui->MeasureDistanceButton, ui->ZoomButton};
+    for (QObject *object : watched)
+        object->installEventFilter(this);
+}
+
 void VeridanMainWindow::connectShellSignals()
 {
     using W = VeridanMainWindow;

@@ -4,6 +4,7 @@
 #include "App/ZaruzaveButtons.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "App/VeridanSettings.h"
+#include "App/VeridanStatusLabel.h"
 #include "Gallery/PicturesWidget.h"
 #include "Measurements/VeridanDockWidget.h"
 #include "MainWindow/MainWindowCameraControls.h"
@@ -68,6 +69,8 @@ public:
     QToolButton *rectanglePopup() const { return overlayRectangleButton.get(); }
     QToolButton *graticulePopup() const { return graticuleButton.get(); }
     QColor currentItemColor() const { return itemColor; }
+    QLabel *magnificationText() const { return magnificationLabel; }
+    QLabel *deviceText() const { return deviceLabel; }
     void setFrameSize(int width, int height)
     {
         frameWidth = width;
@@ -169,6 +172,7 @@ private slots:
     void shortcuts();
     void folderTreeMenu();
     void itemColourChosen();
+    void magnificationLabelRightClick();
     void addWaitTimeKeepsEventsFlowing();
     void destroyedWithQueuedWork();
 
@@ -417,6 +421,18 @@ void MainWindowShellTest::viewCommandRows_data()
     QTest::newRow("91 overlay view") << action(&U::actionOverlay_View, &QAction::triggered, &W::showOverlayWindow);
     QTest::newRow("92 DXF window") << action(&U::actionDXF_Overlay_Window, &QAction::triggered, &W::showDXFWindow);
     QTest::newRow("93 live compare") << action(&U::actionLiveCompare, &QAction::triggered, &W::showCompareLiveWindow);
+    QTest::newRow("1 strip picture") << Check([](RecordingWindow *w) {
+        return isConnected(w->strip(), &PicturesWidget::selectImage, static_cast<W *>(w), &W::changeImage);
+    });
+    QTest::newRow("3 strip video") << Check([](RecordingWindow *w) {
+        return isConnected(w->strip(), &PicturesWidget::saveVideoAs, static_cast<W *>(w), &W::saveVideoAs);
+    });
+    QTest::newRow("4 strip sound") << Check([](RecordingWindow *w) {
+        return isConnected(w->strip(), &PicturesWidget::saveAudioAs, static_cast<W *>(w), &W::saveAudioAs);
+    });
+    QTest::newRow("6 strip double click") << Check([](RecordingWindow *w) {
+        return isConnected(w->strip(), &QListWidget::itemDoubleClicked, w->strip(), &PicturesWidget::openVideoFilesOrExcel);
+    });
     QTest::newRow("79 manager ok") << Check([](RecordingWindow *w) {
         return isConnected(w->magnificationForm()->ok, &QPushButton::pressed, w->magnificationWindow(), &QDialog::accept);
     });
@@ -552,6 +568,16 @@ void MainWindowShellTest::shortcuts()
     QCOMPARE(window->form()->actionSave->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_F10)});
     QCOMPARE(window->form()->actionZoom_In->shortcut(), QKeySequence(Qt::Key_F4));
     QCOMPARE(window->form()->actionZoom_Out->shortcut(), QKeySequence(Qt::Key_F3));
+}
+
+void MainWindowShellTest::magnificationLabelRightClick()
+{
+    using W = VeridanMainWindow;
+    window->initializeVeridanSoftware();
+    auto *label = qobject_cast<VeridanStatusLabel *>(window->magnificationText());
+    QVERIFY(label);
+    QVERIFY(isConnected(label, &VeridanStatusLabel::rightClickEvent, static_cast<W *>(window.get()), &W::rightClickMag));
+    QVERIFY(qobject_cast<VeridanStatusLabel *>(window->deviceText()));
 }
 
 void MainWindowShellTest::itemColourChosen()
