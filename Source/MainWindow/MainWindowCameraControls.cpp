@@ -11,6 +11,7 @@
 #include <QBitmap>
 #include <QPixmap>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplashScreen>
 
 #include <memory>
@@ -46,6 +47,12 @@ MainWindowCameraControls::MainWindowCameraControls(QWidget *parent)
     // videoProperties is no meta-method, so this one cannot be unique; the constructor
     // runs once.
     connect(ui->actionCamera_Properties, &QAction::triggered, this, [this] { videoProperties(); });
+
+    if (snapShortcut)
+        connect(snapShortcut, &QShortcut::activated, this, &VeridanMainWindow::snapShortcutFunc,
+                Qt::UniqueConnection);
+    connectStackedPictures();
+    barCodeTemplatePath();
 }
 
 MainWindowCameraControls::~MainWindowCameraControls()
@@ -71,104 +78,15 @@ void MainWindowCameraControls::videoProperties()
     captureController->showDeviceProperties(static_cast<int>(winId()));
 }
 
-// Least live-video start until the live-video control exists: open the device at the
-// stored size when it is the stored device, prepare the view, start delivery.
-void MainWindowCameraControls::playVideo()
-{
-    Logger::getInstance().Log("start", "MainWindowCameraControls::playVideo", __LINE__);
-    if (viewMode == 0)
-        return;
-    if (!captureController) {
-        Logger::getInstance().Log("no capture controller", "MainWindowCameraControls::playVideo",
-                                  __LINE__);
-        return;
-    }
-    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    store->beginGroup(QStringLiteral("Device"));
-    const QString storedDevice = store->value(QStringLiteral("Device Name")).toString();
-    const int storedHeight = store->value(QStringLiteral("Frame_Height"), 0).toInt();
-    const int storedWidth = store->value(QStringLiteral("Frame_Width"), 0).toInt();
-    store->endGroup();
-    const QString name = nameOfDevice(deviceIndex);
-    if (!name.isEmpty() && storedDevice == name && storedHeight >= 1 && storedWidth >= 1)
-        captureController->initCamera(deviceIndex, storedWidth, storedHeight);
-    else
-        captureController->initCamera(deviceIndex);
-    // A device that did not open gives no frame size: the camera stays unconnected and
-    // the next restart replaces this controller.
-    if (captureController->getFrameWidth() < 1 || captureController->getFrameHeight() < 1) {
-        Logger::getInstance().Log("device gave no frame size", "MainWindowCameraControls::playVideo",
-                                  __LINE__);
-        return;
-    }
-
-    if (!cameraConnected) {
-        Logger::getInstance().Log("Init Camera View", "MainWindowCameraControls::playVideo", __LINE__);
-        initCameraView(captureController->getFrameWidth(), captureController->getFrameHeight());
-        deviceName = name;
-        cameraConnected = true;
-        Logger::getInstance().Log("playVideo(): cameraConnected = true;",
-                                  "MainWindowCameraControls::playVideo", __LINE__);
-    } else if (zoomPercent < 0) {
-        automaticallyDetectDevice();
-        return;
-    }
-    ui->actionCamera_Pin->setEnabled(resolutionSelectable());
-    ui->actionCamera_Properties->setEnabled(deviceName != QLatin1String("DFG/USB2pro"));
-    frameWidth = captureController->getFrameWidth();
-    frameHeight = captureController->getFrameHeight();
-    viewMode = 0;
-    captureController->startTracking();
-    if (frameWidth > 0) {
-        setDefCalibration(frameWidth);
-        calibratedFrameWidth = frameWidth;
-    }
-    Logger::getInstance().Log("######Live Image running#####", "MainWindowCameraControls::playVideo",
-                              __LINE__);
-}
-
-void MainWindowCameraControls::pauseVideo()
-{
-    if (viewMode == 1 || viewMode == 2)
-        return;
-    if (!captureController) {
-        Logger::getInstance().Log("no capture controller", "MainWindowCameraControls::pauseVideo",
-                                  __LINE__);
-        return;
-    }
-    captureController->stopTracking();
-    viewMode = 1;
-    Logger::getInstance().Log("######Freezed image running#####", "MainWindowCameraControls::pauseVideo",
-                              __LINE__);
-}
-
-void MainWindowCameraControls::playPauseVideoSwitch()
-{
-    if (viewMode == 0)
-        pauseVideo();
-    else
-        playVideo();
-}
-
-void MainWindowCameraControls::initCameraView(int width, int height)
-{
-    zoomPercent = 100;
-    frameWidth = width;
-    frameHeight = height;
-    cameraConnected = true;
-}
-
 bool MainWindowCameraControls::resolutionSelectable() const
 {
     return (captureController && captureController->hasSelectableResolution())
            || isUsbCameraName(deviceName) || isScopeCameraName(deviceName);
 }
 
-// Stand-ins until the camera layer exists.
-void MainWindowCameraControls::addContrastWidget(bool) {}
-bool MainWindowCameraControls::isAutomatedStackingActive() { return false; }
+// Stand-ins until the serial camera control, the focus stacking and the automatic
+// calibration of the camera layer exist.
 void MainWindowCameraControls::updateVideoAdjustment() {}
-void MainWindowCameraControls::updateCameraSettingsButtons() {}
 void MainWindowCameraControls::addPresetWidget(bool) {}
 void MainWindowCameraControls::saveFocusStackingImage(const QImage &) {}
 void MainWindowCameraControls::openCameraSettings() {}
@@ -179,18 +97,11 @@ void MainWindowCameraControls::hideCameraPanelControls(bool) {}
 void MainWindowCameraControls::updateAutoCalibrationError() {}
 double MainWindowCameraControls::getCalibrationErrorFactor() { return 1.0; }
 void MainWindowCameraControls::readCameraValues() {}
-void MainWindowCameraControls::initImageView() {}
-void MainWindowCameraControls::deleteImageView() {}
 void MainWindowCameraControls::scaleCalibrationToFrameWidth() {}
 bool MainWindowCameraControls::checkDisplay() { return true; }
 void MainWindowCameraControls::disconnectCameraControls() {}
-void MainWindowCameraControls::dxfLiveEnabled() {}
-void MainWindowCameraControls::dxfLiveDisabled() {}
 void MainWindowCameraControls::resetAutoCalibrationError() {}
-void MainWindowCameraControls::overlayLiveEnabled() {}
-void MainWindowCameraControls::overlayLiveDisabled() {}
 void MainWindowCameraControls::enableFocusStackingGUI(bool) {}
-void MainWindowCameraControls::colorBasedObjectCounting() {}
 void MainWindowCameraControls::enableRecording() {}
 void MainWindowCameraControls::stopVideoRecording() {}
 void MainWindowCameraControls::recordVideo(bool) {}
@@ -204,10 +115,8 @@ void MainWindowCameraControls::processAutomatedFocusStacking() {}
 void MainWindowCameraControls::initializeautomatedFS() {}
 void MainWindowCameraControls::automateFocusStacking() {}
 void MainWindowCameraControls::cameraSettings(bool) {}
-void MainWindowCameraControls::cameraSettingsControlsEnabled() {}
 void MainWindowCameraControls::focusStacking(bool) {}
 void MainWindowCameraControls::changeFocus(bool) {}
-void MainWindowCameraControls::focusStackingControlsEnabled() {}
 bool MainWindowCameraControls::setPassword(const QString &) { return false; }
 void MainWindowCameraControls::disableZoomControls() {}
 void MainWindowCameraControls::handleCameraZoomKey(QKeyEvent *, bool) {}

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class LiveSideWindow;
+class QCloseEvent;
 class QSplashScreen;
 class QWidget;
 
@@ -91,6 +93,21 @@ public:
     // "Device Properties": the device's own controls window.
     void videoProperties();
 
+    // ---- Live video (MainWindowCameraControlsLive.cpp) ----------------------------
+    // Where the live frames go: the main live view, or instead the DXF or the overlay
+    // window. A frame never goes to two of them.
+    enum class LiveRoute { MainView, DxfWindow, OverlayWindow };
+
+    void stopVideo() override;
+    // The camera panel's contrast and flips; passed to the controller only while live.
+    // True when passed on.
+    bool updateCameraContrast(int value);
+    bool updateCameraHorizontalFlip(int state);
+    bool updateCameraVerticalFlip(int state);
+    // The barcode workbook template in use; also names it in the barcode button's tooltip.
+    QString barCodeTemplatePath();
+    // ---- end of live video ---------------------------------------------------------
+
 protected:
     // Seams a test replaces: the device list, the two resolution dialogs, the overlay
     // window and the making of the capture controller.
@@ -100,11 +117,13 @@ protected:
     virtual int chooseDeviceResolution();
     // The "Camera Resolution" dialog of the maker's cameras; true when accepted.
     virtual bool runCameraResolutionDialog();
-    virtual bool overlayWindowOpen() const { return false; }
+    virtual bool overlayWindowOpen() const { return overlayWindow != nullptr; }
     virtual VeridanVideoHandler *createCaptureController();
 
     void connectCaptureController();
     void showSerialCameraButtons();
+    void showPresetBarForDevice();
+    void handPresetButtonsToController();
     void disconnectCaptureController();
     void stopRecordingsWithWait();
     void stopAllRecordings();
@@ -133,4 +152,31 @@ protected:
     CameraRestartGate restartGate;
     bool switchingOn = false;
     bool layerDestroying = false;
+
+    // ---- Live video (MainWindowCameraControlsLive.cpp) ----------------------------
+    void closeEvent(QCloseEvent *event) override;
+    // Connects the controller's frames to the receiver of the current route.
+    void connectLiveRoute();
+    void disconnectLiveRoute();
+    // The window of a side route, null for the main view.
+    LiveSideWindow *routeWindow(LiveRoute route) const;
+    void enableSideRoute(LiveRoute route);
+    void disableSideRoute(LiveRoute route, bool dropWindowSignals);
+    // Gives the routed side window the size of the frames the controller delivers.
+    void handFrameSizeToRouteWindow();
+    void setPlayAction(bool live);
+    void setPlayPauseChecked(bool checked);
+    // Turns off the video and time-lapse buttons of both capture boxes.
+    void stopBoxRecordings();
+    void showZoomPercent();
+    void applyCurrentMagnification();
+    void connectStackedPictures();
+
+    LiveRoute liveRoute = LiveRoute::MainView;
+    // Open while they show a still or live picture; the shell sets them.
+    LiveSideWindow *dxfWindow = nullptr;
+    LiveSideWindow *overlayWindow = nullptr;
+    bool cameraSettingsMode = false;
+    bool focusStackingMode = false;
+    // ---- end of live video ---------------------------------------------------------
 };

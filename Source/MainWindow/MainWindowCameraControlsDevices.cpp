@@ -9,6 +9,7 @@
 #include "App/VeridanCustom.h"
 #include "MainWindow/CameraDeviceChoice.h"
 #include "MainWindow/FullVersionMenu.h"
+#include "Video/LiveView/VeridanVideoView.h"
 #include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
@@ -73,13 +74,7 @@ void MainWindowCameraControls::stopRecordingsWithWait()
 
 void MainWindowCameraControls::stopAllRecordings()
 {
-    // The finger box joins once the capillaroscopy layer has one.
-    if (!captureBox)
-        return;
-    for (QToolButton *button : {captureBox->captureVideoButton, captureBox->timeLapseButton}) {
-        if (button && button->isChecked())
-            button->setChecked(false);
-    }
+    stopBoxRecordings();
 }
 
 void MainWindowCameraControls::writeInitiatedMarker(const QString &categoryName, const char *logEnd)
@@ -290,6 +285,9 @@ void MainWindowCameraControls::switchOnCamera()
         restartGate.request();
     switchingOn = true;
     ui->actionCamera_Pin->setEnabled(false);
+    changeImageVisiblity(true);
+    if (liveView)
+        liveView->clearScene();
     waitProcessingEvents(200);
     if (layerDestroying)
         return;
@@ -311,6 +309,7 @@ void MainWindowCameraControls::switchOnCamera()
     zoomFit();
 
     deviceName = nameOfDevice(deviceIndex);
+    showPresetBarForDevice();
     if (resolutionSelectable()) {
         ui->actionCamera_Pin->setEnabled(true);
         ui->actionCamera_Pin->setToolTip(CameraDeviceChoice::resolutionToolTip(deviceName));
@@ -320,7 +319,13 @@ void MainWindowCameraControls::switchOnCamera()
     if (captureController)
         captureController->updateDeviceSettings(currentModule);
     showSerialCameraButtons();
-    updateNewPreferences();
+    handPresetButtonsToController();
+    if (captureController && isIndustrialCameraName(deviceName) && !capiCaseOpen) {
+        captureController->updateCameraParameters();
+        addContrastWidget(true);
+    }
+    if ((cameraSettingsMode || focusStackingMode) && cameraControls)
+        readCameraValues();
 
     autoDetectRunning = false;
     log(QStringLiteral("Camera Values ENd"), "MainWindowCameraControls::switchOnCamera", __LINE__);
@@ -328,6 +333,34 @@ void MainWindowCameraControls::switchOnCamera()
         log(QStringLiteral("serving a restart requested meanwhile"),
             "MainWindowCameraControls::switchOnCamera", __LINE__);
         restartCamera();
+    }
+}
+
+// Maker USB cameras (not the capillaroscopy ones) adjust by the contrast presets and have
+// no serial camera control.
+void MainWindowCameraControls::showPresetBarForDevice()
+{
+    const bool usbCamera = isUsbCameraName(deviceName);
+    const bool capillaroscopyCamera = isCapillaroscopyCameraName(deviceName);
+    showContrastWidget(usbCamera && !capillaroscopyCamera);
+    if (usbCamera)
+        disconnectCameraControls();
+}
+
+// The preset buttons P1, P2, U1 and U2 of the preset bar go to the controller's adjustment
+// and start unchecked.
+void MainWindowCameraControls::handPresetButtonsToController()
+{
+    const QList<QAbstractButton *> presets =
+        contrastPanel ? contrastPanel->findChildren<QAbstractButton *>() : QList<QAbstractButton *>();
+    if (captureController)
+        captureController->addPresetConnections(presets);
+    updateNewPreferences();
+    for (QAbstractButton *button : presets) {
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(exclusive);
     }
 }
 
@@ -349,10 +382,8 @@ void MainWindowCameraControls::connectCaptureController()
     VeridanVideoHandler *controller = captureController;
     connect(controller, &VeridanVideoHandler::cameraClosingFailure, this,
             &VeridanMainWindow::restartSoftware);
-    // The live scene's frame slot joins once the shell has it.
-    if (metaObject()->indexOfSlot("updateLiveScene(uchar*)") >= 0)
-        connect(controller, SIGNAL(updateVideoSignal(uchar*)), this, SLOT(updateLiveScene(uchar*)),
-                Qt::DirectConnection);
+    // By the route in force: a DXF or overlay window showing live video keeps its frames.
+    connectLiveRoute();
     connect(controller, &VeridanVideoHandler::cameraSignalFailed, this,
             &VeridanMainWindow::capillaroscopyDeviceFailure);
     connect(controller, &VeridanVideoHandler::snapImage, this, &VeridanMainWindow::captureImageClicked);
@@ -364,6 +395,7 @@ void MainWindowCameraControls::disconnectCaptureController()
 {
     if (!captureController)
         return;
+    disconnectLiveRoute();
     disconnect(captureController, &VeridanVideoHandler::updateVideoSignal, this, nullptr);
     disconnect(captureController, &VeridanVideoHandler::snapImage, this, nullptr);
     disconnect(captureController, &VeridanVideoHandler::cameraSignalFailed, this, nullptr);
@@ -387,6 +419,8 @@ void MainWindowCameraControls::removeCaptureController()
     if (captureController)
         connect(captureController, &QObject::destroyed, this,
                 qOverload<>(&VeridanMainWindow::switchOnCamera));
+    if (isIndustrialCameraName(deviceName) && !capiCaseOpen)
+        addContrastWidget(false);
     terminateCamera();
 }
 

@@ -603,6 +603,16 @@ protected:
     bool fullScreen = false;
     // ---- end of picture areas ------------------------------------------------------------
 
+    // ---- Live video members of the shell (MainWindowCameraControlsLive.cpp) -------------
+public:
+    // Shows or hides the contrast preset bar (P1, P2, U1, U2).
+    void showContrastWidget(bool show);
+
+public slots:
+    // The snapshot shortcut: the window takes the keyboard focus.
+    void snapShortcutFunc();
+    // ---- end of live video members -------------------------------------------------------
+
     // ---- Second-stage dialogs, docks and popup buttons of the shell
     // (VeridanMainWindowDialogs.cpp) ------------------------------------------------------
 public:

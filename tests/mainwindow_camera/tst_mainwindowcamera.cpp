@@ -81,6 +81,8 @@ public:
     QPointer<QWidget> overlay;
     std::function<void()> onControllerMade;
 
+    // The status-bar labels, as the second start-up stage makes them.
+    void createStatusLabels() { createStatusBarWidgets(); }
     VeridanVideoHandler *controller() const { return captureController; }
     int index() const { return deviceIndex; }
     int mode() const { return viewMode; }
@@ -170,6 +172,7 @@ void MainWindowCameraTest::init()
     ProbeWindow::alive = 0;
     ProbeWindow::maxAlive = 0;
     window = std::make_unique<ProbeWindow>();
+    window->createStatusLabels();
 }
 
 void MainWindowCameraTest::cleanup()
