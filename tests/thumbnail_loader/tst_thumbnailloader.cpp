@@ -128,7 +128,8 @@ void TestThumbnailLoader::threePicturesReportProgressThenDone()
     QSignalSpy progress(fixture.loader.get(), &VeridanPicturesLoader::setLoading);
     QSignalSpy done(fixture.loader.get(), &VeridanPicturesLoader::done);
     fixture.loader->createThumbnails(dir.path() + "/", pictureFilters, documentFilters, false);
-    QVERIFY(done.wait(30000));
+    // The worker can finish before wait() starts listening: poll the spy instead.
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 30000);
     QList<int> percents;
     for (const QList<QVariant> &args : qAsConst(progress))
         percents << args.at(0).toInt();
@@ -254,9 +255,9 @@ void TestThumbnailLoader::newRequestReplacesAHalfDoneOne()
     QSignalSpy progress(fixture.loader.get(), &VeridanPicturesLoader::setLoading);
     QSignalSpy done(fixture.loader.get(), &VeridanPicturesLoader::done);
     fixture.loader->createThumbnails(dir.filePath("A") + "/", pictureFilters, documentFilters, false);
-    QVERIFY(progress.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 30000);
     fixture.loader->createThumbnails(dir.filePath("B") + "/", pictureFilters, documentFilters, false);
-    QVERIFY(done.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 60000);
     QTest::qWait(200); // a stray second done() would show here
     QCOMPARE(done.size(), 1);
     QCOMPARE(fixture.loader->getThumbnails().keys(), (QStringList{"b1.jpg", "b2.jpg"}));
@@ -282,7 +283,7 @@ void TestThumbnailLoader::stopReturnsWhileBusyOrWaiting()
     loader->start();
     loader->createThumbnails(dir.path() + "/", pictureFilters, documentFilters, false);
     if (busy)
-        QVERIFY(progress.wait(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 30000);
     else
         QTRY_VERIFY_WITH_TIMEOUT(loader->getThumbnails().size() == 1 && !done.isEmpty(), 30000);
     QVERIFY(loader->isRunning());
