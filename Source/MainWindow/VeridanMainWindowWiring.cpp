@@ -56,6 +56,7 @@ void VeridanMainWindow::connectShellSignals()
     connect(ui->actionInfo, &QAction::triggered, this, &W::imageInfoClicked);
     connect(ui->actionSnap, &QAction::triggered, this, &W::captureImageClicked);
     connect(ui->actionCount, &QAction::toggled, this, &W::countToggled);
+    connect(ui->actionOpen, &QAction::triggered, this, &W::openFileClicked);
     connect(ui->actionFullSize, &QAction::triggered, this, &W::fullView);
     connect(ui->actionRefreshTree, &QAction::triggered, this, &W::refreshFolder);
     connect(itemColorDialog.get(), &QColorDialog::colorSelected, this, &W::changeColorOfItem);

@@ -378,6 +378,7 @@ void MainWindowShellTest::viewCommandRows_data()
     QTest::newRow("26 about") << action(&U::actionAbout, &QAction::triggered, &W::veridanAboutClicked);
     QTest::newRow("30 panning") << action(&U::actionPanning, &QAction::triggered, &W::mousePanCursor);
     QTest::newRow("33 clear") << action(&U::actionClear, &QAction::triggered, &W::clearButtonClicked);
+    QTest::newRow("46 open") << action(&U::actionOpen, &QAction::triggered, &W::openFileClicked);
     QTest::newRow("48 full size") << action(&U::actionFullSize, &QAction::triggered, &W::fullView);
     QTest::newRow("94 full screen") << action(&U::actionFull_Screen, &QAction::triggered, &W::fullScreenView);
     QTest::newRow("103 preferences") << action(&U::actionPreferences, &QAction::triggered, &W::openPreferences);
