@@ -677,4 +677,13 @@ protected:
     bool reuseGridSize = true;
     bool askRectangleSize = false;
     // ---- end of second-stage dialogs -----------------------------------------------------
+
+    // ---- Keys the window handles itself (VeridanMainWindowKeys.cpp) ---------------------
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+    // True while the Control key is held; the camera layer reads it.
+    bool ctrlHeld = false;
+    // ---- end of keys ----------------------------------------------------------------------
 };

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsTextItem>
@@ -279,6 +280,7 @@ private slots:
     void liveFrameStandsStillDuringTheWrite_data();
     void liveFrameStandsStillDuringTheWrite();
     void stillPictureWinsOverAvailableLive();
+    void f11StrokeTakesOnePicture();
 
 private:
     // A window after both start-up stages, with its work folder, clock and sound set.
@@ -726,6 +728,26 @@ void PictureCaptureTest::stillPictureWinsOverAvailableLive()
     const QImage written(workFolder + filesIn(workFolder).first());
     QVERIFY(largestDifference(written, picture) <= 8);
     QVERIFY(showsImageSaved(window->stillScene()));
+}
+
+void PictureCaptureTest::f11StrokeTakesOnePicture()
+{
+    makeWindow();
+    window->showStill(testPicture());
+    // A held key: repeated presses and releases, then the real release.
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(window.get(), &press);
+        if (i > 0) {
+            QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_F11, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(window.get(), &repeatedRelease);
+        }
+    }
+    QVERIFY(filesIn(workFolder).isEmpty());
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F11, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &release);
+    QCOMPARE(filesIn(workFolder).size(), 1);
+    QCOMPARE(plays, 1);
 }
 
 QTEST_MAIN(PictureCaptureTest)
