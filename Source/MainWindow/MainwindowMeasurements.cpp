@@ -81,10 +81,7 @@ void MainwindowMeasurements::chooseMeasurementTool(const char *slot)
     if (!command)
         return;
     if (!enterTool(*command)) {
-        if (QAction *own = formAction(command->ownAction))
-            own->setChecked(true);
-        setHint(command->hint);
-        sceneData.chosenTool = command->tool;
+        takeTool(*command);
         if (command->concentric)
             sceneData.concentricCircles = !sceneData.concentricCircles;
         measurementTableClicked(true);
@@ -112,14 +109,19 @@ void MainwindowMeasurements::chooseDrawingTool(const char *slot)
     const ToolChoice::Command *command = ToolChoice::drawingTool(QLatin1String(slot));
     if (!command)
         return;
-    if (!enterTool(*command)) {
-        if (QAction *own = formAction(command->ownAction))
-            own->setChecked(true);
-        setHint(command->hint);
-        sceneData.chosenTool = command->tool;
-    }
+    if (!enterTool(*command))
+        takeTool(*command);
     drawingKind = command->button;
     connectAnnotationAction();
+}
+
+// The first choice of a tool: its own action checked, its hint, the scene's tool.
+void MainwindowMeasurements::takeTool(const ToolChoice::Command &command)
+{
+    if (QAction *own = formAction(command.ownAction))
+        own->setChecked(true);
+    setHint(command.hint);
+    sceneData.chosenTool = command.tool;
 }
 
 bool MainwindowMeasurements::enterTool(const ToolChoice::Command &command)

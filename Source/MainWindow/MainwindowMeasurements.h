@@ -65,6 +65,7 @@ private:
     // Pause, cursor and tool id shared by the measurement and the drawing tools; true
     // when the tool was chosen a second time and selection mode is back.
     bool enterTool(const ToolChoice::Command &command);
+    void takeTool(const ToolChoice::Command &command);
     void runAnnotationCommand(const ToolChoice::Annotation &command);
     void leaveToSelection();
     QAction *formAction(const char *objectName) const;
