@@ -622,6 +622,10 @@ public:
 public slots:
     // Fills and shows the About box.
     void veridanAboutClicked();
+    // Closes the About box and shows the licence agreement until "I Agree" or close.
+    void licenseAgreement();
+    // Hands a link of the About box to the desktop's browser.
+    void openWebLink(const QString &link);
     void openPreferences();
     void openColorDialogItem();
     void openColorDialogFont();

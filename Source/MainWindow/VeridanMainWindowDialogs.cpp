@@ -20,11 +20,15 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
 #include <QToolButton>
 
 #include <algorithm>
@@ -142,6 +146,49 @@ void VeridanMainWindow::createAboutBox()
     // No maker address: the link stays empty until the program has a page of its own.
     aboutForm->linkLabel->setTextFormat(Qt::RichText);
     aboutForm->linkLabel->clear();
+    connect(aboutForm->OKpushButton_2, &QPushButton::clicked, this, &VeridanMainWindow::licenseAgreement);
+    connect(aboutForm->linkLabel, &QLabel::linkActivated, this, &VeridanMainWindow::openWebLink);
+}
+
+void VeridanMainWindow::licenseAgreement()
+{
+    if (destroying || !aboutWindow)
+        return;
+    aboutWindow->close();
+
+    // Lives for this call only: it is gone once closed either way.
+    QDialog agreement(nullptr, Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QDialog *dialog = &agreement;
+    dialog->setObjectName(QStringLiteral("licenseAgreementDialog"));
+    dialog->setFixedSize(400, 500);
+    dialog->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    dialog->setWindowIcon(QIcon(QLatin1String(logoIcon)));
+    dialog->setWindowTitle(tr("License Agreement"));
+
+    auto *text = new QTextBrowser(dialog);
+    text->setReadOnly(true);
+    text->setHtml(tr("<p>VERIDAN is licensed, not sold. You may install and use it on the computers of "
+                     "your organisation for inspecting and measuring pictures.</p>"
+                     "<p>The software is provided as is, without any warranty. Measurements depend on "
+                     "the calibration in use; check them before relying on them.</p>"));
+    auto *agree = new QPushButton(tr("I Agree"), dialog);
+    agree->setFixedSize(90, 25);
+    agree->setStyleSheet(QStringLiteral(
+        "QPushButton:!hover{width:90px;height:25px;background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}"
+        " QPushButton:hover{width:90px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}"
+        " QPushButton:pressed{width:90px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}"));
+    connect(agree, &QPushButton::clicked, dialog, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    layout->addWidget(agree, 0, Qt::AlignHCenter);
+    dialog->exec();
+}
+
+void VeridanMainWindow::openWebLink(const QString &link)
+{
+    Logger::getInstance().Log("VeridanMainWindow::openWebLink", "VeridanMainWindow::openWebLink", __LINE__);
+    QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
 }
 
 void VeridanMainWindow::veridanAboutClicked()

@@ -18,6 +18,7 @@
 #include "ui_veridanAboutForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QElapsedTimer>
@@ -168,6 +169,7 @@ private slots:
     void managerListRowChanges();
     void notesDockCloseOnlyWhenVisible();
     void aboutBox();
+    void licenseAgreementClosesAbout();
     void popupButtons();
     void shortcuts();
     void folderTreeMenu();
@@ -518,6 +520,27 @@ void MainWindowShellTest::aboutBox()
     emit window->logo()->pressed();
     QVERIFY(about->isVisible());
     about->close();
+}
+
+void MainWindowShellTest::licenseAgreementClosesAbout()
+{
+    window->initializeVeridanSoftware();
+    window->form()->actionAbout->trigger();
+    bool agreementShown = false;
+    QTimer::singleShot(0, this, [&agreementShown] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("licenseAgreementDialog") || !top->isVisible())
+                continue;
+            agreementShown = top->windowTitle() == QLatin1String("License Agreement");
+            for (QPushButton *button : top->findChildren<QPushButton *>()) {
+                if (button->text() == QLatin1String("I Agree"))
+                    button->click();
+            }
+        }
+    });
+    window->aboutUi()->OKpushButton_2->click(); // returns once the agreement is closed
+    QVERIFY(agreementShown);
+    QVERIFY(!window->about()->isVisible());
 }
 
 void MainWindowShellTest::popupButtons()
