@@ -11,15 +11,11 @@ void DEZMainWindow::setCurrentModule(const QString &module)
 }
 
 // Stand-ins until the capillaroscopy module exists.
-void DEZMainWindow::resultImageStacking(const QImage &) {}
-void DEZMainWindow::saveImageClicked() {}
-void DEZMainWindow::saveOverlayImage(const QImage &) {}
 void DEZMainWindow::disableDEZ() {}
 void DEZMainWindow::checkDatabase() {}
 void DEZMainWindow::renameFileDatabase(const QString &, const QString &) {}
 bool DEZMainWindow::backupDatabase(const QString &, bool) { return false; }
 bool DEZMainWindow::silentDatabaseBackup(const QString &) { return true; }
-bool DEZMainWindow::saveImageWithMeasurements(const QString &, const QString &, bool) { return false; }
 void DEZMainWindow::callCapiInititialisation() {}
 void DEZMainWindow::reinitialiseSettings() {}
 void DEZMainWindow::changeFinger(const QString &) {}

@@ -3,6 +3,9 @@
 #include "App/ShutterSound.h"
 #include "MainWindow/VeridanMainWindow.h"
 
+#include <QRectF>
+#include <QSize>
+
 #include <functional>
 #include <memory>
 
@@ -68,6 +71,30 @@ public:
     void saveVideoAs(const QString &iconName) override;
     void saveAudioAs(const QString &iconName) override;
     void recordingDone(const QString &tempPath, const QString &fileName) override;
+
+    // ---- Saving with measurements (DEZMainWindowSavers.cpp) ----------------------------
+public:
+    // Paints the scene on display with its items and overlays into picture, over black,
+    // and a shown graticule picture unscaled at the top-left corner.
+    void renderSceneToImage(QImage &picture);
+
+protected:
+    // The digital graticule picture ("Graticule/path") is shown over the image.
+    bool graticuleShown = false;
+
+private:
+    QRectF pictureViewRect() const;
+    QSize pictureOnDisplaySize() const;
+    // What the header keys record of a picture of size.
+    PictureMetadataBlock::Header pictureHeader(const QSize &size) const;
+    bool examinationSigned() const;
+    // Folder (ending with "/") and name without extension of a new "_measured" picture;
+    // either is empty when there is nowhere to write.
+    void measuredPictureLocation(const QDateTime &now, QString &folder, QString &name) const;
+    void setSaverOptions(QImageWriter &writer) const;
+    // Shutter sound, focus-stacking hand-over, saveFlag and "Image Saved!" of a written file.
+    void measuredPictureWritten(const QString &folder, const QString &fileName);
+    // ---- end of saving with measurements ---------------------------------------------------
 
     // ---- Picture capture (DEZMainWindowCapture.cpp) -----------------------------------------
 public:
