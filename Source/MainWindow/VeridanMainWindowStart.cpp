@@ -8,6 +8,7 @@
 #include "App/ZaruzaveButtons.h"
 #include "Gallery/PicturesWidget.h"
 #include "MainWindow/FullVersionMenu.h"
+#include "Measurements/MagnificationList.h"
 #include "Measurements/VeridanDockWidget.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "Video/DirectShow/DirectShowCapture.h"
@@ -268,12 +269,7 @@ int VeridanMainWindow::storedMagnificationPosition(int index) const
 {
     if (!isMagnificationIndex(index))
         return -1;
-    int position = index;
-    if (defaultsPending)
-        position = index >= firstUserMagnification ? index - firstUserMagnification : -1;
-    if (position < 0 || position >= calibrations.size() || position >= units.size())
-        return -1;
-    return position;
+    return MagnificationList::storedPosition(index, defaultsPending, calibrations.size(), units.size());
 }
 
 void VeridanMainWindow::applyStartMagnification()

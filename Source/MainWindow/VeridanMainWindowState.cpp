@@ -8,11 +8,13 @@
 #include "App/VeridanCustom.h"
 #include "Measurements/MagnificationList.h"
 #include "Video/VeridanVideoHandler.h"
+#include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QDebug>
 #include <QDir>
+#include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -318,6 +320,8 @@ void VeridanMainWindow::setDefCalibration(int width)
 
     if (magnification_group)
         magnification_group->setEnabled(true);
+    if (ui)
+        ui->menuMagnifications->setEnabled(true);
 
     QStringList presetNames;
     const QList<QAction *> actions = magnification_group ? magnification_group->actions() : QList<QAction *>();

@@ -48,6 +48,8 @@ public:
     const QList<double> &storedCalibrations() const { return calibrations; }
     const QStringList &storedUnits() const { return units; }
     FullVersionMenu *menu() const { return sideMenu.get(); }
+    QMenu *magnificationMenu() const { return ui->menuMagnifications; }
+    QActionGroup *magnificationGroup() const { return magnification_group; }
     void addUserAction(const QString &name)
     {
         QAction *added = magnification_group->addAction(name);
@@ -93,6 +95,7 @@ private slots:
     void userMagnificationFollowsPictureWidth_data();
     void userMagnificationFollowsPictureWidth();
     void uncalibratedIndexZero();
+    void defaultsEnableTheList();
     void nothingChanges_data();
     void nothingChanges();
     void presetVisibilityByDevice_data();
@@ -358,6 +361,17 @@ void MagnificationWindowTest::popupMenuSeparator()
     window->rightClickMag(&click);
     QCOMPARE(seenSeparators, separators);
     QCOMPARE(seenActions, window->actionCount());
+}
+
+// A picture with its own calibration disables the list; recomputed defaults give it back.
+void MagnificationWindowTest::defaultsEnableTheList()
+{
+    auto window = startedWindow(QStringLiteral("Veridan DM"));
+    window->magnificationGroup()->setEnabled(false);
+    window->magnificationMenu()->setEnabled(false);
+    window->setDefCalibration(1920);
+    QVERIFY(window->magnificationGroup()->isEnabled());
+    QVERIFY(window->magnificationMenu()->isEnabled());
 }
 
 QTEST_MAIN(MagnificationWindowTest)
