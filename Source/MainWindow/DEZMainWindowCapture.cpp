@@ -304,6 +304,9 @@ void DEZMainWindow::showExaminationLayout(int caseId)
     }
     fingerBox->panelWidget->show();
     ui->widget->show();
+    // The inspection layout takes these down again on the way back.
+    fingerPanel = fingerBox->panelWidget;
+    examinationPanel = capiController ? capiController->widget() : nullptr;
 
     connectFingerBox();
     examinationLayoutShown = true;

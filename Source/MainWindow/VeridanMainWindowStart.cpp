@@ -360,7 +360,8 @@ void VeridanMainWindow::moveSideToolButtons()
 
 void VeridanMainWindow::showInspectionLayout()
 {
-    if (fingerPanel && fingerPanel->isVisible())
+    // The panel's own shown state: the layout is also right before the window shows.
+    if (fingerPanel && !fingerPanel->isHidden())
         leaveExaminationLayout();
     else
         arrangeInspectionLayout();

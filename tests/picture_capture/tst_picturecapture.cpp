@@ -281,6 +281,7 @@ private slots:
     void liveFrameStandsStillDuringTheWrite();
     void stillPictureWinsOverAvailableLive();
     void f11StrokeTakesOnePicture();
+    void inspectionLayoutAfterTheExamination();
 
 private:
     // A window after both start-up stages, with its work folder, clock and sound set.
@@ -748,6 +749,23 @@ void PictureCaptureTest::f11StrokeTakesOnePicture()
     QApplication::sendEvent(window.get(), &release);
     QCOMPARE(filesIn(workFolder).size(), 1);
     QCOMPARE(plays, 1);
+}
+
+void PictureCaptureTest::inspectionLayoutAfterTheExamination()
+{
+    makeWindow();
+    window->openCase(true);
+    window->showExaminationLayout(42);
+    DEZFingerWidgets *box = window->examinationFingerBox();
+    QVERIFY(box && !box->panelWidget->isHidden());
+
+    window->showInspectionLayout();
+    QVERIFY(box->panelWidget->isHidden());
+    QVERIFY(examination->isHidden());
+    QCOMPARE(window->form()->horizontalLayout->indexOf(box->panelWidget), -1);
+    QVERIFY(!window->generalBox()->boxWidget->isHidden());
+    QVERIFY(!window->strip()->isHidden());
+    QCOMPARE(window->form()->sideViewWidget->width(), 270);
 }
 
 QTEST_MAIN(PictureCaptureTest)
