@@ -4,7 +4,6 @@
 
 #include "App/CameraCaptureBox.h"
 #include "App/DEZFingerWidgets.h"
-#include "App/DeviceNames.h"
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"

@@ -505,6 +505,12 @@ void LiveControlTest::spaceSwitchesOnce()
     QCOMPARE(window->mode(), 1);
     QTest::keyClick(window.get(), Qt::Key_Space);
     QTRY_COMPARE_WITH_TIMEOUT(window->mode(), 0, 5000);
+
+    // The snapshot shortcut's slot takes the keyboard focus back to the window.
+    window->form()->folderView->setFocus();
+    QTRY_VERIFY(window->form()->folderView->hasFocus());
+    window->snapShortcutFunc();
+    QTRY_VERIFY(window->hasFocus());
 }
 
 void LiveControlTest::sideRouteTakesEveryFrame_data()
