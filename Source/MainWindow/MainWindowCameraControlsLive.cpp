@@ -58,6 +58,13 @@ void MainWindowCameraControls::playVideo()
     }
 
     exitOk();
+    // The question runs events: a restart may have taken the controller, or another call
+    // gone live, meanwhile.
+    if (!captureController || viewMode == 0) {
+        log(QStringLiteral("no capture controller after the question, or already live"),
+            "MainWindowCameraControls::playVideo", __LINE__);
+        return;
+    }
     if (!sceneData.saveFlag) {
         log(QStringLiteral("sceneData.saveFlag == false"), "MainWindowCameraControls::playVideo", __LINE__);
     } else {

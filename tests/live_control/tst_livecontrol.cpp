@@ -164,6 +164,16 @@ public:
         return found ? found->text() : QString();
     }
 
+    // Answers the unsaved-measurements question in place of the user when set.
+    std::function<void()> answer;
+    void exitOk() override
+    {
+        if (answer)
+            answer();
+        else
+            MainWindowCameraControls::exitOk();
+    }
+
     void resetRectangleTool() override { ++rectangleResets; }
     void gaugeItemClicked(bool show) override { ++(show ? gaugeOn : gaugeOff); }
     void resultImageStacking(const QImage &) override { ++stackedResults; }
@@ -201,6 +211,8 @@ private slots:
     void overlaysComeBackOnTheNewScene();
     void pictureSettingsOnlyWhileLive();
     void deviceWithoutFrameSizeIsTriedAgain();
+    void declinedQuestionKeepsTheStill();
+    void controllerGoneDuringTheQuestion();
     void spaceSwitchesOnce();
 
     void sideRouteTakesEveryFrame_data();
@@ -490,6 +502,39 @@ void LiveControlTest::deviceWithoutFrameSizeIsTriedAgain()
     QVERIFY(window->connected());
     QCOMPARE(window->mode(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(window->live()->widthView(), 640, 20000);
+}
+
+void LiveControlTest::declinedQuestionKeepsTheStill()
+{
+    startWindow(plainCamera);
+    window->pauseVideo();
+    const int setUps = setUpsOfFirstDevice();
+    window->setSaveFlag(false);
+    int asked = 0;
+    window->answer = [&] { ++asked; }; // Cancel: saveFlag stays clear
+    window->playVideo();
+    QCOMPARE(asked, 1);
+    QCOMPARE(window->mode(), 1);
+    QCOMPARE(window->scene(), static_cast<QGraphicsScene *>(window->stillScene()));
+    QCOMPARE(setUpsOfFirstDevice(), setUps);
+    QVERIFY(window->box()->playPauseButton->isChecked());
+
+    window->answer = [this] { window->setSaveFlag(true); }; // OK
+    window->playVideo();
+    QCOMPARE(window->mode(), 0);
+}
+
+void LiveControlTest::controllerGoneDuringTheQuestion()
+{
+    startWindow(plainCamera);
+    window->pauseVideo();
+    window->answer = [this] {
+        window->terminateCamera();
+        window->setSaveFlag(true);
+    };
+    window->playVideo();
+    QVERIFY(!window->controller());
+    QCOMPARE(window->mode(), 1);
 }
 
 void LiveControlTest::spaceSwitchesOnce()
