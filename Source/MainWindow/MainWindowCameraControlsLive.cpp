@@ -270,6 +270,9 @@ void MainWindowCameraControls::initCameraView(int width, int height)
             liveView->setFixedSize(width, height);
         }
     }
+    // The frame is the picture the zoom commands and the calibration apply to.
+    imageWidth = width;
+    imageHeight = height;
     if (imageView)
         imageView->setCursor(Qt::CrossCursor);
     cameraConnected = true;

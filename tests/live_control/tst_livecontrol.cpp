@@ -129,6 +129,14 @@ public:
     void setDeviceIndex(int index) { deviceIndex = index; }
     void setZoomPercent(int percent) { zoomPercent = percent; }
     void setMagnificationIndex(int index) { magnificationIndex = index; }
+    void uncheckMagnifications()
+    {
+        // Optional exclusion lets the checked action go and forgets it as the group's choice.
+        magnification_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        if (QAction *checked = magnification_group->checkedAction())
+            checked->setChecked(false);
+        magnification_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
     void setActiveTool(int tool) { sceneData.activeTool = tool; }
     int activeTool() const { return sceneData.activeTool; }
     QString unitText() const { return sceneData.unit; }
@@ -203,6 +211,7 @@ private slots:
     void storedFrameSize_data();
     void storedFrameSize();
     void uncalibratedWithoutMagnification();
+    void userMagnificationAppliesToTheFrame();
     void devicePropertiesByDevice_data();
     void devicePropertiesByDevice();
     void panningModeStays_data();
@@ -399,11 +408,28 @@ void LiveControlTest::uncalibratedWithoutMagnification()
     startWindow(plainCamera);
     window->stopVideo();
     window->setMagnificationIndex(-1);
+    window->uncheckMagnifications();
     window->playVideo();
     QCOMPARE(window->mode(), 0);
     QCOMPARE(window->label("pixelSize"), QString("Calibrated Pixel Size: Uncalibrated"));
     QCOMPARE(window->label("magnification"), QString("Magnification: Not selected"));
     QCOMPARE(window->unitText(), QString("pixels"));
+}
+
+// From the first live start on, the frame is the picture a magnification scales to.
+void LiveControlTest::userMagnificationAppliesToTheFrame()
+{
+    {
+        auto settings = store();
+        settings->setValue(QStringLiteral("MagNames/0"), QStringLiteral("User"));
+        settings->setValue(QStringLiteral("Calibrations/0"), 0.001);
+        settings->setValue(QStringLiteral("Units/0"), QStringLiteral("mm"));
+        settings->setValue(QStringLiteral("Veridan/Current Mag"), 11);
+    }
+    startWindow(plainCamera);
+    // The stored 0.001 mm holds at 1920 pixels: at 640 a pixel is three times as large.
+    QCOMPARE(window->unitText(), QString("mm"));
+    QCOMPARE(window->label("pixelSize"), QString("Calibrated Pixel Size: 0.003000 mm"));
 }
 
 void LiveControlTest::devicePropertiesByDevice_data()
@@ -687,7 +713,8 @@ void LiveControlTest::sizeChangesWhileFramesFlow()
 
 void LiveControlTest::sideMenuComplete()
 {
-    startWindow(plainCamera);
+    // A generic UVC camera: devices of no known class have no preset magnifications.
+    startWindow("Lumiscan,formats=YUYV:640x480");
     QVERIFY(window->menu()->focusStackingButton->isHidden());
     window->windowsDidLoad();
     FullVersionMenu *menu = window->menu();
@@ -695,10 +722,12 @@ void LiveControlTest::sideMenuComplete()
         menu->measurementButton, menu->calibrationButton, menu->overlayButton,
         menu->annotationButton, menu->compareButton, menu->reportButton,
         menu->deviceSettingsButton, menu->cameraControlsButton, menu->focusStackingButton,
-        menu->autoCalibrationButton, menu->presetMagnificationButton, menu->presetBgaButton,
+        menu->autoCalibrationButton, menu->presetMagnificationButton,
         menu->distortionCorrectionButton, menu->barcodeButton};
     for (ZaruzaveButtons *button : buttons)
         QVERIFY2(!button->isHidden(), qPrintable(button->objectName() + button->toolTip()));
+    // The lens button is the industrial cameras' in place of the preset button.
+    QVERIFY(menu->presetBgaButton->isHidden());
 }
 
 void LiveControlTest::presetBarByDevice_data()
