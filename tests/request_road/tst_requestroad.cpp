@@ -140,12 +140,14 @@ void RequestRoadTest::liveSnapshotLineSaveAndStrip()
              qPrintable(snapshot));
     QCOMPARE(plays, 1);
 
-    // 2. The line tool (it freezes the live picture), "Predefined 100x", a line dragged, F10.
-    window->form()->actionsimple_line->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(window->mode() != 0, 10000);
+    // 2. "Predefined 100x" on the live picture, the line tool (it freezes the picture, the
+    // calibration stays), a line dragged, F10.
     QAction *magnification = actionNamed(window.get(), QStringLiteral("Predefined 100x"));
     QVERIFY(magnification);
     magnification->trigger();
+    QCOMPARE(window->unitText(), QStringLiteral("mm"));
+    window->form()->actionsimple_line->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(window->mode() != 0, 10000);
     QCOMPARE(window->unitText(), QStringLiteral("mm"));
     QCoreApplication::processEvents();
     dragOnPicture(window->stillView(), QPointF(100, 200), QPointF(500, 200));
