@@ -11,7 +11,6 @@
 #include <QBitmap>
 #include <QPixmap>
 #include <QSettings>
-#include <QShortcut>
 #include <QSplashScreen>
 
 #include <memory>
@@ -48,9 +47,6 @@ MainWindowCameraControls::MainWindowCameraControls(QWidget *parent)
     // runs once.
     connect(ui->actionCamera_Properties, &QAction::triggered, this, [this] { videoProperties(); });
 
-    if (snapShortcut)
-        connect(snapShortcut, &QShortcut::activated, this, &VeridanMainWindow::snapShortcutFunc,
-                Qt::UniqueConnection);
     connectStackedPictures();
     barCodeTemplatePath();
 }

@@ -68,6 +68,7 @@ void VeridanMainWindow::connectShellSignals()
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setEnabled(true);
     }
+    connect(snapShortcut, &QShortcut::activated, this, &W::snapShortcutFunc);
     connect(fingerRightShortcut, &QShortcut::activated, this, &W::fingerRightShortcutFunc);
     connect(fingerLeftShortcut, &QShortcut::activated, this, &W::fingerLeftShortcutFunc);
 
