@@ -219,11 +219,20 @@ void VeridanMainWindow::generateSourcePath()
     // The view's own actions (added by the second start-up stage) form its context menu.
     folderTree->setContextMenuPolicy(Qt::ActionsContextMenu);
 
+    // The model lists folders as it reads them: siblings of the root shown alone that
+    // arrive later are hidden as well.
+    connect(folderModel, &QFileSystemModel::rowsInserted, this,
+            [this](const QModelIndex &parent, int first, int last) {
+                if (!rootIndex.isValid() || parent != rootIndex.parent())
+                    return;
+                for (int row = first; row <= last; ++row)
+                    folderTree->setRowHidden(row, parent, row != rootIndex.row());
+            });
+
     const QString root = readSettingValue(QStringLiteral("VeridanMainWindow"), QStringLiteral("root"));
     if (!root.isEmpty())
-        folderTree->setCurrentIndex(folderModel->index(root));
-    if (!sourceFolder.isEmpty())
-        folderTree->setCurrentIndex(folderModel->index(sourceFolder));
+        setRootOnly(folderModel->index(root));
+    setSourcePath(sourceFolder);
 }
 
 void VeridanMainWindow::restartProgram()

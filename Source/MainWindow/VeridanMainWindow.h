@@ -8,6 +8,7 @@
 #include <QList>
 #include <QImage>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -690,4 +691,19 @@ protected:
     // True while the Control key is held; the camera layer reads it.
     bool ctrlHeld = false;
     // ---- end of keys ----------------------------------------------------------------------
+
+    // ---- Work folder in the folder tree (VeridanMainWindowFolders.cpp) ------------------
+public slots:
+    // Makes the folder selected in the tree the work folder and lists it in the strip.
+    void getSourcePath();
+    // Selects path in the tree and makes it the work folder; a folder not found changes nothing.
+    void setSourcePath(const QString &path);
+
+protected:
+    // Shows index (or, when invalid, the selected folder) as the tree's only top-level entry.
+    void setRootOnly(const QModelIndex &index);
+    void watchOnly(const QString &folder);
+
+    QPersistentModelIndex rootIndex;
+    // ---- end of work folder ---------------------------------------------------------------
 };

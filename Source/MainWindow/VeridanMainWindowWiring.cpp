@@ -69,6 +69,9 @@ void VeridanMainWindow::connectShellSignals()
         shortcut->setEnabled(true);
     }
     connect(snapShortcut, &QShortcut::activated, this, &W::snapShortcutFunc);
+    // The changed folder is read again; the path the watcher names is not needed.
+    connect(&folderWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { getSourcePath(); });
+    connect(ui->folderView, &QTreeView::clicked, this, &W::getSourcePath);
     connect(fingerRightShortcut, &QShortcut::activated, this, &W::fingerRightShortcutFunc);
     connect(fingerLeftShortcut, &QShortcut::activated, this, &W::fingerLeftShortcutFunc);
 

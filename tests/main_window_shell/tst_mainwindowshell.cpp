@@ -1,6 +1,7 @@
 // The shell's construction: wiring of form, capture box and side menu to the window's
 // slots, checked through a recording lowest layer, and the end state of construction.
 #include "App/CameraCaptureBox.h"
+#include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "App/VeridanSettings.h"
@@ -22,6 +23,10 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QElapsedTimer>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -72,6 +77,8 @@ public:
     QColor currentItemColor() const { return itemColor; }
     QLabel *magnificationText() const { return magnificationLabel; }
     QLabel *deviceText() const { return deviceLabel; }
+    void setWorkFolder(const QString &folder) { sourceFolder = folder; }
+    QFileSystemModel *folders() const { return folderModel; }
     void setFrameSize(int width, int height)
     {
         frameWidth = width;
@@ -173,6 +180,7 @@ private slots:
     void popupButtons();
     void shortcuts();
     void folderTreeMenu();
+    void workFolderInTheStrip();
     void itemColourChosen();
     void magnificationLabelRightClick();
     void addWaitTimeKeepsEventsFlowing();
@@ -633,6 +641,42 @@ void MainWindowShellTest::destroyedWithQueuedWork()
         doomed.reset();
         QCoreApplication::processEvents();
     }
+}
+
+// The folder chosen in the tree is the work folder: the strip lists it, it is stored and
+// watched, and a folder that cannot be found changes nothing.
+void MainWindowShellTest::workFolderInTheStrip()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString first = root.path() + "/A";
+    const QString second = root.path() + "/B";
+    QVERIFY(QDir().mkpath(first) && QDir().mkpath(second));
+    QImage picture(32, 24, QImage::Format_RGB888);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(first + "/a.jpg"));
+
+    window->setWorkFolder(first);
+    window->generateSourcePath();
+    QCOMPARE(window->strip()->getFolderPath(), first + "/");
+    QCOMPARE(window->form()->folderView->toolTip(), first + "/");
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    QCOMPARE(store->value("VeridanMainWindow/folder").toString(), first + "/");
+    QTRY_COMPARE_WITH_TIMEOUT(window->strip()->count(), 1, 20000);
+
+    const QModelIndex secondIndex = window->folders()->index(second);
+    QVERIFY(secondIndex.isValid());
+    window->form()->folderView->setCurrentIndex(secondIndex);
+    emit window->form()->folderView->clicked(secondIndex);
+    QCOMPARE(window->strip()->getFolderPath(), second + "/");
+    QTRY_COMPARE_WITH_TIMEOUT(window->strip()->count(), 0, 20000);
+
+    // A picture arriving in the watched folder is listed without a click.
+    QVERIFY(picture.save(second + "/b.jpg"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->strip()->count(), 1, 20000);
+
+    window->setSourcePath(root.path() + "/missing");
+    QCOMPARE(window->strip()->getFolderPath(), second + "/");
 }
 
 QTEST_MAIN(MainWindowShellTest)

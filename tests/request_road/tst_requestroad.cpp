@@ -177,9 +177,7 @@ void RequestRoadTest::liveSnapshotLineSaveAndStrip()
 
     // 3. The strip shows the measured picture, then the snapshot.
     PicturesWidget *strip = window->strip();
-    if (strip->getFolderPath().isEmpty())
-        QSKIP("The shell does not list the work folder in the picture strip yet (getSourcePath and "
-              "the folder watcher): the strip is never asked for its thumbnails");
+    QCOMPARE(strip->getFolderPath(), folder);
     QTRY_COMPARE_WITH_TIMEOUT(strip->count(), 2, 20000);
     QCOMPARE(strip->item(0)->text(), measured);
     QCOMPARE(strip->item(1)->text(), snapshot);
