@@ -115,6 +115,9 @@ protected:
     virtual void checkUncalibratedCamera() {}
     // Writes picture with writer; the one place a snapshot reaches the disk.
     virtual bool writeSnapshotPicture(QImageWriter &writer, const QImage &picture);
+    // After a written file only: its old thumbnail goes, and in an open case the file is
+    // registered (its old record first when replace is set).
+    void registerWrittenPicture(const QString &file, bool replace, bool updateSummary);
     // The measurement scene's picture (its processed copy while contrast processing is on).
     QImage stillPicture() const;
     // The scene on display: the measurement scene for a still picture, else the live scene.

@@ -174,17 +174,22 @@ bool DEZMainWindow::saveImageWithoutMeasurements(const QString &path, bool repla
         return false;
     }
 
+    // Only a file that exists is registered: a failed write leaves the examination as it was.
+    registerWrittenPicture(file, replace, false);
+    return true;
+}
+
+void DEZMainWindow::registerWrittenPicture(const QString &file, bool replace, bool updateSummary)
+{
     if (pictureStrip)
         pictureStrip->removeThumbnail(file);
-    // Only a file that exists is registered: a failed write leaves the examination as it was.
-    if (capiCaseOpen && capiController) {
-        const QString fileName = QFileInfo(file).fileName();
-        if (replace)
-            deleteFileDatabase(fileName);
-        writeFileToDatabase(fileName, file, false);
-        capiController->removeFolderThumbnail(file);
-    }
-    return true;
+    if (!capiCaseOpen || !capiController)
+        return;
+    const QString fileName = QFileInfo(file).fileName();
+    if (replace)
+        deleteFileDatabase(fileName);
+    writeFileToDatabase(fileName, file, updateSummary);
+    capiController->removeFolderThumbnail(file);
 }
 
 bool DEZMainWindow::writeSnapshotPicture(QImageWriter &writer, const QImage &picture)

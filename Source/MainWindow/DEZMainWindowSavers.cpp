@@ -83,15 +83,7 @@ bool DEZMainWindow::saveImageWithMeasurements(const QString &path, const QString
         return false;
     }
 
-    if (pictureStrip)
-        pictureStrip->removeThumbnail(file);
-    if (capiCaseOpen && capiController) {
-        const QString fileName = QFileInfo(file).fileName();
-        if (replace)
-            deleteFileDatabase(fileName);
-        writeFileToDatabase(fileName, file, true);
-        capiController->removeFolderThumbnail(file);
-    }
+    registerWrittenPicture(file, replace, true);
     return true;
 }
 
@@ -163,12 +155,7 @@ void DEZMainWindow::resultImageStacking(const QImage &picture)
         return;
     }
 
-    if (pictureStrip)
-        pictureStrip->removeThumbnail(file);
-    if (capiCaseOpen && capiController) {
-        writeFileToDatabase(QFileInfo(file).fileName(), file, false);
-        capiController->removeFolderThumbnail(file);
-    }
+    registerWrittenPicture(file, false, false);
     measuredPictureWritten(folder, name + snapImageFormat);
 }
 
