@@ -91,6 +91,7 @@ private:
     // Folder (ending with "/") and name without extension of a new "_measured" picture;
     // either is empty when there is nowhere to write.
     void measuredPictureLocation(const QDateTime &now, QString &folder, QString &name) const;
+    bool handedPictureLocation(const QDateTime &now, QString &folder, QString &name);
     void setSaverOptions(QImageWriter &writer) const;
     // Shutter sound, focus-stacking hand-over, saveFlag and "Image Saved!" of a written file.
     void measuredPictureWritten(const QString &folder, const QString &fileName);

@@ -19,7 +19,6 @@
 #include "View/VeridanViewHandler.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QImageWriter>
 
 namespace {
@@ -104,15 +103,9 @@ void DEZMainWindow::saveOverlayImage(const QImage &picture)
     if (destroying)
         return;
     const QDateTime now = captureClock ? captureClock() : QDateTime::currentDateTime();
-    if (examinationSigned()) {
-        automaticallyCloseQMessageBox();
-        showCaptureMessage(tr("Current examination is signed, therefore it cannot be changed!"));
-        return;
-    }
     QString folder;
     QString name;
-    measuredPictureLocation(now, folder, name);
-    if (folder.isEmpty() || name.isEmpty())
+    if (!handedPictureLocation(now, folder, name))
         return;
 
     // A finished picture of another window: no text keys, no registration, no table.
@@ -132,15 +125,9 @@ void DEZMainWindow::resultImageStacking(const QImage &picture)
     const QDateTime now = captureClock ? captureClock() : QDateTime::currentDateTime();
     if (VeridanSceneHandler *scene = captureScene())
         scene->clearSelectedItems();
-    if (examinationSigned()) {
-        automaticallyCloseQMessageBox();
-        showCaptureMessage(tr("Current examination is signed, therefore it cannot be changed!"));
-        return;
-    }
     QString folder;
     QString name;
-    measuredPictureLocation(now, folder, name);
-    if (folder.isEmpty() || name.isEmpty())
+    if (!handedPictureLocation(now, folder, name))
         return;
 
     const QString file = folder + name + snapImageFormat;
@@ -184,6 +171,19 @@ PictureMetadataBlock::Header DEZMainWindow::pictureHeader(const QSize &size) con
     header.height = size.height();
     header.screenMagnification = screenMagnification;
     return header;
+}
+
+// Where a finished picture handed over (an overlay, a stacked result) goes; false when
+// there is nowhere to write, after saying so when the examination is signed.
+bool DEZMainWindow::handedPictureLocation(const QDateTime &now, QString &folder, QString &name)
+{
+    if (examinationSigned()) {
+        automaticallyCloseQMessageBox();
+        showCaptureMessage(tr("Current examination is signed, therefore it cannot be changed!"));
+        return false;
+    }
+    measuredPictureLocation(now, folder, name);
+    return !folder.isEmpty() && !name.isEmpty();
 }
 
 bool DEZMainWindow::examinationSigned() const
