@@ -15,6 +15,7 @@
 #include "Video/LiveView/VeridanVideoView.h"
 #include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"
+#include "CountingShutter.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,16 +44,6 @@ std::unique_ptr<QSettings> store()
 {
     return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
 }
-
-class CountingSound : public ShutterSound
-{
-public:
-    explicit CountingSound(int *plays) : plays(plays) {}
-    void play() override { ++*plays; }
-
-private:
-    int *plays;
-};
 
 // The examination of an open case, recording what the window asks of it.
 class FakeExamination : public QWidget, public ExaminationController
@@ -338,7 +329,7 @@ void PictureCaptureTest::makeWindow(const QByteArray &devices)
     window->readSettings();
     window->initializeVeridanSoftware();
     window->setCaptureClock([] { return fixedTime; });
-    window->setShutterSound(std::make_unique<CountingSound>(&plays));
+    window->setShutterSound(std::make_unique<TestSupport::CountingShutter>(&plays));
     window->setExaminationController(examination.get());
     window->setWorkFolder(workFolder);
 }

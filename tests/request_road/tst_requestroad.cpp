@@ -13,6 +13,7 @@
 #include "Video/LiveView/VeridanLiveScene.h"
 #include "View/VeridanViewHandler.h"
 #include "ui_MainWindowCameraControls.h"
+#include "CountingShutter.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,16 +30,6 @@
 #include <memory>
 
 namespace {
-
-class CountingShutter : public ShutterSound
-{
-public:
-    explicit CountingShutter(int *plays) : plays(plays) {}
-    void play() override { ++*plays; }
-
-private:
-    int *plays;
-};
 
 // The real window; the test reads what a user would see.
 class RoadWindow : public MainWindowCameraControls
@@ -123,7 +114,7 @@ void RequestRoadTest::liveSnapshotLineSaveAndStrip()
     // 1. Live video.
     int plays = 0;
     auto window = std::make_unique<RoadWindow>();
-    window->setShutterSound(std::make_unique<CountingShutter>(&plays));
+    window->setShutterSound(std::make_unique<TestSupport::CountingShutter>(&plays));
     window->readSettings();
     window->initializeVeridanSoftware();
     window->generateSourcePath();

@@ -12,6 +12,7 @@
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "TestSupport.h"
 #include "View/VeridanViewHandler.h"
+#include "CountingShutter.h"
 
 #include <QActionGroup>
 #include <QDir>
@@ -32,17 +33,6 @@
 #include <memory>
 
 namespace {
-
-// Counts the shutter sounds instead of playing them.
-class CountingShutter : public ShutterSound
-{
-public:
-    explicit CountingShutter(int *plays) : plays(plays) {}
-    void play() override { ++*plays; }
-
-private:
-    int *plays;
-};
 
 // The examination of an open case, recording what the window asks of it.
 class FakeExamination : public ExaminationController
@@ -157,7 +147,7 @@ std::unique_ptr<SaverWindow> startWindow(const QString &workFolder, int *plays =
 {
     static int ignored = 0;
     auto window = std::make_unique<SaverWindow>();
-    window->setShutterSound(std::make_unique<CountingShutter>(plays ? plays : &ignored));
+    window->setShutterSound(std::make_unique<TestSupport::CountingShutter>(plays ? plays : &ignored));
     window->readSettings();
     window->initializeVeridanSoftware();
     window->setWorkFolder(workFolder);
