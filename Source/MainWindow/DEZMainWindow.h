@@ -134,6 +134,8 @@ private:
     // The work folder (ends with "/").
     QString workFolder() const;
     void connectFingerBox();
+    // The time a picture taken now is named after: the set clock's, else the system's.
+    QDateTime captureTime() const;
 
     CaptureClock captureClock;
     std::unique_ptr<ShutterSound> shutterSound;

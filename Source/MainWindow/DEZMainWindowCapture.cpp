@@ -79,6 +79,11 @@ void DEZMainWindow::setCaptureClock(CaptureClock clock)
     captureClock = std::move(clock);
 }
 
+QDateTime DEZMainWindow::captureTime() const
+{
+    return captureClock ? captureClock() : QDateTime::currentDateTime();
+}
+
 void DEZMainWindow::setShutterSound(std::unique_ptr<ShutterSound> sound)
 {
     shutterSound = std::move(sound);
@@ -104,7 +109,7 @@ void DEZMainWindow::captureImageClicked()
         return;
     logCapture(QStringLiteral("DEZMainWindow::captureImageClicked"), __LINE__);
     checkUncalibratedCamera();
-    const QDateTime now = captureClock ? captureClock() : QDateTime::currentDateTime();
+    const QDateTime now = captureTime();
 
     if (viewMode == 0 && (!captureController || captureController->getFrameWidth() < minimumLiveWidth)) {
         showCaptureMessage(tr("There is no live image to capture!"));

@@ -38,7 +38,7 @@ void DEZMainWindow::saveImageClicked()
     if (destroying)
         return;
     checkUncalibratedCamera();
-    const QDateTime now = captureClock ? captureClock() : QDateTime::currentDateTime();
+    const QDateTime now = captureTime();
     VeridanMessageBox box(this);
 
     if (viewMode == 0 && (!captureController || captureController->getFrameWidth() < 10)) {
@@ -102,7 +102,7 @@ void DEZMainWindow::saveOverlayImage(const QImage &picture)
 {
     if (destroying)
         return;
-    const QDateTime now = captureClock ? captureClock() : QDateTime::currentDateTime();
+    const QDateTime now = captureTime();
     QString folder;
     QString name;
     if (!handedPictureLocation(now, folder, name))
@@ -122,7 +122,7 @@ void DEZMainWindow::resultImageStacking(const QImage &picture)
 {
     if (destroying)
         return;
-    const QDateTime now = captureClock ? captureClock() : QDateTime::currentDateTime();
+    const QDateTime now = captureTime();
     if (VeridanSceneHandler *scene = captureScene())
         scene->clearSelectedItems();
     QString folder;
