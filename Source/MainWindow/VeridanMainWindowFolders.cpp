@@ -2,19 +2,11 @@
 
 #include "App/VeridanCustom.h"
 #include "Gallery/PicturesWidget.h"
+#include "MainWindow/SnapshotNaming.h"
 
 #include <QDebug>
 #include <QFileSystemModel>
 #include <QTreeView>
-
-namespace {
-
-QString withSeparator(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
-} // namespace
 
 void VeridanMainWindow::getSourcePath()
 {
@@ -25,7 +17,7 @@ void VeridanMainWindow::getSourcePath()
         qDebug() << "VeridanMainWindow::getSourcePath" << "end";
         return;
     }
-    sourceFolder = withSeparator(folderModel->filePath(current));
+    sourceFolder = SnapshotNaming::folderWithSeparator(folderModel->filePath(current));
     if (pictureStrip)
         pictureStrip->getThumbnails(sourceFolder);
     folderTree->scrollTo(current, QAbstractItemView::PositionAtTop);
