@@ -6,6 +6,7 @@
 #include "App/ZaruzaveButtons.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "Gallery/PicturesWidget.h"
+#include "Measurements/Items/ItemSceneServices.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
@@ -54,6 +55,8 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     , ui(std::make_unique<Ui_MainWindowCameraControls>())
 {
     ui->setupUi(this);
+    // The picture scenes make their overlay items through the item family's services.
+    ItemSceneServices::installIfMissing();
 
     // Stays in the File menu until the language command restarts the program.
     actionRestart = new QAction(tr("Restart"), this);

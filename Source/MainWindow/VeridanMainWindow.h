@@ -549,6 +549,10 @@ public:
     void showZoomMenu() override;
     void resetRectangle() override;
     void handleCameraKey(QKeyEvent *event, bool pressed) override;
+    // The serial camera flags stay the interface's false until the serial camera control exists.
+    QString currentDeviceName() const override { return deviceName; }
+    QString currentMagnificationName() const override { return currentMagName; }
+    QString zoomMagnificationText() const override { return screenMagnification; }
 
     // MeasurementWindowHost
     int checkedCategoryButton() const override;

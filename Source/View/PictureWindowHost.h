@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 class QKeyEvent;
 
@@ -23,4 +24,14 @@ public:
     virtual void handleCameraKey(QKeyEvent *event, bool pressed) = 0;
     // Stores a picture like a snapshot.
     virtual void resultImageStacking(const QImage &image) = 0;
+
+    // What the overlays read. The grid centres on the maker's cameras by the device name;
+    // the caption shows the magnification name, and while a serial zoom camera is
+    // connected through either of its two drivers also the lens and the zoom text.
+    virtual QString currentDeviceName() const { return QString(); }
+    virtual QString currentMagnificationName() const { return QString(); }
+    // The zoom factor with one decimal and "x", for example "12.5x".
+    virtual QString zoomMagnificationText() const { return QString(); }
+    virtual bool isViscaCameraConnected() const { return false; }
+    virtual bool isFramedCameraConnected() const { return false; }
 };

@@ -4,8 +4,13 @@
 #include <QString>
 
 class ColorCountingWindow;
+class QBrush;
+class QFont;
 class QGraphicsItem;
+class QGraphicsScene;
+class QPen;
 class QWidget;
+class SceneItemInterface;
 
 // Services of the layers above the view library that the picture scenes and views use.
 // The measurement layer installs one implementation at start-up; tests install fakes.
@@ -25,6 +30,19 @@ public:
 
     // A new colour-counting window; view is the picture view that counts.
     virtual ColorCountingWindow *createColorCountingWindow(QWidget *view) = 0;
+
+    // The overlay items, each adding itself to scene; the scene owns what it gets. Null
+    // where the kind is not available.
+    virtual SceneItemInterface *createRulerOverlay(const QPen &pen, const QFont &font,
+                                                   const QBrush &brush, QGraphicsScene *scene) = 0;
+    virtual SceneItemInterface *createRectangleOverlay(const QPen &pen, const QFont &font,
+                                                       const QBrush &brush, QGraphicsScene *scene) = 0;
+    virtual SceneItemInterface *createGaugeOverlay(const QPen &pen, const QFont &font,
+                                                   const QBrush &brush, QGraphicsScene *scene) = 0;
+    // The draggable calibration line; index is the item's number.
+    virtual SceneItemInterface *createAdjustableLine(const QPen &pen, const QFont &font,
+                                                     const QBrush &brush, int index,
+                                                     QGraphicsScene *scene) = 0;
 
     // The installed services, or null. install() does not take ownership; the services
     // must outlive every picture scene (a scene's destructor still asks for the markers).

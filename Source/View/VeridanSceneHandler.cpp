@@ -1,14 +1,20 @@
 #include "View/VeridanSceneHandler.h"
 
+#include "App/DeviceNames.h"
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
+#include "View/AdjustableLineInterface.h"
 #include "View/AnnotationItemInterface.h"
+#include "View/CalibratedItemInterface.h"
 #include "View/ColorCountingItemInterface.h"
 #include "View/MeasurementSettings.h"
 #include "View/NumberedItemInterface.h"
 #include "View/PictureWindowHost.h"
+#include "View/PlacedOverlayInterface.h"
 #include "View/RectangleOverlayInterface.h"
+#include "View/RulerOverlayInterface.h"
 #include "View/SceneItemInterface.h"
+#include "View/SceneOverlayLayout.h"
 #include "View/SceneServices.h"
 #include "View/SelectionFrameInterface.h"
 
@@ -19,6 +25,8 @@
 #include <QGraphicsTextItem>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSettings>
 #include <QTimer>
 
@@ -27,7 +35,9 @@
 namespace {
 
 const char gridCenterKey[] = "gridCenterSavedPosition";
+const char overlayColourKey[] = "Font&Color/Color of Overlay Patterns";
 const int messageDurationMs = 1200;
+const int gridReserve = 2000;
 
 void trace(const QString &message, const char *source, int line)
 {
@@ -47,10 +57,7 @@ GridDragState &gridState()
 {
     static GridDragState state = [] {
         GridDragState initial;
-        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-        const QVariant stored = store->value(QLatin1String(gridCenterKey));
-        if (stored.canConvert<QPointF>())
-            initial.offset = stored.toPointF();
+        initial.offset = VeridanSceneHandler::readGridCenter();
         return initial;
     }();
     return state;
@@ -62,15 +69,13 @@ VeridanSceneHandler::VeridanSceneHandler(QObject *parent, MeasurementSettings *d
     : QGraphicsScene(parent), messageTimer(new QTimer(this)), sceneData(data), mainWindow(parent)
 {
     connect(messageTimer, &QTimer::timeout, this, &VeridanSceneHandler::removeImageSavedText);
+    gridLines.reserve(gridReserve);
 }
 
 VeridanSceneHandler::~VeridanSceneHandler()
 {
     trace(QStringLiteral("VeridanSceneHandler::~VeridanSceneHandler"), "VeridanSceneHandler", __LINE__);
-    {
-        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-        store->setValue(QLatin1String(gridCenterKey), gridCenterOffset());
-    }
+    saveGridCenter(gridCenterOffset());
     removeMeasurementLine();
     removeImageSavedText();
     // The shared markers outlive every scene.
@@ -620,4 +625,274 @@ void VeridanSceneHandler::setGridCenterOffset(const QPointF &offset)
 bool VeridanSceneHandler::isGridDragging()
 {
     return gridState().dragging;
+}
+
+void VeridanSceneHandler::resetGridCenter()
+{
+    gridState().offset = QPointF(0, 0);
+}
+
+void VeridanSceneHandler::saveGridCenter(const QPointF &offset)
+{
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    store->setValue(QLatin1String(gridCenterKey), offset);
+}
+
+QPointF VeridanSceneHandler::readGridCenter()
+{
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    const QVariant stored = store->value(QLatin1String(gridCenterKey));
+    return stored.canConvert<QPointF>() ? stored.toPointF() : QPointF(0, 0);
+}
+
+QString VeridanSceneHandler::cameraLensSuffix()
+{
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    return SceneOverlayLayout::lensSuffix(store->value(QStringLiteral("Camera Lens"), 0).toInt());
+}
+
+// ---- item overlays
+
+QPen VeridanSceneHandler::overlayPen() const
+{
+    QPen pen(QBrush(sceneData ? sceneData->overlayColor : QColor(Qt::red)),
+             sceneData ? sceneData->lineWidth : 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return pen;
+}
+
+void VeridanSceneHandler::calibrateOverlay(SceneItemInterface *overlay) const
+{
+    auto *calibrated = dynamic_cast<CalibratedItemInterface *>(overlay);
+    if (calibrated && sceneData)
+        calibrated->setCalibration(sceneData->unit, sceneData->calibration);
+}
+
+void VeridanSceneHandler::drawRuler()
+{
+    if (!rulerShown) {
+        SceneServices *services = SceneServices::current();
+        if (!services || !sceneData)
+            return;
+        ruler = services->createRulerOverlay(overlayPen(), sceneData->itemFont, sceneData->itemBrush, this);
+        if (!ruler)
+            return;
+        rulerShown = true;
+    }
+    calibrateOverlay(ruler);
+    if (auto *drawn = dynamic_cast<RulerOverlayInterface *>(ruler))
+        drawn->renderScene();
+}
+
+void VeridanSceneHandler::createRectangle(double x1, double y1, double x2, double y2)
+{
+    trace(QStringLiteral("VeridanSceneHandler::createRectangle"), "VeridanSceneHandler", __LINE__);
+    if (!rectangleShown) {
+        SceneServices *services = SceneServices::current();
+        if (!services || !sceneData)
+            return;
+        rectangle = services->createRectangleOverlay(overlayPen(), sceneData->itemFont,
+                                                     sceneData->itemBrush, this);
+        if (!rectangle)
+            return;
+        rectangleShown = true;
+    }
+    calibrateOverlay(rectangle);
+    if (auto *placed = dynamic_cast<PlacedOverlayInterface *>(rectangle))
+        placed->renderScene(x1, y1, x2, y2);
+    trace(QStringLiteral("VeridanSceneHandler::createRectangle end"), "VeridanSceneHandler", __LINE__);
+}
+
+void VeridanSceneHandler::createGiant(double x1, double y1, double x2, double y2)
+{
+    if (!gaugeShown) {
+        SceneServices *services = SceneServices::current();
+        if (!services || !sceneData)
+            return;
+        gauge = services->createGaugeOverlay(overlayPen(), sceneData->itemFont, sceneData->itemBrush, this);
+        if (!gauge)
+            return;
+        gaugeShown = true;
+    }
+    calibrateOverlay(gauge);
+    if (auto *placed = dynamic_cast<PlacedOverlayInterface *>(gauge))
+        placed->renderScene(x1, y1, x2, y2);
+}
+
+bool VeridanSceneHandler::pointInRectangle(const QPointF &point) const
+{
+    if (!rectangleShown)
+        return true;
+    auto *overlay = dynamic_cast<RectangleOverlayInterface *>(rectangle);
+    return !overlay || overlay->labelContains(point);
+}
+
+void VeridanSceneHandler::addVerticalLine()
+{
+    trace(QStringLiteral("VeridanSceneHandler::addVerticalLine"), "VeridanSceneHandler", __LINE__);
+    if (calibrationLinesShown || !sceneData)
+        return;
+    const int middle = static_cast<int>(width() / 2);
+    const int bottom = static_cast<int>(height());
+    calibrationLine = new QGraphicsLineItem(middle, 0, middle, bottom);
+    calibrationLine->setPen(QPen(QBrush(sceneData->overlayColor), 4, Qt::SolidLine, Qt::SquareCap,
+                                 Qt::BevelJoin));
+    addItem(calibrationLine);
+    if (SceneServices *services = SceneServices::current()) {
+        const QPen handlePen(QBrush(sceneData->overlayColor), sceneData->lineWidth + 2,
+                             Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        calibrationHandle = services->createAdjustableLine(handlePen, sceneData->itemFont,
+                                                           sceneData->itemBrush, 1, this);
+    }
+    calibrationLinesShown = true;
+}
+
+double VeridanSceneHandler::getVerticalLinePosition() const
+{
+    auto *handle = dynamic_cast<AdjustableLineInterface *>(calibrationHandle);
+    if (calibrationLinesShown && handle)
+        return handle->verticalPosition();
+    return height() / 2;
+}
+
+void VeridanSceneHandler::displayMeasurementLine()
+{
+    if (!sceneData)
+        return;
+    trace(QStringLiteral("VeridanSceneHandler::displayMeasurementLine %1 %2")
+              .arg(sceneData->calibration).arg(sceneData->unit),
+          "VeridanSceneHandler", __LINE__);
+    const SceneOverlayLayout::ScaleBar bar =
+        SceneOverlayLayout::scaleBar(sceneData->calibration, sceneData->unit, width());
+    if (!bar.valid) {
+        trace(QStringLiteral("No scale bar for the calibration %1").arg(sceneData->calibration),
+              "VeridanSceneHandler", __LINE__);
+        return;
+    }
+    trace(QStringLiteral("%1").arg(sceneData->calibration * 400), "VeridanSceneHandler", __LINE__);
+    scaleBar = new QGraphicsRectItem(SceneOverlayLayout::scaleBarRect(width(), height(), bar.length));
+    scaleBar->setPen(Qt::NoPen);
+    scaleBar->setBrush(QBrush(sceneData->overlayColor));
+    addItem(scaleBar);
+    scaleBarLabel = new QGraphicsTextItem;
+    scaleBarLabel->setFont(QFont(QStringLiteral("Calibri"), 28, 70));
+    scaleBarLabel->setHtml(SceneOverlayLayout::scaleBarHtml(bar));
+    scaleBarLabel->setPos(SceneOverlayLayout::scaleBarLabelPosition(
+        static_cast<int>(width()), static_cast<int>(height()), bar.length));
+    addItem(scaleBarLabel);
+    scaleBarShown = true;
+}
+
+void VeridanSceneHandler::updateColorsForOverlayPatterns(const QColor &colour)
+{
+    trace(QStringLiteral("VeridanSceneHandler::updateColorsForOverlayPatterns %1").arg(colour.name()),
+          "VeridanSceneHandler", __LINE__);
+    if (sceneData)
+        sceneData->overlayColor = colour;
+    const auto recolour = [&colour](SceneItemInterface *overlay) {
+        QPen pen = overlay->itemPen();
+        pen.setColor(colour);
+        pen.setCosmetic(true);
+        overlay->setItemColor(pen);
+    };
+    if (rectangleShown && rectangle)
+        recolour(rectangle);
+    if (scaleBarShown && scaleBar)
+        scaleBar->setBrush(QBrush(colour));
+    if (gaugeShown && gauge)
+        recolour(gauge);
+    if (rulerShown && ruler)
+        recolour(ruler);
+    {
+        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+        store->setValue(QLatin1String(overlayColourKey), colour);
+    }
+    update();
+}
+
+// ---- painted overlays
+
+void VeridanSceneHandler::drawForeground(QPainter *painter, const QRectF &exposed)
+{
+    if (!sceneData)
+        return;
+    const int sceneWidth = static_cast<int>(width());
+    const int sceneHeight = static_cast<int>(height());
+    QPen pen = overlayPen();
+    pen.setCosmetic(true);
+    painter->setBrush(Qt::NoBrush);
+    if (gridShown)
+        paintGrid(painter, pen, exposed, sceneWidth, sceneHeight);
+    if (crossShown)
+        paintCrosshair(painter, pen, sceneWidth, sceneHeight);
+    paintCaption(painter, sceneWidth);
+    painter->setPen(pen);
+    painter->setFont(sceneData->itemFont);
+}
+
+void VeridanSceneHandler::paintGrid(QPainter *painter, const QPen &pen, const QRectF &exposed,
+                                    int sceneWidth, int sceneHeight)
+{
+    if (sceneData->gridSpacing < 1)
+        sceneData->gridSpacing = 1;
+    const double spacing = sceneData->gridSpacing;
+    const auto *host = dynamic_cast<const PictureWindowHost *>(mainWindow);
+    const QString device = host ? host->currentDeviceName() : QString();
+    const bool makerCamera = isUsbCameraName(device) || isScopeCameraName(device);
+    const QPointF centre = SceneOverlayLayout::gridCentre(sceneWidth, sceneHeight, spacing,
+                                                          makerCamera, gridCenterOffset());
+    SceneOverlayLayout::gridLines(sceneWidth, sceneHeight, spacing, centre, gridLines);
+    painter->setPen(pen);
+    painter->drawLines(gridLines);
+    painter->drawEllipse(centre, 5, 5);
+
+    const QBrush background = painter->background();
+    painter->setFont(sceneData->itemFont);
+    painter->setPen(QPen(Qt::black, 15));
+    painter->setBackground(QColor(255, 255, 255, 120));
+    painter->setBackgroundMode(Qt::OpaqueMode);
+    const int baseline = static_cast<int>(exposed.y() + exposed.height() - 30);
+    painter->drawText(QPointF(50, baseline),
+                      SceneOverlayLayout::gridSizeLabel(sceneData->calibration, spacing, sceneData->unit));
+    painter->setBackgroundMode(Qt::TransparentMode);
+    painter->setBackground(background);
+    painter->setPen(pen);
+}
+
+void VeridanSceneHandler::paintCrosshair(QPainter *painter, const QPen &pen, int sceneWidth,
+                                         int sceneHeight) const
+{
+    const int cx = sceneWidth / 2;
+    const int cy = sceneHeight / 2;
+    painter->setPen(pen);
+    painter->drawLine(cx - sceneWidth / 3, cy, cx + sceneWidth / 3, cy);
+    painter->drawLine(cx, cy - sceneHeight / 3, cx, cy + sceneHeight / 3);
+}
+
+void VeridanSceneHandler::paintCaption(QPainter *painter, int sceneWidth) const
+{
+    QFont font = sceneData->itemFont;
+    const int pixelSize = qMax(1, sceneWidth / 55);
+    font.setPixelSize(pixelSize);
+    font.setWeight(30);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(QColor(255, 255, 255), 5));
+    painter->setFont(font);
+    if (!captionShown)
+        return;
+    const auto *host = dynamic_cast<const PictureWindowHost *>(mainWindow);
+    if (!host)
+        return;
+    const bool zoomCamera = host->isViscaCameraConnected() || host->isFramedCameraConnected();
+    // The lens setting is read only while a zoom camera shows it.
+    const QString text = SceneOverlayLayout::captionText(
+        host->currentMagnificationName(), zoomCamera, zoomCamera ? cameraLensSuffix() : QString(),
+        host->zoomMagnificationText());
+    if (text.isEmpty())
+        return;
+    const QPointF origin(10, pixelSize);
+    painter->drawText(origin, text);
+    QPainterPath outline;
+    outline.addText(origin, font, text);
+    painter->strokePath(outline, QPen(Qt::black, 1));
 }

@@ -3,9 +3,11 @@
 #include "View/SegmentationValues.h"
 
 #include <QGraphicsScene>
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QStringList>
+#include <QVector>
 
 class ConcentricGroup; // defined by the measurement scene
 class QGraphicsLineItem;
@@ -13,6 +15,8 @@ class QGraphicsRectItem;
 class QGraphicsSceneMouseEvent;
 class QGraphicsTextItem;
 class QKeyEvent;
+class QPainter;
+class QPen;
 class QTimer;
 class SceneItemInterface;
 struct MeasurementSettings;
@@ -26,6 +30,11 @@ struct MeasurementSettings;
 //
 // Measurement items are groups implementing SceneItemInterface; the scene owns every item in
 // measurementItems(). Overlays (ruler, rectangle, gauge, calibration lines) are never in it.
+//
+// Overlays: the grid with its size label, the crosshair and the magnification caption are
+// painted over picture and items on every repaint; the ruler, rectangle, gauge, calibration
+// lines and scale bar are items the scene makes (the item kinds through SceneServices) and
+// keeps only in its own members, so every deletion goes through its delete operations.
 class VeridanSceneHandler : public QGraphicsScene
 {
     Q_OBJECT
@@ -99,16 +108,37 @@ public:
     void hideCross() { crossShown = false; }
     void showCameraMagnification() { captionShown = true; }
     void hideCameraMagnification() { captionShown = false; }
+    // The item overlays. A create on a shown overlay only updates it; a delete on one not
+    // shown does nothing.
+    void drawRuler();
     void deleteRuler();
+    // The rectangle and the gauge between two corners, in picture pixels.
+    void createRectangle(double x1, double y1, double x2, double y2);
     void deleteRectangle();
+    void createGiant(double x1, double y1, double x2, double y2);
     void deleteGiant();
+    // True without a rectangle, else whether the rectangle counts point as inside.
+    bool pointInRectangle(const QPointF &point) const;
+    // The calibration lines: a fixed vertical line through the middle and a draggable one.
+    void addVerticalLine();
     void removeVerticalLine();
+    // Where the draggable line is; half the scene height without the lines.
+    double getVerticalLinePosition() const;
+    // The scale bar in the lower right corner; callers remove the previous one first.
+    void displayMeasurementLine();
     void removeMeasurementLine();
+    // Recolours the overlays (not the calibration lines) and stores the colour.
+    void updateColorsForOverlayPatterns(const QColor &colour);
 
     // The grid centre offset and drag, shared by every picture scene of the process.
     static QPointF gridCenterOffset();
     static void setGridCenterOffset(const QPointF &offset);
     static bool isGridDragging();
+    static void resetGridCenter();
+    static void saveGridCenter(const QPointF &offset);
+    static QPointF readGridCenter();
+    // The caption's lens suffix from the setting "Camera Lens".
+    static QString cameraLensSuffix();
 
 signals:
     void updateColorBasedCountingValues(const SegmentationValues &color_segmentation_values);
@@ -123,8 +153,10 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override = 0;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override = 0;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override = 0;
+    // Grid, crosshair and caption over picture and items.
+    void drawForeground(QPainter *painter, const QRectF &exposed) override;
 
-    // Overlays (their drawing is added by the overlay work).
+    // Overlays.
     SceneItemInterface *ruler = nullptr;
     SceneItemInterface *rectangle = nullptr;
     SceneItemInterface *gauge = nullptr;
@@ -171,7 +203,16 @@ private:
     void renameAnnotation(SceneItemInterface *target);
     void removeAndDelete(SceneItemInterface *item);
     void forgetOverlay(SceneItemInterface *overlay);
+    // The overlay pen: the overlay colour at the record's pen width, square cap, bevel join.
+    QPen overlayPen() const;
+    void calibrateOverlay(SceneItemInterface *overlay) const;
+    void paintGrid(QPainter *painter, const QPen &pen, const QRectF &exposed, int width, int height);
+    void paintCrosshair(QPainter *painter, const QPen &pen, int width, int height) const;
+    void paintCaption(QPainter *painter, int width) const;
     void removeHighlightMarkers();
     // A parentless menu of texts at screenPos; the index chosen, or -1 when dismissed.
     int runMenu(const QStringList &texts, const QPointF &screenPos);
+
+    // Reused by every repaint, so that painting the grid allocates nothing.
+    QVector<QLineF> gridLines;
 };

@@ -412,6 +412,26 @@ void ItemsCoreTest::servicesHandOverMarkers()
         bool askAnnotationText(QString &) override { return true; }
         QList<QGraphicsItem *> highlightMarkers() override { return {}; }
         ColorCountingWindow *createColorCountingWindow(QWidget *) override { return nullptr; }
+        SceneItemInterface *createRulerOverlay(const QPen &, const QFont &, const QBrush &,
+                                               QGraphicsScene *) override
+        {
+            return nullptr;
+        }
+        SceneItemInterface *createRectangleOverlay(const QPen &, const QFont &, const QBrush &,
+                                                   QGraphicsScene *) override
+        {
+            return nullptr;
+        }
+        SceneItemInterface *createGaugeOverlay(const QPen &, const QFont &, const QBrush &,
+                                               QGraphicsScene *) override
+        {
+            return nullptr;
+        }
+        SceneItemInterface *createAdjustableLine(const QPen &, const QFont &, const QBrush &, int,
+                                                 QGraphicsScene *) override
+        {
+            return nullptr;
+        }
     } other;
     SceneServices::install(&other);
     TestLengthItem second(redPen(), QFont(), QBrush(), 2, &scene);

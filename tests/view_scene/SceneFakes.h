@@ -215,6 +215,26 @@ public:
         windows << window;
         return window;
     }
+    SceneItemInterface *createRulerOverlay(const QPen &, const QFont &, const QBrush &,
+                                           QGraphicsScene *) override
+    {
+        return nullptr;
+    }
+    SceneItemInterface *createRectangleOverlay(const QPen &, const QFont &, const QBrush &,
+                                               QGraphicsScene *) override
+    {
+        return nullptr;
+    }
+    SceneItemInterface *createGaugeOverlay(const QPen &, const QFont &, const QBrush &,
+                                           QGraphicsScene *) override
+    {
+        return nullptr;
+    }
+    SceneItemInterface *createAdjustableLine(const QPen &, const QFont &, const QBrush &, int,
+                                             QGraphicsScene *) override
+    {
+        return nullptr;
+    }
     QString reply;
     QList<QGraphicsItem *> markers;
     QList<FakeColorWindow *> windows;

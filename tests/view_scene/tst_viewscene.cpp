@@ -489,6 +489,7 @@ void ViewSceneTest::resetRectangleAndGridMenus()
     public:
         FakeRectangle() : FakeItem(17, QStringLiteral("Rectangle"), {QRectF(200, 200, 100, 100)}) {}
         void resetStoredPosition() override { calls << QStringLiteral("resetStoredPosition"); }
+        bool labelContains(const QPointF &) const override { return true; }
     };
     auto *rectangle = new FakeRectangle;
     scene->QGraphicsScene::addItem(rectangle);

@@ -1,6 +1,10 @@
 #include "Measurements/Items/ItemSceneServices.h"
 
+#include "Measurements/Items/VeridanAdjustableLine.h"
+#include "Measurements/Items/VeridanGaugeItem.h"
 #include "Measurements/Items/VeridanMeasurementsSegment.h"
+#include "Measurements/Items/VeridanRectangleOverlay.h"
+#include "Measurements/Items/VeridanRulerOverlay.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -27,6 +31,32 @@ QList<QGraphicsItem *> ItemSceneServices::highlightMarkers()
 ColorCountingWindow *ItemSceneServices::createColorCountingWindow(QWidget *)
 {
     return nullptr;
+}
+
+SceneItemInterface *ItemSceneServices::createRulerOverlay(const QPen &pen, const QFont &font,
+                                                         const QBrush &brush, QGraphicsScene *scene)
+{
+    return new VeridanRulerOverlay(pen, font, brush, scene);
+}
+
+SceneItemInterface *ItemSceneServices::createRectangleOverlay(const QPen &pen, const QFont &font,
+                                                             const QBrush &brush,
+                                                             QGraphicsScene *scene)
+{
+    return new VeridanRectangleOverlay(pen, font, brush, scene);
+}
+
+SceneItemInterface *ItemSceneServices::createGaugeOverlay(const QPen &pen, const QFont &font,
+                                                         const QBrush &brush, QGraphicsScene *scene)
+{
+    return new VeridanGaugeItem(pen, font, brush, scene);
+}
+
+SceneItemInterface *ItemSceneServices::createAdjustableLine(const QPen &pen, const QFont &font,
+                                                           const QBrush &brush, int index,
+                                                           QGraphicsScene *scene)
+{
+    return new VeridanAdjustableLine(pen, font, brush, index, scene);
 }
 
 void ItemSceneServices::installIfMissing()

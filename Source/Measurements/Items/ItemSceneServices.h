@@ -3,7 +3,7 @@
 #include "View/SceneServices.h"
 
 // The item family's side of the picture scenes' services: it hands the scenes the
-// three snap-marker items. The annotation dialog and the colour-counting window
+// three snap-marker items and makes their overlay items. The annotation dialog and the colour-counting window
 // belong to item kinds not built yet; until then they answer like Cancel and
 // "no window", which the scenes already handle.
 class ItemSceneServices : public SceneServices
@@ -14,6 +14,15 @@ public:
     bool askAnnotationText(QString &text) override;
     QList<QGraphicsItem *> highlightMarkers() override;
     ColorCountingWindow *createColorCountingWindow(QWidget *view) override;
+    SceneItemInterface *createRulerOverlay(const QPen &pen, const QFont &font, const QBrush &brush,
+                                           QGraphicsScene *scene) override;
+    SceneItemInterface *createRectangleOverlay(const QPen &pen, const QFont &font,
+                                               const QBrush &brush, QGraphicsScene *scene) override;
+    SceneItemInterface *createGaugeOverlay(const QPen &pen, const QFont &font, const QBrush &brush,
+                                           QGraphicsScene *scene) override;
+    SceneItemInterface *createAdjustableLine(const QPen &pen, const QFont &font,
+                                             const QBrush &brush, int index,
+                                             QGraphicsScene *scene) override;
 
     // Installs the family's services unless other services are installed already.
     static void installIfMissing();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Measurements/Items/VeridanMeasurementsSegment.h"
+#include "View/CalibratedItemInterface.h"
 #include "View/NumberedItemInterface.h"
 
 #include <QList>
@@ -13,7 +14,9 @@ class QGraphicsTextItem;
 // Base of the measurement items that show a value label: the item's number among
 // the items of its tool, the calibration, the value label and the click cross
 // markers of the three-click tools.
-class VeridanItemsGroup : public VeridanMeasurementsSegment, public NumberedItemInterface
+class VeridanItemsGroup : public VeridanMeasurementsSegment,
+                          public NumberedItemInterface,
+                          public CalibratedItemInterface
 {
 public:
     VeridanItemsGroup(QPen pen, QFont font, QBrush brush, int index, QGraphicsScene *scene);
@@ -25,7 +28,8 @@ public:
     void redo() override;
     bool isUndone() override;
 
-    virtual void setCalibration(QString unit, double unitsPerPixel);
+    // Also what the scenes call through CalibratedItemInterface.
+    void setCalibration(QString unit, double unitsPerPixel) override;
     virtual void setIndex(int index);
     // Also what the scenes call through NumberedItemInterface.
     void decrementIndex() override;
