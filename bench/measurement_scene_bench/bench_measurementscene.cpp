@@ -29,9 +29,9 @@ public:
     void clearButtonClicked() override {}
     void saveImageClicked() override {}
     int checkedCategoryButton() const override { return -1; }
-    QString currentModule() const override { return QStringLiteral("Inspection"); }
-    int imageWidth() const override { return 1920; }
-    QTableWidget *measurementTable() const override { return const_cast<QTableWidget *>(&table); }
+    QString getCurrentModule() const override { return QStringLiteral("Inspection"); }
+    int pictureWidth() const override { return 1920; }
+    QTableWidget *tableWidget() const override { return const_cast<QTableWidget *>(&table); }
     void sumCategoryCounts() override {}
     void streamMeasurementsTable() override {}
 
