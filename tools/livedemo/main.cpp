@@ -1,9 +1,12 @@
 // livedemo [--device N] [--seconds S] [--record PREFIX] [--screenshot FILE]
+//          [--grid N] [--cross] [--scale-bar CAL,UNIT]
 //
 // Shows live video of capture device N for S seconds in the live view, as the main window
 // does: controller frames go to the view, which draws them and counts the frame rate. With
 // --record it records from the second second to the end into PREFIX<date_time>.avi; with
 // --screenshot it saves a picture of the window at the end. Prints the last frame-rate text.
+// --grid, --cross and --scale-bar lay the grid of N pixels, the crosshair and the scale bar
+// of CAL units per pixel (for example 0.01,mm) over the picture.
 
 #include "App/StartUp.h"
 #include "Video/DirectShow/DirectShowCapture.h"
@@ -31,6 +34,9 @@ namespace {
 class DemoHost : public QObject, public PictureWindowHost
 {
 public:
+    QString currentDeviceName() const override { return device; }
+    QString device;
+
     bool isFullScreenView() const override { return false; }
     void showZoomMenu() override {}
     void resetRectangle() override {}
@@ -73,7 +79,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Save a picture of the window."),
                                         QStringLiteral("FILE"));
-    parser.addOptions({device, seconds, record, screenshot});
+    const QCommandLineOption grid(QStringLiteral("grid"), QStringLiteral("Grid of N pixels."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption cross(QStringLiteral("cross"), QStringLiteral("The crosshair."));
+    const QCommandLineOption scaleBar(QStringLiteral("scale-bar"),
+                                      QStringLiteral("Scale bar for CAL units per pixel."),
+                                      QStringLiteral("CAL,UNIT"));
+    parser.addOptions({device, seconds, record, screenshot, grid, cross, scaleBar});
     parser.process(application);
 
     bool ok = false;
@@ -86,8 +98,29 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("no device %1 (%2 listed)").arg(parser.value(device)).arg(deviceCount));
 
     DemoHost host;
+    host.device = QString::fromUtf8(DirectShowCapture::instance().captureDeviceName(index));
     MeasurementSettings sceneData;
     auto *scene = new VeridanLiveScene(&host, &sceneData);
+    if (parser.isSet(grid)) {
+        sceneData.gridSpacing = parseCount(parser, grid, 1, 100000, &ok);
+        if (!ok)
+            return fail(QStringLiteral("bad --grid"));
+        scene->showGrid();
+    }
+    if (parser.isSet(cross))
+        scene->showCross();
+    if (parser.isSet(scaleBar)) {
+        const QStringList parts = parser.value(scaleBar).split(QLatin1Char(','));
+        sceneData.calibration = parts.value(0).toDouble(&ok);
+        if (!ok || parts.size() != 2)
+            return fail(QStringLiteral("bad --scale-bar"));
+        sceneData.unit = parts.at(1);
+        // The bar sits in the frame's corner, so it follows the scene's size.
+        QObject::connect(scene, &QGraphicsScene::sceneRectChanged, scene, [scene] {
+            scene->removeMeasurementLine();
+            scene->displayMeasurementLine();
+        });
+    }
     QWidget window;
     window.setWindowTitle(QStringLiteral("livedemo"));
     auto *layout = new QVBoxLayout(&window);
