@@ -40,7 +40,8 @@ endfunction()
 
 # veridan_add_test(NAME <name> SOURCES ... [LIBS ...] [TIMEOUT s] [ENV k=v ...] [ARGS ...])
 # A Qt Test executable registered with CTest. Each run gets a fresh HOME and XDG tree
-# under the build folder and the offscreen platform, so no user file is touched.
+# under the build folder and the offscreen platform, so no user file is touched; file and
+# colour dialogs are Qt's own, so tests can drive them.
 function(veridan_add_test)
     cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;ARGS;LABELS" ${ARGN})
     set(exe "test_${ARG_NAME}")
@@ -56,7 +57,7 @@ function(veridan_add_test)
         set(ARG_TIMEOUT 300)
     endif()
     set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VERIDAN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;VERIDAN_KEEP_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${ARG_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VERIDAN_NO_NATIVE_DIALOGS=1;VERIDAN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;VERIDAN_KEEP_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${ARG_ENV}")
     if(ARG_LABELS)
         set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS}")
     endif()

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 int CustomDialog::getLanguage(const QStringList &languages)
 {
@@ -61,23 +62,64 @@ int CustomDialog::getLanguage(const QStringList &languages)
     return -1;
 }
 
+bool CustomDialog::nativeDialogsAllowed()
+{
+    return qEnvironmentVariableIntValue("VERIDAN_NO_NATIVE_DIALOGS") != 1;
+}
+
+void CustomDialog::setCommonOptions(QFileDialog &dialog, const char *acceptLabel)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("CustomDialog", acceptLabel));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !nativeDialogsAllowed());
+}
+
+QString CustomDialog::getExistingDirectory(QWidget *parent, const QString &caption, const QString &folder)
+{
+    qDebug() << "CustomDialog::getExistingDirectory";
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    setCommonOptions(dialog, QT_TRANSLATE_NOOP("CustomDialog", "Choose"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
 QString CustomDialog::getFileName(QWidget *parent, const QString &caption, const QString &folder,
                                   const QString &filter, bool open)
 {
-    Q_UNUSED(parent)
+    qDebug() << "CustomDialog::getFileName";
     QFileDialog dialog(nullptr, caption, folder, filter);
     if (open) {
-        dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("CustomDialog", "Open"));
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
     } else {
-        dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("CustomDialog", "Save"));
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
     }
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setCommonOptions(dialog, open ? QT_TRANSLATE_NOOP("CustomDialog", "Open") : QT_TRANSLATE_NOOP("CustomDialog", "Save"));
+    if (parent) {
+        QWidget *window = parent->window();
+        window->winId();
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(window->windowHandle());
+    }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QList<QUrl> chosen = dialog.selectedUrls();
-    return chosen.isEmpty() ? QString() : chosen.first().toLocalFile();
+    return chosen.isEmpty() ? QStringLiteral("") : chosen.first().toLocalFile();
+}
+
+QStringList CustomDialog::getFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                                       const QString &filter)
+{
+    qDebug() << "CustomDialog::getFileNames";
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    setCommonOptions(dialog, QT_TRANSLATE_NOOP("CustomDialog", "Open"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QStringList();
+    return dialog.selectedFiles();
 }

@@ -1,5 +1,6 @@
 #include "App/VeridanMessageBox.h"
 
+#include "App/DialogStyle.h"
 #include "App/VeridanCustom.h"
 
 #include <QCheckBox>
@@ -25,10 +26,7 @@ VeridanMessageBox::VeridanMessageBox(QWidget *parent)
     addButton(QMessageBox::Ok);
     addButton(QMessageBox::Cancel);
     setIcon(QMessageBox::Question);
-    setStyleSheet(QStringLiteral(
-        "QPushButton:!hover{width:90px;height:25px;background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}\n"
-        " QPushButton:hover{width:90px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
-        "  QPushButton:pressed{width:90px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}\n"));
+    setStyleSheet(DialogStyle::pushButtons(90));
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::WindowStaysOnTopHint);
 }
@@ -36,7 +34,7 @@ VeridanMessageBox::VeridanMessageBox(QWidget *parent)
 VeridanMessageBox::~VeridanMessageBox()
 {
     qDebug() << "VeridanMessageBox::~VeridanMessageBox";
-    if (dontShowAgain->isChecked()) {
+    if (!destructive && dontShowAgain->isChecked()) {
         qDebug() << "It is checked";
         std::unique_ptr<QSettings>(VeridanCustom::createMainStore())->setValue(hideWarningKey, true);
     }
@@ -49,11 +47,18 @@ void VeridanMessageBox::setTitleAndText(const QString &title, const QString &tex
     setText(text);
 }
 
+void VeridanMessageBox::setDestructive(bool on)
+{
+    qDebug() << "VeridanMessageBox::setDestructive";
+    destructive = on;
+    dontShowAgain->setVisible(!on);
+}
+
 int VeridanMessageBox::exec()
 {
     qDebug() << "VeridanMessageBox::exec";
     std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    if (store->contains(hideWarningKey) && store->value(hideWarningKey).toBool()) {
+    if (!destructive && store->contains(hideWarningKey) && store->value(hideWarningKey).toBool()) {
         qDebug() << "Goes here?";
         done(QMessageBox::Ok);
         return QMessageBox::Ok;

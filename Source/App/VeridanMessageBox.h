@@ -6,7 +6,8 @@ class QCheckBox;
 
 // The question box the user can silence for good: once its check box was ticked,
 // every later box answers OK at once until the Preferences clear "Hide Warning Message".
-// Only for informational warnings: confirmations of destructive actions use a plain box.
+// Confirmations of destructive actions (deleting, overwriting) call setDestructive(true):
+// such a box is always shown, offers no check box and never silences the others.
 class VeridanMessageBox : public QMessageBox
 {
     Q_OBJECT
@@ -16,10 +17,13 @@ public:
     ~VeridanMessageBox() override;
 
     void setTitleAndText(const QString &title, const QString &text);
+    void setDestructive(bool destructive);
+    bool isDestructive() const { return destructive; }
 
 public slots:
     int exec() override;
 
 private:
     QCheckBox *dontShowAgain;
+    bool destructive = false;
 };

@@ -1,18 +1,56 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QList>
+#include <QVector>
 
+#include <memory>
+
+class QCheckBox;
+class QColorDialog;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QSettings;
+class QSpinBox;
+class QStandardItem;
+class QTabBar;
+class QVBoxLayout;
 
-// The Preferences dialog. A stand-in of the full dialog: its signals and the
-// "Change Font and Color" button the main window connects.
+// The "Preferences" dialog of the general program. Most controls show a pending choice
+// that OK stores; the recording time limit, the auto-snap choice and the live-measurements
+// folder are stored at once. Building it writes the defaults of absent keys.
+// The capillaroscopy preferences derive from it: they add titles and a second page and
+// override the three virtuals.
 class VeridanSettings : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit VeridanSettings(QWidget *parent = nullptr);
+    VeridanSettings();
+    ~VeridanSettings() override;
+
+    // Writes the preferences and reports what changed through applySettings.
+    virtual void savePreferences();
+    // Re-reads the stored values into the controls.
+    using QDialog::update;
+    virtual void update();
+    virtual void checkRegisterCountingData();
+
+    void addNewTitle(const QString &title, int position);
+    void createTree();
+    static void addTitleChild(const QString &text, int row, QStandardItem *parent);
+
+    // The pending overlay colour.
+    QColor getOverlayPatternsColor() const;
+    void showItemColor();
+    // 0 "Lossless" … 3 "High", as the list shows it now.
+    int getVideoCompressionLevel() const;
 
     QPushButton *fontColorButton() const { return fontButton; }
 
@@ -21,6 +59,95 @@ signals:
     void changeItemColor();
     void changeSnapMeasurement();
 
-private:
+public slots:
+    void toggleSnapMeasurement(bool on);
+    void toggleCameraControlsPassword(bool on);
+    void changeCameraSettingsPassword();
+    void titleClicked(int index);
+    void itemColorClicked();
+    void okReleased();
+    void cancelReleased();
+    void applyReleased();
+    void toggleCategory();
+    void changeRecordingTime(double minutes);
+
+private slots:
+    void chooseLiveMeasurementsPath();
+    void chooseOverlayColor();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // A derived dialog's page, shown by title 1.
+    void setSecondPage(QWidget *page);
+
+    QTabBar *titleBar = nullptr;
+    QGroupBox *mainPage = nullptr;
+    QWidget *secondPage = nullptr;
+    QVBoxLayout *pageLayout = nullptr;
+
+    QGroupBox *generalGroup = nullptr;
+    QGroupBox *measurementGroup = nullptr;
+    QGroupBox *videoGroup = nullptr;
+    QGroupBox *focusStackGroup = nullptr;
+    QGroupBox *passwordGroup = nullptr;
+
+    // General Settings
+    QComboBox *languageBox = nullptr;
+    QRadioButton *metricButton = nullptr;
+    QRadioButton *imperialButton = nullptr;
+    QComboBox *decimalsBox = nullptr;
+    QCheckBox *latestFirstBox = nullptr;
+    QCheckBox *hideWarningsBox = nullptr;
+    QWidget *exportPropertiesRow = nullptr;
+    QCheckBox *exportPropertiesBox = nullptr;
+
+    // Measurement Settings
+    QDoubleSpinBox *thicknessSpin = nullptr;
+    QPushButton *chooseColorButton = nullptr;
+    QPushButton *changeColorButton = nullptr;
     QPushButton *fontButton = nullptr;
+    QWidget *crosshairRow = nullptr;
+    QSpinBox *crosshairSpin = nullptr;
+    QWidget *autoSnapRow = nullptr;
+    QCheckBox *autoSnapBox = nullptr;
+    QWidget *liveMeasurementsRow = nullptr;
+    QLineEdit *liveMeasurementsField = nullptr;
+    QPushButton *liveMeasurementsButton = nullptr;
+    QWidget *countCategoriesRow = nullptr;
+    QPushButton *showHideButton = nullptr;
+    QGroupBox *categoriesGroup = nullptr;
+    QVector<QLineEdit *> categoryFields;
+
+    // Video and Image Settings
+    QWidget *prefixRow = nullptr;
+    QLineEdit *prefixField = nullptr;
+    QComboBox *imageFormatBox = nullptr;
+    QWidget *compressionRow = nullptr;
+    QComboBox *compressionBox = nullptr;
+    QWidget *recordingTimeRow = nullptr;
+    QDoubleSpinBox *recordingTimeSpin = nullptr;
+    QLabel *recordingSizeLabel = nullptr;
+
+    // Focus Stack Settings
+    QCheckBox *saveStackImagesBox = nullptr;
+    QComboBox *stackLevelsBox = nullptr;
+
+    // Password Settings
+    QCheckBox *passwordBox = nullptr;
+    QPushButton *changePasswordButton = nullptr;
+
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+
+    std::unique_ptr<QColorDialog> overlayColorDialog;
+
+private:
+    void createGeneralGroup();
+    void createMeasurementGroup();
+    void createVideoGroup();
+    void createFocusStackGroup();
+    void createPasswordGroup();
+    void createOverlayColorDialog();
+    void loadStoredValues(QSettings &store);
+    void assemblePages();
 };

@@ -1,15 +1,17 @@
 #include "App/VeridanStatusLabel.h"
 
+#include <QDebug>
 #include <QMouseEvent>
 
-VeridanStatusLabel::VeridanStatusLabel(QWidget *parent)
-    : QLabel(parent)
+VeridanStatusLabel::VeridanStatusLabel(QWidget *parent, Qt::WindowFlags flags)
+    : QLabel(parent, flags)
 {
 }
 
 void VeridanStatusLabel::mousePressEvent(QMouseEvent *event)
 {
+    qDebug() << "VeridanStatusLabel::mousePressEvent";
     if (event->button() == Qt::RightButton)
         emit rightClickEvent(event);
-    QLabel::mousePressEvent(event);
+    event->accept();
 }
