@@ -73,35 +73,27 @@ int storedIndex(const QSettings &store, const QString &key, int count)
     return isInteger && index >= 0 && index < count ? index : -1;
 }
 
-QPushButton *unfocusedButton(const QString &text, const QString &style)
+// The sheet's 70 pixels are a least width: longer captions stay readable.
+QPushButton *styledButton(const QString &text, const QString &style)
 {
     auto *button = new QPushButton(text);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(style);
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + 16);
     return button;
 }
 
-// One row of a group: its own widget with zero margins, so the row can be hidden whole.
-QWidget *addRow(QVBoxLayout *group, const QList<QWidget *> &widgets, int labelWidth = 200)
+QPushButton *unfocusedButton(const QString &text, const QString &style)
 {
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < widgets.size(); ++i) {
-        QWidget *widget = widgets.at(i);
-        if (i == 0 && qobject_cast<QLabel *>(widget) && widget->maximumWidth() == QWIDGETSIZE_MAX)
-            widget->setMinimumWidth(labelWidth);
-        layout->addWidget(widget);
-    }
-    layout->addStretch();
-    group->addWidget(row);
-    return row;
+    QPushButton *button = styledButton(text, style);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
 }
 
+// Fixed at width, or at the caption's own width where the font needs more.
 QLabel *fixedLabel(const QString &text, int width)
 {
     auto *label = new QLabel(text);
-    label->setFixedWidth(width);
+    label->setFixedWidth(qMax(width, text.isEmpty() ? 0 : label->sizeHint().width()));
     return label;
 }
 
@@ -140,6 +132,39 @@ VeridanSettings::VeridanSettings()
             &VeridanSettings::changeRecordingTime);
     connect(compressionBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { changeRecordingTime(recordingTimeSpin->value()); });
+}
+
+// One row of a group: its own widget with zero margins, so the row can be hidden whole.
+// A leading label without a fixed width joins the page's label column.
+QWidget *VeridanSettings::addRow(QVBoxLayout *group, const QList<QWidget *> &widgets)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : widgets)
+        layout->addWidget(widget);
+    layout->addStretch();
+    auto *label = qobject_cast<QLabel *>(widgets.value(0));
+    if (label && label->maximumWidth() == QWIDGETSIZE_MAX)
+        columnLabels.append(label);
+    else if (label && qobject_cast<QLabel *>(widgets.value(1)))
+        columnPads.append(qMakePair(label, static_cast<QLabel *>(widgets.at(1))));
+    group->addWidget(row);
+    return row;
+}
+
+void VeridanSettings::alignLabelColumn()
+{
+    int width = 0;
+    for (const QLabel *label : qAsConst(columnLabels))
+        width = qMax(width, label->sizeHint().width());
+    for (QLabel *label : qAsConst(columnLabels))
+        label->setMinimumWidth(width);
+    // A fixed-width caption with an empty label after it: the two fill the column.
+    for (const auto &pad : qAsConst(columnPads)) {
+        const int spacing = pad.second->parentWidget()->layout()->spacing();
+        pad.second->setFixedWidth(qMax(0, width - pad.first->maximumWidth() - spacing));
+    }
 }
 
 VeridanSettings::~VeridanSettings()
@@ -222,6 +247,7 @@ void VeridanSettings::createMeasurementGroup()
     liveMeasurementsButton = new QPushButton(QStringLiteral("..."));
     liveMeasurementsButton->setFixedWidth(20);
     liveMeasurementsButton->setStyleSheet(heightOnlyStyle);
+    liveMeasurementsField->setMinimumWidth(200);
     connect(liveMeasurementsButton, &QPushButton::clicked, this, &VeridanSettings::chooseLiveMeasurementsPath);
     liveMeasurementsRow = addRow(layout, {new QLabel(QStringLiteral("Live Measurements Path:")),
                                           liveMeasurementsField, liveMeasurementsButton});
@@ -411,14 +437,13 @@ void VeridanSettings::assemblePages()
     pageLayout = new QVBoxLayout;
     pageLayout->addWidget(mainPage);
 
-    okButton = new QPushButton(tr("OK"));
-    cancelButton = new QPushButton(tr("Cancel"));
+    alignLabelColumn();
+    okButton = styledButton(tr("OK"), DialogStyle::pushButtons());
+    cancelButton = styledButton(tr("Cancel"), DialogStyle::pushButtons());
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton *button : {okButton, cancelButton}) {
-        button->setStyleSheet(DialogStyle::pushButtons());
-        buttons->addWidget(button);
-    }
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     connect(okButton, &QPushButton::clicked, this, &VeridanSettings::okReleased);
     connect(cancelButton, &QPushButton::clicked, this, &VeridanSettings::cancelReleased);
 

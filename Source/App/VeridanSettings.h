@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QVector>
 
 #include <memory>
@@ -142,6 +143,11 @@ protected:
     std::unique_ptr<QColorDialog> overlayColorDialog;
 
 private:
+    QList<QLabel *> columnLabels;
+    QList<QPair<QLabel *, QLabel *>> columnPads;
+
+    QWidget *addRow(QVBoxLayout *group, const QList<QWidget *> &widgets);
+    void alignLabelColumn();
     void createGeneralGroup();
     void createMeasurementGroup();
     void createVideoGroup();
