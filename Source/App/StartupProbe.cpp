@@ -27,7 +27,12 @@ StartupProbe::StartupProbe()
     in.close();
     if (lines.isEmpty())
         return;
-    script = QString::fromUtf8(lines.takeFirst()).trimmed();
+    script = QString::fromUtf8(lines.first()).trimmed();
+    // The line stays for the next start (repeated timed starts), unless it is a one-off
+    // step of a sequence of starts.
+    if (!script.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("once")))
+        return;
+    lines.removeFirst();
     QSaveFile out(file);
     if (out.open(QIODevice::WriteOnly)) {
         out.write(lines.join('\n'));
@@ -88,9 +93,12 @@ void StartupProbe::scheduleExit(QMainWindow *window) const
     if (exit.isEmpty())
         return;
     const int code = exit.section(QLatin1Char('@'), 0, 0).toInt();
-    const int delay = exit.section(QLatin1Char('@'), 1, 1).toInt();
+    const QString when = exit.section(QLatin1Char('@'), 1, 1);
     const QString text = value(QStringLiteral("log"));
-    QTimer::singleShot(delay, window, [window, code, text] {
+
+    auto *timer = new QTimer(window);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, window, [window, code, text] {
         if (!text.isEmpty())
             Logger::getInstance().Log(text, "StartupProbe::scheduleExit", __LINE__);
         auto *restart = window->findChild<QAction *>(QStringLiteral("actionRestart"));
@@ -99,4 +107,17 @@ void StartupProbe::scheduleExit(QMainWindow *window) const
         else
             QCoreApplication::exit(code);
     });
+    if (when != QLatin1String("frame")) {
+        timer->start(when.toInt());
+        return;
+    }
+    // The live view names its first drawn frame, which may come before the window shows;
+    // without a live view the run never ends, and the caller's time limit reports it.
+    QObject *liveView = window->findChild<QObject *>(QStringLiteral("liveView"));
+    if (!liveView)
+        return;
+    if (liveView->property("firstFrameShown").toBool())
+        timer->start(0);
+    else
+        QObject::connect(liveView, SIGNAL(firstFrameDrawn(int, int)), timer, SLOT(start()));
 }

@@ -10,7 +10,10 @@ class QMainWindow;
 //   language=<index>|cancel  answer the first-run language dialog
 //   exit=<code>@<ms>          end the event loop with code after ms (10 through the
 //                             window's "Restart" action when it has one)
+//   exit=<code>@frame         the same, once the live view has drawn its first frame
 //   log=<text>                write text to the log file just before the loop ends
+//   once                      take the line out of the file, so the next start runs the
+//                             next line; without it every start runs the same line
 class StartupProbe
 {
 public:

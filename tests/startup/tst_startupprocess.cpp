@@ -115,6 +115,9 @@ void StartupProcessTest::knownLanguageGoesStraightToTheWindow()
     writeText(probe, QStringLiteral("exit=0@300\n"));
     QCOMPARE(child->run({}, 60000), 0);
     QCOMPARE(storedLanguage(*child), QStringLiteral("0"));
+    // The same line serves the next start too.
+    QCOMPARE(child->run({}, 60000), 0);
+    QCOMPARE(startRecords(probe).size(), 2);
 }
 
 void StartupProcessTest::secondInstanceEndsAtOnce()
@@ -141,7 +144,7 @@ void StartupProcessTest::secondInstanceEndsAtOnce()
 void StartupProcessTest::restartTwiceKeepsTheArguments()
 {
     storeLanguage(*child, 0);
-    writeText(probe, QStringLiteral("exit=10@300\nexit=10@300\nexit=0@3000\n"));
+    writeText(probe, QStringLiteral("exit=10@300 once\nexit=10@300 once\nexit=0@3000\n"));
     const QStringList arguments{QStringLiteral("alpha"), QStringLiteral("two words")};
     QCOMPARE(child->run(arguments), 10);
 
@@ -157,7 +160,7 @@ void StartupProcessTest::restartTwiceKeepsTheArguments()
 void StartupProcessTest::killedInstanceLeavesNoStaleLock()
 {
     storeLanguage(*child, 0);
-    writeText(probe, QStringLiteral("exit=0@60000\nexit=0@300\n"));
+    writeText(probe, QStringLiteral("exit=0@60000 once\nexit=0@300\n"));
     QProcess first;
     first.setProcessEnvironment(child->environment());
     first.start(ChildProgram::programPath(), QStringList());

@@ -1,5 +1,6 @@
 #include "Video/LiveView/VeridanVideoView.h"
 
+#include "App/Logger.h"
 #include "Imaging/ImageEditing.h"
 #include "Video/LiveView/VeridanLiveScene.h"
 #include "Video/Recording/VeridanIntervalDisplay.h"
@@ -128,6 +129,12 @@ void VeridanVideoView::doUpdate()
     if (averagingActive)
         collectAveragedPicture(renderShownPicture(width, height));
     ++frameCounter;
+    if (!firstFrameShown) {
+        firstFrameShown = true;
+        Logger::getInstance().Log(QStringLiteral("First live frame drawn: %1 x %2").arg(width).arg(height),
+                                  "VeridanVideoView::doUpdate", __LINE__);
+        emit firstFrameDrawn(width, height);
+    }
 }
 
 void VeridanVideoView::printFps()

@@ -30,6 +30,7 @@ class VeridanVideoWrite;
 class VeridanVideoView : public VeridanViewHandler
 {
     Q_OBJECT
+    Q_PROPERTY(bool firstFrameShown READ hasShownAFrame)
 
 public:
     using LapseRecorderFactory = std::function<VeridanIntervalDisplay *()>;
@@ -61,6 +62,7 @@ public:
     void setLapseRecorderFactory(LapseRecorderFactory factory);
 
     int framesPerSecond() const { return measuredFps; }
+    bool hasShownAFrame() const { return firstFrameShown; }
     bool isRecording() const;
     bool isLapseRecording() const;
     VeridanVideoWrite *videoRecorder() const;
@@ -71,6 +73,8 @@ public:
     static constexpr int maximumWaitingFrames = 8;
 
 signals:
+    // Once per view, when the first live picture reaches the screen.
+    void firstFrameDrawn(int width, int height);
     void stopVideoRecording();
     void stopTimeLapseRecording();
 
@@ -100,6 +104,7 @@ private:
     QTimer *fpsTimer = nullptr;
     std::atomic<int> frameCounter{0};
     int measuredFps = 0;
+    bool firstFrameShown = false;
     VeridanLiveScene *liveScene = nullptr;
     QLabel *fpsLabel = nullptr;
     int shownWidth = 0;
