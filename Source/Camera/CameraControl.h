@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Camera/CameraLink.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace ControlSoftware {
+
+// The VISCA driver of camera types 1 to 8, at 9600 baud 8N1. Every operation is a
+// blocking request and reply on the calling thread; one thread at a time.
+// An operation succeeds only on the reply it waits for: a completion (an address-set
+// reply for the address set) from the camera; an error reply fails and is logged.
+class CameraControl
+{
+public:
+    struct CameraInfo
+    {
+        int address = 0;
+        int vendorId = 0;
+        int modelId = 0;
+        int romVersion = 0;
+        int socketNumber = 0;
+    };
+
+    // Sweeps the candidate ports at 9600 baud.
+    explicit CameraControl(const std::vector<int> &ports, SerialAccess access = {});
+    // Sends the interface clear and closes the port.
+    ~CameraControl();
+
+    bool openPort(int portNumber);
+    int cameraType() const { return type; }
+    bool closePort();
+    const CameraInfo &cameraInfo() const { return info; }
+    int cameraCount() const { return chainCount; }
+    void setAbortFlag(const std::atomic_bool *flag) { link.setAbortFlag(flag); }
+
+    bool getZoomPosition(int &zoom);
+    bool setZoomPosition(int zoom);
+    bool zoomTele();
+    bool zoomWide();
+    bool zoomStop();
+    bool getFocusPosition(int &position);
+    bool setFocusPosition(int position);
+    bool getFocusMode(int &mode);
+    bool setFocusMode(int mode);
+    bool getAEMode(int &mode);
+    bool setAEMode(int mode);
+    bool setExposureCompensationOn(int on);
+    bool getExposureCompensation(int &value);
+    bool setExposureCompensation(int value);
+    bool getShutterPosition(int &step);
+    bool setShutterPosition(int step);
+    bool getIrisPosition(int &step);
+    bool setIrisPosition(int step);
+    bool getGainPosition(int &step);
+    bool setGainPosition(int step);
+    bool getWhiteBalanceMode(int &mode);
+    bool setWhiteBalanceMode(int mode);
+    bool onePushWhiteBalance();
+    bool getClarityLevel(int &level);
+    bool setClarityLevel(int level);
+    bool getICRMode(int &mode);
+    bool setICRMode(int mode);
+    bool getResolutionRegister(int &index);
+    bool setResolutionRegister(int index);
+    bool setHDMIRegister(int mode);
+    bool memorySet(int memory);
+    bool memoryRecall(int memory);
+    bool initializeLens();
+    bool inquirePower(int &power);
+    bool sendCommand74(int value);
+    bool clearInterface();
+    bool setAddress();
+    bool refineCameraType();
+
+    // The zoom positions of a camera type at each whole zoom factor from 1x; empty for
+    // an unknown type.
+    static std::vector<unsigned short> zoomTable(int cameraType);
+    // Zoom in tenths of the factor for a position (a position beyond the table is the
+    // table's top), and the position for a zoom in tenths (false when out of range).
+    static int zoomForPosition(int cameraType, unsigned position);
+    static bool positionForZoom(int cameraType, int zoom, unsigned &position);
+
+    CameraControl(const CameraControl &) = delete;
+    CameraControl &operator=(const CameraControl &) = delete;
+
+private:
+    enum class Before { None, Purge, InterfaceClear };
+    enum class Expect { Completion, AddressSet };
+
+    void prepare(Before before);
+    bool send(std::initializer_list<unsigned char> command);
+    bool readMessage();
+    bool readReply(Expect expect);
+    void waitIfPending();
+    bool command(std::initializer_list<unsigned char> bytes);
+    bool inquiry(std::initializer_list<unsigned char> bytes, int replyLength);
+    int nibbleValue() const;
+    int byteAt(int index) const { return link.reply[index]; }
+
+    int chainCount = 0;
+    int port = 0;
+    bool pendingWait = false;
+    int type = 0;
+    CameraLink link;
+    CameraInfo info;
+};
+
+} // namespace ControlSoftware

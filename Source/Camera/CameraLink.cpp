@@ -1,0 +1,124 @@
+#include "Camera/CameraLink.h"
+
+#include "App/Logger.h"
+#include "Platform/Serial/SerialDeviceMap.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int writeAttempts = 3;
+
+} // namespace
+
+CameraLink::CameraLink(SerialAccess access) : serialAccess(std::move(access))
+{
+}
+
+CameraLink::~CameraLink()
+{
+    if (handle)
+        handle->close();
+}
+
+void CameraLink::setAbortFlag(const std::atomic_bool *flag)
+{
+    serialAccess.abortFlag = flag;
+    if (handle)
+        handle->setAbortFlag(flag);
+}
+
+bool CameraLink::open(int portNumber, int baudRate)
+{
+    if (handle)
+        closeClearingQueues();
+    std::unique_ptr<ISerialLink> link = serialAccess.makeLink();
+    const QString path = SerialDeviceMap::devicePath(portNumber);
+    if (!link || !link->open(path)) {
+        Logger::getInstance().Log(link ? link->errorString() : QStringLiteral("No serial link for ") + path,
+                                  "CameraLink::open", __LINE__);
+        return false;
+    }
+    // The queue sizes, time-out read-back and event mask of a COM port have nothing to
+    // set on a tty; the line settings follow the camera protocols.
+    SerialLineSettings settings;
+    settings.baudRate = baudRate;
+    if (!link->configure(settings))
+        Logger::getInstance().Log(link->errorString(), "CameraLink::open", __LINE__);
+
+    SerialTimeouts timeouts;
+    timeouts.readInterval = 100;
+    timeouts.readMultiplier = 50;
+    timeouts.readConstant = 1000;
+    timeouts.writeMultiplier = 500;
+    timeouts.writeConstant = 1000;
+    link->setTimeouts(timeouts);
+
+    handle = std::move(link);
+    sourceAddress = 0;
+    serialAccess.wait(20);
+    broadcast = 0;
+    return true;
+}
+
+bool CameraLink::isOpen() const
+{
+    return handle != nullptr;
+}
+
+bool CameraLink::writePacket(const unsigned char *data, int size, WriteRule rule)
+{
+    if (!handle)
+        return false;
+    int written = -1;
+    for (int attempt = 0; attempt < writeAttempts; ++attempt) {
+        if (attempt > 0)
+            handle->clearErrors();
+        written = handle->write(data, size);
+        if (written >= 0)
+            break;
+    }
+    if (rule == WriteRule::CallSucceeded)
+        return written >= 0;
+    return written >= size;
+}
+
+int CameraLink::read(unsigned char *buffer, int size)
+{
+    if (!handle)
+        return -1;
+    return handle->read(buffer, size);
+}
+
+bool CameraLink::closeClearingQueues()
+{
+    if (!handle)
+        return false;
+    handle->clearQueues();
+    handle->abortPendingIo();
+    handle->close();
+    handle.reset();
+    return true;
+}
+
+void CameraLink::closeOnce()
+{
+    if (!handle)
+        return;
+    handle->abortPendingIo();
+    handle->close();
+    handle.reset();
+}
+
+void CameraLink::clearQueues()
+{
+    if (handle)
+        handle->clearQueues();
+}
+
+void CameraLink::clearReply()
+{
+    std::memset(reply, 0, sizeof reply);
+    replyLength = 0;
+    replyType = 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Camera/SerialAccess.h"
+
+#include <memory>
+
+class ISerialLink;
+
+// A driver's open camera port and the buffer its reply reader reads into, with the
+// opening, writing and closing that both camera drivers share.
+class CameraLink
+{
+public:
+    static constexpr int replyCapacity = 32;
+
+    // How a written packet counts as good.
+    enum class WriteRule {
+        ByteCount,      // the last attempt wrote at least the whole packet
+        CallSucceeded,  // the last attempt's call did not fail
+    };
+
+    explicit CameraLink(SerialAccess access = {});
+    ~CameraLink();
+
+    // The shared first steps of a driver's openPort: open, line settings at this speed,
+    // camera time-outs, the 20 ms settling wait. Logs why an open failed.
+    bool open(int portNumber, int baudRate);
+    bool isOpen() const;
+
+    // Writes the packet in up to three attempts.
+    bool writePacket(const unsigned char *data, int size, WriteRule rule);
+    // Reads up to size bytes under the camera time-outs; -1 when the port failed or is closed.
+    int read(unsigned char *buffer, int size);
+
+    // The VISCA close: clear the queues, end pending I/O, close. False when nothing was open.
+    bool closeClearingQueues();
+    // The framed close: end pending I/O, close once.
+    void closeOnce();
+    void clearQueues();
+    void clearReply();
+
+    const SerialAccess &access() const { return serialAccess; }
+    void setAbortFlag(const std::atomic_bool *flag);
+
+    std::unique_ptr<ISerialLink> handle;
+    int sourceAddress = 0;
+    int broadcast = 0;
+    unsigned char reply[replyCapacity] = {};
+    int replyLength = 0;
+    int replyType = 0;
+
+    CameraLink(const CameraLink &) = delete;
+    CameraLink &operator=(const CameraLink &) = delete;
+
+private:
+    SerialAccess serialAccess;
+};

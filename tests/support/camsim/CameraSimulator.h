@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+// A serial zoom camera on a pseudo-terminal, for tests and for trying the program
+// without a camera. It is written from the camera protocols' own rules and shares no
+// code with the drivers, so a driver mistake fails a test instead of being mirrored.
+//
+// It holds the pty's slave side open itself (so a client's close never hangs up the
+// master), sets it raw and answers only while the client has put the line at the
+// protocol's speed with 8 data bits, no parity and one stop bit. A thread of its own
+// polls the master with a short time-out, so stop() returns within 100 ms.
+//
+// VISCA mode: header 8x (x 1..7) or 88, end FF; split packets are reassembled; more than
+// 16 bytes without FF gives 90 60 01 FF and a resync. Address set, broadcast interface
+// clear (relayed), interface clear (cancels pending commands), commands on two sockets
+// (ACK, then completion after the motion time; 90 60 03 FF when both are busy), cancel,
+// inquiries, the version and the refine inquiry of the chosen model, 16 memories.
+class CameraSimulator
+{
+public:
+    // Faults a test or the command line switches on.
+    struct Faults
+    {
+        int latencyMs = 0;           // before every reply
+        int chunkSize = 0;           // replies written in pieces of this many bytes ...
+        int chunkGapMs = 0;          // ... this far apart
+        bool silent = false;
+        int silentAfterPackets = -1; // answers this many packets, then stays silent
+        QByteArray errorFor;         // packets whose body starts so get an error reply
+        QByteArray garbage;          // written before every reply
+        bool endlessAcks = false;    // acknowledges over and over instead of answering
+        bool shortReplies = false;   // replies lose their last byte before the end
+        bool noticeAtStart = false;  // 90 38 FF before the first reply
+        int motionMs = 0;            // how long a command keeps its socket busy
+    };
+
+    struct LogEntry
+    {
+        double milliseconds = 0;     // since start()
+        bool fromClient = false;
+        QByteArray bytes;
+        QString note;
+    };
+
+    // The VISCA models by name: P70, K50, K70, P75, HLZ-P, HLZ-K, HLZ-PX, HLZ-KX.
+    static QStringList viscaModels();
+
+    explicit CameraSimulator(const QString &model = QStringLiteral("P70"));
+    ~CameraSimulator();
+
+    // Sets model id and refine byte from the model's name; false for an unknown name.
+    bool setModel(const QString &model);
+    void setModelId(int modelId);
+    // -1: the camera has no refine inquiry.
+    void setRefineByte(int refine);
+
+    // Opens the pty and starts answering; linkPath, when given, becomes a symbolic link
+    // to the slave device (an existing link there is replaced).
+    bool start(const QString &linkPath = QString());
+    void stop();
+    bool isRunning() const;
+    // The link path when one was asked for, else the slave device.
+    QString devicePath() const;
+    QString errorString() const;
+
+    Faults faults() const;
+    void setFaults(const Faults &faults);
+
+    // Every packet in and every write out, in order.
+    QVector<LogEntry> log() const;
+    void clearLog();
+    // Also appends each entry to this file as it happens.
+    void setLogFile(const QString &path);
+    static QString formatEntry(const LogEntry &entry);
+
+    int packetsReceived() const;
+    int zoomPosition() const;
+    int focusPosition() const;
+    bool autoFocus() const;
+    void setZoomPosition(int position);
+
+    CameraSimulator(const CameraSimulator &) = delete;
+    CameraSimulator &operator=(const CameraSimulator &) = delete;
+
+    class Engine;
+
+private:
+    std::unique_ptr<Engine> engine;
+};
