@@ -46,19 +46,24 @@ bool CameraLink::open(int portNumber, int baudRate)
     if (!link->configure(settings))
         Logger::getInstance().Log(link->errorString(), "CameraLink::open", __LINE__);
 
-    SerialTimeouts timeouts;
-    timeouts.readInterval = 100;
-    timeouts.readMultiplier = 50;
-    timeouts.readConstant = 1000;
-    timeouts.writeMultiplier = 500;
-    timeouts.writeConstant = 1000;
-    link->setTimeouts(timeouts);
+    link->setTimeouts(cameraTimeouts());
 
     handle = std::move(link);
     sourceAddress = 0;
     serialAccess.wait(20);
     broadcast = 0;
     return true;
+}
+
+SerialTimeouts CameraLink::cameraTimeouts()
+{
+    SerialTimeouts timeouts;
+    timeouts.readInterval = 100;
+    timeouts.readMultiplier = 50;
+    timeouts.readConstant = 1000;
+    timeouts.writeMultiplier = 500;
+    timeouts.writeConstant = 1000;
+    return timeouts;
 }
 
 bool CameraLink::isOpen() const

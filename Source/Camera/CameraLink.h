@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Camera/SerialAccess.h"
+#include "Platform/Serial/ISerialLink.h"
 
 #include <memory>
-
-class ISerialLink;
 
 // A driver's open camera port and the buffer its reply reader reads into, with the
 // opening, writing and closing that both camera drivers share.
@@ -38,6 +37,9 @@ public:
     void closeOnce();
     void clearQueues();
     void clearReply();
+
+    // Read interval 100 ms, 50 ms a byte plus 1000 ms in all; writes 500 ms a byte plus 1000.
+    static SerialTimeouts cameraTimeouts();
 
     const SerialAccess &access() const { return serialAccess; }
     void setAbortFlag(const std::atomic_bool *flag);

@@ -29,17 +29,6 @@ int openDescriptors()
     return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
 }
 
-SerialTimeouts cameraTimeouts()
-{
-    SerialTimeouts timeouts;
-    timeouts.readInterval = 100;
-    timeouts.readMultiplier = 50;
-    timeouts.readConstant = 1000;
-    timeouts.writeMultiplier = 500;
-    timeouts.writeConstant = 1000;
-    return timeouts;
-}
-
 // A pty pair of the test's own: the master side plays the far end.
 struct PtyPair
 {
@@ -120,7 +109,7 @@ void SerialPortTest::readReturnsAtCountIntervalOrTotal()
     PosixSerialLink link;
     QVERIFY2(link.open(pty.slave), qPrintable(link.errorString()));
     QVERIFY(link.configure(SerialLineSettings()));
-    link.setTimeouts(cameraTimeouts());
+    link.setTimeouts(CameraLink::cameraTimeouts());
     if (!sent.isEmpty())
         pty.send(sent);
     unsigned char buffer[16] = {};
@@ -198,7 +187,7 @@ void SerialPortTest::vanishedPeerReadsAsInputOutputError()
     PosixSerialLink link;
     QVERIFY(link.open(pty.slave));
     QVERIFY(link.configure(SerialLineSettings()));
-    link.setTimeouts(cameraTimeouts());
+    link.setTimeouts(CameraLink::cameraTimeouts());
     pty.closeMaster();
     unsigned char buffer[4];
     QElapsedTimer clock;
@@ -229,7 +218,7 @@ void SerialPortTest::configureSetsTheLineAndDropsOldBytes()
     QVERIFY(line.c_cflag & CLOCAL);
     QCOMPARE(line.c_iflag & (IXON | IXOFF), tcflag_t(0));
 
-    link.setTimeouts(cameraTimeouts());
+    link.setTimeouts(CameraLink::cameraTimeouts());
     unsigned char buffer[16];
     pty.send("new");
     QCOMPARE(link.read(buffer, 3), 3);
