@@ -4,6 +4,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <string>
 #include <vector>
 
 // Conversions between Qt pictures and OpenCV matrices, plus the small picture operations
@@ -29,4 +30,44 @@ public:
 
     // CLAHE on the picture's lightness (clip limit 4, 8 x 8 tiles); Format_RGB888 result.
     static QImage contrastWithClahe(const QImage &image);
+
+    // Lens correction, one operation per camera model. Each reads "Camera Zoom" and
+    // "Camera Lens" from the main settings store, takes the calibration of that zoom value
+    // and lens from the model's ":/DC/" resource and writes it, with the corrected camera
+    // matrix of a 1920 x 1080 frame, into the lens-correction file. A zoom value or lens
+    // without calibration writes nothing and keeps the previous file. The arguments do not
+    // change what is written.
+    static void M48lensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void HLZPXlensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void HLZPlensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void HLZKXlensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void HLZKlensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void P70900lensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void P70lensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void P75lensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void K50lensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void K702160PlensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void K70900lensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void K70lensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void HLZKAltResLensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void K50AltResLensCorrection(int frameWidth, int frameHeight, bool flag);
+    static void K70900AltResLensCorrection(int frameWidth, int frameHeight, bool flag);
+
+    // The whole text of a file or resource in UTF-8; the path itself when it cannot be opened.
+    static std::string loadResourceText(QString path);
+
+    // Replaces the lens-correction file with these matrices ("enable" 1). A failure keeps
+    // the previous file and is logged.
+    static void saveLensCorrection(const cv::Mat &cameraMatrix, const cv::Mat &distCoeffs,
+                                   const cv::Mat &correctedCameraMatrix);
+
+    // Undistorts the picture in place with the lens-correction file, scaled to its width;
+    // the picture comes back Format_RGB888. False, the picture unchanged, when the file is
+    // missing, unreadable or incomplete.
+    static bool correctLensDistortion(QImage &image);
+
+    // Folder the lens operations take their calibration resources from (":/DC/"); tests
+    // point it at a folder of their own.
+    static QString lensResourceRoot();
+    static void setLensResourceRoot(const QString &root);
 };
