@@ -13,24 +13,28 @@
 // pass is then butterflies between whole vectors; a row pass is a transpose, a column
 // pass and (where the layout asks for it) a transpose back.
 
+// Loops over the vectors of a block have fixed short lengths; fully unrolled, the
+// vectors stay in registers instead of an array on the stack.
+#define UNROLLED _Pragma("GCC unroll 16")
+
 namespace BlockTransformKernels {
 
 namespace {
 
 using V = cv::v_float32x4;
 
-inline V load(const float *p) { return cv::v_load(p); }
-inline void store(float *p, const V &v) { cv::v_store(p, v); }
-inline V splat(float value) { return cv::v_setall_f32(value); }
+CV_ALWAYS_INLINE V load(const float *p) { return cv::v_load(p); }
+CV_ALWAYS_INLINE void store(float *p, const V &v) { cv::v_store(p, v); }
+CV_ALWAYS_INLINE V splat(float value) { return cv::v_setall_f32(value); }
 
-inline V hardThreshold(const V &c, const V &threshold)
+CV_ALWAYS_INLINE V hardThreshold(const V &c, const V &threshold)
 {
     // |c| by masking the sign bit; a NaN compares false and becomes 0.
     return c & (cv::v_abs(c) > threshold);
 }
 
 // Lane 0 from dc, the other lanes from rest.
-inline V withFirstLane(const V &dc, const V &rest)
+CV_ALWAYS_INLINE V withFirstLane(const V &dc, const V &rest)
 {
     const V firstLane = cv::v_reinterpret_as_f32(cv::v_int32x4(-1, 0, 0, 0));
     return cv::v_select(firstLane, dc, rest);
@@ -43,7 +47,7 @@ inline int countNonZero(const V &v)
 
 // ---------------------------------------------------------------- transposes
 
-inline void transposeRegisters(V &a0, V &a1, V &a2, V &a3)
+CV_ALWAYS_INLINE void transposeRegisters(V &a0, V &a1, V &a2, V &a3)
 {
     V b0, b1, b2, b3;
     cv::v_transpose4x4(a0, a1, a2, a3, b0, b1, b2, b3);
@@ -87,8 +91,10 @@ inline void exchangeTiles(float *block, int n, int i, int j)
 template <int N>
 inline void transposeSquare(float *block)
 {
+    UNROLLED
     for (int i = 0; i < N / 4; ++i) {
         transposeTile(block + 4 * i * N + 4 * i, N, block + 4 * i * N + 4 * i, N);
+        UNROLLED
         for (int j = i + 1; j < N / 4; ++j)
             exchangeTiles(block, N, i, j);
     }
@@ -97,7 +103,9 @@ inline void transposeSquare(float *block)
 template <int N>
 inline void transposeSquareTo(const float *src, float *dst)
 {
+    UNROLLED
     for (int i = 0; i < N / 4; ++i)
+        UNROLLED
         for (int j = 0; j < N / 4; ++j)
             transposeTile(src + 4 * i * N + 4 * j, N, dst + 4 * j * N + 4 * i, N);
 }
@@ -105,38 +113,42 @@ inline void transposeSquareTo(const float *src, float *dst)
 // ---------------------------------------------------------------- vectors of a column group
 
 template <int N>
-inline void loadColumns(const float *src, int stride, V *v)
+CV_ALWAYS_INLINE void loadColumns(const float *src, int stride, V *v)
 {
+    UNROLLED
     for (int i = 0; i < N; ++i)
         v[i] = load(src + i * stride);
 }
 
 template <int N>
-inline void storeColumns(float *dst, int stride, const V *v)
+CV_ALWAYS_INLINE void storeColumns(float *dst, int stride, const V *v)
 {
+    UNROLLED
     for (int i = 0; i < N; ++i)
         store(dst + i * stride, v[i]);
 }
 
 template <int N>
-inline void scaleVectors(V *v, float factor)
+CV_ALWAYS_INLINE void scaleVectors(V *v, float factor)
 {
     const V f = splat(factor);
+    UNROLLED
     for (int i = 0; i < N; ++i)
         v[i] = v[i] * f;
 }
 
 template <int N>
-inline void thresholdVectors(V *v, float threshold)
+CV_ALWAYS_INLINE void thresholdVectors(V *v, float threshold)
 {
     const V t = splat(threshold);
+    UNROLLED
     for (int i = 0; i < N; ++i)
         v[i] = hardThreshold(v[i], t);
 }
 
 // Thresholds every vector; lane 0 of the first vector (coefficient (0, 0)) survives.
 template <int N>
-inline void thresholdVectorsKeepDc(V *v, float threshold)
+CV_ALWAYS_INLINE void thresholdVectorsKeepDc(V *v, float threshold)
 {
     const V dc = v[0];
     thresholdVectors<N>(v, threshold);
@@ -147,6 +159,7 @@ template <int N>
 inline int countVectors(const V *v)
 {
     int count = 0;
+    UNROLLED
     for (int i = 0; i < N; ++i)
         count += countNonZero(v[i]);
     return count;
@@ -154,18 +167,22 @@ inline int countVectors(const V *v)
 
 // ---------------------------------------------------------------- WHT of N vectors
 
-// Natural-order (Hadamard) WHT across N vectors, unnormalised.
+// Natural-order (Hadamard) WHT across N vectors, unnormalised: H_N = [H, H; H, -H] on
+// the two halves.
 template <int N>
-inline void whtVectors(V *v)
+CV_ALWAYS_INLINE void whtVectors(V *v)
 {
-    for (int span = 1; span < N; span *= 2)
-        for (int i = 0; i < N; i += 2 * span)
-            for (int k = i; k < i + span; ++k) {
-                const V a = v[k];
-                const V b = v[k + span];
-                v[k] = a + b;
-                v[k + span] = a - b;
-            }
+    if constexpr (N > 1) {
+        whtVectors<N / 2>(v);
+        whtVectors<N / 2>(v + N / 2);
+        UNROLLED
+        for (int k = 0; k < N / 2; ++k) {
+            const V a = v[k];
+            const V b = v[k + N / 2];
+            v[k] = a + b;
+            v[k + N / 2] = a - b;
+        }
+    }
 }
 
 // One constant-geometry stage across N vectors: forward halves, inverse is unscaled.
@@ -174,10 +191,12 @@ inline void forwardStageVectors(V *v)
 {
     V out[N];
     const V half = splat(0.5f);
+    UNROLLED
     for (int k = 0; k < N / 2; ++k) {
         out[k] = (v[2 * k] + v[2 * k + 1]) * half;
         out[k + N / 2] = (v[2 * k] - v[2 * k + 1]) * half;
     }
+    UNROLLED
     for (int i = 0; i < N; ++i)
         v[i] = out[i];
 }
@@ -186,10 +205,12 @@ template <int N>
 inline void inverseStageVectors(V *v)
 {
     V out[N];
+    UNROLLED
     for (int k = 0; k < N / 2; ++k) {
         out[2 * k] = v[k] + v[k + N / 2];
         out[2 * k + 1] = v[k] - v[k + N / 2];
     }
+    UNROLLED
     for (int i = 0; i < N; ++i)
         v[i] = out[i];
 }
@@ -209,6 +230,7 @@ inline V whtInVector(const V &a)
 template <int N>
 inline void whtColumns(float *block, float factor)
 {
+    UNROLLED
     for (int c = 0; c < N; c += 4) {
         V v[N];
         loadColumns<N>(block + c, N, v);
@@ -228,7 +250,9 @@ struct OddMatrix
     float c[N / 2][N / 2];
     OddMatrix()
     {
+        UNROLLED
         for (int m = 0; m < N / 2; ++m)
+            UNROLLED
             for (int n = 0; n < N / 2; ++n)
                 c[m][n] = float(std::sqrt(2.0 / N) * std::cos((2 * n + 1) * (2 * m + 1) * CV_PI / (2.0 * N)));
     }
@@ -250,14 +274,17 @@ inline void dctVectors(const V *x, V *X, float scale)
     } else {
         constexpr int H = N / 2;
         V sums[H], differences[H], even[H];
+        UNROLLED
         for (int n = 0; n < H; ++n) {
             sums[n] = x[n] + x[N - 1 - n];
             differences[n] = x[n] - x[N - 1 - n];
         }
         dctVectors<H>(sums, even, scale * invSqrt2);
         const OddMatrix<N> &odd = oddMatrix<N>;
+        UNROLLED
         for (int m = 0; m < H; ++m) {
             V sum = differences[0] * splat(odd.c[m][0] * scale);
+            UNROLLED
             for (int n = 1; n < H; ++n)
                 sum = cv::v_fma(differences[n], splat(odd.c[m][n] * scale), sum);
             X[2 * m] = even[m];
@@ -275,12 +302,15 @@ inline void idctVectors(const V *X, V *x, float scale)
     } else {
         constexpr int H = N / 2;
         V even[H], evenPart[H];
+        UNROLLED
         for (int m = 0; m < H; ++m)
             even[m] = X[2 * m];
         idctVectors<H>(even, evenPart, scale * invSqrt2);
         const OddMatrix<N> &odd = oddMatrix<N>;
+        UNROLLED
         for (int n = 0; n < H; ++n) {
             V oddPart = X[1] * splat(odd.c[0][n] * scale);
+            UNROLLED
             for (int m = 1; m < H; ++m)
                 oddPart = cv::v_fma(X[2 * m + 1], splat(odd.c[m][n] * scale), oddPart);
             x[n] = evenPart[n] + oddPart;
@@ -296,7 +326,9 @@ struct DctMatrix
     float c[N][N];
     DctMatrix()
     {
+        UNROLLED
         for (int k = 0; k < N; ++k)
+            UNROLLED
             for (int n = 0; n < N; ++n)
                 c[k][n] = float((k == 0 ? std::sqrt(1.0 / N) : std::sqrt(2.0 / N))
                                 * std::cos((2 * n + 1) * k * CV_PI / (2.0 * N)));
@@ -330,6 +362,7 @@ inline void dct4Pass(V *v)
 {
     V out[4];
     dctVectors<4>(v, out, 2.0f);
+    UNROLLED
     for (int i = 0; i < 4; ++i)
         v[i] = out[i];
 }
@@ -338,6 +371,7 @@ inline void idct4Pass(V *v)
 {
     V out[4];
     idctVectors<4>(v, out, 2.0f);
+    UNROLLED
     for (int i = 0; i < 4; ++i)
         v[i] = out[i];
 }
@@ -345,12 +379,14 @@ inline void idct4Pass(V *v)
 // 8 x 8 in registers: rows[2 r + h] is half h (columns 4h..4h+3) of row r.
 inline void loadBlock8(const float *src, V *rows)
 {
+    UNROLLED
     for (int i = 0; i < 16; ++i)
         rows[i] = load(src + 4 * i);
 }
 
 inline void storeBlock8(float *dst, const V *rows)
 {
+    UNROLLED
     for (int i = 0; i < 16; ++i)
         store(dst + 4 * i, rows[i]);
 }
@@ -362,6 +398,7 @@ inline void transposeBlock8(V *rows)
     transposeRegisters(rows[9], rows[11], rows[13], rows[15]);
     transposeRegisters(rows[1], rows[3], rows[5], rows[7]);
     transposeRegisters(rows[8], rows[10], rows[12], rows[14]);
+    UNROLLED
     for (int i = 0; i < 4; ++i)
         std::swap(rows[2 * i + 1], rows[8 + 2 * i]);
 }
@@ -370,9 +407,11 @@ inline void dctColumnsBlock8(V *rows)
 {
     for (int h = 0; h < 2; ++h) {
         V x[8], X[8];
+        UNROLLED
         for (int r = 0; r < 8; ++r)
             x[r] = rows[2 * r + h];
         dctVectors<8>(x, X, 1.0f);
+        UNROLLED
         for (int r = 0; r < 8; ++r)
             rows[2 * r + h] = X[r];
     }
@@ -400,6 +439,7 @@ void dctForward2x2(const float *src, float *dst, float *scratch)
     scratch[1] = (src[0] - src[1] + src[2] - src[3]) * 0.5f;
     scratch[2] = (src[0] + src[1] - src[2] - src[3]) * 0.5f;
     scratch[3] = (src[0] - src[1] - src[2] + src[3]) * 0.5f;
+    UNROLLED
     for (int i = 0; i < 4; ++i)
         dst[i] = scratch[i];
 }
@@ -547,11 +587,14 @@ void idctColumns8(const float *src, float *dst)
 void idctColumns8Alt(const float *src, float *dst)
 {
     // Straight from the matrix: x(n) = sum over k of C(k, n) X(k).
+    UNROLLED
     for (int half = 0; half < 8; half += 4) {
         V X[8], x[8];
         loadColumns<8>(src + half, 8, X);
+        UNROLLED
         for (int n = 0; n < 8; ++n) {
             V sum = X[0] * splat(dctMatrix8.c[0][n]);
+            UNROLLED
             for (int k = 1; k < 8; ++k)
                 sum = cv::v_fma(X[k], splat(dctMatrix8.c[k][n]), sum);
             x[n] = sum;
@@ -652,12 +695,14 @@ int dctDenoiseCount8x8(float *block, float threshold)
 
 void dctColumns16(const float *src, float *dst)
 {
+    UNROLLED
     for (int c = 0; c < 16; c += 4)
         dctColumnGroup<16>(src + c, dst + c, 1.0f);
 }
 
 void dctColumns16ThresholdKeepDc(const float *src, float *dst, float threshold)
 {
+    UNROLLED
     for (int c = 0; c < 16; c += 4) {
         V x[16], X[16];
         loadColumns<16>(src + c, 16, x);
@@ -672,6 +717,7 @@ void dctColumns16ThresholdKeepDc(const float *src, float *dst, float threshold)
 
 void idctColumns16(const float *src, float *dst)
 {
+    UNROLLED
     for (int c = 0; c < 16; c += 4)
         idctColumnGroup<16>(src + c, dst + c, 1.0f);
 }
@@ -733,15 +779,18 @@ void whtRow8(float *row)
 void whtRow16(float *row)
 {
     V w[4];
+    UNROLLED
     for (int i = 0; i < 4; ++i)
         w[i] = whtInVector(load(row + 4 * i));
     whtVectors<4>(w);
+    UNROLLED
     for (int i = 0; i < 4; ++i)
         store(row + 4 * i, w[i]);
 }
 
 void whtRows16x16(float *block)
 {
+    UNROLLED
     for (int r = 0; r < 16; ++r)
         whtRow16(block + 16 * r);
 }
@@ -751,8 +800,11 @@ void whtInPlace(float *array, int n)
     CV_DbgAssert(n >= 4 && (n & (n - 1)) == 0);
     for (int i = 0; i + 4 <= n; i += 4)
         store(array + i, whtInVector(load(array + i)));
+    UNROLLED
     for (int span = 4; span < n; span *= 2)
+        UNROLLED
         for (int start = 0; start < n; start += 2 * span)
+            UNROLLED
             for (int k = start; k < start + span; k += 4) {
                 const V a = load(array + k);
                 const V b = load(array + k + span);
@@ -855,28 +907,35 @@ void whtDenoise16x16(float *block, float threshold)
     float scratch[256];
     const V t = splat(threshold);
     const V orthonormal = splat(1.0f / 16.0f);
+    UNROLLED
     for (int c = 0; c < 16; c += 4) {
         V v[16];
         loadColumns<16>(block + c, 16, v);
         whtVectors<16>(v);
+        UNROLLED
         for (int r = 0; r < 16; r += 4) {
             transposeRegisters(v[r], v[r + 1], v[r + 2], v[r + 3]);
+            UNROLLED
             for (int i = 0; i < 4; ++i)
                 store(scratch + (c + i) * 16 + r, v[r + i]);
         }
     }
+    UNROLLED
     for (int c = 0; c < 16; c += 4) {
         V v[16];
         loadColumns<16>(scratch + c, 16, v);
         whtVectors<16>(v);
         const V dc = v[0] * orthonormal;
+        UNROLLED
         for (int i = 0; i < 16; ++i)
             v[i] = hardThreshold(v[i] * orthonormal, t);
         if (c == 0)
             v[0] = withFirstLane(dc, v[0]);
         whtVectors<16>(v);
+        UNROLLED
         for (int r = 0; r < 16; r += 4) {
             transposeRegisters(v[r], v[r + 1], v[r + 2], v[r + 3]);
+            UNROLLED
             for (int i = 0; i < 4; ++i)
                 store(block + (c + i) * 16 + r, v[r + i]);
         }
@@ -908,6 +967,7 @@ void whtRowStageHalf8x8(float *block)
 
 void whtColumnStageHalf8x8(float *block)
 {
+    UNROLLED
     for (int c = 0; c < 8; c += 4) {
         V v[8];
         loadColumns<8>(block + c, 8, v);
@@ -940,6 +1000,7 @@ void whtRowStage8x8(float *block)
 
 void whtColumnStage8x8(float *block)
 {
+    UNROLLED
     for (int c = 0; c < 8; c += 4) {
         V v[8];
         loadColumns<8>(block + c, 8, v);
