@@ -118,7 +118,8 @@ PicturesWidget::~PicturesWidget()
     delete loader;
     delete excelAction;
     qDeleteAll(copiedFiles);
-    delete focusStacking;
+    if (focusStacking)
+        disconnectFocusStacking();
 }
 
 QAction *PicturesWidget::createAction(const char *caption, void (PicturesWidget::*slot)(),
@@ -395,7 +396,12 @@ void PicturesWidget::disconnectFocusStacking()
 {
     focusStacking->disconnect();
     focusStackingActive = false;
-    delete focusStacking;
+    // A running stacking still holds the panel's progress bar: that panel goes once the
+    // run has returned.
+    if (focusStacking->isStacking())
+        focusStacking->closeWhenIdle();
+    else
+        delete focusStacking;
     focusStacking = nullptr;
 }
 

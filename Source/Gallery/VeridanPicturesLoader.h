@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include "Imaging/PictureLimits.h"
+
 #include <atomic>
 
 // Makes the picture strip's thumbnails and file-type icons on a thread of its own.
@@ -22,7 +24,7 @@ class VeridanPicturesLoader : public QThread
 public:
     static constexpr int defaultCacheBytes = 256 * 1024 * 1024;
     // Pictures declaring more pixels than this are never decoded (folders are untrusted).
-    static constexpr qint64 maxPixels = 150LL * 1000 * 1000;
+    static constexpr qint64 maxPixels = PictureLimits::maxPixels;
 
     VeridanPicturesLoader();
     ~VeridanPicturesLoader() override;

@@ -1,0 +1,15 @@
+#include "Imaging/PictureLimits.h"
+
+#include <QImageReader>
+
+bool PictureLimits::withinLimit(const QSize &size)
+{
+    return size.width() > 0 && size.height() > 0
+           && qint64(size.width()) * size.height() <= maxPixels;
+}
+
+QSize PictureLimits::boundedSize(const QString &path)
+{
+    const QSize size = QImageReader(path).size();
+    return withinLimit(size) ? size : QSize();
+}
