@@ -1,5 +1,6 @@
 #include "Imaging/FocusStackingEngine.h"
 
+#include "Imaging/LargeMatrixAllocator.h"
 #include "Imaging/PictureLimits.h"
 #include "Imaging/PyramidBlender.h"
 
@@ -31,6 +32,7 @@ FocusStackingEngine::FocusStackingEngine() = default;
 FocusStackingEngine::~FocusStackingEngine()
 {
     stacked.release();
+    LargeMatrixAllocator::releaseCachedBlocks();
 }
 
 void FocusStackingEngine::focusMeasure(cv::Mat &picture)
@@ -40,18 +42,18 @@ void FocusStackingEngine::focusMeasure(cv::Mat &picture)
     if (picture.channels() != 3 || (picture.depth() != CV_8U && picture.depth() != CV_32F))
         throw std::invalid_argument(wrongDepthText);
 
-    cv::Mat grey;
+    cv::Mat grey = LargeMatrixAllocator::matrix();
     cv::cvtColor(picture, grey, cv::COLOR_BGR2GRAY);
     if (grey.depth() == CV_32F)
         grey.convertTo(grey, CV_8U, 255.0);
-    cv::Mat median;
+    cv::Mat median = LargeMatrixAllocator::matrix();
     cv::medianBlur(grey, median, 3);
-    cv::Mat laplacian;
+    cv::Mat laplacian = LargeMatrixAllocator::matrix();
     cv::Laplacian(median, laplacian, CV_32F, 3, 1.0, 0.0);
-    cv::Mat edges;
+    cv::Mat edges = LargeMatrixAllocator::matrix();
     cv::convertScaleAbs(laplacian, edges, 1.0, 0.0);
     // A new matrix: the caller's pixels behind `picture` stay as they were.
-    cv::Mat map;
+    cv::Mat map = LargeMatrixAllocator::matrix();
     cv::GaussianBlur(edges, map, cv::Size(61, 61), 35.0, 35.0);
     picture = map;
 }
@@ -60,9 +62,9 @@ cv::Mat FocusStackingEngine::focusMask(cv::Mat first, cv::Mat second) const
 {
     focusMeasure(first);
     focusMeasure(second);
-    cv::Mat decision;
+    cv::Mat decision = LargeMatrixAllocator::matrix();
     cv::compare(first, second, decision, cv::CMP_GE);
-    cv::Mat mask;
+    cv::Mat mask = LargeMatrixAllocator::matrix();
     decision.convertTo(mask, CV_32F, 1.0 / 255.0);
     return mask;
 }
@@ -78,7 +80,7 @@ cv::Mat FocusStackingEngine::loadImage(const std::string &path)
     if (!PictureLimits::boundedSize(QString::fromStdString(path)).isValid())
         return cv::Mat();
     const cv::Mat picture = cv::imread(path, cv::IMREAD_COLOR);
-    cv::Mat converted;
+    cv::Mat converted = LargeMatrixAllocator::matrix();
     if (!picture.empty())
         picture.convertTo(converted, CV_32F, 1.0 / 255.0);
     return converted;
@@ -86,9 +88,9 @@ cv::Mat FocusStackingEngine::loadImage(const std::string &path)
 
 void FocusStackingEngine::unsharpMask(cv::Mat &picture)
 {
-    cv::Mat blurred;
+    cv::Mat blurred = LargeMatrixAllocator::matrix();
     cv::GaussianBlur(picture, blurred, cv::Size(5, 5), 30.0, 30.0);
-    cv::Mat sharpened;
+    cv::Mat sharpened = LargeMatrixAllocator::matrix();
     cv::addWeighted(picture, 2.0, blurred, -1.0, 0.0, sharpened);
     picture = sharpened;
 }
@@ -118,11 +120,13 @@ void FocusStackingEngine::addImage(cv::Mat frame)
     // Frames of another kind would only fail inside the fusion.
     if (!isAcceptedFrame(frame))
         return;
-    cv::Mat picture;
+    cv::Mat picture = LargeMatrixAllocator::matrix();
     try {
         cv::Mat colour = frame;
-        if (frame.channels() == 4)
+        if (frame.channels() == 4) {
+            colour = LargeMatrixAllocator::matrix();
             cv::cvtColor(frame, colour, cv::COLOR_BGRA2BGR);
+        }
         colour.convertTo(picture, CV_32F, 1.0 / 255.0);
     } catch (const std::exception &) {
         return;
@@ -141,7 +145,7 @@ void FocusStackingEngine::addImage(cv::Mat frame)
 
 cv::Mat FocusStackingEngine::result()
 {
-    cv::Mat picture;
+    cv::Mat picture = LargeMatrixAllocator::matrix();
     if (stacked.empty())
         return picture;
     if (sharpen)

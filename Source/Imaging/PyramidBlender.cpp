@@ -1,5 +1,7 @@
 #include "Imaging/PyramidBlender.h"
 
+#include "Imaging/LargeMatrixAllocator.h"
+
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 // so that one pass needs no picture of ones.
 cv::Mat weightedSum(const cv::Mat &left, const cv::Mat &right, const cv::Mat &weight)
 {
-    cv::Mat result;
+    cv::Mat result = LargeMatrixAllocator::matrix();
     cv::subtract(left, right, result);
     cv::multiply(result, weight, result);
     cv::add(result, right, result);
@@ -29,11 +31,11 @@ void PyramidBlender::buildLaplacianPyramid(const cv::Mat &picture, std::vector<c
     pyramid.reserve(size_t(levels));
     cv::Mat current = picture;
     for (int level = 0; level < levels; ++level) {
-        cv::Mat down;
+        cv::Mat down = LargeMatrixAllocator::matrix();
         cv::pyrDown(current, down);
-        cv::Mat up;
+        cv::Mat up = LargeMatrixAllocator::matrix();
         cv::pyrUp(down, up, current.size());
-        cv::Mat difference;
+        cv::Mat difference = LargeMatrixAllocator::matrix();
         cv::subtract(current, up, difference);
         pyramid.push_back(difference);
         current = down;
@@ -51,15 +53,15 @@ void PyramidBlender::buildMaskPyramid()
 {
     maskPyramid.clear();
     maskPyramid.reserve(size_t(levels) + 1);
-    cv::Mat first;
+    cv::Mat first = LargeMatrixAllocator::matrix();
     cv::cvtColor(mask, first, cv::COLOR_GRAY2BGR);
     maskPyramid.push_back(first);
     cv::Mat current = mask;
     for (int level = 1; level <= levels; ++level) {
         const cv::Size size = level < levels ? leftPyramid[size_t(level)].size() : leftSmallest.size();
-        cv::Mat down;
+        cv::Mat down = LargeMatrixAllocator::matrix();
         cv::pyrDown(current, down, size);
-        cv::Mat colour;
+        cv::Mat colour = LargeMatrixAllocator::matrix();
         cv::cvtColor(down, colour, cv::COLOR_GRAY2BGR);
         maskPyramid.push_back(colour);
         current = down;
@@ -85,7 +87,7 @@ cv::Mat PyramidBlender::reconstruct() const
     cv::Mat current = resultSmallest;
     for (int level = levels - 1; level >= 0; --level) {
         const cv::Mat &detail = resultPyramid[size_t(level)];
-        cv::Mat up;
+        cv::Mat up = LargeMatrixAllocator::matrix();
         cv::pyrUp(current, up, detail.size());
         cv::add(up, detail, up);
         current = up;

@@ -180,7 +180,6 @@ void TestFocusStackEngine::syntheticSeriesIsSharpEverywhere()
     engine.stackImages(seriesFiles, &bar);
     const cv::Mat result = grey(engine.result());
     QCOMPARE(result.size(), cv::Size(1280, 720));
-    cv::imwrite((folder.filePath("stacked.png")).toStdString(), engine.result());
 
     std::vector<cv::Mat> frames;
     for (const cv::Mat &frame : series->frames())

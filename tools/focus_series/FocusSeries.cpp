@@ -11,26 +11,29 @@ namespace {
 constexpr double sigmaPerStep = 0.6;
 constexpr double sigmaResolution = 0.15;
 
-// Colour noise of octaves from 1/64 of the size down to single pixels, each of half the
-// amplitude of the coarser one.
+// Colour noise of octaves from 64-pixel cells down to 2-pixel ones, each of 0.7 times the
+// amplitude of the coarser one. The finest octaves are blocks with hard edges: detail that
+// survives a 3 x 3 median yet fades under a blur of a pixel, as real focus detail does.
 cv::Mat fractalNoise(cv::Size size, cv::RNG &rng)
 {
     cv::Mat sum(size, CV_32FC3, cv::Scalar::all(0));
     double amplitude = 1.0;
     double total = 0;
-    for (int cell = 64; cell >= 1; cell /= 2) {
+    for (int cell = 64; cell >= 2; cell /= 2) {
         const cv::Size coarse(std::max(2, size.width / cell + 2), std::max(2, size.height / cell + 2));
         cv::Mat octave(coarse, CV_32FC3);
         rng.fill(octave, cv::RNG::UNIFORM, cv::Scalar::all(-1), cv::Scalar::all(1));
         cv::Mat fine;
         cv::resize(octave, fine, cv::Size(coarse.width * cell, coarse.height * cell), 0, 0,
-                   cell == 1 ? cv::INTER_NEAREST : cv::INTER_CUBIC);
+                   cell <= 4 ? cv::INTER_NEAREST : cv::INTER_CUBIC);
         sum += fine(cv::Rect(cv::Point(0, 0), size)) * amplitude;
         total += amplitude;
         amplitude *= 0.7;
     }
     cv::Mat texture;
-    sum.convertTo(texture, CV_8UC3, 110.0 / total, 128.0);
+    // Strong contrast: the sharpness measure works on 8-bit averages, which a faint
+    // texture would leave tied.
+    sum.convertTo(texture, CV_8UC3, 250.0 / total, 128.0);
     return texture;
 }
 
@@ -89,9 +92,9 @@ cv::Mat FocusSeries::makeDepth(cv::Size size, int count)
     }
     // Two steps: a raised block in the upper left, a sunk band across the lower part.
     const cv::Rect raised(size.width / 8, size.height / 8, size.width / 3, size.height / 3);
-    depth(raised) += 0.45 * last;
-    const cv::Rect sunk(size.width / 2, size.height * 5 / 8, size.width / 3, size.height / 4);
-    depth(sunk) -= 0.4 * last;
+    depth(raised) += 0.2 * last;
+    const cv::Rect sunk(0, size.height * 5 / 8, size.width, size.height / 4);
+    depth(sunk) -= 0.2 * last;
     cv::min(depth, last, depth);
     cv::max(depth, 0.0, depth);
     return depth;
