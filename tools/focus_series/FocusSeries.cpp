@@ -90,11 +90,11 @@ cv::Mat FocusSeries::makeDepth(cv::Size size, int count)
         for (int x = 0; x < size.width; ++x)
             row[x] = last * (0.05f + 0.8f * float(x) / float(size.width) + 0.1f * float(y) / float(size.height));
     }
-    // Two steps: a raised block in the upper left, a sunk band across the lower part.
-    const cv::Rect raised(size.width / 8, size.height / 8, size.width / 3, size.height / 3);
-    depth(raised) += 0.2 * last;
+    // Two steps: a raised band across the upper part, a sunk band across the lower part.
+    const cv::Rect raised(0, size.height / 8, size.width, size.height / 4);
+    depth(raised) += 0.15 * last;
     const cv::Rect sunk(0, size.height * 5 / 8, size.width, size.height / 4);
-    depth(sunk) -= 0.2 * last;
+    depth(sunk) -= 0.15 * last;
     cv::min(depth, last, depth);
     cv::max(depth, 0.0, depth);
     return depth;
