@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t hugePage = size_t(2) << 20;
 constexpr size_t largeBlock = 2 * hugePage;
-constexpr size_t maximumCachedBytes = size_t(768) << 20;
+constexpr size_t maximumCachedBytes = size_t(256) << 20;
 
 size_t blockLength(size_t bytes)
 {

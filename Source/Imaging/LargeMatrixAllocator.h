@@ -5,7 +5,7 @@
 // Matrix memory for full-size working pictures. Large blocks are aligned to 2 MB and
 // marked for transparent huge pages, so touching a fresh 40 MB picture costs a few
 // dozen page faults instead of ten thousand; on some virtual machines that is most of
-// the time of a fusion. Released large blocks are kept (at most 768 MB) for the next
+// the time of a fusion. Released large blocks are kept (at most 256 MB) for the next
 // matrix of the same size until releaseCachedBlocks(). Small blocks come from OpenCV's
 // own allocator. The allocator is never destroyed, so a matrix may outlive its maker.
 class LargeMatrixAllocator : public cv::MatAllocator
