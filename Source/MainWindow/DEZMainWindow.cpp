@@ -1,5 +1,7 @@
 #include "MainWindow/DEZMainWindow.h"
 
+#include "App/DEZFingerWidgets.h"
+
 DEZMainWindow::DEZMainWindow(QWidget *parent)
     : VeridanMainWindow(parent)
 {
@@ -49,3 +51,8 @@ void DEZMainWindow::saveAudio(const QString &, const QByteArray &) {}
 void DEZMainWindow::saveVideoAs(const QString &) {}
 void DEZMainWindow::saveAudioAs(const QString &) {}
 void DEZMainWindow::recordingDone(const QString &, const QString &) {}
+
+CameraCaptureBox *DEZMainWindow::examinationCaptureBox() const
+{
+    return fingerBox;
+}

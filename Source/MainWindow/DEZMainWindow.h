@@ -108,6 +108,7 @@ public:
     void setExaminationController(ExaminationController *controller);
     // The finger capture box of the examination layout; made with the first layout.
     DEZFingerWidgets *examinationFingerBox() const { return fingerBox; }
+    CameraCaptureBox *examinationCaptureBox() const override;
 
 protected:
     // The shutter sound in use; the embedded sound unless one was set.

@@ -1,5 +1,7 @@
 #include "MainWindow/MainWindowCameraControls.h"
 
+#include "Camera/CameraControls.h"
+
 #include "App/DeviceNames.h"
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
@@ -112,7 +114,16 @@ void MainWindowCameraControls::initializeautomatedFS() {}
 void MainWindowCameraControls::automateFocusStacking() {}
 void MainWindowCameraControls::cameraSettings(bool) {}
 void MainWindowCameraControls::focusStacking(bool) {}
-void MainWindowCameraControls::changeFocus(bool) {}
+void MainWindowCameraControls::changeFocus(bool nearer)
+{
+    if (!cameraControls)
+        return;
+    cameraControls->changeAutoFocus(0);
+    if (nearer)
+        cameraControls->incrFocusValue();
+    else
+        cameraControls->decrFocusValue();
+}
 bool MainWindowCameraControls::setPassword(const QString &) { return false; }
 void MainWindowCameraControls::disableZoomControls() {}
 void MainWindowCameraControls::handleCameraZoomKey(QKeyEvent *, bool) {}

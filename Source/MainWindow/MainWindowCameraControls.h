@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class CameraControls;
 class LiveSideWindow;
 class QCloseEvent;
 class QSplashScreen;
@@ -77,7 +78,9 @@ public:
     void cameraSettings(bool show) override;
     void cameraSettingsControlsEnabled() override;
     void focusStacking(bool enable) override;
+    // One focus step of the serial camera, auto focus switched off first.
     void changeFocus(bool nearer) override;
+    bool cameraFocusPanelsOpen() const override { return cameraSettingsMode || focusStackingMode; }
     void focusStackingControlsEnabled() override;
     void k50resolutionChanged() override;
     void resetK50CameraValues() override;
@@ -140,12 +143,10 @@ protected:
     bool cameraFailurePending = false;
     bool saveStackingFrames = false;
     QString autoCalibrationName;
-    // The serial camera control; stays null until it exists.
-    QObject *cameraControls = nullptr;
+    // The serial camera control, while a serial zoom camera is used.
+    CameraControls *cameraControls = nullptr;
 
     // Main-window state the shell does not hold yet.
-    bool cameraConnected = false;
-    int zoomPercent = 100;
     QFont overlayCaptionFont;
     QStringList deviceNames;
 

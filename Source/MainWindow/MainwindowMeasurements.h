@@ -52,9 +52,11 @@ protected:
     // Stand-ins of the view and calibration commands these tools call; they act once
     // their own work exists. Virtual so that tests can watch them.
     // Hides the measurement tools popup and takes distanceTool's action off both buttons.
-    virtual void disconnectLineAction();
+    void disconnectLineAction() override;
     // Warns on the picture when a known camera is still uncalibrated.
     virtual void checkUncalibratedCamera();
+
+    void clearAnnotationMode() override { annotationMode = false; }
 
     // True while one of the two annotation-line tools is active.
     bool annotationMode = false;

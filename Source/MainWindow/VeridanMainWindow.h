@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <QPixmap>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -58,6 +59,9 @@ class VeridanLiveScene;
 class VeridanVideoView;
 class VeridanViewHandler;
 class VeridanViewScrollArea;
+class LiveComparisonWidget;
+class VeridanSceneHandler;
+class QGraphicsPixmapItem;
 
 // The shell of the main window: the first of four layers. Each lower layer adds one
 // area of work and implements the virtual slots declared above it.
@@ -86,6 +90,8 @@ public:
 public:
     // Measurement layer
     virtual void resetRectangleTool() = 0;
+    // Takes the distance tool's action off the measurement buttons.
+    virtual void disconnectLineAction() = 0;
 
     // Camera layer
     virtual void addContrastWidget(bool show) = 0;
@@ -362,8 +368,9 @@ public slots:
     void rightClickMag(QMouseEvent *event);
 
 protected:
-    // Stand-ins of the overlay and lens-preset work: re-create the overlays for a new
-    // calibration, update the magnification buttons' texts. Virtual so tests can watch.
+    // Re-creates the overlays that are on for a new calibration or picture
+    // (VeridanMainWindowEditCommands.cpp); a stand-in of the lens-preset work updates the
+    // magnification buttons' texts. Virtual so tests can watch.
     virtual void foregroundFunctions();
     virtual void checkLensMagnification();
     // Presets and side-menu magnification buttons by the capture device's class.
@@ -399,6 +406,8 @@ protected:
     virtual QString chooseFileToOpen(const QString &caption, const QString &folder, const QString &filter);
     // A message box of the window, always on top.
     virtual void showWindowMessage(const QString &text);
+    // The common push-button look of the window's message boxes.
+    static QString pushButtonStyleSheet();
     // Stand-ins of the comparison, overlay and DXF windows and of the report window,
     // all closed until they exist: the first open comparison window takes the file.
     virtual bool comparisonWindowTakesFile(const QString &path);
@@ -428,7 +437,7 @@ public:
     void styleMenuToolButton(QToolButton *button, QAction *action);
     // Side menu, capture box and edit strip together; the DXF window turns them off.
     void enableToolPanels(bool enabled);
-    // Entering full screen: 100 ms later fit the picture and remember zoom mode 3.
+    // Leaving full screen: 100 ms later fit the picture and remember zoom mode 3.
     void scheduleFullScreenFit();
     // Each camera-controls request of the DXF window opens the camera settings.
     template <typename DxfWindow>
@@ -568,20 +577,96 @@ public slots:
     // Thumbnail loading progress of the picture strip, in the progress bar.
     void setLoading(int percent);
 
-    // View commands of the two picture areas; they act once the view commands exist.
+    // View, overlay and edit commands of the two picture areas
+    // (VeridanMainWindowViewCommands.cpp, VeridanMainWindowEditCommands.cpp).
     void fullScreenView() override;
+    // select true: the select mode; false: a measuring tool.
     void changeCursor(bool idle) override;
     void clearButtonClicked() override;
-    void zoomIn() {}
-    void zoomOut() {}
-    void zoomWheel(QPoint viewPos, QPoint areaPos, int delta) { (void)viewPos; (void)areaPos; (void)delta; }
-    void fullView() {}
-    void panning(QPointF delta) { (void)delta; }
-    void fullScreenClick(QPointF pos) { (void)pos; }
-    void scrollUp() {}
-    void scrollDown() {}
-    void mousePanCursor() {}
-    void mouseSelectCursor() {}
+    void zoomIn();
+    void zoomOut();
+    // The wheel zooms about the cursor, or with Caps Lock on steps the camera focus.
+    void zoomWheel(QPoint viewPos, QPoint areaPos, int delta);
+    void fullView();
+    // Stretches the visible view to the screen; nothing connects it.
+    void resizeImageArea();
+    void panning(QPointF delta);
+    void fullScreenClick(QPointF pos);
+    // Full screen with a picture of the work folder: the strip's next and previous one.
+    void scrollUp();
+    void scrollDown();
+    void mousePanCursor();
+    void mouseSelectCursor();
+    void enableCross(bool cross);
+    void graticuleFunc(bool checked);
+    void undoButtonClicked();
+    void redoButtonClicked();
+    void changedMeasurementType(QAction *action);
+    void uncheckCategoryButtons();
+    void drawCentreLine(const QImage &image);
+
+public:
+    // The common zoom step of the visible view; ignored for 0 and while the live
+    // comparison window is open.
+    void zoom(double factor);
+    double calculateZoomFactor(double heightRatio, double widthRatio) const;
+    // Hides the other top-level windows (full screen).
+    void hideTopLevelWidgets();
+    // Caps Lock toggled on and not held at this moment.
+    static bool isCapsLockOn();
+    // The focus-stacking panel or the serial camera's controls are open (the camera layer).
+    virtual bool cameraFocusPanelsOpen() const { return false; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Escape: full screen off, graticule off, the main page's rows, panels and spacers back.
+    void restoreNormalLayout();
+    void graticuleContextMenu();
+    // The still picture area, or the live one, that is visible now; null when neither is.
+    VeridanViewScrollArea *visiblePictureArea(bool liveFirst) const;
+    void showDigitalZoom();
+    void refreshMagnificationText();
+    void enterFullScreen();
+    void leaveFullScreen();
+    void removeGraticuleItem();
+    void showGraticuleError(const QString &text);
+    bool liveZoomPossible() const;
+    VeridanSceneHandler *currentPictureScene() const;
+    // Loads, checks and shows the graticule; false when it is not shown.
+    bool loadGraticule();
+    // The Open dialog of the graticule picture; empty when cancelled. Virtual for tests.
+    virtual QString chooseGraticuleFile(const QString &folder);
+    // The compare button of the side tool menu by compareMenuMode.
+    void disconnectCompareMenu();
+    void connectCompareMenu();
+    // The capillaroscopy layer's capture box of the examination, when it has one.
+    virtual CameraCaptureBox *examinationCaptureBox() const { return nullptr; }
+    // Clears the flag the annotation tools toggle (the measurement layer).
+    virtual void clearAnnotationMode() {}
+    // The main form's and the counting form's count fields to "0".
+    void zeroCategoryCounts();
+
+    // Zoom state: the still view's factor is zoomFactor; the live view keeps its own.
+    double liveZoomFactor = 1.0;
+    int liveViewWidth = 0;
+    int liveViewHeight = 0;
+    int zoomPercent = 100;
+    // Live video is set up (the camera layer sets it in initCameraView).
+    bool cameraConnected = false;
+    // The live comparison window; the zoom commands rest and panning goes to it while open.
+    bool liveComparisonOpen = false;
+    LiveComparisonWidget *liveComparison = nullptr;
+    // The graticule picture shown over the live image in full screen.
+    QPixmap graticulePicture;
+    QGraphicsPixmapItem *graticuleItem = nullptr;
+    // Set before the rectangle and gauge tools run again, read by them.
+    bool rectangleDoOnce = false;
+    bool gaugeDoOnce = false;
+    // The user agreed to lose the measurements; never cleared.
+    bool measurementsConfirmed = false;
+    // The shown picture's table came from its stored data.
+    bool sideFileTable = false;
+    QString sideFileTablePath;
 
 protected:
     void createPictureAreas();

@@ -20,6 +20,9 @@ void VeridanMainWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Control:
         ctrlHeld = true;
         break;
+    case Qt::Key_Escape:
+        restoreNormalLayout();
+        break;
     case Qt::Key_Space:
         if (!event->isAutoRepeat()) {
             Logger::getInstance().Log("Space", "VeridanMainWindow::keyPressEvent", __LINE__);

@@ -124,6 +124,5 @@ void VeridanMainWindow::rightClickMag(QMouseEvent *event)
     menu.exec(event->globalPos());
 }
 
-void VeridanMainWindow::foregroundFunctions() {}
 
 void VeridanMainWindow::checkLensMagnification() {}

@@ -16,8 +16,12 @@ void VeridanMainWindow::saveTable(QImageWriter *writer)
 
 void VeridanMainWindow::readTxtToTable(QImage &image, const QString &path)
 {
-    if (metadataBlock && !destroying)
+    if (metadataBlock && !destroying) {
         metadataBlock->readTxtToTable(image, path);
+        // A clear reads the picture's stored table again.
+        sideFileTable = true;
+        sideFileTablePath = path;
+    }
 }
 
 int VeridanMainWindow::testReadBytesArraysToTable(const PictureMetadataBlock::Entries &entries)

@@ -129,11 +129,6 @@ void VeridanMainWindow::setLoading(int percent)
     progressBar->setValue(percent);
 }
 
-void VeridanMainWindow::showZoomMenu()
-{
-    // The zoom popup comes with the view commands.
-}
-
 void VeridanMainWindow::resetRectangle()
 {
     if (!destroying)
@@ -159,18 +154,4 @@ void VeridanMainWindow::sumCategoryCounts()
 void VeridanMainWindow::streamMeasurementsTable()
 {
     // The streaming table export comes with its own work.
-}
-
-void VeridanMainWindow::fullScreenView()
-{
-    // Full-screen viewing comes with the view commands.
-}
-
-void VeridanMainWindow::changeCursor(bool idle)
-{
-    (void)idle;
-}
-
-void VeridanMainWindow::clearButtonClicked()
-{
 }

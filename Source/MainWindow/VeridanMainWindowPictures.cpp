@@ -246,6 +246,7 @@ void VeridanMainWindow::changeDEZScene(const QImage &image)
 void VeridanMainWindow::readOwnTable(const QImage &image)
 {
     // Never the side file of a picture opened earlier: its rows are not this image's.
+    sideFileTable = false;
     if (PictureMetadataBlock::hasBlock(PictureMetadataBlock::readEntries(image, QString()))) {
         QImage own = image;
         readTxtToTable(own, QString());
@@ -337,6 +338,11 @@ void VeridanMainWindow::exitOk()
     }
     sceneData.exitCancelled = false;
     qDebug() << "Exit OK Exits";
+}
+
+QString VeridanMainWindow::pushButtonStyleSheet()
+{
+    return QLatin1String(pushButtonStyle);
 }
 
 void VeridanMainWindow::showWindowMessage(const QString &text)

@@ -92,13 +92,3 @@ void VeridanMainWindow::scheduleFullScreenFit()
         connectZoomMenu();
     });
 }
-
-void VeridanMainWindow::zoomFit()
-{
-    // The picture views do not exist yet; fitting has nothing to act on.
-}
-
-void VeridanMainWindow::connectZoomMenu()
-{
-    // The zoom popup and its actions come with the picture views.
-}

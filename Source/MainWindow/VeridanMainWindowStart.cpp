@@ -198,6 +198,7 @@ void VeridanMainWindow::createMeasurementTypeGroup()
         ui->actionTriangle_Drawing};
     for (QAction *action : tools)
         measurementTypeGroup->addAction(action);
+    connect(measurementTypeGroup, &QActionGroup::triggered, this, &VeridanMainWindow::changedMeasurementType);
 }
 
 void VeridanMainWindow::createFolderTreeMenu()

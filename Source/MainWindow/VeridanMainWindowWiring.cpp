@@ -19,7 +19,8 @@ void VeridanMainWindow::installShellEventFilters()
     const QList<QObject *> watched = {
         menu->cameraControlsButton, menu->annotationButton, menu->compareButton, menu->overlayButton,
         menu->barcodeButton, menu->measurementButton, menu->deviceSettingsButton, ui->CompareMenu,
-        ui->GiantButton, ui->DensityButton, ui->GridButton, ui->MeasureDistanceButton, ui->ZoomButton};
+        ui->GiantButton, ui->DensityButton, ui->GridButton, ui->MeasureDistanceButton, ui->ZoomButton,
+        graticuleButton.get()};
     for (QObject *object : watched)
         object->installEventFilter(this);
 }
@@ -47,6 +48,9 @@ void VeridanMainWindow::connectShellSignals()
     connect(logoButton.get(), &QToolButton::pressed, this, &W::veridanAboutClicked);
     connect(ui->actionPanning, &QAction::triggered, this, &W::mousePanCursor);
     connect(ui->actionClear, &QAction::triggered, this, &W::clearButtonClicked);
+    connect(ui->actionUndo, &QAction::triggered, this, &W::undoButtonClicked);
+    connect(ui->actionRedo, &QAction::triggered, this, &W::redoButtonClicked);
+    connect(ui->actionGraticule, &QAction::toggled, this, &W::graticuleFunc);
     connect(ui->actionSave, &QAction::triggered, this, &W::saveImageClicked);
     connect(ui->actionTable, &QAction::toggled, this, &W::measurementTableClicked);
     connect(ui->actionCross, &QAction::triggered, this, &W::crossHairClicked);

@@ -1,0 +1,10 @@
+#include "Compare/LiveComparisonWidget.h"
+
+LiveComparisonWidget::LiveComparisonWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void LiveComparisonWidget::panningLiveView(double, double)
+{
+}
