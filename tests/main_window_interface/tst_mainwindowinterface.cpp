@@ -78,6 +78,7 @@ class MeasurementLayer : public CapillaroscopyLayer
 {
 public:
     void resetRectangleTool() override { record(Q_FUNC_INFO); }
+    void disconnectLineAction() override { record(Q_FUNC_INFO); }
     void readSnapMeasurement() override { record(Q_FUNC_INFO); }
     void disconnectOverlayAction() override { record(Q_FUNC_INFO); }
     void connectAnnotationAction() override { record(Q_FUNC_INFO); }
