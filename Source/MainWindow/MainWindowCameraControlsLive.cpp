@@ -57,6 +57,8 @@ void MainWindowCameraControls::playVideo()
         return;
     }
 
+    // exitOk returns to the select mode; a pan mode chosen before the freeze stays.
+    const bool keepPanning = sceneData.activeTool == VeridanLiveScene::panMode;
     exitOk();
     // The question runs events: a restart may have taken the controller, or another call
     // gone live, meanwhile.
@@ -122,7 +124,8 @@ void MainWindowCameraControls::playVideo()
             ui->actionCamera_Pin->setEnabled(resolutionSelectable());
             ui->actionCamera_Properties->setEnabled(deviceName != QLatin1String("DFG/USB2pro"));
             ui->LightButton->setEnabled(true);
-            if (sceneData.activeTool == VeridanLiveScene::panMode) {
+            if (keepPanning) {
+                ui->actionPanning->setChecked(true);
                 mousePanCursor();
             } else {
                 ui->actionSelect->setChecked(true);

@@ -115,6 +115,7 @@ public:
     int rectangleResets = 0;
     int gaugeOn = 0;
     int gaugeOff = 0;
+    QGraphicsScene *gaugeScene = nullptr;
     int stackedResults = 0;
 
     CountingController *controller() const { return static_cast<CountingController *>(captureController); }
@@ -184,7 +185,11 @@ public:
     }
 
     void resetRectangleTool() override { ++rectangleResets; }
-    void gaugeItemClicked(bool show) override { ++(show ? gaugeOn : gaugeOff); }
+    void gaugeItemClicked(bool show) override
+    {
+        ++(show ? gaugeOn : gaugeOff);
+        gaugeScene = show ? currentScene : nullptr;
+    }
     void resultImageStacking(const QImage &) override { ++stackedResults; }
 
 protected:
@@ -471,8 +476,10 @@ void LiveControlTest::panningModeStays()
     window->setActiveTool(tool);
     window->playVideo();
     QCOMPARE(window->form()->actionSelect->isChecked(), selectChecked);
-    if (!selectChecked)
+    if (!selectChecked) {
         QCOMPARE(window->activeTool(), 23);
+        QVERIFY(window->form()->actionPanning->isChecked());
+    }
 }
 
 void LiveControlTest::negativeZoomRunsDetection()
@@ -498,10 +505,14 @@ void LiveControlTest::overlaysComeBackOnTheNewScene()
     QCOMPARE(window->rectangleResets, 1);
     QCOMPARE(window->gaugeOff, 1); // the freeze switches the gauge off first
     QCOMPARE(window->gaugeOn, 1);
+    QCOMPARE(window->gaugeScene, static_cast<QGraphicsScene *>(window->stillScene()));
     window->playPauseVideoSwitch();
     QCOMPARE(window->mode(), 0);
     QCOMPARE(window->rectangleResets, 2);
-    QCOMPARE(window->gaugeOn, 2);
+    // Re-applying the calibration may draw it too; each drawing replaces the previous gauge.
+    QVERIFY(window->gaugeOn >= 2);
+    QCOMPARE(window->gaugeOff, 1);
+    QCOMPARE(window->gaugeScene, static_cast<QGraphicsScene *>(window->liveSceneOf()));
 }
 
 void LiveControlTest::pictureSettingsOnlyWhileLive()
