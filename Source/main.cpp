@@ -4,6 +4,7 @@
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Platform/OleScope.h"
 #include "Platform/SingleInstanceLock.h"
+#include "Platform/SqlCipher/SqlCipherRegistration.h"
 #include "VeridanVersion.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ void fillScreenWithoutWindowManager(QWidget *window)
 
 int main(int argc, char *argv[])
 {
+    registerSqlCipherDriver();
     SingleInstanceLock instanceLock(QStringLiteral("Veridan_IS_RUNNING"));
     if (!instanceLock.tryAcquire())
         return 0;

@@ -1,0 +1,302 @@
+#include "Capillaroscopy/Database/DEZDatabase.h"
+
+#include "App/FolderAccess.h"
+#include "App/VeridanCustom.h"
+#include "Capillaroscopy/Database/CipherSettings.h"
+#include "Capillaroscopy/Database/DatabaseKey.h"
+#include "Capillaroscopy/Database/LegacyDatabaseConverter.h"
+#include "Capillaroscopy/Database/MessageBoxDatabaseNotifier.h"
+#include "Capillaroscopy/Database/WriteTransaction.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQueryModel>
+#include <QStandardPaths>
+
+namespace {
+
+const char *const defaultDatabaseName = "VeridanData";
+
+std::unique_ptr<QSettings> mainStore()
+{
+    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
+}
+
+QString withSlashes(QString folder)
+{
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return folder;
+}
+
+} // namespace
+
+DEZDatabase::DEZDatabase(QObject *)
+    : QObject(nullptr)
+    , notifier(std::make_unique<MessageBoxDatabaseNotifier>())
+{
+    const auto store = mainStore();
+    QString configured = store->value(QStringLiteral("Capillaroscopy/databaseDir")).toString();
+    const bool folderMissing = configured.isEmpty() || !QFileInfo(configured).isDir();
+    if (folderMissing) {
+        QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        if (!documents.cd(QStringLiteral("VeridanDatabase"))) {
+            documents.mkpath(QStringLiteral("VeridanDatabase"));
+            documents.cd(QStringLiteral("VeridanDatabase"));
+        }
+        const QString replacement = withSlashes(documents.path() + QLatin1Char('/'));
+        if (!configured.isEmpty()) {
+            folderResetWarning = tr("The database folder %1 cannot be found.\n"
+                                    "The list of databases starts again with %2 in %3.")
+                                     .arg(configured, QLatin1String(defaultDatabaseName), replacement);
+        }
+        configured = replacement;
+        store->setValue(QStringLiteral("Capillaroscopy/databaseDir"), configured);
+        store->beginGroup(QStringLiteral("CapillaroscopyDatabases"));
+        store->remove(QStringLiteral("databaseDir"));
+        store->remove(QStringLiteral("DatabaseList"));
+        store->remove(QStringLiteral("DatabaseCount"));
+        store->endGroup();
+    }
+
+    const QString currentKey = QStringLiteral("CapillaroscopyDatabases/currentDatabase");
+    if (!folderMissing && store->contains(currentKey)) {
+        databaseName = store->value(currentKey).toString();
+    } else {
+        databaseName = QLatin1String(defaultDatabaseName);
+        store->setValue(currentKey, databaseName);
+    }
+    if (databaseName == QLatin1String(defaultDatabaseName)) {
+        store->setValue(QStringLiteral("CapillaroscopyDatabases/databaseDir/") + databaseName,
+                        configured);
+    }
+}
+
+DEZDatabase::~DEZDatabase()
+{
+    stopWatchdog();
+    remove();
+    patientModel.reset();
+}
+
+void DEZDatabase::setNotifier(std::unique_ptr<DEZDatabaseNotifier> replacement)
+{
+    notifier = std::move(replacement);
+}
+
+void DEZDatabase::setWatchdogPeriod(std::chrono::milliseconds period)
+{
+    watchdogPeriod = period;
+}
+
+QString DEZDatabase::currentFilePath() const
+{
+    return databaseFolder + databaseName + QStringLiteral(".dbb2");
+}
+
+QSqlDatabase DEZDatabase::connection() const
+{
+    return QSqlDatabase::database(databaseName, false);
+}
+
+bool DEZDatabase::isSafeFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.toUtf8().size() > 255)
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20
+            || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+void DEZDatabase::showOpenFailure(const QString &reason)
+{
+    QString text = tr("Unable to establish a database connection.\nClick Cancel to exit.")
+                   + databaseFolder + databaseName;
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    notifier->critical(tr("Cannot open database"), text);
+}
+
+bool DEZDatabase::open()
+{
+    qDebug() << "DEZDatabase::open";
+    const QScopedValueRollback<bool> openingNow(opening, true);
+    if (!folderResetWarning.isEmpty()) {
+        notifier->warning(tr("Database folder not found"), folderResetWarning);
+        folderResetWarning.clear();
+    }
+    if (!chooseFile())
+        return false;
+
+    if (LegacyDatabaseConverter::hasLegacyFile(databaseFolder, databaseName)) {
+        LegacyDatabaseConverter converter(databaseFolder, databaseName, *notifier);
+        if (!converter.convert())
+            return false;
+    }
+
+    QString problem;
+    bool opened = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(connectionMutex);
+        opened = openFile(true, &problem);
+    }
+    if (!opened) {
+        showOpenFailure(problem);
+        return false;
+    }
+    rebuildPatientModel();
+    checkDatabaseConnectivity();
+    return true;
+}
+
+// Settles databaseName and databaseFolder from the settings; shows why when it cannot.
+bool DEZDatabase::chooseFile()
+{
+    const auto store = mainStore();
+    const QString name = store->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString();
+    QString folder;
+    if (isSafeFileName(name)) {
+        folder = withSlashes(store->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/") + name)
+                                 .toString());
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lock(connectionMutex);
+        databaseName = name;
+        databaseFolder = folder;
+    }
+
+    if (name.isEmpty()) {
+        showOpenFailure(tr("No current database is chosen."));
+        return false;
+    }
+    if (!isSafeFileName(name)) {
+        showOpenFailure(tr("The database name is not a plain file name."));
+        return false;
+    }
+    if (folder.isEmpty()) {
+        showOpenFailure(tr("No folder is set for this database."));
+        return false;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        showOpenFailure(tr("The database folder does not exist. If it is on an external drive or "
+                           "a server, connect it and try again."));
+        return false;
+    }
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+
+    if (!isFolderWritable(folder)) {
+        const QString fallback =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+        QDir().mkpath(fallback);
+        notifier->warning(tr("Database folder is not writable"),
+                          tr("The database folder %1 is not writable.\nThe database %2 is opened in %3 instead.")
+                              .arg(folder, name, fallback));
+        folder = fallback;
+    }
+    std::lock_guard<std::recursive_mutex> lock(connectionMutex);
+    databaseFolder = folder;
+    return true;
+}
+
+// Opens the connection named after the database, keys it and prepares the schema. The
+// connection stays registered, closed, when this fails. Runs under connectionMutex.
+bool DEZDatabase::openFile(bool allowCreate, QString *problem)
+{
+    const QString key = DatabaseKey::load(problem);
+    if (key.isEmpty())
+        return false;
+
+    if (QSqlDatabase::contains(databaseName))
+        remove();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), databaseName);
+    db.setDatabaseName(currentFilePath());
+    db.setPassword(key);
+    db.setConnectOptions(allowCreate ? QString() : QStringLiteral("QSQLCIPHER_OPEN_NOCREATE"));
+    if (!db.open()) {
+        *problem = db.lastError().databaseText();
+        return false;
+    }
+    QString cipherProblem;
+    if (!applyCipherSettings(db, databaseName, true, &cipherProblem)) {
+        db.close();
+        *problem = tr("The database key in %1 does not open this file, or the file is not a "
+                      "database (%2).").arg(DatabaseKey::filePath(), cipherProblem);
+        return false;
+    }
+    if (!prepareSchema(problem)) {
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+// Creates, checks and upgrades the schema in one transaction, so a killed program leaves
+// the file as it was or fully upgraded.
+bool DEZDatabase::prepareSchema(QString *problem)
+{
+    WriteTransaction transaction(connection());
+    if (!transaction.isActive()) {
+        *problem = connection().lastError().text();
+        return false;
+    }
+    const int stored = storedVersion();
+    if (stored > currentSchemaVersion) {
+        *problem = tr("The database was written by a newer version of VERIDAN (schema %1). "
+                      "This version reads schema %2 and leaves the file as it is.")
+                       .arg(stored).arg(currentSchemaVersion);
+        return false;
+    }
+    schemaError.clear();
+    if (!createDatabase() || !checkDatabase()) {
+        *problem = tr("The database tables cannot be prepared: %1").arg(schemaError);
+        return false;
+    }
+    if (!transaction.commit()) {
+        *problem = connection().lastError().text();
+        return false;
+    }
+    return true;
+}
+
+void DEZDatabase::rebuildPatientModel()
+{
+    auto model = std::make_shared<QSqlQueryModel>();
+    model->setQuery(QStringLiteral("SELECT id, name, lastname, IdNumber, birthDate FROM cases"),
+                    connection());
+    model->setHeaderData(0, Qt::Horizontal, tr("ID"));
+    const auto store = mainStore();
+    store->beginGroup(QStringLiteral("Capillaroscopy"));
+    if (store->contains(QStringLiteral("case/0"))) {
+        for (int i = 0; i < 4; ++i) {
+            model->setHeaderData(i + 1, Qt::Horizontal,
+                                 store->value(QStringLiteral("case/%1").arg(i)).toString());
+        }
+    } else {
+        const QStringList titles = {tr("First Name"), tr("Last Name"), tr("ID Number"), tr("Birth Date")};
+        for (int i = 0; i < titles.size(); ++i)
+            model->setHeaderData(i + 1, Qt::Horizontal, titles.at(i));
+    }
+    patientModel = model;
+}
+
+bool DEZDatabase::remove()
+{
+    std::lock_guard<std::recursive_mutex> lock(connectionMutex);
+    if (!databaseName.isEmpty() && QSqlDatabase::contains(databaseName)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(databaseName, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(databaseName);
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+class QString;
+
+// How the database layer tells the user about its files. The program shows message boxes;
+// tests put a recording notifier in its place.
+class DEZDatabaseNotifier
+{
+public:
+    virtual ~DEZDatabaseNotifier() = default;
+
+    // GUI thread: opening or converting a database failed. Returns once the user has seen it.
+    virtual void critical(const QString &title, const QString &text) = 0;
+    // GUI thread: something the user should know while the database opens all the same.
+    virtual void warning(const QString &title, const QString &text) = 0;
+
+    // Watchdog thread: the database file cannot be reached. Returns at once; closed runs,
+    // on any thread, once the user has closed the warning.
+    virtual void showConnectionLost(const QString &title, const QString &text,
+                                    std::function<void()> closed) = 0;
+    // GUI thread: takes down a lost-connection warning that is still showing or on its way;
+    // its closed callback never runs afterwards.
+    virtual void dismissConnectionLost() = 0;
+};

@@ -1,0 +1,139 @@
+#include "Capillaroscopy/Database/DatabaseKey.h"
+
+#include "App/Logger.h"
+#include "App/VeridanCustom.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSettings>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const int keyBytes = 32;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DatabaseKey", text);
+}
+
+QByteArray randomKeyText()
+{
+    quint32 words[keyBytes / sizeof(quint32)];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char *>(words), keyBytes).toHex();
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes a new key file under a name of its own and links it into place, so a reader
+// never sees half a file and a key another process created meanwhile is kept.
+bool createKeyFile(const QString &path, QString *problem)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    const QString temporary = QStringLiteral("%1/.DatabaseKey.%2.%3.tmp")
+                                  .arg(folder)
+                                  .arg(::getpid())
+                                  .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const int fd = ::open(temporaryName.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *problem = tr("The database key file %1 cannot be created.").arg(path);
+        return false;
+    }
+    QByteArray content = QByteArrayLiteral("[Database]\nKey=") + randomKeyText() + '\n';
+    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
+    content.fill('\0');
+    ::close(fd);
+
+    const QByteArray finalName = QFile::encodeName(path);
+    bool placed = false;
+    if (written) {
+        if (::link(temporaryName.constData(), finalName.constData()) == 0 || errno == EEXIST)
+            placed = true;
+        else
+            placed = ::rename(temporaryName.constData(), finalName.constData()) == 0;
+    }
+    ::unlink(temporaryName.constData());
+    if (!placed) {
+        *problem = tr("The database key file %1 cannot be written.").arg(path);
+        return false;
+    }
+    syncFolder(folder);
+    Logger::getInstance().Log(QStringLiteral("Created the database key file %1").arg(path),
+                              "DatabaseKey::load", __LINE__);
+    return true;
+}
+
+// A key file open to group or others is closed to them before it is read.
+void keepPrivate(const QString &path)
+{
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &status) != 0 || (status.st_mode & 077) == 0)
+        return;
+    if (::chmod(name.constData(), 0600) == 0) {
+        Logger::getInstance().Log(QStringLiteral("The database key file %1 was open to other users; "
+                                                 "it is now readable by its owner alone").arg(path),
+                                  "DatabaseKey::load", __LINE__);
+    }
+}
+
+} // namespace
+
+QString DatabaseKey::filePath()
+{
+    const std::unique_ptr<QSettings> mainStore(VeridanCustom::createMainStore());
+    return QFileInfo(mainStore->fileName()).absolutePath() + QStringLiteral("/DatabaseKey.ini");
+}
+
+QString DatabaseKey::load(QString *problem)
+{
+    const QString path = filePath();
+    if (!QFileInfo::exists(path) && !createKeyFile(path, problem))
+        return QString();
+    keepPrivate(path);
+
+    QSettings file(path, QSettings::IniFormat);
+    const QString key = file.value(QStringLiteral("Database/Key")).toString();
+    if (file.status() != QSettings::NoError) {
+        *problem = tr("The database key file %1 cannot be read.").arg(path);
+        return QString();
+    }
+    if (key.isEmpty()) {
+        *problem = tr("The database key in %1 is empty.").arg(path);
+        return QString();
+    }
+    return key;
+}

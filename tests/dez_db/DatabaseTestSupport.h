@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Capillaroscopy/Database/DEZDatabaseNotifier.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class DEZDatabase;
+class QSqlDatabase;
+
+namespace DatabaseTest {
+
+// The key the tests encrypt with; written to DatabaseKey.ini by useKey().
+QString testKey();
+
+// Writes DatabaseKey.ini (mode 0600) holding key.
+void useKey(const QString &key);
+// Clears the main settings store and points it at database name in folder (with "/").
+void useDatabase(const QString &folder, const QString &name);
+
+// Builds the fixture files of tests/data/db into folder; false when a tool failed.
+bool makeFixtures(const QString &folder);
+
+QByteArray sha256(const QString &path);
+QByteArray header(const QString &path);
+// Every file below folder, as paths relative to it, sorted.
+QStringList filesBelow(const QString &folder);
+
+// Rows of a one-column statement on the open connection, as texts.
+QStringList column(const QSqlDatabase &db, const QString &statement);
+
+// Remembers what the database tells the user. The lost-connection warning closes at once
+// unless holdWarnings is set, as if the user clicked OK.
+class RecordingNotifier : public DEZDatabaseNotifier
+{
+public:
+    void critical(const QString &title, const QString &text) override;
+    void warning(const QString &title, const QString &text) override;
+    void showConnectionLost(const QString &title, const QString &text,
+                            std::function<void()> closed) override;
+    void dismissConnectionLost() override;
+
+    QStringList criticalTitles() const;
+    QStringList criticalTexts() const;
+    QStringList warningTitles() const;
+
+    std::atomic<int> lostWarnings{0};
+    std::atomic<int> dismissals{0};
+    std::atomic<bool> holdWarnings{false};
+
+private:
+    mutable std::mutex mutex;
+    QStringList criticals;
+    QStringList criticalBodies;
+    QStringList warnings;
+};
+
+// A database object with a recording notifier the test can look at.
+struct TestDatabase
+{
+    TestDatabase();
+    ~TestDatabase();
+    std::unique_ptr<DEZDatabase> database;
+    RecordingNotifier *notifier = nullptr;
+};
+
+} // namespace DatabaseTest

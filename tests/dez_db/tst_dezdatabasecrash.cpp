@@ -1,0 +1,243 @@
+// A database process killed at any moment leaves every file whole: committed blobs stay,
+// a killed conversion leaves the older file or a verified new one, and a killed upgrade is
+// finished by the next open.
+#include "DatabaseTestSupport.h"
+
+#include "Capillaroscopy/Database/DatabaseKey.h"
+#include "Platform/SqlCipher/SqlCipherRegistration.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QBuffer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace DatabaseTest;
+
+namespace {
+
+// A connection for looking into a file after the child is gone.
+class Inspection
+{
+public:
+    Inspection(const QString &file, const QString &key,
+               const QString &options = QStringLiteral("QSQLCIPHER_OPEN_NOCREATE"))
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), QStringLiteral("inspection"));
+        db.setDatabaseName(file);
+        db.setPassword(key);
+        db.setConnectOptions(options);
+        opened = db.open();
+    }
+    ~Inspection()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("inspection"));
+    }
+    QSqlDatabase db;
+    bool opened = false;
+};
+
+QString childProgram()
+{
+    return QStringLiteral(VERIDAN_DB_CHILD);
+}
+
+// Waits, looking every millisecond, until condition holds or the child has ended.
+template<typename Condition>
+bool waitFor(QProcess &child, Condition condition, int timeoutMs = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (child.state() == QProcess::NotRunning || timer.elapsed() > timeoutMs)
+            return false;
+        child.waitForReadyRead(1);
+    }
+    return true;
+}
+
+void fillLegacyFile(const QString &path, int megabytes)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), QStringLiteral("legacy"));
+    db.setDatabaseName(path);
+    QVERIFY(db.open());
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("create table cases (id int primary key, name varchar(40), lastname varchar(40), "
+                                      "idNumber varchar(40),birthDate varchar(40), caseFolder varchar(40))")));
+    QVERIFY(query.exec(QStringLiteral("create table files(id int primary key ,caseId int, examinationDate varchar(40), "
+                                      "finger varchar(40), filename varchar(1024), data blob)")));
+    QVERIFY(db.transaction());
+    QVERIFY(query.prepare(QStringLiteral("insert into files values(?, 1, 'd', 'R3', ?, ?)")));
+    QRandomGenerator random(7);
+    QByteArray blob(1 << 20, '\0');
+    for (int i = 1; i <= megabytes; ++i) {
+        random.fillRange(reinterpret_cast<quint32 *>(blob.data()), blob.size() / 4);
+        query.addBindValue(i);
+        query.addBindValue(QStringLiteral("clip%1.avi").arg(i));
+        query.addBindValue(blob);
+        QVERIFY(query.exec());
+    }
+    QVERIFY(db.commit());
+    query.finish();
+    query = QSqlQuery();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("legacy"));
+}
+
+} // namespace
+
+class DezDatabaseCrashTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void committedBlobsSurviveKills();
+    void killedConversionLeavesOneWholeFile();
+    void killedUpgradeIsFinishedByTheNextOpen();
+};
+
+void DezDatabaseCrashTest::initTestCase()
+{
+    registerSqlCipherDriver();
+    useKey(testKey());
+}
+
+void DezDatabaseCrashTest::committedBlobsSurviveKills()
+{
+    QTemporaryDir folder;
+    QRandomGenerator random(20);
+    QSet<int> committed;
+    for (int round = 0; round < 20; ++round) {
+        QProcess child;
+        child.start(childProgram(), {QStringLiteral("--blobs"), folder.path(), QStringLiteral("Crash")});
+        QVERIFY(child.waitForStarted());
+        const int wanted = int(random.bounded(1, 6));
+        int printed = 0;
+        QByteArray pending;
+        const bool reached = waitFor(child, [&] {
+            pending += child.readAllStandardOutput();
+            while (pending.contains('\n')) {
+                const int end = pending.indexOf('\n');
+                committed.insert(pending.left(end).toInt());
+                pending.remove(0, end + 1);
+                ++printed;
+            }
+            return printed >= wanted;
+        });
+        QVERIFY2(reached, child.readAllStandardError().constData());
+        child.kill();
+        QVERIFY(child.waitForFinished());
+    }
+
+    Inspection inspection(folder.path() + QStringLiteral("/Crash.dbb2"), testKey());
+    QVERIFY(inspection.opened);
+    QCOMPARE(column(inspection.db, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    const QStringList stored = column(inspection.db, QStringLiteral("SELECT id FROM files"));
+    for (int id : qAsConst(committed))
+        QVERIFY2(stored.contains(QString::number(id)), qPrintable(QString::number(id)));
+    QVERIFY(committed.size() >= 20);
+}
+
+void DezDatabaseCrashTest::killedConversionLeavesOneWholeFile()
+{
+    QTemporaryDir templateFolder;
+    const QString legacyTemplate = templateFolder.filePath(QStringLiteral("Big.dbb"));
+    fillLegacyFile(legacyTemplate, 20);
+    const QByteArray legacySum = sha256(legacyTemplate);
+    QRandomGenerator random(10);
+
+    for (int round = 0; round < 10; ++round) {
+        QTemporaryDir folder;
+        const QString legacy = folder.filePath(QStringLiteral("Big.dbb"));
+        const QString current = folder.filePath(QStringLiteral("Big.dbb2"));
+        QVERIFY(QFile::copy(legacyTemplate, legacy));
+        const qint64 threshold = qint64(random.bounded(22 << 20));
+
+        QProcess child;
+        child.start(childProgram(), {QStringLiteral("--open"), folder.path(), QStringLiteral("Big")});
+        QVERIFY(child.waitForStarted());
+        waitFor(child, [&] {
+            qint64 written = QFileInfo(current).size();
+            for (const QFileInfo &copy : QDir(folder.path()).entryInfoList({QStringLiteral("Big.dbb2-*")}))
+                written = qMax(written, copy.size());
+            return written >= threshold;
+        });
+        child.kill();
+        child.waitForFinished();
+
+        if (QFileInfo::exists(legacy)) {
+            QCOMPARE(sha256(legacy), legacySum);
+            continue;
+        }
+        Inspection inspection(current, testKey());
+        QVERIFY(inspection.opened);
+        QCOMPARE(column(inspection.db, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+        QCOMPARE(column(inspection.db, QStringLiteral("SELECT count(*) FROM files")), QStringList{"20"});
+    }
+}
+
+void DezDatabaseCrashTest::killedUpgradeIsFinishedByTheNextOpen()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Upgrade.dbb2"));
+    {
+        // An encrypted file from before the version table, with pictures to make thumbnails of.
+        Inspection maker(file, testKey(), QString());
+        QVERIFY(maker.opened);
+        QSqlQuery query(maker.db);
+        QVERIFY(query.exec(QStringLiteral("create table cases (id int primary key, name varchar(40), lastname varchar(40), "
+                                          "idNumber varchar(40),birthDate varchar(40), caseFolder varchar(40))")));
+        QVERIFY(query.exec(QStringLiteral("create table files(id int primary key ,caseId int, examinationDate varchar(40), "
+                                          "finger varchar(40), filename varchar(1024), data blob)")));
+        QImage picture(1600, 1200, QImage::Format_RGB32);
+        QVERIFY(maker.db.transaction());
+        QVERIFY(query.prepare(QStringLiteral("insert into files values(?, 1, ?, 'R3', ?, ?)")));
+        for (int i = 1; i <= 40; ++i) {
+            picture.fill(QColor::fromHsv(i * 9, 200, 200));
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "JPG", 90);
+            query.addBindValue(i);
+            query.addBindValue(QStringLiteral("exam %1").arg(i));
+            query.addBindValue(QStringLiteral("p%1.jpg").arg(i));
+            query.addBindValue(jpeg);
+            QVERIFY(query.exec());
+        }
+        QVERIFY(maker.db.commit());
+    }
+
+    QProcess child;
+    child.start(childProgram(), {QStringLiteral("--open"), folder.path(), QStringLiteral("Upgrade")});
+    QVERIFY(child.waitForStarted());
+    const bool writing = waitFor(child, [&] { return QFileInfo::exists(file + QStringLiteral("-journal")); });
+    child.kill();
+    child.waitForFinished();
+    QVERIFY2(writing, "the upgrade ended before it could be interrupted");
+
+    QProcess again;
+    again.start(childProgram(), {QStringLiteral("--open"), folder.path(), QStringLiteral("Upgrade")});
+    QVERIFY(again.waitForFinished(120000));
+    QCOMPARE(again.exitCode(), 0);
+
+    Inspection inspection(file, testKey());
+    QVERIFY(inspection.opened);
+    QCOMPARE(column(inspection.db, QStringLiteral("SELECT number FROM version")), QStringList{"110"});
+    QCOMPARE(column(inspection.db, QStringLiteral("SELECT count(thumbnail) FROM files")), QStringList{"40"});
+    QCOMPARE(column(inspection.db, QStringLiteral("SELECT count(*) FROM flags WHERE flag = 0")), QStringList{"40"});
+}
+
+QTEST_GUILESS_MAIN(DezDatabaseCrashTest)
+#include "tst_dezdatabasecrash.moc"
