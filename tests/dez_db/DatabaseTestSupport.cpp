@@ -142,12 +142,33 @@ QStringList RecordingNotifier::warningTitles() const
     return warnings;
 }
 
-TestDatabase::TestDatabase()
-    : database(std::make_unique<DEZDatabase>())
+namespace {
+
+// Hands the database's messages on to a recorder the test keeps.
+class ForwardingNotifier : public DEZDatabaseNotifier
 {
-    auto recording = std::make_unique<RecordingNotifier>();
-    notifier = recording.get();
-    database->setNotifier(std::move(recording));
+public:
+    explicit ForwardingNotifier(std::shared_ptr<RecordingNotifier> target) : target(std::move(target)) {}
+    void critical(const QString &title, const QString &text) override { target->critical(title, text); }
+    void warning(const QString &title, const QString &text) override { target->warning(title, text); }
+    void showConnectionLost(const QString &title, const QString &text, std::function<void()> closed) override
+    {
+        target->showConnectionLost(title, text, std::move(closed));
+    }
+    void dismissConnectionLost() override { target->dismissConnectionLost(); }
+
+private:
+    std::shared_ptr<RecordingNotifier> target;
+};
+
+} // namespace
+
+TestDatabase::TestDatabase()
+    : recorder(std::make_shared<RecordingNotifier>())
+    , database(std::make_unique<DEZDatabase>())
+    , notifier(recorder.get())
+{
+    database->setNotifier(std::make_unique<ForwardingNotifier>(recorder));
 }
 
 TestDatabase::~TestDatabase() = default;

@@ -60,11 +60,13 @@ private:
     QStringList warnings;
 };
 
-// A database object with a recording notifier the test can look at.
+// A database object with a recording notifier the test can look at, also after the
+// database is gone.
 struct TestDatabase
 {
     TestDatabase();
     ~TestDatabase();
+    std::shared_ptr<RecordingNotifier> recorder;
     std::unique_ptr<DEZDatabase> database;
     RecordingNotifier *notifier = nullptr;
 };

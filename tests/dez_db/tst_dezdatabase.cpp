@@ -125,6 +125,7 @@ void DezDatabaseTest::newNameCreatesAnEncryptedDatabase()
     QVERIFY(t.notifier->criticalTitles().isEmpty());
     QCOMPARE(t.database->currentFilePath(), folderPath() + QStringLiteral("TestDB.dbb2"));
 
+    {
     const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("TestDB"), false);
     QCOMPARE(tablesOf(db), allTables);
     QCOMPARE(column(db, QStringLiteral("SELECT number FROM version WHERE id = 0")), QStringList{"110"});
@@ -133,6 +134,7 @@ void DezDatabaseTest::newNameCreatesAnEncryptedDatabase()
     QCOMPARE(column(db, QStringLiteral("SELECT count(*) FROM report WHERE id = 1 AND signed = 0")),
              QStringList{"1"});
     QCOMPARE(column(db, QStringLiteral("PRAGMA cipher_version")), QStringList{"3.4.1"});
+    }
     QVERIFY(t.database->currentPatientModel());
     QCOMPARE(t.database->currentPatientModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("ID"));
     QCOMPARE(t.database->currentPatientModel()->headerData(2, Qt::Horizontal).toString(),
