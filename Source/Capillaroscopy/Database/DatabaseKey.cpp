@@ -1,4 +1,5 @@
 #include "Capillaroscopy/Database/DatabaseKey.h"
+#include "Capillaroscopy/Database/FolderSync.h"
 
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
@@ -44,15 +45,6 @@ bool writeAll(int fd, const QByteArray &bytes)
         written += n;
     }
     return true;
-}
-
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // Writes a new key file under a name of its own and links it into place, so a reader

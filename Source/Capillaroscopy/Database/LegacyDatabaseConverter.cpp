@@ -4,6 +4,7 @@
 #include "Capillaroscopy/Database/CipherSettings.h"
 #include "Capillaroscopy/Database/DEZDatabaseNotifier.h"
 #include "Capillaroscopy/Database/DatabaseKey.h"
+#include "Capillaroscopy/Database/FolderSync.h"
 #include "Capillaroscopy/Database/ScopedConnection.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,6 @@
 #include <QTemporaryFile>
 #include <QVariant>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -53,15 +52,6 @@ QMap<QString, qint64> rowCounts(QSqlDatabase &db, bool *ok)
     }
     *ok = true;
     return counts;
-}
-
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // Removes the copy when the conversion ends without handing it on.
