@@ -5,6 +5,7 @@
 #include "Capillaroscopy/Database/DatabaseKey.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -58,6 +59,17 @@ bool makeFixtures(const QString &folder)
                  {QStringLiteral(VERIDAN_DB_FIXTURE_SCRIPT), folder, testKey()});
     return script.waitForFinished(60000) && script.exitStatus() == QProcess::NormalExit
            && script.exitCode() == 0;
+}
+
+QByteArray cipherDump(const QString &path)
+{
+    QProcess sqlcipher;
+    sqlcipher.start(QStringLiteral("sqlcipher"), {path});
+    sqlcipher.write("PRAGMA key = '" + testKey().toUtf8() + "';\n.dump\n");
+    sqlcipher.closeWriteChannel();
+    if (!sqlcipher.waitForFinished(60000) || sqlcipher.exitCode() != 0)
+        return QByteArray();
+    return sqlcipher.readAllStandardOutput();
 }
 
 QByteArray sha256(const QString &path)
@@ -172,5 +184,19 @@ TestDatabase::TestDatabase()
 }
 
 TestDatabase::~TestDatabase() = default;
+
+void TestDatabase::setClock(const QDateTime &when)
+{
+    database->setClock([when] { return when; });
+}
+
+std::unique_ptr<TestDatabase> openTestDatabase()
+{
+    auto t = std::make_unique<TestDatabase>();
+    t->setClock(QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+    if (!t->database->open())
+        return nullptr;
+    return t;
+}
 
 } // namespace DatabaseTest

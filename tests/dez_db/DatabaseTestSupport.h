@@ -11,6 +11,7 @@
 #include <mutex>
 
 class DEZDatabase;
+class QDateTime;
 class QSqlDatabase;
 
 namespace DatabaseTest {
@@ -25,6 +26,9 @@ void useDatabase(const QString &folder, const QString &name);
 
 // Builds the fixture files of tests/data/db into folder; false when a tool failed.
 bool makeFixtures(const QString &folder);
+
+// The sqlcipher tool's ".dump" of a file under the test key.
+QByteArray cipherDump(const QString &path);
 
 QByteArray sha256(const QString &path);
 QByteArray header(const QString &path);
@@ -66,9 +70,15 @@ struct TestDatabase
 {
     TestDatabase();
     ~TestDatabase();
+    // addExamination() sees this time from now on.
+    void setClock(const QDateTime &when);
     std::shared_ptr<RecordingNotifier> recorder;
     std::unique_ptr<DEZDatabase> database;
     RecordingNotifier *notifier = nullptr;
 };
+
+// A database on the current settings, open, its clock at 5 March 2024, 14:07; null when
+// it does not open.
+std::unique_ptr<TestDatabase> openTestDatabase();
 
 } // namespace DatabaseTest

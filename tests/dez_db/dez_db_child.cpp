@@ -4,6 +4,10 @@
 //   dez_db_child --open <folder> <name>     the same, for conversions and upgrades
 //   dez_db_child --blobs <folder> <name>    add 1 MB blobs, one transaction each, printing
 //                                           every committed id, until killed
+//   dez_db_child --populate <folder> <name> add the patient O'Brien with an examination and
+//                                           a 4:3 JPEG for R3
+//   dez_db_child --delete-cases <folder> <name>  delete the patients one by one, printing
+//                                           each deleted id
 // Messages the program would show go to standard error.
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
@@ -11,7 +15,9 @@
 #include "Capillaroscopy/Database/WriteTransaction.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -84,6 +90,43 @@ int writeBlobs(const QString &name)
     }
 }
 
+int populate(DEZDatabase &database)
+{
+    const int caseId = database.addCase({QStringLiteral("O'Brien"), QStringLiteral("Seán"),
+                                         QStringLiteral("OB-1"), QStringLiteral("17-03-1961")});
+    if (caseId < 0)
+        return 1;
+    const QString date = database.addExamination(caseId);
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(QColor(180, 60, 60));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG", 90);
+    if (date.isEmpty()
+        || !database.writeFileToDatabase(caseId, {QStringLiteral("R3_1.jpg"), date, QStringLiteral("R3")}, jpeg))
+        return 1;
+    std::printf("%d\n", caseId);
+    return 0;
+}
+
+int deleteCases(DEZDatabase &database, const QString &name)
+{
+    for (;;) {
+        QSqlQuery first(QSqlDatabase::database(name, false));
+        if (!first.exec(QStringLiteral("SELECT min(id) FROM cases")) || !first.next())
+            return 1;
+        if (first.isNull(0))
+            return 0;
+        const int caseId = first.value(0).toInt();
+        first.finish();
+        if (!database.deleteCase(caseId))
+            return 1;
+        std::printf("%d\n", caseId);
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -92,7 +135,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: dez_db_child --create|--open|--blobs <folder> <name>\n");
+        std::fprintf(stderr, "usage: dez_db_child --create|--open|--blobs|--populate|--delete-cases "
+                             "<folder> <name>\n");
         return 2;
     }
     const QString mode = arguments.at(1);
@@ -104,5 +148,9 @@ int main(int argc, char *argv[])
         return 1;
     if (mode == QLatin1String("--blobs"))
         return writeBlobs(arguments.at(3));
+    if (mode == QLatin1String("--populate"))
+        return populate(database);
+    if (mode == QLatin1String("--delete-cases"))
+        return deleteCases(database, arguments.at(3));
     return mode == QLatin1String("--create") || mode == QLatin1String("--open") ? 0 : 2;
 }

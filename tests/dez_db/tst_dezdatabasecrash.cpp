@@ -3,6 +3,7 @@
 // finished by the next open.
 #include "DatabaseTestSupport.h"
 
+#include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DatabaseKey.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 
@@ -106,6 +107,7 @@ private slots:
     void committedBlobsSurviveKills();
     void killedConversionLeavesOneWholeFile();
     void killedUpgradeIsFinishedByTheNextOpen();
+    void killedDeletesLeavePatientsWhole();
 };
 
 void DezDatabaseCrashTest::initTestCase()
@@ -237,6 +239,59 @@ void DezDatabaseCrashTest::killedUpgradeIsFinishedByTheNextOpen()
     QCOMPARE(column(inspection.db, QStringLiteral("SELECT number FROM version")), QStringList{"110"});
     QCOMPARE(column(inspection.db, QStringLiteral("SELECT count(thumbnail) FROM files")), QStringList{"40"});
     QCOMPARE(column(inspection.db, QStringLiteral("SELECT count(*) FROM flags WHERE flag = 0")), QStringList{"40"});
+}
+
+void DezDatabaseCrashTest::killedDeletesLeavePatientsWhole()
+{
+    QTemporaryDir folder;
+    const int patients = 40;
+    useDatabase(folder.path() + QLatin1Char('/'), QStringLiteral("Deletes"));
+    {
+        TestDatabase t;
+        QVERIFY(t.database->open());
+        DEZDatabase &db = *t.database;
+        for (int i = 1; i <= patients; ++i) {
+            QCOMPARE(db.addCase({QStringLiteral("P%1").arg(i), QStringLiteral("L"), QString::number(i), QString()}), i);
+            const QString date = QStringLiteral("exam %1").arg(i);
+            for (int f = 0; f < 5; ++f)
+                QVERIFY(db.writeFileToDatabase(i, {QStringLiteral("f%1.avi").arg(f), date, QStringLiteral("R3")},
+                                               QByteArray(4096, char(f))));
+            QVERIFY(db.writeFlags(i, date, QStringLiteral("R3"), 0));
+            QVERIFY(db.writeNotes(i, date, {QStringLiteral("notes")}, {false}));
+            QVERIFY(db.writeSummary(i, date, QByteArray("<form/>")));
+            QVERIFY(db.writeAdditionalFields(i, {QStringLiteral("T")}, {QStringLiteral("t")}));
+            QSqlQuery exam(QSqlDatabase::database(QStringLiteral("Deletes"), false));
+            QVERIFY(exam.exec(QStringLiteral("INSERT INTO examinations VALUES(%1, 'exam %1', %1)").arg(i)));
+        }
+    }
+
+    const QStringList tables = {"examinations", "files", "flags", "report", "summary", "additionalFields"};
+    QRandomGenerator random(46);
+    for (int round = 0; round < 10; ++round) {
+        QProcess child;
+        child.start(childProgram(), {QStringLiteral("--delete-cases"), folder.path(), QStringLiteral("Deletes")});
+        QVERIFY(child.waitForStarted());
+        const int wanted = int(random.bounded(1, 4));
+        int printed = 0;
+        waitFor(child, [&] {
+            printed += child.readAllStandardOutput().count('\n');
+            return printed >= wanted;
+        });
+        child.kill();
+        QVERIFY(child.waitForFinished());
+
+        Inspection inspection(folder.filePath(QStringLiteral("Deletes.dbb2")), testKey());
+        QVERIFY(inspection.opened);
+        for (int id = 1; id <= patients; ++id) {
+            int present = column(inspection.db, QStringLiteral("SELECT count(*) > 0 FROM cases WHERE id = %1").arg(id))
+                              .value(0).toInt();
+            for (const QString &table : tables) {
+                present += column(inspection.db, QStringLiteral("SELECT count(*) > 0 FROM %1 WHERE caseId = %2")
+                                                     .arg(table).arg(id)).value(0).toInt();
+            }
+            QVERIFY2(present == 0 || present == 7, qPrintable(QStringLiteral("patient %1 in %2 tables").arg(id).arg(present)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(DezDatabaseCrashTest)

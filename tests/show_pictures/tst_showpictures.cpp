@@ -10,7 +10,7 @@
 
 #include "HeaderOnlyPng.h"
 
-using ShowPicturesFixtures::headerOnlyPng;
+using TestSupport::headerOnlyPng;
 
 namespace {
 

@@ -33,7 +33,7 @@
 
 #include "HeaderOnlyPng.h"
 
-using ShowPicturesFixtures::headerOnlyPng;
+using TestSupport::headerOnlyPng;
 
 namespace {
 

@@ -93,6 +93,11 @@ void DEZDatabase::setWatchdogPeriod(std::chrono::milliseconds period)
     watchdogPeriod = period;
 }
 
+void DEZDatabase::setClock(std::function<QDateTime()> replacement)
+{
+    clock = std::move(replacement);
+}
+
 QString DEZDatabase::currentFilePath() const
 {
     return databaseFolder + databaseName + QStringLiteral(".dbb2");

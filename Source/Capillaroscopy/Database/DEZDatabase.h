@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -18,6 +26,11 @@ class QSqlQueryModel;
 // through the Qt SQL connection named after the database. open() converts an older plain
 // ".dbb" file, brings the schema to the current version and starts a watchdog thread that
 // checks the file stays reachable; the next operation after a loss reopens the connection.
+//
+// The data operations keep patients ("cases"), their examinations (keyed by case id and
+// date text), stored files per finger, finger flags, notes and the pattern-table summary.
+// Every value from outside is a bound parameter; a writer changes everything it was asked
+// to or nothing, and returns true only when all its statements succeeded.
 class DEZDatabase : public QObject
 {
     Q_OBJECT
@@ -29,9 +42,16 @@ public:
     explicit DEZDatabase(QObject *parent = nullptr);
     ~DEZDatabase() override;
 
+    // The value getFlag() gives a finger without a flag, and the picture states.
+    static const int noFlag = 1000;
+    static const int hasStoredFile = 0;
+    static const int noStoredFile = 2;
+
     // Seams for tests; set them before the first open().
     void setNotifier(std::unique_ptr<DEZDatabaseNotifier> notifier);
     void setWatchdogPeriod(std::chrono::milliseconds period);
+    // Where addExamination() takes the time of day from.
+    void setClock(std::function<QDateTime()> clock);
 
     bool open();
     bool remove();
@@ -53,8 +73,81 @@ public:
     // no picture or announces more than 100 megapixels.
     static QByteArray makeThumbnail(const QByteArray &data);
 
-    // Sets the flag of one finger of an examination, keeping one row per finger.
+    // Patients: four texts (first name, last name, ID number, birth date). The ID number
+    // is unique: addCase() gives -1 and updateCase() false when another patient holds it.
+    virtual int addCase(const QStringList &patient);
+    virtual bool updateCase(int caseId, const QStringList &patient);
+    // The date text of the new examination, formatted by "date/Select date"; the existing
+    // one when the patient already has an examination of this minute; empty on failure.
+    virtual QString addExamination(int caseId);
+    // The patient's examination date texts, newest first.
+    virtual QStringList openExamination(int caseId);
+    QStringList getPatientCases(int caseId);
+    virtual int getId(const QString &name, const QString &lastname, const QString &idNumber,
+                      const QString &birthDate);
+    virtual QString getIdNumber(const QString &name, const QString &lastname, const QString &birthDate);
+    // Name, last name, ID number, birth date and case folder; five empty texts for no patient.
+    QStringList getPatientInfo(int caseId);
+    bool deleteCase(int caseId);
+    bool deleteExamination(int caseId, const QString &examinationDate);
+    // Appends the seven titles and texts of the patient's additional fields, if it has them.
+    void getAdditionalFields(int caseId, QStringList &titles, QStringList &texts);
+    // Short lists are padded with empty texts to seven, longer ones cut.
+    bool writeAdditionalFields(int caseId, const QStringList &titles, const QStringList &texts);
+
+    // Stored files. Lists keep the order in which the files were stored and leave out rows
+    // whose names are no plain file names (see isSafeFileName), paired lists in step.
+    virtual QStringList getAllFileNames(int caseId);
+    // The examination's "report.txt", any finger, as UTF-8.
+    virtual QString loadText(int caseId, const QString &examinationDate);
+    virtual int amountOfImages(int caseId, const QString &examinationDate, const QString &finger);
+    // Stores the examination's "report.txt" (finger "NA") unless it has one already.
+    virtual bool saveFile(int caseId, const QString &examinationDate, const QByteArray &data);
+    virtual bool deleteFile(int caseId, const QString &examinationDate, const QString &fileName);
+    // Renames the file and its side text ("<base>.txt") on every finger of the examination.
+    virtual bool renameFile(int caseId, const QString &examinationDate, const QString &oldName,
+                            const QString &newName);
+    // nameDateFinger: file name, examination date, finger. The data is stored as given,
+    // with a thumbnail unless the name holds ".txt" or the data is no picture.
+    bool writeFileToDatabase(int caseId, const QStringList &nameDateFinger, const QByteArray &data);
+    // The picture at picturePath, re-encoded at quality 100 in the format of its suffix;
+    // false, storing nothing, when it cannot be read.
+    bool writeFileToDatabase(int caseId, const QStringList &nameDateFinger, const QString &picturePath);
+    QByteArray getFile(int caseId, const QString &examinationDate, const QString &finger,
+                       const QString &fileName);
+    QStringList getFileNames(int caseId, const QString &examinationDate, const QString &finger);
+    QStringList getFileNames(int caseId, const QString &examinationDate);
+    int getFileCount(int caseId, const QString &examinationDate, const QString &finger);
+    void getFileNamesAndFiles(int caseId, const QString &examinationDate, const QString &finger,
+                              QPair<QStringList, QList<QByteArray>> &files);
+    QList<QByteArray> getFiles(int caseId, const QString &examinationDate);
+    QList<QByteArray> getAllFiles(int caseId);
+    // Appends each stored file of the finger and a thumbnail made from it (empty for no picture).
+    void getThumbnails(int caseId, const QString &examinationDate, const QString &finger,
+                       QStringList &names, QList<QByteArray> &thumbnails);
+    // The examination and finger of the file; unchanged when the patient has no such file.
+    void getImageInfo(int caseId, QString &examinationDate, QString &finger, const QString &fileName);
+    bool changeDataOfFile(int caseId, const QString &examinationDate, const QString &finger,
+                          const QString &fileName, const QByteArray &data);
+
+    // Finger flags: one row per finger of an examination.
     bool writeFlags(int caseId, const QString &examinationDate, const QString &finger, int flag);
+    int getFlag(int caseId, const QString &examinationDate, const QString &finger);
+    void getFingerFlags(int caseId, const QString &examinationDate, std::map<QString, int> &flags);
+    // Sets R2..R5 and L2..L5 to noStoredFile, then every finger with stored files to
+    // hasStoredFile. That includes "NA", the finger of the report text, when it is stored.
+    void getFingerImageStates(int caseId, const QString &examinationDate, std::map<QString, int> &states);
+    bool deleteFlag(int caseId, const QString &examinationDate, const QString &finger);
+
+    // Notes: notes, anamnesis, status, actions and printed name, padded to five; the first
+    // signed mark is stored as given (none counts as false).
+    bool writeNotes(int caseId, const QString &examinationDate, const QStringList &texts,
+                    const QList<bool> &signedMarks);
+    // Appends five texts and one mark; empty texts and false without notes.
+    void getNotes(int caseId, const QString &examinationDate, QStringList &texts, QList<bool> &signedMarks);
+    bool getSigned(int caseId, const QString &examinationDate);
+    bool writeSummary(int caseId, const QString &examinationDate, const QByteArray &data);
+    QByteArray getSummary(int caseId, const QString &examinationDate);
 
 private:
     bool chooseFile();
@@ -68,6 +161,18 @@ private:
     QSqlDatabase connection() const;
     void showOpenFailure(const QString &reason);
     bool schemaFailed(const QString &trace, const QString &error);
+
+    static QString examinationDateText(const QDateTime &when);
+    QStringList examinationDates(int caseId);
+    QStringList fileNames(int caseId, const QString &condition, const QVariantList &values,
+                          QList<QByteArray> *contents = nullptr);
+    QList<QByteArray> fileContents(const QString &condition, const QVariantList &values);
+    void keepSafeNames(int caseId, QStringList &names, QList<QByteArray> *paired) const;
+    static void logLeftOutNames(int caseId);
+    int countFiles(int caseId, const QString &examinationDate, const QString &finger);
+    bool insertFile(int caseId, const QStringList &nameDateFinger, const QByteArray &data,
+                    const QByteArray &thumbnail);
+    QVariant examinationRowId(const QString &table, int caseId, const QString &examinationDate, bool *ok);
 
     void watchdogLoop();
     bool databaseReachable();
@@ -88,6 +193,7 @@ private:
 
     std::unique_ptr<DEZDatabaseNotifier> notifier;
     std::chrono::milliseconds watchdogPeriod{30000};
+    std::function<QDateTime()> clock{[] { return QDateTime::currentDateTime(); }};
     bool watchdogStarted = false;
     bool warningClosed = false;      // under watchdogSleepMutex
     bool opening = false;            // open() or the recovery runs; no nested recovery

@@ -221,7 +221,8 @@ bool DEZDatabase::updateDatabaseFromV100()
     while (reports.next()) {
         insert.addBindValue(reports.value(1).toString());
         insert.addBindValue(reports.value(0));
-        insert.addBindValue(QString::fromUtf8(reports.value(2).toByteArray()));
+        const QByteArray text = reports.value(2).toByteArray();
+        insert.addBindValue(QString::fromUtf8(text.constData(), text.size()));
         if (!insert.exec())
             return schemaFailed(QStringLiteral("ERROR moving report"), insert.lastError().text());
     }

@@ -5,7 +5,7 @@
 
 #include <zlib.h>
 
-namespace ShowPicturesFixtures {
+namespace TestSupport {
 
 inline void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
 {
@@ -33,4 +33,4 @@ inline QByteArray headerOnlyPng(quint32 width, quint32 height)
     return png;
 }
 
-} // namespace ShowPicturesFixtures
+} // namespace TestSupport
