@@ -32,7 +32,7 @@ QImage fiveMegapixelPicture(int seed)
     QImage image(2592, 1944, QImage::Format_RGB32);
     image.fill(QColor::fromHsv(seed * 17 % 360, 90, 170));
     QPainter painter(&image);
-    QRandomGenerator random(quint32(seed));
+    QRandomGenerator random(static_cast<quint32>(seed));
     for (int i = 0; i < 60; ++i) {
         painter.setBrush(QColor::fromRgb(random.generate()));
         painter.drawEllipse(random.bounded(2592), random.bounded(1944), random.bounded(600), random.bounded(400));
