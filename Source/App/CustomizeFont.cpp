@@ -1,29 +1,164 @@
 #include "App/CustomizeFont.h"
 
+#include "App/FontColorPanels.h"
+#include "App/VeridanColorDialog.h"
 #include "App/VeridanCustom.h"
+#include "App/VeridanFontDialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
-CustomizeFont::CustomizeFont(const QFont &font, const QColor &colour, QWidget *parent)
-    : QDialog(parent)
-    , font(font)
-    , colour(colour)
+#include <memory>
+
+namespace {
+
+const QString backgroundKey = QStringLiteral("Font&Color/Background Visibility");
+
+} // namespace
+
+CustomizeFont::CustomizeFont(const QFont &font, const QColor &colour)
+    : QDialog(nullptr)
+    , acceptedFont(font)
+    , acceptedColor(colour)
 {
-    setWindowTitle(tr("Font and Color"));
-    backgroundBox = new QCheckBox(tr("Show Background"), this);
-    const QString stored = readSettingValue(QStringLiteral("Font&Color"), QStringLiteral("Background Visibility"));
-    backgroundBox->setChecked(stored.isEmpty() || stored == QLatin1String("true"));
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    qDebug() << "CustomizeFont::CustomizeFont";
+    build();
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    if (!store->contains(backgroundKey))
+        store->setValue(backgroundKey, true);
+    setBackground(store->value(backgroundKey).toBool());
+}
+
+CustomizeFont::CustomizeFont(const QFont &font, const QColor &colour, bool background)
+    : QDialog(nullptr)
+    , acceptedFont(font)
+    , acceptedColor(colour)
+{
+    qDebug() << "CustomizeFont::CustomizeFont";
+    build();
+    setBackground(background);
+}
+
+CustomizeFont::~CustomizeFont()
+{
+    qDebug() << "CustomizeFont::~CustomizeFont";
+}
+
+void CustomizeFont::build()
+{
+    setWindowFlags(Qt::WindowCloseButtonHint);
+
+    fontDialog = FontColorPanels::createFontPanel();
+    colorDialog = FontColorPanels::createColorPanel();
+    // The panels appear with the dialog (showEvent), not before. Closed before they are
+    // connected, so their ending does not reach this dialog's OK.
+    for (QDialog *panel : {static_cast<QDialog *>(fontDialog), static_cast<QDialog *>(colorDialog)}) {
+        panel->close();
+        panel->reject();
+    }
+    connect(fontDialog, &QFontDialog::fontSelected, this, &CustomizeFont::fontSelected);
+    connect(fontDialog, &VeridanFontDialog::okParent, this, &CustomizeFont::okReleased);
+    connect(fontDialog, &VeridanFontDialog::closeParent, this, &CustomizeFont::cancelReleased);
+    fontDialog->setCurrentFont(acceptedFont);
+    colorDialog->setCurrentColor(acceptedColor);
+
+    backgroundBox = new QCheckBox;
+    backgroundLabel = new QLabel(tr("Show Background"));
+    okButton = new QPushButton(tr("OK"));
+    cancelButton = new QPushButton(tr("Cancel"));
+    connect(okButton, &QPushButton::released, this, &CustomizeFont::okReleased);
+    connect(cancelButton, &QPushButton::released, this, &CustomizeFont::cancelReleased);
+    buttonSpacer = FontColorPanels::expandingSpacer();
+    backgroundSpacer = FontColorPanels::expandingSpacer();
+
+    auto *background = new QHBoxLayout;
+    background->setContentsMargins(0, 0, 0, 0);
+    background->setSpacing(6);
+    background->addWidget(backgroundBox);
+    background->addWidget(backgroundLabel);
+    background->addWidget(backgroundSpacer);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(backgroundBox);
-    layout->addWidget(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(FontColorPanels::panelRow(fontDialog, colorDialog));
+    layout->addLayout(background);
+    layout->addLayout(FontColorPanels::buttonRow(buttonSpacer, okButton, cancelButton));
+    setGeometry(200, 200, 50, 50);
+}
+
+void CustomizeFont::setBackground(bool background)
+{
+    acceptedBackground = background;
+    backgroundBox->setChecked(background);
 }
 
 bool CustomizeFont::getBackgroundVisibility() const
 {
     return backgroundBox->isChecked();
+}
+
+void CustomizeFont::okReleased()
+{
+    qDebug() << "CustomizeFont::okReleased" << fontDialog->currentFont().family();
+    acceptedFont = fontDialog->currentFont();
+    acceptedColor = colorDialog->currentColor();
+    acceptedBackground = backgroundBox->isChecked();
+    accept();
+}
+
+void CustomizeFont::cancelReleased()
+{
+    qDebug() << "CustomizeFont::cancelReleased";
+    fontDialog->setCurrentFont(acceptedFont);
+    colorDialog->setCurrentColor(acceptedColor);
+    backgroundBox->setChecked(acceptedBackground);
+    reject();
+}
+
+void CustomizeFont::initFont(const QFont &font, const QColor &colour)
+{
+    qDebug() << "CustomizeFont::initFont";
+    acceptedFont = font;
+    acceptedColor = colour;
+    fontDialog->setCurrentFont(font);
+    colorDialog->setCurrentColor(colour);
+}
+
+bool CustomizeFont::getFont(QFont &font, QColor &colour, bool &background)
+{
+    qDebug() << "CustomizeFont::getFont";
+    font = acceptedFont;
+    colour = acceptedColor;
+    background = backgroundBox->isChecked();
+    return background;
+}
+
+void CustomizeFont::fontSelected(const QFont &font)
+{
+    qDebug() << "CustomizeFont::fontSelected";
+    acceptedFont = font;
+}
+
+void CustomizeFont::colorSelected(const QColor &)
+{
+    qDebug() << "CustomizeFont::colorSelected";
+}
+
+void CustomizeFont::keyPressEvent(QKeyEvent *event)
+{
+    qDebug() << "CustomizeFont::keyPressEvent";
+    event->accept();
+}
+
+void CustomizeFont::showEvent(QShowEvent *event)
+{
+    qDebug() << "CustomizeFont::showEvent";
+    QDialog::showEvent(event);
+    fontDialog->show();
+    colorDialog->show();
 }

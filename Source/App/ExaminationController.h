@@ -26,6 +26,8 @@ public:
     virtual bool deleteFile(const QString &fileName) = 0;
     // Drops the examination gallery's thumbnail of path.
     virtual void removeFolderThumbnail(const QString &path) = 0;
+    // The side panel's picture list loads the examination's folder again (a new sort order).
+    virtual void refreshThumbnails() {}
     // The examination page: it goes into the side view, and the finger capture box reaches
     // its slots changePosition(QString) and setFingerFolder(QString). Null when there is none.
     virtual QWidget *widget() = 0;

@@ -82,6 +82,26 @@ QPushButton *styledButton(const QString &text, const QString &style)
     return button;
 }
 
+// The list index to show for key: the stored one, else fallback.
+int shownIndex(const QSettings &store, const QString &key, int count, int fallback)
+{
+    const int index = storedIndex(store, key, count);
+    return index < 0 ? fallback : index;
+}
+
+// "Unit Type" as the program reads it: every non-zero value is imperial.
+bool storedImperial(const QSettings &store)
+{
+    return store.value(unitKey).toInt() != 0;
+}
+
+const QString categoryStoreGroup = QStringLiteral("Veridan");
+
+QString categoryKey(int index)
+{
+    return QStringLiteral("Category/") + QString::number(index);
+}
+
 QPushButton *unfocusedButton(const QString &text, const QString &style)
 {
     QPushButton *button = styledButton(text, style);
@@ -352,9 +372,9 @@ void VeridanSettings::loadStoredValues(QSettings &store)
 {
     thicknessSpin->setValue(store.value(thicknessKey).toDouble());
 
-    languageBox->setCurrentIndex(qMax(0, storedIndex(store, languageKey, languageBox->count())));
+    languageBox->setCurrentIndex(shownIndex(store, languageKey, languageBox->count(), 0));
 
-    (store.value(unitKey).toInt() != 0 ? imperialButton : metricButton)->setChecked(true);
+    (storedImperial(store) ? imperialButton : metricButton)->setChecked(true);
 
     const int decimals = storedIndex(store, decimalsKey, decimalsBox->count());
     decimalsBox->setCurrentIndex(qMax(0, decimals));
@@ -506,11 +526,144 @@ void VeridanSettings::showEvent(QShowEvent *event)
 void VeridanSettings::savePreferences()
 {
     qDebug() << "VeridanSettings::savePreferences";
+    saveTessalPreferences();
 }
 
 void VeridanSettings::update()
 {
     qDebug() << "VeridanSettings::update";
+    updateTessal();
+}
+
+void VeridanSettings::saveTessalPreferences()
+{
+    qDebug() << "VeridanSettings::saveTessalPreferences";
+    QList<bool> changed;
+    {
+        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+        const bool imperial = imperialButton->isChecked();
+        changed << (store->value(thicknessKey).toDouble() != thicknessSpin->value());
+        changed << (storedImperial(*store) != imperial);
+        changed << (store->value(sortKey).toBool() != latestFirstBox->isChecked());
+        changed << (store->value(overlayColorKey).value<QColor>() != getOverlayPatternsColor());
+
+        bool categoriesChanged = false;
+        store->beginGroup(categoryStoreGroup);
+        for (int i = 0; i < categoryFields.size(); ++i) {
+            const QString name = categoryFields.at(i)->text();
+            categoriesChanged = categoriesChanged || store->value(categoryKey(i)).toString() != name;
+            store->setValue(categoryKey(i), name);
+        }
+        store->endGroup();
+        changed << categoriesChanged;
+
+        store->setValue(unitKey, imperial ? 1 : 0);
+        store->setValue(decimalsKey, decimalsBox->currentIndex());
+        store->setValue(sortKey, latestFirstBox->isChecked());
+        store->setValue(thicknessKey, thicknessSpin->value());
+        store->setValue(hideWarningKey, hideWarningsBox->isChecked());
+        store->setValue(exportPropertiesKey, exportPropertiesBox->isChecked());
+        store->setValue(overlayColorKey, getOverlayPatternsColor());
+
+        // A stored index outside the list reads as the language shown, so it asks no restart.
+        changed << (shownIndex(*store, languageKey, languageBox->count(), 0) != languageBox->currentIndex());
+        store->setValue(languageKey, languageBox->currentIndex());
+
+        changed << (store->value(formatKey).toString() != imageFormatBox->currentText());
+        store->setValue(formatKey, imageFormatBox->currentText());
+
+        store->setValue(compressionKey, compressionBox->currentIndex());
+        store->setValue(prefixKey, prefixField->text());
+        store->setValue(saveStackKey, saveStackImagesBox->isChecked());
+        store->setValue(stackQualityKey, stackLevelsBox->currentIndex());
+        store->setValue(rulerKey, crosshairSpin->value());
+    }
+    emit applySettings(changed);
+}
+
+void VeridanSettings::restoreStoredValues()
+{
+    qDebug() << "VeridanSettings::restoreStoredValues";
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    (storedImperial(*store) ? imperialButton : metricButton)->setChecked(true);
+    thicknessSpin->setValue(store->value(thicknessKey).toDouble());
+    latestFirstBox->setChecked(store->value(sortKey).toBool());
+    if (store->contains(overlayColorKey))
+        overlayColorDialog->setCurrentColor(store->value(overlayColorKey).value<QColor>());
+    loadCategories(*store, categoryStoreGroup);
+    hideWarningsBox->setChecked(store->value(hideWarningKey).toBool());
+    languageBox->setCurrentIndex(shownIndex(*store, languageKey, languageBox->count(), 0));
+    imageFormatBox->setCurrentIndex(qMax(0, imageFormatBox->findText(store->value(formatKey).toString())));
+    compressionBox->setCurrentIndex(shownIndex(*store, compressionKey, compressionBox->count(), 1));
+    prefixField->setText(store->value(prefixKey).toString());
+    saveStackImagesBox->setChecked(store->value(saveStackKey).toBool());
+    stackLevelsBox->setCurrentIndex(shownIndex(*store, stackQualityKey, stackLevelsBox->count(), 2));
+    crosshairSpin->setValue(store->value(rulerKey).toInt());
+    decimalsBox->setCurrentIndex(shownIndex(*store, decimalsKey, decimalsBox->count(), 0));
+    exportPropertiesBox->setChecked(store->value(exportPropertiesKey, true).toBool());
+}
+
+void VeridanSettings::updateTessal()
+{
+    qDebug() << "VeridanSettings::updateTessal";
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    latestFirstBox->setChecked(store->value(sortKey).toBool());
+    (storedImperial(*store) ? imperialButton : metricButton)->setChecked(true);
+    languageBox->setCurrentIndex(shownIndex(*store, languageKey, languageBox->count(), 0));
+    thicknessSpin->setValue(store->value(thicknessKey).toDouble());
+    hideWarningsBox->setChecked(store->value(hideWarningKey).toBool());
+    overlayColorDialog->setCurrentColor(store->contains(overlayColorKey)
+                                            ? store->value(overlayColorKey).value<QColor>()
+                                            : QColor(Qt::lightGray));
+}
+
+void VeridanSettings::updateCategories(const QString &group)
+{
+    qDebug() << "Read Categories " << group;
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    loadCategories(*store, group);
+}
+
+void VeridanSettings::loadCategories(QSettings &store, const QString &group)
+{
+    store.beginGroup(group);
+    if (store.contains(categoryKey(0))) {
+        for (int i = 0; i < categoryFields.size(); ++i)
+            categoryFields.at(i)->setText(store.value(categoryKey(i)).toString());
+    }
+    store.endGroup();
+}
+
+void VeridanSettings::showHideCategories(bool hide)
+{
+    qDebug() << "VeridanSettings::showHideCategories";
+    prefixRow->setHidden(hide);
+}
+
+void VeridanSettings::setCrosshairScaleHidden(bool hide)
+{
+    crosshairRow->setHidden(hide);
+}
+
+void VeridanSettings::setAutoSnapVisible(bool visible)
+{
+    autoSnapRow->setVisible(visible);
+}
+
+void VeridanSettings::setPasswordPageVisible(bool visible)
+{
+    passwordGroup->setVisible(visible);
+}
+
+void VeridanSettings::setFocusStackPageVisible(bool visible)
+{
+    focusStackGroup->setVisible(visible);
+}
+
+void VeridanSettings::setRecordingOptionsHidden(bool hide)
+{
+    for (QWidget *row : {recordingTimeRow, countCategoriesRow, compressionRow})
+        row->setHidden(hide);
 }
 
 void VeridanSettings::checkRegisterCountingData()
@@ -551,6 +704,7 @@ void VeridanSettings::showItemColor()
 void VeridanSettings::okReleased()
 {
     qDebug() << "VeridanSettings::okReleased";
+    savePreferences();
     accept();
 }
 
@@ -563,7 +717,17 @@ void VeridanSettings::cancelReleased()
 void VeridanSettings::applyReleased()
 {
     qDebug() << "VeridanSettings::applyReleased";
+    savePreferences();
     accept();
+}
+
+// Cancel, Escape and the close button alike: the abandoned edits go, so the next OK
+// cannot store them.
+void VeridanSettings::reject()
+{
+    qDebug() << "VeridanSettings::reject";
+    restoreStoredValues();
+    QDialog::reject();
 }
 
 void VeridanSettings::toggleCategory()

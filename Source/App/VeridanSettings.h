@@ -24,7 +24,7 @@ class QTabBar;
 class QVBoxLayout;
 
 // The "Preferences" dialog of the general program. Most controls show a pending choice
-// that OK stores; the recording time limit, the auto-snap choice and the live-measurements
+// that OK stores and Cancel (also Escape or the close button) puts back; the recording time limit, the auto-snap choice and the live-measurements
 // folder are stored at once. Building it writes the defaults of absent keys.
 // The capillaroscopy preferences derive from it: they add titles and a second page and
 // override the three virtuals.
@@ -42,6 +42,24 @@ public:
     using QDialog::update;
     virtual void update();
     virtual void checkRegisterCountingData();
+
+    // Writes every pending preference and emits applySettings with the seven change flags:
+    // item thickness, unit, sort order, overlay colour, categories, language, picture format.
+    void saveTessalPreferences();
+    // Re-reads the sort order, unit, language, thickness, warnings and overlay colour.
+    void updateTessal();
+    // Puts the stored values back into the pending controls.
+    void restoreStoredValues();
+    // The six category names of group, when that group holds them.
+    void updateCategories(const QString &group);
+
+    // Visibility of rows and pages, set when the dialog opens.
+    void showHideCategories(bool hide);
+    void setCrosshairScaleHidden(bool hide);
+    void setAutoSnapVisible(bool visible);
+    void setPasswordPageVisible(bool visible);
+    void setFocusStackPageVisible(bool visible);
+    void setRecordingOptionsHidden(bool hide);
 
     void addNewTitle(const QString &title, int position);
     void createTree();
@@ -71,6 +89,7 @@ public slots:
     void applyReleased();
     void toggleCategory();
     void changeRecordingTime(double minutes);
+    void reject() override;
 
 private slots:
     void chooseLiveMeasurementsPath();
@@ -155,5 +174,6 @@ private:
     void createPasswordGroup();
     void createOverlayColorDialog();
     void loadStoredValues(QSettings &store);
+    void loadCategories(QSettings &store, const QString &group);
     void assemblePages();
 };

@@ -115,6 +115,7 @@ protected:
     ShutterSound &shutter();
     // The warning about an uncalibrated camera; the measurement layer gives it.
     virtual void checkUncalibratedCamera() {}
+    void refreshExaminationPictures() override;
     // Writes picture with writer; the one place a snapshot reaches the disk.
     virtual bool writeSnapshotPicture(QImageWriter &writer, const QImage &picture);
     // After a written file only: its old thumbnail goes, and in an open case the file is

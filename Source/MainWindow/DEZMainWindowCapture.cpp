@@ -348,3 +348,9 @@ void DEZMainWindow::disableFingerFlags(const QString &finger)
     for (int i = 0; i < DEZFingerWidgets::fingerCount; ++i)
         fingerBox->fingers[i].followUpFlag->setEnabled(i == chosen);
 }
+
+void DEZMainWindow::refreshExaminationPictures()
+{
+    if (capiController)
+        capiController->refreshThumbnails();
+}

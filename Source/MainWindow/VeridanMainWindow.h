@@ -544,6 +544,10 @@ protected:
     int drawingKind = 0;
     int calibratedFrameWidth = 2000;
     bool capillaroscopyOpen = false;
+    // Set by the camera-controls lock while a serial camera control is in use; the
+    // Preferences then ask for the password first.
+    bool cameraSettingsLocked = false;
+    bool focusStackingLocked = false;
     bool capiCaseOpen = false;
     bool closing = false;
     // Set first thing in the destructor: slots return at once from then on.
@@ -720,15 +724,29 @@ public slots:
     void openColorDialogItem();
     void openColorDialogFont();
     void changeColorOfItem(const QColor &colour);
-    // The Preferences' changed flags; they take effect with the Preferences dialog.
-    void applySettings(const QList<bool> &changed) { (void)changed; }
+    // The font action's icon: the "A" over a bar of the text colour.
+    void changeColorOfFontIcon(const QColor &colour);
+    // What OK in the Preferences changed (the seven flags of VeridanSettings), applied to
+    // the window and its scene; a new language restarts the program.
+    void applySettings(const QList<bool> &changed);
     // The comparison, overlay, DXF and live comparison windows; none opens until they exist.
     void showCompareWindow(bool show) { (void)show; }
     void showOverlayWindow() {}
     void showDXFWindow() {}
     void showCompareLiveWindow() {}
 
+public:
+    // The six counting-category labels of the main form, from the current module's names.
+    void setCountingCategoryLabels();
+    // The six category names for the measurement scene and the counting window.
+    void loadCountingCategories();
+
 protected:
+    // The capillaroscopy layer reloads the open examination's pictures.
+    virtual void refreshExaminationPictures() {}
+    // Stops the camera as an exit does, then ends the event loop with the restart code.
+    void restartForNewLanguage();
+
     void createPopupButtons();
     void createMagnificationDialog();
     void createNotesDock();

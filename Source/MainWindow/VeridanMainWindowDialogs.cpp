@@ -1,6 +1,7 @@
 // The shell's dialogs, docks and popup buttons: the overlay popup buttons, the
 // magnification manager, the notes and measurement-table docks, the About box, the
-// counting window, the font and Preferences dialogs; and the waiting the destructor does.
+// counting window, the creation of the font and Preferences dialogs; and the waiting the
+// destructor does.
 #include "MainWindow/VeridanMainWindow.h"
 
 #include "App/CustomizeFont.h"
@@ -225,6 +226,7 @@ void VeridanMainWindow::createCountingWindow()
 
 void VeridanMainWindow::createPreferenceDialogs()
 {
+    changeColorOfFontIcon(itemBrush.color());
     fontDialog = std::make_unique<CustomizeFont>(itemFont, itemBrush.color());
     fontDialog->setStyleSheet(QLatin1String(dialogButtonStyle));
     fontDialog->setWindowIcon(QIcon(QLatin1String(logoIcon)));
@@ -236,35 +238,7 @@ void VeridanMainWindow::createPreferenceDialogs()
     connect(preferencesDialog->fontColorButton(), &QPushButton::pressed, this, &VeridanMainWindow::openColorDialogFont);
     connect(preferencesDialog.get(), &VeridanSettings::changeSnapMeasurement, this,
             &VeridanMainWindow::updateSnapMeasurement);
-}
-
-void VeridanMainWindow::openPreferences()
-{
-    if (preferencesDialog && !destroying)
-        preferencesDialog->show();
-}
-
-void VeridanMainWindow::openColorDialogItem()
-{
-    if (itemColorDialog && !destroying)
-        itemColorDialog->open();
-}
-
-void VeridanMainWindow::openColorDialogFont()
-{
-    if (fontDialog && !destroying)
-        fontDialog->show();
-}
-
-void VeridanMainWindow::changeColorOfItem(const QColor &colour)
-{
-    Logger::getInstance().Log("VeridanMainWindow::changeColorOfItem", "VeridanMainWindow::changeColorOfItem", __LINE__);
-    if (destroying)
-        return;
-    itemColor = colour;
-    sceneData.itemColor = colour;
-    if (auto *scene = qobject_cast<VeridanSceneHandler *>(currentScene))
-        scene->updateItemColor(colour);
+    preferencesDialog->updateCategories(QStringLiteral("Veridan"));
 }
 
 void VeridanMainWindow::beginDestruction()

@@ -76,7 +76,7 @@ public:
     // The measurement table.
     void writeToTable(int row, double value, const QString &tool, const QString &parameter,
                       const QString &unit);
-    void updateCountingCategories();
+    virtual void updateCountingCategories();
     void renameCountingItem(const QString &name, int index);
 
     // One more counting mark of category at point.

@@ -90,11 +90,12 @@ public:
     // A short centred message ("Image Saved!") for 1200 ms; dropped while one is shown.
     void showImageSavedText(const QString &text);
 
-    // Restyling of the selected items.
-    void updateFont(const QFont &font);
-    void updateFontColor(const QBrush &brush);
-    void updateItemColor(const QColor &colour);
-    void updateItemThickness(float width);
+    // Restyling of the selected items. Virtual, like the overlay operations below, so a
+    // window's tests can watch the calls a scene receives.
+    virtual void updateFont(const QFont &font);
+    virtual void updateFontColor(const QBrush &brush);
+    virtual void updateItemColor(const QColor &colour);
+    virtual void updateItemThickness(float width);
 
     // Overlay flags and the item overlays' removal.
     bool isRulerEnabled() const { return rulerShown; }
@@ -110,13 +111,13 @@ public:
     void hideCameraMagnification() { captionShown = false; }
     // The item overlays. A create on a shown overlay only updates it; a delete on one not
     // shown does nothing.
-    void drawRuler();
-    void deleteRuler();
+    virtual void drawRuler();
+    virtual void deleteRuler();
     // The rectangle and the gauge between two corners, in picture pixels.
     void createRectangle(double x1, double y1, double x2, double y2);
     void deleteRectangle();
     void createGiant(double x1, double y1, double x2, double y2);
-    void deleteGiant();
+    virtual void deleteGiant();
     // True without a rectangle, else whether the rectangle counts point as inside.
     bool pointInRectangle(const QPointF &point) const;
     // The calibration lines: a fixed vertical line through the middle and a draggable one.
@@ -128,7 +129,7 @@ public:
     void displayMeasurementLine();
     void removeMeasurementLine();
     // Recolours the overlays (not the calibration lines) and stores the colour.
-    void updateColorsForOverlayPatterns(const QColor &colour);
+    virtual void updateColorsForOverlayPatterns(const QColor &colour);
 
     // The grid centre offset and drag, shared by every picture scene of the process.
     static QPointF gridCenterOffset();
