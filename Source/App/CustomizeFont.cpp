@@ -65,7 +65,7 @@ void CustomizeFont::build()
     connect(fontDialog, &QFontDialog::fontSelected, this, &CustomizeFont::fontSelected);
     connect(fontDialog, &VeridanFontDialog::okParent, this, &CustomizeFont::okReleased);
     connect(fontDialog, &VeridanFontDialog::closeParent, this, &CustomizeFont::cancelReleased);
-    fontDialog->setCurrentFont(acceptedFont);
+    FontColorPanels::showFont(fontDialog, acceptedFont);
     colorDialog->setCurrentColor(acceptedColor);
 
     backgroundBox = new QCheckBox;
@@ -114,7 +114,7 @@ void CustomizeFont::okReleased()
 void CustomizeFont::cancelReleased()
 {
     qDebug() << "CustomizeFont::cancelReleased";
-    fontDialog->setCurrentFont(acceptedFont);
+    FontColorPanels::showFont(fontDialog, acceptedFont);
     colorDialog->setCurrentColor(acceptedColor);
     backgroundBox->setChecked(acceptedBackground);
     reject();
@@ -125,7 +125,7 @@ void CustomizeFont::initFont(const QFont &font, const QColor &colour)
     qDebug() << "CustomizeFont::initFont";
     acceptedFont = font;
     acceptedColor = colour;
-    fontDialog->setCurrentFont(font);
+    FontColorPanels::showFont(fontDialog, font);
     colorDialog->setCurrentColor(colour);
 }
 

@@ -3,6 +3,7 @@
 #include "App/VeridanColorDialog.h"
 #include "App/VeridanFontDialog.h"
 
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -20,6 +21,15 @@ VeridanColorDialog *createColorPanel()
     auto *panel = new VeridanColorDialog;
     panel->setWindowFlags(Qt::Widget);
     return panel;
+}
+
+void showFont(VeridanFontDialog *panel, const QFont &font)
+{
+    const QFontInfo face(font);
+    QFont drawn = font;
+    drawn.setFamily(face.family());
+    drawn.setStyleName(face.styleName());
+    panel->setCurrentFont(drawn);
 }
 
 QWidget *expandingSpacer()

@@ -2,6 +2,7 @@
 
 class QBoxLayout;
 class QDialog;
+class QFont;
 class QPushButton;
 class QWidget;
 class VeridanColorDialog;
@@ -13,6 +14,10 @@ namespace FontColorPanels {
 // A font and a colour panel made to live inside dialog's layout.
 VeridanFontDialog *createFontPanel();
 VeridanColorDialog *createColorPanel();
+
+// Shows font in the panel under the family and style it is drawn with: a substituted
+// family ("Verdana") is not in the panel's list and would select another one.
+void showFont(VeridanFontDialog *panel, const QFont &font);
 
 // A plain widget that takes the free width of a row.
 QWidget *expandingSpacer();

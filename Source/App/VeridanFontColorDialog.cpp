@@ -21,7 +21,7 @@ VeridanFontColorDialog::VeridanFontColorDialog(const QFont &font, const QColor &
     connect(fontDialog, &QFontDialog::fontSelected, this, &VeridanFontColorDialog::fontSelected);
     connect(fontDialog, &VeridanFontDialog::okParent, this, &VeridanFontColorDialog::okReleased);
     connect(fontDialog, &VeridanFontDialog::closeParent, this, &VeridanFontColorDialog::cancelReleased);
-    fontDialog->setCurrentFont(font);
+    FontColorPanels::showFont(fontDialog, font);
     colorDialog = FontColorPanels::createColorPanel();
     colorDialog->setCurrentColor(colour);
 
@@ -61,7 +61,7 @@ void VeridanFontColorDialog::initFont(const QFont &font, const QColor &colour)
     qDebug() << "VeridanFontColorDialog::initFont";
     acceptedFont = font;
     acceptedColor = colour;
-    fontDialog->setCurrentFont(font);
+    FontColorPanels::showFont(fontDialog, font);
     colorDialog->setCurrentColor(colour);
 }
 

@@ -24,6 +24,20 @@ void VeridanFontDialog::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+// Qt's dialog accepts itself on Return in its family and style lists; inside the
+// program's dialogs Return ends nothing.
+bool VeridanFontDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            return true;
+        }
+    }
+    return QFontDialog::eventFilter(watched, event);
+}
+
 void VeridanFontDialog::done(int result)
 {
     qDebug() << "VeridanFontDialog::done" << result;

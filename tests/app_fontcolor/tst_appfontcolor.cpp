@@ -2,11 +2,13 @@
 // Cancel returning to the last accepted choice, the keys that end them and those that do
 // not, and the variant without the background row.
 #include "App/CustomizeFont.h"
+#include "App/StartUp.h"
 #include "App/VeridanColorDialog.h"
 #include "App/VeridanFontColorDialog.h"
 #include "App/VeridanFontDialog.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -52,6 +54,7 @@ class AppFontColorTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installFontSubstitutions(); }
     void init() { openStore()->clear(); }
 
     void firstRunStoresTheBackground();
@@ -64,6 +67,7 @@ private slots:
     void keysThatEndNothing();
     void fontPanelEndingReachesTheDialog();
     void fontColorVariant();
+    void substitutedFamilyIsShown();
 };
 
 void AppFontColorTest::firstRunStoresTheBackground()
@@ -181,6 +185,7 @@ void AppFontColorTest::keysThatEndNothing_data()
     QTest::newRow("Enter to the dialog") << "dialog" << int(Qt::Key_Enter);
     QTest::newRow("Return in the font field") << "font field" << int(Qt::Key_Return);
     QTest::newRow("Enter in the font list") << "font list" << int(Qt::Key_Enter);
+    QTest::newRow("Return in the font list") << "font list" << int(Qt::Key_Return);
     QTest::newRow("a letter to the font panel") << "font" << int(Qt::Key_A);
 }
 
@@ -252,6 +257,22 @@ void AppFontColorTest::fontColorVariant()
     dialog.getFont(font, colour);
     QCOMPARE(colour, QColor(Qt::blue));
     QCOMPARE(font.pointSize(), 14);
+}
+
+void AppFontColorTest::substitutedFamilyIsShown()
+{
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSize(24);
+    CustomizeFont dialog(verdana, Qt::black);
+    const QString drawn = QFontInfo(verdana).family();
+    QCOMPARE(dialog.fontPanel()->currentFont().family(), drawn);
+    QCOMPARE(dialog.fontPanel()->findChild<QLineEdit *>()->text(), drawn);
+    // Until OK the accepted font stays the one given.
+    QFont font;
+    QColor colour;
+    bool background = false;
+    dialog.getFont(font, colour, background);
+    QCOMPARE(font.family(), QStringLiteral("Verdana"));
 }
 
 QTEST_MAIN(AppFontColorTest)

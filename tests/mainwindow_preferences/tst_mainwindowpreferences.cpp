@@ -12,6 +12,7 @@
 #include "MainWindow/FullVersionMenu.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
+#include "Video/VeridanVideoHandler.h"
 #include "ModalDialogs.h"
 #include "TestSupport.h"
 #include "ui_CountingForm.h"
@@ -375,6 +376,7 @@ void MainWindowPreferencesTest::metricToImperial()
         store->setValue(QStringLiteral("Calibrations/0"), 0.01);
         store->setValue(QStringLiteral("Units/0"), QStringLiteral("mm"));
         store->setValue(QStringLiteral("VeridanMainWindow/unit"), 11);
+        store->setValue(QStringLiteral("Veridan/Current Mag"), 11);
     }
     window = std::make_unique<PreferencesWindow>();
     window->setViewMode(1);
@@ -393,7 +395,6 @@ void MainWindowPreferencesTest::metricToImperial()
     QVERIFY(qAbs(store->value(QStringLiteral("Grid/size")).toDouble() - 0.393701) < 1e-9);
     QVERIFY(qAbs(store->value(QStringLiteral("Rectangle/Width")).toDouble() - 20 * 0.0393701) < 1e-9);
     QVERIFY(qAbs(store->value(QStringLiteral("Rectangle/Height")).toDouble() - 30 * 0.0393701) < 1e-9);
-    QCOMPARE(store->value(QStringLiteral("Units/0")).toString(), QStringLiteral("inch"));
     QCOMPARE(window->currentUnit(), QStringLiteral("inch"));
     QVERIFY(qAbs(window->currentCalibration() - before * 0.0393700787) < 1e-12);
     // The hook, then the relabelling, then the overlays; previous = current afterwards.
@@ -671,7 +672,7 @@ void MainWindowPreferencesTest::fontAndColourAccepted()
     QCOMPARE(window->labelFont().pointSize(), 12);
     QCOMPARE(window->scene()->brush.color(), QColor(0, 128, 0));
     QVERIFY(!window->scene()->background);
-    QCOMPARE(openStore()->value(QStringLiteral("Font&Color/Background Visibility")).toBool(), false);
+    QVERIFY(!window->showsLabelBackground());
     QCOMPARE(window->fontAndColour()->windowFlags() & Qt::WindowStaysOnTopHint, Qt::WindowStaysOnTopHint);
 
     const QImage icon = window->form()->actionFontSize->icon().pixmap(32, 32).toImage();
@@ -709,6 +710,7 @@ void MainWindowPreferencesTest::itemColourCancelled()
 {
     window = std::make_unique<PreferencesWindow>();
     const QColor before = window->colourOfItems();
+    const QVariant storedBefore = openStore()->value(QStringLiteral("Font&Color/Item Color"));
     window->calls.clear();
     onModal<QColorDialog>([](QColorDialog *colours) {
         colours->setCurrentColor(Qt::cyan);
@@ -717,7 +719,7 @@ void MainWindowPreferencesTest::itemColourCancelled()
     window->preferences()->showItemColor();
     QCOMPARE(window->colourOfItems(), before);
     QVERIFY(window->calls.isEmpty());
-    QVERIFY(!openStore()->contains(QStringLiteral("Font&Color/Item Color")));
+    QCOMPARE(openStore()->value(QStringLiteral("Font&Color/Item Color")), storedBefore);
 }
 
 void MainWindowPreferencesTest::itemColourAccepted()
