@@ -50,7 +50,7 @@ const char barCodeTemplateDefault[] = "Templates/Default-Barcode-Template.xlsx";
 void MainWindowCameraControls::playVideo()
 {
     log(QStringLiteral("start"), "MainWindowCameraControls::playVideo", __LINE__);
-    if (viewMode == 0 || destroying)
+    if (viewMode == 0 || destroying || restarting)
         return;
     if (!captureController) {
         log(QStringLiteral("no capture controller"), "MainWindowCameraControls::playVideo", __LINE__);

@@ -552,6 +552,8 @@ protected:
     bool closing = false;
     // Set first thing in the destructor: slots return at once from then on.
     bool destroying = false;
+    // Set while a restart stops the camera: nothing may start live video again meanwhile.
+    bool restarting = false;
 
     // ---- Picture areas: the still and the live picture with their views, the picture
     // strip, and the window's side of the scenes' host interfaces

@@ -152,6 +152,8 @@ void VeridanMainWindow::applySettings(const QList<bool> &changed)
 void VeridanMainWindow::restartForNewLanguage()
 {
     Logger::getInstance().Log("Language changed: restart", "VeridanMainWindow::restartForNewLanguage", __LINE__);
+    // The waits below run events, the delayed start of live video among them.
+    restarting = true;
     if (captureController) {
         stopVideo();
         if (captureController) {

@@ -128,6 +128,8 @@ class PreferencesWindow : public MainWindowCameraControls
 {
 public:
     QStringList calls;
+    // The delayed start of live video fires while the restart waits for the camera.
+    bool loadDuringRestart = false;
 
     explicit PreferencesWindow(bool startVideo = false)
     {
@@ -184,6 +186,8 @@ public:
     void terminateCamera() override
     {
         calls << QStringLiteral("terminateCamera");
+        if (loadDuringRestart)
+            windowsDidLoad();
         MainWindowCameraControls::terminateCamera();
     }
 
@@ -745,6 +749,9 @@ void MainWindowPreferencesTest::newLanguageRestartsWithTheCameraOff()
     qputenv("VERIDAN_SYNTHETIC_DEVICES", "Synthetic Camera,formats=YUYV:640x480");
     window = std::make_unique<PreferencesWindow>(true);
     QTRY_VERIFY_WITH_TIMEOUT(window->controller() && window->controller()->isThreadStarted(), 20000);
+    // Also the delayed start of live video, due while the restart waits, starts nothing.
+    // (One row only: the application's exit code ends every later event loop at once.)
+    window->loadDuringRestart = true;
     QTemporaryDir folder;
     window->setWorkFolder(folder.path());
     window->calls.clear();
