@@ -449,8 +449,7 @@ void VeridanFrameGrabber::setCameraAutoReconnect(bool on)
 void VeridanFrameGrabber::initCapDenoising()
 {
     qDebug() << "VeridanFrameGrabber::initCapDenoising";
-    denoiser = std::make_unique<RandomizedRedundantDXTDenoise>();
-    denoiser->init(frameWidth, frameHeight);
+    denoiser = std::make_unique<RandomizedRedundantDXTDenoise>(cv::Size(frameWidth, frameHeight));
     qDebug() << "VeridanFrameGrabber::initCapDenoising end";
 }
 
