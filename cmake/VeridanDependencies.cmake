@@ -2,7 +2,8 @@
 # packages ship no CMake package file, so each module is found by hand.
 
 find_path(VERIDAN_OPENCV_INCLUDE opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
-foreach(module core imgproc imgcodecs calib3d features2d flann stitching video highgui)
+foreach(module core imgproc imgcodecs calib3d features2d flann stitching video highgui
+       xphoto)
     find_library(VERIDAN_OPENCV_${module} opencv_${module})
     if(VERIDAN_OPENCV_${module})
         add_library(OpenCV::${module} SHARED IMPORTED GLOBAL)

@@ -131,9 +131,7 @@ void FrameProcessingTest::processingChainOrder()
 
 void FrameProcessingTest::denoiserTurnsBgrIntoRgb()
 {
-    RandomizedRedundantDXTDenoise denoiser;
-    denoiser.init(2, 1);
-    QCOMPARE(denoiser.width(), 2);
+    RandomizedRedundantDXTDenoise denoiser(cv::Size(2, 1));
     cv::Mat picture(1, 2, CV_8UC3, cv::Scalar(10, 20, 30));
     denoiser.colorDenoise(picture, 5.0f);
     QCOMPARE(picture.at<cv::Vec3b>(0, 1), cv::Vec3b(30, 20, 10));

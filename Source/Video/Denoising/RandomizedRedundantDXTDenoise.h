@@ -50,6 +50,7 @@ public:
 
     cv::Size paddedFrameSize() const { return paddedSize; }
     int alignment() const { return alignmentColumns; }
+    const cv::Mat &samplingMarks() const { return samplingMap; }
     const cv::Mat &samplingCounts() const { return countBuffer; }
 
 private:
