@@ -12,14 +12,15 @@ namespace {
 constexpr int lowest = 30;
 constexpr int highest = 220;
 
-// Octaves from 64-pixel cells down to 4-pixel ones, each 0.6 times the amplitude of the
-// coarser one, all interpolated smoothly: the texture a thresholded transform keeps well.
-cv::Mat fractalNoise(cv::Size size, cv::RNG &rng)
+// Octaves from cells a half of the reference side wide down to 4-pixel ones, each 0.6
+// times the amplitude of the coarser one, all interpolated smoothly: the texture a
+// thresholded transform keeps well.
+cv::Mat fractalNoise(cv::Size size, double scale, cv::RNG &rng)
 {
     cv::Mat sum(size, CV_32F, cv::Scalar(0));
     double amplitude = 1.0;
     double total = 0;
-    for (int cell = 64; cell >= 4; cell /= 2) {
+    for (int cell = int(64 * scale); cell >= 4; cell /= 2) {
         const cv::Size coarse(size.width / cell + 4, size.height / cell + 4);
         cv::Mat octave(coarse, CV_32F);
         rng.fill(octave, cv::RNG::UNIFORM, -1.0, 1.0);
@@ -39,19 +40,22 @@ cv::Mat fractalNoise(cv::Size size, cv::RNG &rng)
 cv::Mat grey(cv::Size size, unsigned seed)
 {
     CV_Assert(size.width > 0 && size.height > 0);
+    // Laid out on a 128-pixel reference side and scaled up with the frame, so that a large
+    // frame shows the same scene at a finer sampling, as a camera of more pixels would.
+    const double scale = std::max(1.0, std::min(size.width, size.height) / 128.0);
+    const double area = double(size.width) * size.height / (scale * scale);
     cv::RNG rng(seed);
-    cv::Mat texture = fractalNoise(size, rng);
-    const int scale = std::max(1, std::min(size.width, size.height) / 64);
-    const int area = size.width * size.height;
-    for (int i = 0; i < std::max(1, area / 3000); ++i) {
+    cv::Mat texture = fractalNoise(size, scale, rng);
+    for (int i = 0; i < std::max(1, int(area / 3000)); ++i) {
         const cv::Point centre(rng.uniform(0, size.width), rng.uniform(0, size.height));
-        cv::circle(texture, centre, rng.uniform(2 * scale, 8 * scale), cv::Scalar(rng.uniform(lowest, highest + 1)),
-                   cv::FILLED, cv::LINE_AA);
+        const int radius = int(rng.uniform(4, 17) * scale);
+        cv::circle(texture, centre, radius, cv::Scalar(rng.uniform(lowest, highest + 1)), cv::FILLED, cv::LINE_AA);
     }
-    for (int i = 0; i < std::max(1, area / 6000); ++i) {
+    for (int i = 0; i < std::max(1, int(area / 6000)); ++i) {
         const cv::Point from(rng.uniform(0, size.width), rng.uniform(0, size.height));
-        const cv::Point to = from + cv::Point(rng.uniform(-24, 25) * scale, rng.uniform(-24, 25) * scale);
-        cv::line(texture, from, to, cv::Scalar(rng.uniform(lowest, highest + 1)), rng.uniform(1, 4), cv::LINE_AA);
+        const cv::Point to = from + cv::Point(int(rng.uniform(-48, 49) * scale), int(rng.uniform(-48, 49) * scale));
+        const int thickness = std::max(1, int(rng.uniform(1, 4) * scale));
+        cv::line(texture, from, to, cv::Scalar(rng.uniform(lowest, highest + 1)), thickness, cv::LINE_AA);
     }
     cv::max(texture, lowest, texture);
     cv::min(texture, highest, texture);
