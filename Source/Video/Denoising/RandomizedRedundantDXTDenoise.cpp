@@ -431,7 +431,7 @@ void RandomizedRedundantDXTDenoise::writeResult(cv::Mat &plane) const
 
 void RandomizedRedundantDXTDenoise::colorDenoise(cv::Mat &frame, float threshold)
 {
-    if (frame.channels() != 3)
+    if (frame.channels() != 3 || frame.empty())
         return;
     if (frame.depth() != CV_8U) {
         if (!depthReported.exchange(true))
