@@ -93,6 +93,8 @@ private:
     void measuredPictureLocation(const QDateTime &now, QString &folder, QString &name) const;
     bool handedPictureLocation(const QDateTime &now, QString &folder, QString &name);
     void setSaverOptions(QImageWriter &writer) const;
+    // A write that failed is shown where "Image Saved!" would be.
+    void showSaveFailure();
     // Shutter sound, focus-stacking hand-over, saveFlag and "Image Saved!" of a written file.
     void measuredPictureWritten(const QString &folder, const QString &fileName);
     // ---- end of saving with measurements ---------------------------------------------------

@@ -11,6 +11,7 @@
 #include "App/VeridanCustom.h"
 #include "Gallery/PicturesWidget.h"
 #include "MainWindow/SnapshotNaming.h"
+#include "Platform/Files/SafePictureWriter.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "Video/LiveView/VeridanLiveScene.h"
 #include "Video/LiveView/VeridanVideoView.h"
@@ -161,7 +162,8 @@ bool DEZMainWindow::saveImageWithoutMeasurements(const QString &path, bool repla
     ElapsedTimeLogger timer(QTime::currentTime(), QStringLiteral("saveImageWithoutMeasurements") + snapImageFormat,
                             "DEZMainWindow::saveImageWithoutMeasurements", __LINE__);
     const QString file = path + snapImageFormat;
-    QImageWriter writer(file, SnapshotNaming::writerFormat(snapImageFormat));
+    SafePictureWriter out(file, SnapshotNaming::writerFormat(snapImageFormat));
+    QImageWriter &writer = out.writer();
     writer.setQuality(capiCaseOpen ? caseQuality : workQuality);
     writer.setCompression(75);
     writer.setOptimizedWrite(true);
@@ -173,9 +175,11 @@ bool DEZMainWindow::saveImageWithoutMeasurements(const QString &path, bool repla
         LiveVideoPause pause(captureController, liveView);
         written = writeSnapshotPicture(writer, liveView ? liveView->getFreezedImage() : QImage());
     }
+    written = written && out.commit();
     if (!written) {
-        Logger::getInstance().Log(QStringLiteral("Could not write %1: %2").arg(file, writer.errorString()),
+        Logger::getInstance().Log(QStringLiteral("Could not write %1: %2").arg(file, out.errorString()),
                                   "DEZMainWindow::saveImageWithoutMeasurements", __LINE__);
+        showSaveFailure();
         return false;
     }
 
@@ -200,7 +204,7 @@ void DEZMainWindow::registerWrittenPicture(const QString &file, bool replace, bo
 bool DEZMainWindow::writeSnapshotPicture(QImageWriter &writer, const QImage &picture)
 {
     if (picture.isNull()) {
-        Logger::getInstance().Log(QStringLiteral("No picture on display for %1").arg(writer.fileName()),
+        Logger::getInstance().Log(QStringLiteral("No picture on display to write"),
                                   "DEZMainWindow::writeSnapshotPicture", __LINE__);
         return false;
     }

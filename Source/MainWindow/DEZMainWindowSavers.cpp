@@ -12,6 +12,7 @@
 #include "Gallery/MeasuredPictureRenderer.h"
 #include "Gallery/PicturesWidget.h"
 #include "MainWindow/SnapshotNaming.h"
+#include "Platform/Files/SafePictureWriter.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "Video/LiveView/VeridanLiveScene.h"
 #include "Video/LiveView/VeridanVideoView.h"
@@ -19,13 +20,12 @@
 #include "View/VeridanViewHandler.h"
 
 #include <QDateTime>
-#include <QImageWriter>
 
 namespace {
 
 const QString measuredSuffix = QStringLiteral("_measured");
 
-void logWriteFailure(const QString &file, const QImageWriter &writer, const char *source, int line)
+void logWriteFailure(const QString &file, const SafePictureWriter &writer, const char *source, int line)
 {
     Logger::getInstance().Log(QStringLiteral("Could not write %1: %2").arg(file, writer.errorString()),
                               source, line);
@@ -72,13 +72,14 @@ bool DEZMainWindow::saveImageWithMeasurements(const QString &path, const QString
                             "DEZMainWindow::saveImageWithMeasurements", __LINE__);
     const QString file = path + extension;
     QImage picture(pictureOnDisplaySize(), QImage::Format_RGB888);
-    QImageWriter writer(file, SnapshotNaming::writerFormat(extension));
-    setSaverOptions(writer);
+    SafePictureWriter writer(file, SnapshotNaming::writerFormat(extension));
+    setSaverOptions(writer.writer());
     if (metadataBlock)
-        metadataBlock->saveTable(&writer, pictureHeader(picture.size()));
+        metadataBlock->saveTable(&writer.writer(), pictureHeader(picture.size()));
     renderSceneToImage(picture);
     if (!writer.write(picture)) {
         logWriteFailure(file, writer, "DEZMainWindow::saveImageWithMeasurements", __LINE__);
+        showSaveFailure();
         return false;
     }
 
@@ -110,12 +111,14 @@ void DEZMainWindow::saveOverlayImage(const QImage &picture)
 
     // A finished picture of another window: no text keys, no registration, no table.
     const QString file = folder + name + snapImageFormat;
-    QImageWriter writer(file, SnapshotNaming::writerFormat(snapImageFormat));
-    setSaverOptions(writer);
-    if (writer.write(picture))
+    SafePictureWriter writer(file, SnapshotNaming::writerFormat(snapImageFormat));
+    setSaverOptions(writer.writer());
+    if (writer.write(picture)) {
         shutter().play();
-    else
+    } else {
         logWriteFailure(file, writer, "DEZMainWindow::saveOverlayImage", __LINE__);
+        showSaveFailure();
+    }
 }
 
 void DEZMainWindow::resultImageStacking(const QImage &picture)
@@ -131,14 +134,15 @@ void DEZMainWindow::resultImageStacking(const QImage &picture)
         return;
 
     const QString file = folder + name + snapImageFormat;
-    QImageWriter writer(file, SnapshotNaming::writerFormat(snapImageFormat));
-    setSaverOptions(writer);
+    SafePictureWriter writer(file, SnapshotNaming::writerFormat(snapImageFormat));
+    setSaverOptions(writer.writer());
     // The table on screen may have been measured on another picture: the result keeps
     // only the header keys.
     if (metadataBlock)
-        metadataBlock->saveHeader(&writer, pictureHeader(picture.size()));
+        metadataBlock->saveHeader(&writer.writer(), pictureHeader(picture.size()));
     if (!writer.write(picture)) {
         logWriteFailure(file, writer, "DEZMainWindow::resultImageStacking", __LINE__);
+        showSaveFailure();
         return;
     }
 
@@ -221,6 +225,13 @@ void DEZMainWindow::setSaverOptions(QImageWriter &writer) const
     writer.setQuality(capiCaseOpen ? 75 : 100);
     writer.setCompression(75);
     writer.setOptimizedWrite(true);
+}
+
+void DEZMainWindow::showSaveFailure()
+{
+    // Where "Image Saved!" would have appeared; the previous file, if any, is unchanged.
+    if (VeridanSceneHandler *scene = captureScene())
+        scene->showImageSavedText(tr("Image could not be saved!"));
 }
 
 void DEZMainWindow::measuredPictureWritten(const QString &folder, const QString &fileName)

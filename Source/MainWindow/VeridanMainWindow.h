@@ -415,7 +415,8 @@ protected:
     virtual void addReportImage(const QString &path, const QString &text);
     // The report's text of a picture: its block's information, else its side file;
     // false after the message when neither exists.
-    bool addPictureToReport(const QString &path);
+    // entries: the picture's text when it was just read, so it is not read again.
+    bool addPictureToReport(const QString &path, const PictureMetadataBlock::Entries *entries = nullptr);
     // The table of an image without a file: only its own block, else an empty table.
     void readOwnTable(const QImage &image);
     void stopLiveDelivery();

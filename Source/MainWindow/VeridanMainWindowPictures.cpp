@@ -124,21 +124,18 @@ void VeridanMainWindow::changeImage(const QString &path)
     }
 
     // Decoded before the question: a file that cannot be shown leaves the picture, its
-    // table and its calibration as they are, and asks nothing.
+    // table and its calibration as they are, and asks nothing. The file is read once: its
+    // text goes to the table, the calibration and a report.
     QImage picture;
+    PictureMetadataBlock::Entries entries;
     if (isPicture) {
-        QString refused = PictureFileCheck::probe(path);
-        if (refused.isEmpty()) {
-            PictureMetadataBlock::Entries entries;
-            picture = withEntries(PictureMetadataBlock::loadPicture(path, entries), entries);
-            if (picture.isNull())
-                refused = PictureFileCheck::unreadableMessage(path);
-        }
+        const QString refused = PictureFileCheck::load(path, &picture, &entries);
         if (!refused.isEmpty()) {
             logStep(refused, __LINE__);
             showWindowMessage(refused);
             return;
         }
+        picture = withEntries(picture, entries);
     }
 
     logStep(QStringLiteral("Started exit OK"), __LINE__);
@@ -160,13 +157,15 @@ void VeridanMainWindow::changeImage(const QString &path)
 
         // Table and calibration first: a report that refuses the picture must not leave
         // it measured in the previous picture's calibration.
-        readTxtToTable(picture, path);
-        setImageCalibration(picture, path);
+        if (metadataBlock && !destroying) {
+            metadataBlock->readTxtToTable(entries, path);
+            metadataBlock->setImageCalibration(entries, path, currentMagName);
+        }
         currentImagePath = path;
         if (measurementTable->rowCount() > 1)
             measurementTableClicked(true);
         if (reportWindowShown())
-            addPictureToReport(path);
+            addPictureToReport(path, &entries);
 
         ui->actionSelect->setChecked(true);
         ui->actionInfo->setEnabled(true);
@@ -194,9 +193,9 @@ void VeridanMainWindow::changeImage(const QString &path)
     logStep(QStringLiteral("exit"), __LINE__);
 }
 
-bool VeridanMainWindow::addPictureToReport(const QString &path)
+bool VeridanMainWindow::addPictureToReport(const QString &path, const PictureMetadataBlock::Entries *entries)
 {
-    QString text = imageInfoText(path);
+    QString text = entries ? PictureMetadataBlock::imageInfoText(*entries) : imageInfoText(path);
     if (text.isEmpty()) {
         QFile side(PictureMetadataBlock::sideFilePath(path));
         if (!side.open(QIODevice::ReadOnly | QIODevice::Text)) {

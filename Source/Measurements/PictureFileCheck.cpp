@@ -1,6 +1,11 @@
 #include "Measurements/PictureFileCheck.h"
 
+#include "Measurements/PictureMetadataBlock.h"
+#include "Measurements/PngTextChunks.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -26,20 +31,24 @@ bool PictureFileCheck::isPictureSuffix(const QString &suffix)
     return suffixes.contains(suffix, Qt::CaseInsensitive);
 }
 
-QString PictureFileCheck::probe(const QString &path)
+QString PictureFileCheck::probeData(const QByteArray &bytes, const QString &path)
 {
-    QImageReader reader(path);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     if (!reader.canRead())
         return unreadableMessage(path);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         return unreadableMessage(path);
-    if (size.width() > maximumSide || size.height() > maximumSide)
-        return cannotOpen(path, tooLarge);
+    if (size.width() > maximumSide || size.height() > maximumSide
+        || qint64(size.width()) * size.height() > maximumPixels)
+        return tooLargeMessage(path);
     const QImage::Format format = reader.imageFormat();
     const int bitsPerPixel = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
     if (qint64(size.width()) * size.height() * std::max(bitsPerPixel, 32) / 8 > maximumBytes)
-        return cannotOpen(path, tooLarge);
+        return tooLargeMessage(path);
     return QString();
 }
 
@@ -48,15 +57,44 @@ QString PictureFileCheck::unreadableMessage(const QString &path)
     return cannotOpen(path, notAPicture);
 }
 
-QString PictureFileCheck::load(const QString &path, QImage *picture)
+QString PictureFileCheck::tooLargeMessage(const QString &path)
 {
-    const QString refused = probe(path);
+    return cannotOpen(path, tooLarge);
+}
+
+QString PictureFileCheck::load(const QString &path, QImage *picture, QHash<QString, QString> *entries)
+{
+    QHash<QString, QString> text;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadableMessage(path);
+    if (file.size() > maximumFileBytes)
+        return tooLargeMessage(path);
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    // The decoder sees the file without its text, so the text is read once, by us.
+    QByteArray decodable;
+    const bool textRead = PictureMetadataBlock::readJpegComments(bytes, text, &decodable)
+                          || PngTextChunks::read(bytes, text, &decodable);
+    if (!textRead)
+        decodable = bytes;
+
+    const QString refused = probeData(decodable, path);
     if (!refused.isEmpty())
         return refused;
-    QImage decoded = QImageReader(path).read();
+    QBuffer buffer(&decodable);
+    buffer.open(QIODevice::ReadOnly);
+    QImage decoded = QImageReader(&buffer).read();
     if (decoded.isNull())
         return unreadableMessage(path);
+    if (!textRead) {
+        for (const QString &key : decoded.textKeys())
+            text.insert(key, decoded.text(key));
+    }
     *picture = decoded;
+    if (entries)
+        *entries = text;
     return QString();
 }
 

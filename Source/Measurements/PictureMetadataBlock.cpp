@@ -5,6 +5,7 @@
 #include "App/VeridanCustom.h"
 #include "App/VeridanMessageBox.h"
 #include "Measurements/CalibrationUnits.h"
+#include "Measurements/PictureFileCheck.h"
 #include "Measurements/PictureMetadataHost.h"
 #include "Measurements/PngTextChunks.h"
 #include "View/MeasurementSettings.h"
@@ -128,6 +129,8 @@ bool PictureMetadataBlock::readJpegComments(const QByteArray &bytes, Entries &en
         stripped->append(bytes.constData(), 2);
     }
     int position = 2;
+    qint64 textBytes = 0;
+    bool budgetSpent = false;
     while (position + 4 <= bytes.size()) {
         if (uchar(bytes.at(position)) != 0xFF)
             break; // not a marker: leave the rest to the decoder
@@ -137,7 +140,14 @@ bool PictureMetadataBlock::readJpegComments(const QByteArray &bytes, Entries &en
         const int length = (uchar(bytes.at(position + 2)) << 8) | uchar(bytes.at(position + 3));
         if (length < 2 || position + 2 + length > bytes.size())
             break;
-        if (marker == 0xFE) {
+        if (marker == 0xFE && textBytes + length - 2 > PngTextChunks::maxTotalTextBytes) {
+            if (!budgetSpent)
+                Logger::getInstance().Log(QStringLiteral("Picture text beyond %1 bytes is not read")
+                                              .arg(PngTextChunks::maxTotalTextBytes),
+                                          "PictureMetadataBlock::readJpegComments", __LINE__);
+            budgetSpent = true; // the comment is dropped: the decoder never reads comments
+        } else if (marker == 0xFE) {
+            textBytes += length - 2;
             // As the toolkit reads them: "key: value", else the whole text is a description.
             const QString text = QString::fromUtf8(bytes.constData() + position + 4, length - 2);
             const int separator = text.indexOf(QStringLiteral(": "));
@@ -158,16 +168,9 @@ bool PictureMetadataBlock::readJpegComments(const QByteArray &bytes, Entries &en
 QImage PictureMetadataBlock::loadPicture(const QString &path, Entries &entries)
 {
     entries.clear();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        QByteArray stripped;
-        if (readJpegComments(bytes, entries, &stripped))
-            return QImage::fromData(stripped, "JPEG");
-    }
-    const QImage image(path);
-    entries = readEntries(image, path);
-    return image;
+    QImage picture;
+    PictureFileCheck::load(path, &picture, &entries);
+    return picture;
 }
 
 bool PictureMetadataBlock::hasBlock(const Entries &entries)
@@ -315,9 +318,13 @@ void PictureMetadataBlock::setCurrentRow(int row)
 
 void PictureMetadataBlock::readTxtToTable(const QImage &image, const QString &path)
 {
+    readTxtToTable(readEntries(image, path), path);
+}
+
+void PictureMetadataBlock::readTxtToTable(const Entries &entries, const QString &path)
+{
     qDebug() << "VeridanMainWindow::readTxtToTable";
     clearTable();
-    const Entries entries = readEntries(image, path);
     if (hasBlock(entries)) {
         testReadBytesArraysToTable(entries);
     } else {
@@ -486,8 +493,13 @@ void PictureMetadataBlock::setUncalibrated()
 
 void PictureMetadataBlock::setImageCalibration(const QImage &image, const QString &path, QString &currentMagName)
 {
+    setImageCalibration(readEntries(image, path), path, currentMagName);
+}
+
+void PictureMetadataBlock::setImageCalibration(const Entries &entries, const QString &path,
+                                               QString &currentMagName)
+{
     qDebug() << "VeridanMainWindow::setImageCalibration";
-    const Entries entries = readEntries(image, path);
     if (!hasBlock(entries)) {
         setTextImageCalibration(path, currentMagName);
         return;
@@ -544,7 +556,11 @@ void PictureMetadataBlock::setTextImageCalibration(const QString &path, QString 
 
 QString PictureMetadataBlock::imageInfoText(const QString &path)
 {
-    const Entries entries = readEntries(QImage(), path);
+    return imageInfoText(readEntries(QImage(), path));
+}
+
+QString PictureMetadataBlock::imageInfoText(const Entries &entries)
+{
     if (!hasBlock(entries))
         return QString();
     const QString end = QStringLiteral("\r\n");

@@ -53,10 +53,13 @@ public:
     // Only the eight header entries, for a picture that carries no table.
     void saveHeader(QImageWriter *writer, const Header &header);
     void readTxtToTable(const QImage &image, const QString &path);
+    // The same from the entries already read of the picture at path.
+    void readTxtToTable(const Entries &entries, const QString &path);
     int testReadBytesArraysToTable(const Entries &entries);
     void readBytearraysToTable(QTextStream &stream);
     void putMeasurementInTable(const QByteArray &bytes);
     void setImageCalibration(const QImage &image, const QString &path, QString &currentMagName);
+    void setImageCalibration(const Entries &entries, const QString &path, QString &currentMagName);
     void setTextImageCalibration(const QString &path, QString &currentMagName);
     void clearTable();
     // The information toggle; viewMode 0 is live video.
@@ -65,9 +68,8 @@ public:
     // The block of a picture: our own bounded reader for PNG files, the image's text
     // entries otherwise (also for images that have no file).
     static Entries readEntries(const QImage &image, const QString &path);
-    // Loads a picture file and its block in one pass. A JPEG's comment markers are read
-    // by us and left out of the decode, so a picture with a large block loads nearly as
-    // fast as one without.
+    // Loads a picture file and its block in one pass (PictureFileCheck::load): a null
+    // picture when the file is refused.
     static QImage loadPicture(const QString &path, Entries &entries);
     // The "key: value" entries of a JPEG's comment markers; false when bytes is no JPEG.
     // stripped receives the file without them.
@@ -77,6 +79,7 @@ public:
     // capped at one more than the highest row that has a cell key, and at maxRows.
     static int rowCount(const Entries &entries);
     static QString imageInfoText(const QString &path);
+    static QString imageInfoText(const Entries &entries);
     // The picture's folder, its complete base name and ".txt".
     static QString sideFilePath(const QString &picture);
     static QString cellKey(int row, int column);

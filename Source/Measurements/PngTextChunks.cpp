@@ -1,5 +1,8 @@
 #include "Measurements/PngTextChunks.h"
 
+#include "App/Logger.h"
+#include "Measurements/PictureFileCheck.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -9,25 +12,34 @@ namespace {
 
 const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
 
-// Inflates at most maxValueBytes; false on a broken stream or a larger value.
-bool inflateBounded(const QByteArray &compressed, QByteArray &out)
+// Inflates at most maxValueBytes into out, whose memory is reused from call to call (a
+// picture's text can be hundreds of values); false on a broken stream or a larger value.
+bool inflateBounded(const char *compressed, int size, QByteArray &out)
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
         return false;
-    out.resize(0);
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
-    stream.avail_in = uInt(compressed.size());
+    if (out.size() < 64 * 1024)
+        out.resize(64 * 1024);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed));
+    stream.avail_in = uInt(size);
+    qint64 produced = 0;
     int result = Z_OK;
     while (result == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef *>(chunk.data());
-        stream.avail_out = uInt(chunk.size());
+        if (produced == out.size()) {
+            if (out.size() > PngTextChunks::maxValueBytes) {
+                result = Z_MEM_ERROR;
+                break;
+            }
+            out.resize(qMin(out.size() * 2, PngTextChunks::maxValueBytes + 1));
+        }
+        stream.next_out = reinterpret_cast<Bytef *>(out.data() + produced);
+        stream.avail_out = uInt(out.size() - produced);
         result = inflate(&stream, Z_NO_FLUSH);
         if (result != Z_OK && result != Z_STREAM_END)
             break;
-        out.append(chunk.constData(), chunk.size() - int(stream.avail_out));
-        if (out.size() > PngTextChunks::maxValueBytes) {
+        produced = out.size() - stream.avail_out;
+        if (produced > PngTextChunks::maxValueBytes) {
             result = Z_MEM_ERROR;
             break;
         }
@@ -35,7 +47,10 @@ bool inflateBounded(const QByteArray &compressed, QByteArray &out)
             break; // truncated stream
     }
     inflateEnd(&stream);
-    return result == Z_STREAM_END;
+    if (result != Z_STREAM_END)
+        return false;
+    out.truncate(int(produced));
+    return true;
 }
 
 // Splits "keyword\0rest"; false when the keyword is empty, too long or unterminated.
@@ -49,7 +64,8 @@ bool takeKeyword(const QByteArray &data, QByteArray &keyword, int &rest)
     return true;
 }
 
-bool decodeChunk(const QByteArray &type, const QByteArray &data, QString &key, QString &value)
+bool decodeChunk(const QByteArray &type, const QByteArray &data, QString &key, QString &value,
+                 QByteArray &scratch)
 {
     QByteArray keyword;
     int rest = 0;
@@ -63,10 +79,9 @@ bool decodeChunk(const QByteArray &type, const QByteArray &data, QString &key, Q
     if (type == "zTXt") {
         if (rest >= data.size() || data.at(rest) != 0)
             return false;
-        QByteArray text;
-        if (!inflateBounded(data.mid(rest + 1), text))
+        if (!inflateBounded(data.constData() + rest + 1, data.size() - rest - 1, scratch))
             return false;
-        value = QString::fromLatin1(text);
+        value = QString::fromLatin1(scratch);
         return true;
     }
     // iTXt: compression flag, method, language tag \0, translated keyword \0, text.
@@ -82,10 +97,9 @@ bool decodeChunk(const QByteArray &type, const QByteArray &data, QString &key, Q
     }
     QByteArray text = data.mid(position);
     if (compressed) {
-        QByteArray inflated;
-        if (!inflateBounded(text, inflated))
+        if (!inflateBounded(text.constData(), text.size(), scratch))
             return false;
-        text = inflated;
+        text = scratch;
     }
     value = QString::fromUtf8(text);
     return true;
@@ -99,44 +113,78 @@ bool PngTextChunks::isPng(const QString &path)
     return file.open(QIODevice::ReadOnly) && file.read(8) == pngSignature;
 }
 
+bool PngTextChunks::isPng(const QByteArray &bytes)
+{
+    return bytes.startsWith(pngSignature);
+}
+
 bool PngTextChunks::read(const QString &path, QHash<QString, QString> &entries)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.read(8) != pngSignature)
         return false;
-    while (entries.size() < maxEntries) {
-        const QByteArray header = file.read(8);
-        if (header.size() != 8)
-            break;
-        const quint32 length = qFromBigEndian<quint32>(header.constData());
-        const QByteArray type = header.mid(4, 4);
-        if (type == "IEND")
+    if (file.size() > PictureFileCheck::maximumFileBytes)
+        return true; // refused as a picture anyway; its text is not worth reading
+    file.seek(0);
+    return read(file.readAll(), entries, nullptr);
+}
+
+bool PngTextChunks::read(const QByteArray &bytes, QHash<QString, QString> &entries, QByteArray *stripped)
+{
+    if (!isPng(bytes))
+        return false;
+    if (stripped) {
+        stripped->clear();
+        stripped->reserve(bytes.size());
+        stripped->append(pngSignature);
+    }
+    qint64 position = 8;
+    qint64 textBytes = 0;
+    QByteArray scratch;
+    bool reading = true; // false once the text ends: the remaining chunks are only copied
+    while (position + 8 <= bytes.size()) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + position);
+        const QByteArray type = bytes.mid(int(position + 4), 4);
+        const qint64 end = position + 12 + qint64(length);
+        if (length > quint32(0x7fffffff) || end > bytes.size())
             break;
         const bool isText = type == "tEXt" || type == "zTXt" || type == "iTXt";
-        // A text chunk longer than a compressed value can be is malformed; other chunks
-        // (the picture data) are skipped without reading them.
-        if (length > quint32(0x7fffffff) || (isText && length > quint32(maxValueBytes + maxKeywordBytes + 16)))
-            break;
-        if (!isText) {
-            if (!file.seek(file.pos() + qint64(length) + 4))
+        if (!isText) { // picture data, and all the decoder needs, goes on unread
+            if (stripped)
+                stripped->append(bytes.constData() + position, int(end - position));
+            position = end;
+            if (type == "IEND")
                 break;
             continue;
         }
-        const QByteArray data = file.read(qint64(length));
-        const QByteArray crc = file.read(4);
-        if (data.size() != int(length) || crc.size() != 4)
-            break;
-        const quint32 expected = qFromBigEndian<quint32>(crc.constData());
-        uLong actual = crc32(0L, reinterpret_cast<const Bytef *>(type.constData()), 4);
+        position = end;
+        if (!reading)
+            continue;
+        if (entries.size() >= maxEntries || length > quint32(maxValueBytes + maxKeywordBytes + 16)) {
+            reading = false;
+            continue;
+        }
+        const char *chunk = bytes.constData() + end - 12 - length;
+        const QByteArray data = QByteArray::fromRawData(chunk + 8, int(length));
+        const quint32 expected = qFromBigEndian<quint32>(chunk + 8 + length);
+        uLong actual = crc32(0L, reinterpret_cast<const Bytef *>(chunk + 4), 4);
         actual = crc32(actual, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()));
-        if (quint32(actual) != expected)
-            break;
         QString key, value;
-        if (!decodeChunk(type, data, key, value))
-            break;
-        if (value.size() > maxValueBytes)
-            break;
+        if (quint32(actual) != expected || !decodeChunk(type, data, key, value, scratch) || value.size() > maxValueBytes) {
+            reading = false; // malformed: keep what was read before it
+            continue;
+        }
+        textBytes += value.size();
+        if (textBytes > maxTotalTextBytes) {
+            Logger::getInstance().Log(QStringLiteral("Picture text beyond %1 bytes is not read")
+                                          .arg(maxTotalTextBytes),
+                                      "PngTextChunks::read", __LINE__);
+            reading = false;
+            continue;
+        }
         entries.insert(key, value);
     }
+    if (stripped && position < bytes.size())
+        stripped->append(bytes.constData() + position, int(bytes.size() - position));
     return true;
 }

@@ -568,7 +568,8 @@ void PictureCaptureTest::emptyStillSceneWritesNothing()
     QVERIFY(filesIn(workFolder).isEmpty());
     QCOMPARE(plays, 0);
     QVERIFY(!showsImageSaved(window->stillScene()));
-    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("No picture on display for " + workFolder), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("No picture on display to write"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Could not write " + workFolder), 10000);
 }
 
 void PictureCaptureTest::signedExaminationWritesNothing()

@@ -1,0 +1,286 @@
+// Hostile pictures cost little: their text is read once and within a budget, and a picture
+// that declares more pixels than the cap is refused before anything is decoded.
+#include "App/Logger.h"
+#include "Measurements/PictureFileCheck.h"
+#include "Measurements/PictureMetadataBlock.h"
+#include "Measurements/PngTextChunks.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+const char openArgument[] = "--open";
+
+QByteArray encoded(const QImage &picture, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+QImage smallPicture()
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(40, 120, 200));
+    return picture;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    chunk += type + data;
+    uLong crc = crc32(0L, reinterpret_cast<const Bytef *>(type.constData()), 4);
+    crc = crc32(crc, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()));
+    QByteArray tail(4, '\0');
+    qToBigEndian<quint32>(quint32(crc), tail.data());
+    return chunk + tail;
+}
+
+// A small PNG with count zTXt chunks of valueBytes each, right after the header, where a
+// decoder meets them before the picture data.
+QByteArray pngWithCompressedText(int count, int valueBytes)
+{
+    QByteArray png = encoded(smallPicture(), "PNG");
+    const QByteArray value(valueBytes, 'A');
+    uLongf size = compressBound(uLong(value.size()));
+    QByteArray compressed(int(size), '\0');
+    compress(reinterpret_cast<Bytef *>(compressed.data()), &size,
+             reinterpret_cast<const Bytef *>(value.constData()), uLong(value.size()));
+    compressed.resize(int(size));
+    QByteArray chunks;
+    for (int i = 0; i < count; ++i)
+        chunks += pngChunk("zTXt", "Comment" + QByteArray::number(i) + '\0' + '\0' + compressed);
+    const int afterHeader = 8 + 12 + 13;
+    return png.left(afterHeader) + chunks + png.mid(afterHeader);
+}
+
+// A picture carrying a measurement block of rows rows, as the program writes it.
+QByteArray pictureWithTable(int rows, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
+    writer.setText(QStringLiteral("rowCount"), QString::number(rows));
+    writer.setText(QStringLiteral("columnCount"), QStringLiteral("4"));
+    for (int row = 0; row < rows; ++row) {
+        writer.setText(PictureMetadataBlock::cellKey(row, 0), QStringLiteral("L%1").arg(row + 1));
+        writer.setText(PictureMetadataBlock::cellKey(row, 1), QStringLiteral("Length"));
+        writer.setText(PictureMetadataBlock::cellKey(row, 2), QString::number(row * 0.125, 'f', 3));
+        writer.setText(PictureMetadataBlock::cellKey(row, 3), QStringLiteral("mm"));
+    }
+    writer.write(smallPicture());
+    return bytes;
+}
+
+// A JPEG with count comment markers of the largest size right after its start marker.
+QByteArray jpegWithComments(int count)
+{
+    const QByteArray jpeg = encoded(smallPicture(), "JPEG");
+    QByteArray comments;
+    for (int i = 0; i < count; ++i) {
+        QByteArray text = "Key" + QByteArray::number(i) + ": ";
+        text += QByteArray(65533 - text.size(), 'v');
+        comments += QByteArray("\xFF\xFE", 2);
+        comments += char(0xFF);
+        comments += char(0xFF);
+        comments += text;
+    }
+    return jpeg.left(2) + comments + jpeg.mid(2);
+}
+
+// A valid JPEG whose frame header claims width x height.
+QByteArray jpegDeclaring(int width, int height)
+{
+    QImage tiny(8, 8, QImage::Format_RGB32);
+    tiny.fill(Qt::gray);
+    QByteArray jpeg = encoded(tiny, "JPEG");
+    const int frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame >= 0) {
+        qToBigEndian<quint16>(quint16(height), jpeg.data() + frame + 5);
+        qToBigEndian<quint16>(quint16(width), jpeg.data() + frame + 7);
+    }
+    return jpeg;
+}
+
+QString writeFixture(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+QString logText()
+{
+    QFile file(QString::fromStdString(Logger::getInstance().logFilePath()));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// The child of the memory case: opens one picture and prints its peak resident memory.
+int openAndReport(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QImage picture;
+    PictureMetadataBlock::Entries entries;
+    const QString refused = PictureFileCheck::load(QString::fromLocal8Bit(argv[2]), &picture, &entries);
+    std::printf("opened=%d entries=%d\n", refused.isEmpty() && !picture.isNull() ? 1 : 0, int(entries.size()));
+    std::printf("peak=%lld\n", peakResidentKiB());
+    std::fflush(stdout); // before any exit hook of the sanitizers
+    return 0;
+}
+
+// Peak resident memory of a child that only starts, for the baseline of the sanitizer build.
+qint64 childPeakKiB(const QString &path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(openArgument), path});
+    if (!child.waitForFinished(120000))
+        return -1;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("peak="))
+            return line.mid(5).toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+class PictureReadBoundsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compressedTextBombOpensWithinBudget();
+    void textWithinTheBudgetReadsWhole();
+    void jpegCommentsStopAtTheBudget();
+    void declaredSizeBeyondTheCapIsRefused_data();
+    void declaredSizeBeyondTheCapIsRefused();
+};
+
+void PictureReadBoundsTest::compressedTextBombOpensWithinBudget()
+{
+    QTemporaryDir folder;
+    const QString bomb = writeFixture(folder, QStringLiteral("bomb.png"), pngWithCompressedText(200, 1 << 20));
+    const QString table = writeFixture(folder, QStringLiteral("table.png"), pictureWithTable(2000, "PNG"));
+    QVERIFY(QFileInfo(bomb).size() < 400 * 1024);
+
+    QElapsedTimer clock;
+    QImage reference;
+    PictureMetadataBlock::Entries tableEntries;
+    clock.start();
+    QCOMPARE(PictureFileCheck::load(table, &reference, &tableEntries), QString());
+    const qint64 tableMs = qMax<qint64>(clock.elapsed(), 20);
+
+    QImage picture;
+    PictureMetadataBlock::Entries entries;
+    clock.restart();
+    QCOMPARE(PictureFileCheck::load(bomb, &picture, &entries), QString());
+    const qint64 bombMs = clock.elapsed();
+
+    qInfo() << "2,000-row PNG" << tableMs << "ms, text bomb" << bombMs << "ms";
+    QCOMPARE(picture.size(), QSize(64, 48));
+    QCOMPARE(QColor(picture.pixel(10, 10)), QColor(40, 120, 200));
+    QVERIFY(entries.size() < 200);
+    QVERIFY2(bombMs <= 20 * tableMs, qPrintable(QStringLiteral("%1 ms").arg(bombMs)));
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("Picture text beyond")), 10000);
+
+    const qint64 baseline = childPeakKiB(table);
+    const qint64 peak = childPeakKiB(bomb);
+    qInfo() << "peak resident memory: 2,000-row PNG" << baseline / 1024 << "MiB, text bomb" << peak / 1024 << "MiB";
+    QVERIFY(peak > 0);
+    QVERIFY2(peak < 200 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(peak)));
+}
+
+void PictureReadBoundsTest::textWithinTheBudgetReadsWhole()
+{
+    QTemporaryDir folder;
+    for (const char *format : {"PNG", "JPEG"}) {
+        const QString path = writeFixture(folder, QStringLiteral("table.") + QString::fromLatin1(format).toLower(),
+                                          pictureWithTable(2000, format));
+        QImage picture;
+        PictureMetadataBlock::Entries entries;
+        QCOMPARE(PictureFileCheck::load(path, &picture, &entries), QString());
+        QCOMPARE(PictureMetadataBlock::rowCount(entries), 2000);
+        QCOMPARE(entries.value(PictureMetadataBlock::cellKey(1999, 2)), QStringLiteral("249.875"));
+        QCOMPARE(picture.size(), QSize(64, 48));
+    }
+}
+
+void PictureReadBoundsTest::jpegCommentsStopAtTheBudget()
+{
+    QTemporaryDir folder;
+    const QString path = writeFixture(folder, QStringLiteral("comments.jpg"), jpegWithComments(300));
+    QImage picture;
+    PictureMetadataBlock::Entries entries;
+    QCOMPARE(PictureFileCheck::load(path, &picture, &entries), QString());
+    QCOMPARE(picture.size(), QSize(64, 48));
+    const qint64 fitting = PngTextChunks::maxTotalTextBytes / 65533;
+    QCOMPARE(qint64(entries.size()), fitting);
+    QVERIFY(entries.contains(QStringLiteral("Key0")));
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("Picture text beyond")), 10000);
+}
+
+void PictureReadBoundsTest::declaredSizeBeyondTheCapIsRefused_data()
+{
+    QTest::addColumn<QSize>("declared");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("16000 x 16000") << QSize(16000, 16000) << true;
+    QTest::newRow("just over the cap") << QSize(15000, 10001) << true;
+    QTest::newRow("within the cap") << QSize(4000, 3000) << false;
+}
+
+void PictureReadBoundsTest::declaredSizeBeyondTheCapIsRefused()
+{
+    QFETCH(QSize, declared);
+    QFETCH(bool, refused);
+    QTemporaryDir folder;
+    const QByteArray bytes = jpegDeclaring(declared.width(), declared.height());
+    QVERIFY(bytes.size() < 1024);
+    const QString path = writeFixture(folder, QStringLiteral("declared.jpg"), bytes);
+    const QString message = PictureFileCheck::probeData(bytes, path);
+    QCOMPARE(message == PictureFileCheck::tooLargeMessage(path), refused);
+    if (refused) {
+        QImage picture(2, 2, QImage::Format_RGB32);
+        QCOMPARE(PictureFileCheck::load(path, &picture, nullptr), PictureFileCheck::tooLargeMessage(path));
+        QCOMPARE(picture.size(), QSize(2, 2));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], openArgument) == 0)
+        return openAndReport(argc, argv);
+    QGuiApplication app(argc, argv);
+    PictureReadBoundsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_picturereadbounds.moc"
