@@ -68,7 +68,9 @@ function(veridan_add_bench)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} veridan_resources benchmark::benchmark)
+    target_include_directories(${ARG_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/bench/support")
     veridan_warnings(${ARG_NAME})
+    set_property(GLOBAL APPEND PROPERTY VERIDAN_BENCHMARKS ${ARG_NAME})
     # The program lands in its own folder: build/bench/<name>/<name>.
 endfunction()
 

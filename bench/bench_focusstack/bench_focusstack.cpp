@@ -6,6 +6,7 @@
 // Counters: wall_s and peak_mb of each side, and "ratio" (ours / peer, or ours / limit).
 // addImageFusion times one fusion of the automated run, which stalls the GUI thread, at
 // 1920 x 1080 and 2592 x 1944; its "ratio" is against a 500 ms stall.
+#include "BenchSupport.h"
 #include "FocusSeries.h"
 #include "Imaging/FocusStackingEngine.h"
 
@@ -79,7 +80,8 @@ const std::vector<std::string> &seriesFiles()
         const char *folder = mkdtemp(pattern);
         if (!folder)
             return std::vector<std::string>();
-        return FocusSeries(cv::Size(2048, 1536), 7).write(folder, "jpg");
+        const cv::Size size(BenchSupport::workSize(2048, 512), BenchSupport::workSize(1536, 384));
+        return FocusSeries(size, 7).write(folder, "jpg");
     }();
     return files;
 }
@@ -143,8 +145,8 @@ void addImageFusion(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(addImageFusion)->Args({1920, 1080})->Args({2592, 1944})->UseManualTime()->Iterations(5)
+BENCHMARK(addImageFusion)->Args({1920, 1080})->Args({2592, 1944})->UseManualTime()->Iterations(BenchSupport::iterations(5))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(stackSeries)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(stackSeries)->UseManualTime()->Iterations(BenchSupport::iterations(3))->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 // live view's updateImage, against a plain copy of the same RGB888 frame timed in the same
 // loop. The figure is the "ratio" counter (road time / copy time); "ms_per_frame" is the
 // road's own time per frame.
+#include "BenchSupport.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Video/VeridanVideoHandler.h"
 
@@ -74,7 +75,7 @@ void silentMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 } // namespace
 
-BENCHMARK(liveHandOver)->Args({1920, 1080})->Args({3840, 2160})->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(liveHandOver)->Args({1920, 1080})->Args({3840, 2160})->Iterations(BenchSupport::iterations(1000))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

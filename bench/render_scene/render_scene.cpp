@@ -1,5 +1,6 @@
 // Rendering a 3840 x 2160 picture with 200 line and circle items for saving: straight into
 // RGB888 against ARGB32_Premultiplied followed by the conversion to RGB888, same scene.
+#include "BenchSupport.h"
 #include "Gallery/MeasuredPictureRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -66,8 +67,8 @@ void renderPremultipliedThenConvert(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(renderRgb888)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(renderPremultipliedThenConvert)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(renderRgb888)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
+BENCHMARK(renderPremultipliedThenConvert)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
 
 int main(int argc, char *argv[])
 {

@@ -2,6 +2,7 @@
 // pty to the simulator at zero latency, against the same two exchanges made by a bare
 // client that reads whole buffers. "ratio" is driver time / raw time in the same run;
 // "ms_per_command" the driver's own time.
+#include "BenchSupport.h"
 #include "Camera/CameraControl.h"
 #include "Platform/Serial/SerialDeviceMap.h"
 
@@ -75,7 +76,7 @@ void viscaCommand(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(viscaCommand)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(viscaCommand)->UseManualTime()->Iterations(BenchSupport::iterations(200))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

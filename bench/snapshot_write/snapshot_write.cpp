@@ -2,6 +2,7 @@
 // eight picture text keys, on RGB888 frames of 1920 x 1080 and 3840 x 2160, against
 // cv::imwrite of the same pixels at quality 100 with IMWRITE_JPEG_OPTIMIZE in the same run.
 // Live video stands still for as long as the write takes.
+#include "BenchSupport.h"
 #include "Measurements/PictureMetadataBlock.h"
 #include "View/MeasurementSettings.h"
 
@@ -101,8 +102,8 @@ void opencvImwrite(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(snapshotWriter)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(opencvImwrite)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(snapshotWriter)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
+BENCHMARK(opencvImwrite)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,7 @@
 // A strip's pass over 500 camera-sized JPEGs against decoding the same files at thumbnail
 // size in one thread, in the same run: (a) the first thumbnail, (b) the whole list,
 // (c) the plain decode, and a second, cached pass.
+#include "BenchSupport.h"
 #include "Gallery/PicturesWidget.h"
 #include "Gallery/VeridanPicturesLoader.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-const int pictureCount = 500;
+const int pictureCount = BenchSupport::workSize(500, 20);
 
 struct Folder
 {
@@ -119,7 +120,7 @@ void passAgainstPlainDecode(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(passAgainstPlainDecode)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(passAgainstPlainDecode)->UseManualTime()->Iterations(BenchSupport::iterations(3))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {

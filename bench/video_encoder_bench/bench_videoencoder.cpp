@@ -1,6 +1,7 @@
 // Encoding speed of VideoWrite against the ffmpeg command line with the same settings
 // on the same 120 full-HD frames, and the frames the recorder's queue drops at 30 fps.
 
+#include "BenchSupport.h"
 #include "Video/Recording/VeridanVideoWrite.h"
 #include "Video/Recording/VideoWrite.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int frameWidth = 1920;
 constexpr int frameHeight = 1080;
-constexpr int frameCount = 120;
+const int frameCount = BenchSupport::workSize(120, 10);
 constexpr int framesPerSecond = 30;
 
 QTemporaryDir &workFolder()
@@ -203,10 +204,10 @@ public:
 
 // Repeated and interleaved, so that load from elsewhere on the machine falls on both alike;
 // the ratio compares the medians.
-BENCHMARK(BM_VideoWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FfmpegCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_VideoWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchSupport::iterations(2))
+    ->Repetitions(BenchSupport::iterations(5))->ReportAggregatesOnly(true);
+BENCHMARK(BM_FfmpegCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchSupport::iterations(2))
+    ->Repetitions(BenchSupport::iterations(5))->ReportAggregatesOnly(true);
 BENCHMARK(BM_RecorderQueueAt30Fps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv)
