@@ -11,6 +11,7 @@
 //   the live median measured in the same run. Interior luma PSNR (16-pixel margin) of the
 //   noisy frame, the live filter, spacing 4, the full filter and xphoto 8 x 8 as counters,
 //   and colour_psnr of the live frame.
+#include "BenchSupport.h"
 #include "DenoiseTexture.h"
 #include "Video/Denoising/DenoiseUtilities.h"
 #include "Video/Denoising/RandomizedRedundantDXTDenoise.h"
@@ -140,7 +141,7 @@ BENCHMARK(colorDenoise)
     ->Args({1280, 960})
     ->Args({1920, 1080})
     ->Args({2000, 1500})
-    ->Iterations(300)
+    ->Iterations(BenchSupport::iterations(300))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -155,11 +156,12 @@ void planeSpacing(benchmark::State &state)
     timeEachFrame(state, s.noisyLuma, work, [&](cv::Mat &plane) { denoiser.denoisePlane(plane, threshold); });
     state.counters["luma_psnr"] = lumaPsnr(s, work);
 }
-BENCHMARK(planeSpacing)->DenseRange(2, 9)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(planeSpacing)->DenseRange(2, 9)->Iterations(BenchSupport::iterations(60))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void againstXphoto(benchmark::State &state)
 {
-    const cv::Size size(1920, 1080);
+    // xphoto takes minutes on a full-HD frame in the sanitizer build.
+    const cv::Size size = BenchSupport::smokeMode() ? cv::Size(320, 240) : cv::Size(1920, 1080);
     const Scene &s = scene(size);
     RandomizedRedundantDXTDenoise live(size);
     const double liveSeconds = liveMedianSeconds(live, s.noisy, 30);
@@ -196,7 +198,7 @@ void againstXphoto(benchmark::State &state)
     state.counters["colour_psnr_live"] =
         cv::PSNR(DenoiseTexture::interior(s.clean), DenoiseTexture::interior(frame), 255.0);
 }
-BENCHMARK(againstXphoto)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(againstXphoto)->Iterations(BenchSupport::iterations(1))->UseManualTime()->Unit(benchmark::kSecond);
 
 // Runs this program again under taskset -c 0,1 with the same arguments; true when it ended well.
 bool runPinnedChild(char **argv)

@@ -2,6 +2,7 @@
 // run: thumbnails of a finger's 20 five-megapixel JPEGs against decoding the same blobs at
 // full size; 100 examination lists against 100 bare bound selects through the driver; and
 // storing a five-megapixel picture from its path against reading the file and a plain insert.
+#include "BenchSupport.h"
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
@@ -166,12 +167,12 @@ void readAndInsert(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(thumbnailsOfAFinger)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(fullSizeDecodes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(examinationLists)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(boundSelects)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(storePictureFromPath)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(readAndInsert)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(thumbnailsOfAFinger)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
+BENCHMARK(fullSizeDecodes)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
+BENCHMARK(examinationLists)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(1.0));
+BENCHMARK(boundSelects)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(1.0));
+BENCHMARK(storePictureFromPath)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
+BENCHMARK(readAndInsert)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,7 @@
 // Our QSQLCIPHER driver against the SQLCipher C API it wraps, same library, same run:
 // 10,000 prepared inserts (int, 40-character text, 1 KB blob) in one transaction, and the
 // read of one 5 MB blob; plus what opening a keyed connection costs (key derivation).
+#include "BenchSupport.h"
 #include "Capillaroscopy/Database/CipherSettings.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 
@@ -179,11 +180,11 @@ void keyedOpen(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(driverInserts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(directInserts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(driverBlobRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(directBlobRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(keyedOpen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(driverInserts)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
+BENCHMARK(directInserts)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
+BENCHMARK(driverBlobRead)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(1.0));
+BENCHMARK(directBlobRead)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(1.0));
+BENCHMARK(keyedOpen)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(1.0));
 
 int main(int argc, char *argv[])
 {
