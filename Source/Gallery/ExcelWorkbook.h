@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class FileOpener;
+class QObject;
+class XlsxWorkbook;
+
+// One workbook and one sheet of it, written as an .xlsx file by our own workbook layer
+// (no spreadsheet program is needed). Open a path or create a workbook, take the first
+// sheet or add one, set cells, add pictures, save; on close (or destruction) either
+// finish, or hand the workbook to the user in the desktop's spreadsheet program.
+//
+// Only the constructors throw: std::runtime_error with the texts below. setCell,
+// addPicture, save and saveAs return false (and log why) when they did nothing; a caller
+// must never tell the user that a workbook was written when one of them returned false.
+class ExcelWorkbook
+{
+public:
+    // Kept for the table of failures: the layer needs no spreadsheet program, so this
+    // std::invalid_argument is never thrown here.
+    static constexpr const char *interopFailure =
+        "Failed to initialize interop with Excel (probably Excel is not installed or excel file not found).";
+
+    // Opens the workbook at path, or creates one when path is empty; finishes on close.
+    ExcelWorkbook(const QString &path, bool addNewSheet);
+    // Opens or creates as above and always adds a new sheet; parent is not kept.
+    ExcelWorkbook(QObject *parent, const QString &path, bool quitWhenDone);
+    // Creates a workbook and adds a new sheet; parent is not kept.
+    ExcelWorkbook(QObject *parent, bool quitWhenDone);
+    ~ExcelWorkbook(); // closes
+
+    // Text into the 1-based cell, keeping its style; false outside 1,048,576 × 16,384.
+    bool setCell(int row, int column, const QString &text);
+    // The picture below the last used row: left 0, 30 points under that row's top (300 on
+    // an empty sheet), 1280 × 720 points whatever its own size.
+    bool addPicture(const QString &imagePath);
+    // Saves into the file the workbook was opened from or last saved as.
+    bool save();
+    // Saves under path (kept as given); an existing file is replaced only once the whole
+    // workbook was written, so a failure leaves it as it was.
+    bool saveAs(QString path);
+
+    // The end of the connection, done early; the destructor calls it, a second call does
+    // nothing. quitWhenDone true: unsaved changes of a workbook with a file are saved.
+    // false: the workbook goes, as it is now, to a file of its own name in a fresh
+    // temporary folder, which the desktop opens for the user to save; the user's own
+    // file is not written.
+    void close();
+
+    // Not owned; null restores the desktop opener.
+    static void installFileOpener(FileOpener *opener);
+
+    ExcelWorkbook(const ExcelWorkbook &) = delete;
+    ExcelWorkbook &operator=(const ExcelWorkbook &) = delete;
+
+private:
+    void open(const QString &path);
+    void handOver();
+
+    std::unique_ptr<XlsxWorkbook> workbook;
+    int sheet = -1;
+    QString filePath;
+    bool quitWhenDone = true;
+    bool addNewSheet = false;
+    bool unsaved = false;
+    bool closed = false;
+};
