@@ -406,6 +406,9 @@ void MainWindowCameraControls::terminateCamera()
     log(QStringLiteral("start"), "MainWindowCameraControls::terminateCamera", __LINE__);
     stopAllRecordings();
     cameraConnected = false;
+    // Both grabber threads end before any receiver is let go.
+    if (captureController)
+        captureController->stopCameraThread();
     disconnectCaptureController();
     if (captureController) {
         captureController->deleteLater();

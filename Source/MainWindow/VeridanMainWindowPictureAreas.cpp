@@ -113,9 +113,11 @@ void VeridanMainWindow::deletePictureAreas()
     currentScene = nullptr;
 }
 
+// On the GUI thread, from the capture controller's hand-over.
 void VeridanMainWindow::updateLiveScene(uchar *frame)
 {
-    liveView->updateImage(frame, frameWidth, frameHeight);
+    if (liveView && !destroying)
+        liveView->updateImage(frame, frameWidth, frameHeight);
 }
 
 void VeridanMainWindow::setLoading(int percent)

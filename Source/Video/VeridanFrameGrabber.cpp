@@ -117,6 +117,7 @@ void VeridanFrameGrabber::setUpDevice(int device, bool sized, int width, int hei
             return;
 
         dropHandOver();
+        dropPublished();
         deviceName = QString::fromUtf8(captureLayer().captureDeviceName(device));
         qDebug() << "Init Camera from Capture Thread :" << deviceName;
 
@@ -285,6 +286,12 @@ void VeridanFrameGrabber::dropHandOver()
     latestPixels = nullptr;
 }
 
+void VeridanFrameGrabber::dropPublished()
+{
+    std::lock_guard<std::mutex> publish(publishLock);
+    framePublished = false;
+}
+
 // ---------------------------------------------------------------- stop and close
 
 void VeridanFrameGrabber::stopCapture()
@@ -337,6 +344,7 @@ void VeridanFrameGrabber::terminateCamera()
         qDebug() << "Killed";
         break;
     }
+    dropPublished();
     cameraOpen = false;
 }
 
@@ -508,10 +516,8 @@ void VeridanFrameGrabber::startCapture()
         return;
     }
     frameBytes = qint64(width) * height * 3;
-    if (workBuffer.empty()) {
+    if (workBuffer.empty())
         workBuffer.resize(size_t(bufferCapacity));
-        outputBuffer.resize(size_t(bufferCapacity));
-    }
     if (frameRing)
         frameRing->resize(width, height);
     else
@@ -646,6 +652,35 @@ void VeridanFrameGrabber::stopDelivery()
     handOverCondition.notify_all();
     deliveryThread.join();
     newFrame = false;
+    dropPublished();
+}
+
+bool VeridanFrameGrabber::takeFrame(std::vector<uchar> &frame, int &width, int &height)
+{
+    // Cleared first: a frame published from here on brings a notification of its own.
+    notificationPending = false;
+    std::lock_guard<std::mutex> publish(publishLock);
+    if (!framePublished)
+        return false;
+    frame.swap(publishedFrame);
+    width = publishedWidth;
+    height = publishedHeight;
+    framePublished = false;
+    return true;
+}
+
+void VeridanFrameGrabber::publishOutput(int width, int height)
+{
+    {
+        std::lock_guard<std::mutex> publish(publishLock);
+        publishedFrame.swap(outputBuffer);
+        publishedWidth = width;
+        publishedHeight = height;
+        framePublished = true;
+    }
+    ++published;
+    if (!notificationPending.exchange(true))
+        emit frameReady();
 }
 
 void VeridanFrameGrabber::deliveryLoop()
@@ -672,8 +707,13 @@ void VeridanFrameGrabber::deliverFromRing()
         return;
     {
         std::lock_guard<std::mutex> delivery(deliveryLock);
-        if (backEnd == CaptureCard && slot.width == frameWidth && slot.height == frameHeight)
-            emit captureDone(slot.buffer->data());
+        if (backEnd == CaptureCard && slot.width == frameWidth && slot.height == frameHeight) {
+            const size_t bytes = size_t(slot.width) * size_t(slot.height) * 3;
+            if (outputBuffer.size() < bytes)
+                outputBuffer.resize(bytes);
+            std::memcpy(outputBuffer.data(), slot.buffer->data(), bytes);
+            publishOutput(slot.width, slot.height);
+        }
     }
     frameRing->commitRead(slot);
 }
@@ -705,6 +745,9 @@ void VeridanFrameGrabber::deliverHandOver()
         if (!fits)
             return;
     }
+    const size_t bytes = size_t(width) * size_t(height) * 3;
+    if (outputBuffer.size() < bytes)
+        outputBuffer.resize(bytes);
     cv::Mat work(height, width, CV_8UC3, workBuffer.data());
     cv::Mat output(height, width, CV_8UC3, outputBuffer.data());
     std::shared_ptr<const UndistortMaps> snapshot;
@@ -712,5 +755,5 @@ void VeridanFrameGrabber::deliverHandOver()
         snapshot = mapsFor(width, height);
     LiveFrameProcessing::processCaptureLayerFrame(work, output, contrast, bValue, flipHorizontal,
                                                   snapshot.get());
-    emit captureDone(outputBuffer.data());
+    publishOutput(width, height);
 }

@@ -20,7 +20,10 @@ class RandomizedRedundantDXTDenoise;
 
 // The frame grabber: opens one capture device through one of three back ends (0 the capture
 // layer, 1 the camera library, 2 a capture card), polls it in its own thread and hands the
-// frames to a delivery thread that emits captureDone(uchar*) with width x height x 3 RGB bytes.
+// frames to a delivery thread. The delivery thread processes each frame and publishes it in a
+// hand-over slot (width x height x 3 RGB bytes); it never calls a receiver. frameReady() then
+// tells the owner's thread, which takes the newest frame with takeFrame(). Frames published
+// before the owner took the previous one replace it.
 class VeridanFrameGrabber : public QThread
 {
     Q_OBJECT
@@ -38,8 +41,15 @@ public:
     void initCamera(int device, int width, int height);
     void stopCapture();
     void terminateCamera();
-    // Ends the delivery thread after the frame being emitted; no frame leaves afterwards.
+    // Ends the delivery thread and returns once it has ended; no frame is published afterwards.
     void stopDelivery();
+    bool isDelivering() const { return deliveryThread.joinable(); }
+
+    // Swaps the newest published frame into frame (no copy) with its size; false when no new
+    // frame waits. Called by the thread that receives frameReady().
+    bool takeFrame(std::vector<uchar> &frame, int &width, int &height);
+    // Frames published since construction.
+    quint64 publishedFrames() const { return published; }
 
     int getFrameWidth() const { return frameWidth; }
     int getFrameHeight() const { return frameHeight; }
@@ -80,7 +90,9 @@ public:
     void setCameraAutoReconnect(bool on);
 
 signals:
-    void captureDone(uchar *image);
+    // A frame waits in the hand-over slot. Carries no pointer; emitted at most once until the
+    // frame is taken, so a busy receiver finds the newest one and no backlog.
+    void frameReady();
     void snapImage();
     void resolutionChanged();
     void resizeParentS(int w, int h);
@@ -131,6 +143,9 @@ private:
     void deliveryLoop();
     void deliverHandOver();
     void deliverFromRing();
+    // outputBuffer holds a frame of width x height: it becomes the published one by a swap.
+    void publishOutput(int width, int height);
+    void dropPublished();
 
     // Shared with the frame threads.
     std::atomic<bool> lensCorrection{false};
@@ -182,4 +197,13 @@ private:
     std::mutex deliveryLock;
     std::thread deliveryThread;
     std::atomic<bool> deliveryRunning{false};
+
+    // The published frame, swapped in by the delivery thread and out by takeFrame().
+    std::mutex publishLock;
+    std::vector<uchar> publishedFrame;
+    int publishedWidth = 0;
+    int publishedHeight = 0;
+    bool framePublished = false;
+    std::atomic<bool> notificationPending{false};
+    std::atomic<quint64> published{0};
 };

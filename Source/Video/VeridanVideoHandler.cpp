@@ -17,6 +17,17 @@ constexpr int quitFromAttempt = 11;
 
 } // namespace
 
+// A grabber whose run loop did not end within its deadline. Its delivery thread has ended and
+// nothing is connected to it any more; the run loop reaches only the grabber's own members
+// and the capture layer, so the grabber stays alive until the loop ends and then deletes
+// itself (finished is delivered to the GUI thread, where the grabber lives).
+static void abandonGrabber(VeridanFrameGrabber *grabber)
+{
+    QObject::connect(grabber, &QThread::finished, grabber, &QObject::deleteLater);
+    if (grabber->isFinished())
+        grabber->deleteLater();
+}
+
 VeridanVideoHandler::VeridanVideoHandler()
     : VeridanVideoHandler(new VeridanFrameGrabber)
 {
@@ -33,17 +44,24 @@ VeridanVideoHandler::VeridanVideoHandler(VeridanFrameGrabber *frameGrabber)
 VeridanVideoHandler::~VeridanVideoHandler()
 {
     qDebug() << "VeridanVideoHandler::~VeridanVideoHandler";
+    // Normally stopCameraThread ended the grabber already; otherwise it happens here, before
+    // anything the grabber's threads reach goes.
+    if (grabber && !abandoned)
+        stopCameraThread();
     delete adjustmentWindow;
-    // Normally stopCameraThread handed the grabber over already. A grabber whose thread
-    // still runs is left to the ending process, as after cameraClosingFailure().
-    if (grabber && !grabber->isRunning())
-        delete grabber;
+    if (grabber) {
+        if (grabber->isRunning())
+            abandonGrabber(grabber);
+        else
+            delete grabber;
+    }
 }
 
 void VeridanVideoHandler::connectGrabber()
 {
-    connect(grabber, &VeridanFrameGrabber::captureDone, this,
-            &VeridanVideoHandler::updateVideoSignal, Qt::DirectConnection);
+    // Queued: the delivery thread only publishes; the frame is taken on this object's thread.
+    connect(grabber, &VeridanFrameGrabber::frameReady, this,
+            &VeridanVideoHandler::deliverNewestFrame, Qt::QueuedConnection);
     connect(grabber, &VeridanFrameGrabber::resolutionChanged, this,
             &VeridanVideoHandler::changeResolution);
     connect(grabber, &VeridanFrameGrabber::snapImage, this,
@@ -108,12 +126,19 @@ void VeridanVideoHandler::stopCameraThread()
         adjustmentWindow->hide();
     removeAdjustment();
 
+    if (abandoned)
+        return;
+
     int attempts = 0;
     while (grabber->isRunning()) {
         if (attempts == stopAttempts) {
-            // Never terminated by force: the grabber stays with the ending process.
+            // Never terminated by force. The delivery thread ends all the same, and the
+            // grabber keeps to itself from here on (abandonGrabber).
             Logger::getInstance().Log("The frame grabber thread does not end",
                                       "VeridanVideoHandler::stopCameraThread", __LINE__);
+            grabber->stopDelivery();
+            disconnect(grabber, nullptr, this, nullptr);
+            abandoned = true;
             emit cameraClosingFailure();
             return;
         }
@@ -124,9 +149,9 @@ void VeridanVideoHandler::stopCameraThread()
             grabber->quit();
         grabber->wait(100);
     }
-    // No frame may reach the receivers once the main window deletes this controller.
+    // Both threads have ended before this returns: no frame reaches a receiver afterwards.
     grabber->stopDelivery();
-    grabber->deleteLater();
+    delete grabber;
     grabber = nullptr;
     qDebug() << "END";
 }
@@ -300,6 +325,21 @@ void VeridanVideoHandler::resetAdjustment()
 void VeridanVideoHandler::notifyMainWindow(uchar *image)
 {
     emit updateVideoSignal(image);
+}
+
+void VeridanVideoHandler::deliverNewestFrame()
+{
+    if (!grabber || abandoned)
+        return;
+    int width = 0;
+    int height = 0;
+    if (!grabber->takeFrame(shownFrame, width, height))
+        return;
+    // A frame of an earlier set-up is dropped: receivers read the size in force now.
+    if (width != grabber->getFrameWidth() || height != grabber->getFrameHeight())
+        return;
+    ++deliveredFrames;
+    emit updateVideoSignal(shownFrame.data());
 }
 
 void VeridanVideoHandler::notifyMainWindow()

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 class ContrastAdjustmentVideo;
 class QAbstractButton;
 class VeridanFrameGrabber;
@@ -48,6 +50,8 @@ public:
     int frameRate = 30;
 
     VeridanFrameGrabber *frameGrabber() const { return grabber; }
+    // Frames handed to the receivers of updateVideoSignal.
+    quint64 framesDelivered() const { return deliveredFrames; }
     ContrastAdjustmentVideo *adjustment() const { return adjustmentWindow; }
 
 public slots:
@@ -62,6 +66,8 @@ signals:
     void cameraClosingFailure();
     void startCapture();
     void stopThreadSignal();
+    // On this object's thread: the newest frame at getFrameWidth() x getFrameHeight(), RGB,
+    // valid until the receivers returned.
     void updateVideoSignal(uchar *image);
     void snapImage();
     void cameraSignalFailed();
@@ -80,8 +86,14 @@ public slots:
 
 private:
     void connectGrabber();
+    // Takes the grabber's newest published frame and hands it to the receivers.
+    void deliverNewestFrame();
 
     int deviceIndex = 0;
     ContrastAdjustmentVideo *adjustmentWindow = nullptr;
     VeridanFrameGrabber *grabber = nullptr;
+    // The grabber's run loop outlived its deadline: it is disconnected and left to itself.
+    bool abandoned = false;
+    std::vector<uchar> shownFrame;
+    quint64 deliveredFrames = 0;
 };

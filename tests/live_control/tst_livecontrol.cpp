@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
@@ -228,6 +229,7 @@ private slots:
     void deviceWithoutFrameSizeIsTriedAgain();
     void declinedQuestionKeepsTheStill();
     void controllerGoneDuringTheQuestion();
+    void terminateWhileFramesFlowJoins();
     void spaceSwitchesOnce();
 
     void sideRouteTakesEveryFrame_data();
@@ -576,6 +578,24 @@ void LiveControlTest::controllerGoneDuringTheQuestion()
     QCOMPARE(window->mode(), 1);
 }
 
+// terminateCamera returns only when both grabber threads have ended: the grabber is gone
+// (a QThread deleted while running aborts), and no frame reaches the view afterwards.
+void LiveControlTest::terminateWhileFramesFlowJoins()
+{
+    startWindow("Synthetic Camera,formats=YUYV:640x480,fps=60");
+    QPointer<VeridanVideoHandler> controller = window->controller();
+    QTRY_VERIFY_WITH_TIMEOUT(controller->framesDelivered() >= 3, 20000);
+    window->terminateCamera();
+    QVERIFY(!window->controller());
+    QVERIFY(controller);
+    QVERIFY(!controller->frameGrabber());
+    const quint64 delivered = controller->framesDelivered();
+    QCoreApplication::processEvents();
+    QCOMPARE(controller->framesDelivered(), delivered);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!controller);
+}
+
 void LiveControlTest::spaceSwitchesOnce()
 {
     startWindow(plainCamera);
@@ -688,7 +708,9 @@ void LiveControlTest::sizeChangesWhileFramesFlow()
     side.deliveredSize = [this] {
         return QSize(window->controller()->getFrameWidth(), window->controller()->getFrameHeight());
     };
-    for (int round = 0; round < 200; ++round) {
+    // Every frame reaches the receivers on the GUI thread, so each round waits on a frame of
+    // the new size (widthView), never on time; 40 rounds cover every combination below.
+    for (int round = 0; round < 40; ++round) {
         const bool large = round % 2 == 0;
         storeFrameSize("Synthetic Camera", large ? 1920 : 640, large ? 1080 : 480);
         if (round % 5 == 4) {
@@ -704,7 +726,7 @@ void LiveControlTest::sizeChangesWhileFramesFlow()
             waitForFrames(side, 1);
             window->dxfLiveDisabled();
         }
-        if (round % 20 == 0) {
+        if (round % 10 == 0) {
             window->pauseVideo();
             window->playVideo();
         }
@@ -718,7 +740,7 @@ void LiveControlTest::sizeChangesWhileFramesFlow()
         watchSizes();
         QTRY_COMPARE_WITH_TIMEOUT(window->live()->widthView(), width, 20000);
     }
-    QVERIFY(checked > 200);
+    QVERIFY(checked > 40);
     QCOMPARE(mismatches.load(), 0);
     QVERIFY(side.frames > 0);
     QCOMPARE(side.sizeMismatches.load(), 0);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -13,7 +14,9 @@
 
 #include <opencv2/core/persistence.hpp>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace VideoTest {
 
@@ -97,6 +100,18 @@ FrameHeader readHeader(const uchar *frame)
     int header[3];
     std::memcpy(header, frame, sizeof header);
     return FrameHeader{header[0], header[1], header[2]};
+}
+
+bool waitWithoutEvents(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.hasExpired(timeoutMs))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- FrameRecorder

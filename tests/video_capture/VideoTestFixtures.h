@@ -58,6 +58,10 @@ FrameHeader readHeader(const uchar *frame);
 
 // Receives frames in the delivery thread. While held, the first frame waits in the receiver
 // until release(), so the ring behind it fills up.
+// Waits until condition holds without running the event loop (the GUI thread stays busy);
+// false when timeoutMs passed first.
+bool waitWithoutEvents(const std::function<bool()> &condition, int timeoutMs);
+
 class FrameRecorder : public QObject
 {
     Q_OBJECT

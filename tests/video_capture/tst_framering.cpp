@@ -20,9 +20,9 @@ private slots:
     void holdsNineFrames();
     void resizeEmptiesAndKeepsTakenBuffers();
 
-    void cardRingDropsTheTenthFrame();
+    void cardFramesArriveInOrderOnTheGuiThread();
     void secondStartKeepsOneDeliveryThread();
-    void stopDeliversWaitingFrames();
+    void busyReceiverTakesOnlyTheNewestFrame();
     void sizeChangeWithFramesWaiting();
     void oversizeIsRefusedBeforeAnyCopy();
 
@@ -108,26 +108,24 @@ void FrameRingTest::resizeEmptiesAndKeepsTakenBuffers()
     QCOMPARE(fresh.height, 4);
 }
 
-void FrameRingTest::cardRingDropsTheTenthFrame()
+// Frames reach the receivers on the controller's (GUI) thread, never on a grabber thread,
+// oldest first and each at the size in force.
+void FrameRingTest::cardFramesArriveInOrderOnTheGuiThread()
 {
     CardRig rig;
     rig.card->framesLeft = 10;
-    rig.recorder.hold();
     rig.controller->initCamera(0, 3840, 120);
     QCOMPARE(rig.grabber->backEndInUse(), int(VeridanFrameGrabber::CaptureCard));
     rig.controller->startTracking();
-
-    // The first frame waits in the receiver, eight more in the ring; the tenth finds no
-    // free slot within 100 ms and is dropped.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.card->framesGiven.load(), 10, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.grabber->droppedFrames(), 1, 20000);
-    QVERIFY(rig.recorder.waiting());
-    rig.recorder.release();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.recorder.count(), 9, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.recorder.count() > 0
+                                 && rig.recorder.headers().back().number == 10, 20000);
 
     const std::vector<FrameHeader> headers = rig.recorder.headers();
-    for (int i = 0; i < 9; ++i)
-        QCOMPARE(headers[size_t(i)].number, i + 1);
+    QVERIFY(headers.size() <= 10);
+    for (size_t i = 1; i < headers.size(); ++i)
+        QVERIFY(headers[i].number > headers[i - 1].number);
+    for (const std::thread::id &id : rig.recorder.threads())
+        QCOMPARE(id, std::this_thread::get_id());
     QCOMPARE(rig.recorder.sizeMismatches(), 0);
 }
 
@@ -138,45 +136,43 @@ void FrameRingTest::secondStartKeepsOneDeliveryThread()
     rig.controller->startTracking();
     QTRY_VERIFY_WITH_TIMEOUT(rig.recorder.count() >= 5, 20000);
     rig.controller->startTracking();
+    QVERIFY(rig.grabber->isDelivering());
     const int seen = rig.recorder.count();
     QTRY_VERIFY_WITH_TIMEOUT(rig.recorder.count() >= seen + 20, 20000);
-
-    const std::vector<std::thread::id> threads = rig.recorder.threads();
-    for (const std::thread::id &id : threads)
-        QCOMPARE(id, threads.front());
-    QVERIFY(threads.front() != std::this_thread::get_id());
+    QCOMPARE(rig.recorder.sizeMismatches(), 0);
 }
 
-void FrameRingTest::stopDeliversWaitingFrames()
+// While the GUI thread is busy, frames replace the one waiting: afterwards the receivers get
+// the newest frame once, no backlog of older ones.
+void FrameRingTest::busyReceiverTakesOnlyTheNewestFrame()
 {
     CardRig rig;
     rig.card->framesLeft = 5;
-    rig.recorder.hold();
     rig.controller->initCamera(0, 3840, 120);
     rig.controller->startTracking();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.card->framesGiven.load(), 5, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.recorder.waiting(), 20000);
+    QVERIFY(waitWithoutEvents([&rig] { return rig.grabber->publishedFrames() == 5; }, 20000));
 
     rig.controller->stopTracking();
     QVERIFY(!rig.controller->isThreadStarted());
-    rig.recorder.release();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.recorder.count(), 5, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.recorder.count(), 1, 20000);
+    QCOMPARE(rig.recorder.headers().back().number, 5);
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.recorder.count(), 1);
 }
 
 void FrameRingTest::sizeChangeWithFramesWaiting()
 {
     CardRig rig;
-    rig.recorder.hold();
     rig.controller->initCamera(0, 3840, 240);
     rig.controller->startTracking();
-    QTRY_VERIFY_WITH_TIMEOUT(rig.recorder.waiting() && rig.card->framesGiven >= 12, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.recorder.count() >= 3, 20000);
 
-    // The new set-up waits for the frame being delivered; frames of the old size still wait
-    // in the ring while it happens.
-    QFuture<void> setUp = QtConcurrent::run([&rig] { rig.controller->initCamera(0, 3840, 120); });
-    QTest::qWait(50);
-    rig.recorder.release();
-    QTRY_VERIFY_WITH_TIMEOUT(setUp.isFinished(), 20000);
+    // Frames of the old size wait in the slot while the new set-up happens; none of them
+    // reaches a receiver at the new size.
+    const quint64 published = rig.grabber->publishedFrames();
+    QVERIFY(waitWithoutEvents([&] { return rig.grabber->publishedFrames() >= published + 2; },
+                              20000));
+    rig.controller->initCamera(0, 3840, 120);
     QCOMPARE(rig.controller->getFrameHeight(), 120);
     rig.controller->startTracking();
 

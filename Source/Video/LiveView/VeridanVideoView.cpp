@@ -64,8 +64,8 @@ void VeridanVideoView::updateImage(uchar *frame, int width, int height)
 {
     if (!frame || width <= 0 || height <= 0 || width > largestFrameSide || height > largestFrameSide)
         return;
-    // The display copy is made here, in the frame's thread, in the format a pixmap takes
-    // as it is; the render tick then only hands it over.
+    // The display copy is made here, in the format a pixmap takes as it is; the render tick
+    // then only hands it over.
     QImage display = QImage(frame, width, height, width * 3, QImage::Format_RGB888)
                          .convertToFormat(QImage::Format_RGB32);
     if (display.isNull())

@@ -20,8 +20,8 @@ class VeridanIntervalDisplay;
 class VeridanLiveScene;
 class VeridanVideoWrite;
 
-// The widget that shows live video. The frame path hands each frame to updateImage (in its
-// own thread); the GUI thread draws the newest one every 15 ms and counts the frames drawn
+// The widget that shows live video. The capture controller hands each frame to updateImage
+// on the GUI thread; the render timer draws the newest one every 15 ms and counts the frames drawn
 // per second. While recording, every frame also goes to the video recorder and, when it asks
 // for one, to the time-lapse recorder.
 //
