@@ -7,6 +7,7 @@
 
 #include "CameraSimulator.h"
 #include "FakeSerialLink.h"
+#include "ScriptedCamera.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -21,55 +22,6 @@ using ControlSoftware::CameraControl;
 namespace {
 
 const char *const interfaceClear = "81 01 00 01 FF";
-
-// A camera that answers the fake line: completions for commands, a table of inquiry
-// answers, the address set and the version of a chosen model.
-struct ScriptedCamera
-{
-    int modelId = 0x0467;
-    int refine = 0;
-    QByteArray addressReply = hexBytes("88 30 02 FF");
-    QByteArray versionReply; // empty: built from the model id
-    std::map<QByteArray, QByteArray> answers {
-        {hexBytes("09 04 47"), hexBytes("90 50 00 00 00 00 FF")},
-        {hexBytes("09 04 48"), hexBytes("90 50 00 05 00 00 FF")},
-        {hexBytes("09 04 38"), hexBytes("90 50 02 FF")},
-        {hexBytes("09 04 39"), hexBytes("90 50 00 FF")},
-        {hexBytes("09 04 4E"), hexBytes("90 50 00 00 00 07 FF")},
-        {hexBytes("09 04 4A"), hexBytes("90 50 00 00 00 0A FF")},
-        {hexBytes("09 04 4B"), hexBytes("90 50 00 00 00 05 FF")},
-        {hexBytes("09 04 4C"), hexBytes("90 50 00 00 00 01 FF")},
-        {hexBytes("09 04 35"), hexBytes("90 50 00 FF")},
-        {hexBytes("09 04 37"), hexBytes("90 50 03 00 FF")},
-        {hexBytes("09 04 01"), hexBytes("90 50 03 FF")},
-        {hexBytes("09 04 24 72"), hexBytes("90 50 01 03 FF")},
-        {hexBytes("09 04 00"), hexBytes("90 50 02 FF")},
-    };
-
-    QByteArray respond(const QByteArray &packet) const
-    {
-        if (packet == hexBytes("88 30 01 FF"))
-            return addressReply;
-        const QByteArray body = packet.mid(1, packet.size() - 2);
-        if (body == hexBytes("09 00 02")) {
-            if (!versionReply.isEmpty())
-                return versionReply;
-            QByteArray version = hexBytes("90 50 00 20");
-            version.append(char(modelId >> 8)).append(char(modelId & 0xFF));
-            return version + hexBytes("00 01 02 FF");
-        }
-        if (body == hexBytes("09 04 22")) {
-            QByteArray reply = hexBytes("90 50");
-            return reply.append(char(refine)).append(char(0xFF));
-        }
-        if (body == hexBytes("01 00 01"))
-            return hexBytes("90 50 FF");
-        if (body.startsWith(char(0x01)))
-            return hexBytes("90 41 FF 90 51 FF");
-        const auto found = answers.find(body);
-        return found != answers.end() ? found->second : hexBytes("90 60 02 FF");
-    }
-};
 
 // One driver on the fake line, opened on COM1 as a camera of the given type.
 struct FakeRig

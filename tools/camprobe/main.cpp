@@ -1,10 +1,20 @@
 // camprobe --link PATH --visca [--port N] [--zoom Z]
+// camprobe --link PATH --m48 [--port N] [--zoom S]
+// camprobe --all [--poll-shutter K]
 //
-// Talks to a serial zoom camera (or the simulator) on PATH as port COM<N> (default 1):
-// prints the camera type, the zoom, then sets the zoom (default 25, in tenths of the
-// factor) and prints what the camera reads back.
+// --visca and --m48 talk to a serial zoom camera (or the simulator) on PATH as port
+// COM<N> (default 1): they print the camera type, the zoom, then set the zoom (tenths of
+// the factor, default 25; M48 steps 1 to 35, default 5) and print what the camera reads
+// back. --all runs the program's whole port check over the listed ports (see
+// VERIDAN_SERIAL_PORTS) and prints "COMn type t"; --poll-shutter then reads the shutter
+// K times, 200 ms apart, and prints each failure report.
 #include "Camera/CameraControl.h"
+#include "Camera/Control.h"
+#include "Camera/FramedCameraControl.h"
 #include "Platform/Serial/SerialDeviceMap.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -38,6 +48,57 @@ int probeVisca(int port, int zoomToSet)
     return 0;
 }
 
+int probeFramed(int port, int stepToSet)
+{
+    FramedCameraControl camera({port});
+    if (!camera.openPort(port))
+        return fail("no M48 camera answered");
+    std::printf("type 9\n");
+    int step = 0;
+    if (!camera.readZoom(step))
+        return fail("the zoom could not be read");
+    std::printf("zoom %d\n", step);
+    int focus = 0;
+    if (camera.readFocus(focus))
+        std::printf("focus %d\n", focus);
+    if (!camera.writeZoom(stepToSet))
+        return fail("the zoom could not be set");
+    std::printf("set %d\n", stepToSet);
+    if (!camera.readZoom(step))
+        return fail("the zoom could not be read back");
+    std::printf("zoom %d\n", step);
+    camera.disconnect();
+    return 0;
+}
+
+int checkAllPorts(int shutterPolls)
+{
+    Control control;
+    QElapsedTimer clock;
+    clock.start();
+    control.checkPorts();
+    const double seconds = double(clock.elapsed()) / 1000.0;
+    if (!control.cameraFound) {
+        std::printf("no camera (%.2f s)\n", seconds);
+        return 1;
+    }
+    std::printf("COM%d type %d (%.2f s)\n", control.currentPortNumber(), control.cameraType, seconds);
+    int reports = 0;
+    QObject::connect(&control, &Control::cameraSignalFailure, [&reports]() {
+        std::printf("cameraSignalFailure (failure %d)\n", ++reports + 5);
+    });
+    for (int poll = 0; poll < shutterPolls; ++poll) {
+        bool ok = false;
+        const int shutter = control.getShutter(&ok);
+        if (ok)
+            std::printf("shutter %d\n", shutter);
+        else
+            std::printf("shutter failed (%d in a row)\n", control.failureCount());
+        QThread::msleep(200);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,7 +111,10 @@ int main(int argc, char *argv[])
         {QStringLiteral("link"), QStringLiteral("Device of the camera."), QStringLiteral("path")},
         {QStringLiteral("port"), QStringLiteral("Port number COMn the device stands for."), QStringLiteral("n"), QStringLiteral("1")},
         {QStringLiteral("visca"), QStringLiteral("Probe a VISCA camera (types 1 to 8).")},
-        {QStringLiteral("zoom"), QStringLiteral("Zoom to set, in tenths."), QStringLiteral("z"), QStringLiteral("25")},
+        {QStringLiteral("m48"), QStringLiteral("Probe an M48 camera (type 9).")},
+        {QStringLiteral("all"), QStringLiteral("Run the port check over every listed port.")},
+        {QStringLiteral("poll-shutter"), QStringLiteral("After --all, read the shutter this often."), QStringLiteral("k"), QStringLiteral("0")},
+        {QStringLiteral("zoom"), QStringLiteral("Zoom to set: tenths (VISCA), step (M48)."), QStringLiteral("z")},
     });
     parser.process(app);
 
@@ -61,7 +125,12 @@ int main(int argc, char *argv[])
         SerialDeviceMap::registerPort(port, parser.value(QStringLiteral("link")));
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
+    const QString zoom = parser.value(QStringLiteral("zoom"));
     if (parser.isSet(QStringLiteral("visca")))
-        return probeVisca(port, parser.value(QStringLiteral("zoom")).toInt());
+        return probeVisca(port, zoom.isEmpty() ? 25 : zoom.toInt());
+    if (parser.isSet(QStringLiteral("m48")))
+        return probeFramed(port, zoom.isEmpty() ? 5 : zoom.toInt());
+    if (parser.isSet(QStringLiteral("all")))
+        return checkAllPorts(parser.value(QStringLiteral("poll-shutter")).toInt());
     parser.showHelp(2);
 }

@@ -1,6 +1,6 @@
 // A simulated serial zoom camera on a pseudo-terminal, for trying the program and the
-// probes without a camera: camsim --visca P70 --link /tmp/com3 [faults] [--log FILE].
-// Runs until interrupted.
+// probes without a camera: camsim --visca P70 --link /tmp/com3 [faults] [--log FILE],
+// or camsim --m48 [--wb N] .... Runs until interrupted.
 #include "CameraSimulator.h"
 
 #include <QCommandLineParser>
@@ -27,6 +27,8 @@ int main(int argc, char *argv[])
     parser.addOptions({
         {QStringLiteral("visca"), QStringLiteral("VISCA model: ") + CameraSimulator::viscaModels().join(QStringLiteral(", ")),
          QStringLiteral("model"), QStringLiteral("P70")},
+        {QStringLiteral("m48"), QStringLiteral("The M48 camera with its framed 38400-baud protocol.")},
+        {QStringLiteral("wb"), QStringLiteral("M48 white-balance reading (499: no camera)."), QStringLiteral("n"), QStringLiteral("498")},
         {QStringLiteral("link"), QStringLiteral("Symbolic link to the camera's device."), QStringLiteral("path")},
         {QStringLiteral("log"), QStringLiteral("Log every packet in and out to this file."), QStringLiteral("file")},
         {QStringLiteral("model-id"), QStringLiteral("Model id (hex) in the version reply."), QStringLiteral("hex")},
@@ -41,15 +43,22 @@ int main(int argc, char *argv[])
         {QStringLiteral("endless-acks"), QStringLiteral("Acknowledge for ever instead of answering.")},
         {QStringLiteral("short"), QStringLiteral("Replies lose a byte.")},
         {QStringLiteral("notice"), QStringLiteral("Send 90 38 FF before the first reply.")},
-        {QStringLiteral("motion"), QStringLiteral("How long a command keeps its socket busy."), QStringLiteral("ms")},
+        {QStringLiteral("motion"), QStringLiteral("How long a command keeps its socket busy (M48: a full zoom drive)."), QStringLiteral("ms")},
+        {QStringLiteral("bad-checksum"), QStringLiteral("M48: replies carry a wrong checksum.")},
+        {QStringLiteral("no-etx"), QStringLiteral("M48: replies end without ETX.")},
+        {QStringLiteral("endless-busy"), QStringLiteral("M48: 02 40 frames for ever instead of answering.")},
     });
     parser.process(app);
 
     CameraSimulator camera;
-    if (!camera.setModel(parser.value(QStringLiteral("visca")))) {
-        std::fprintf(stderr, "camsim: unknown model %s\n", qPrintable(parser.value(QStringLiteral("visca"))));
+    const bool framed = parser.isSet(QStringLiteral("m48"));
+    const QString model = framed ? CameraSimulator::framedModel() : parser.value(QStringLiteral("visca"));
+    if (!camera.setModel(model)) {
+        std::fprintf(stderr, "camsim: unknown model %s\n", qPrintable(model));
         return 2;
     }
+    if (framed)
+        camera.setWhiteBalance(parser.value(QStringLiteral("wb")).toInt());
     if (parser.isSet(QStringLiteral("model-id")))
         camera.setModelId(parser.value(QStringLiteral("model-id")).toInt(nullptr, 16));
     if (parser.isSet(QStringLiteral("refine")))
@@ -68,6 +77,9 @@ int main(int argc, char *argv[])
     faults.shortReplies = parser.isSet(QStringLiteral("short"));
     faults.noticeAtStart = parser.isSet(QStringLiteral("notice"));
     faults.motionMs = parser.value(QStringLiteral("motion")).toInt();
+    faults.wrongChecksum = parser.isSet(QStringLiteral("bad-checksum"));
+    faults.missingEtx = parser.isSet(QStringLiteral("no-etx"));
+    faults.endlessBusy = parser.isSet(QStringLiteral("endless-busy"));
     camera.setFaults(faults);
     if (parser.isSet(QStringLiteral("log")))
         camera.setLogFile(parser.value(QStringLiteral("log")));
@@ -84,7 +96,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "camsim: %s\n", qPrintable(camera.errorString()));
         return 1;
     }
-    std::printf("camsim: %s on %s\n", qPrintable(parser.value(QStringLiteral("visca"))),
+    std::printf("camsim: %s on %s\n", qPrintable(model),
                 qPrintable(camera.devicePath()));
     std::fflush(stdout);
     int received = 0;

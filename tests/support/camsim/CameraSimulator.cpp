@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -23,6 +24,12 @@ using Clock = std::chrono::steady_clock;
 using Byte = unsigned char;
 
 constexpr Byte endByte = 0xFF;
+constexpr Byte stx = 0x02;
+constexpr Byte etx = 0x03;
+constexpr Byte frameKind = 0x4A;
+constexpr Byte busyKind = 0x40;
+constexpr int zoomWide = 22;
+constexpr int zoomTele = 1200;
 constexpr int maxPacketWithoutEnd = 16;
 constexpr int pollSliceMs = 20;
 
@@ -112,7 +119,18 @@ public:
         QByteArray bytes;
     };
 
+    // The M48's registers and its zoom drive.
+    struct Framed
+    {
+        std::map<QByteArray, int> registers;
+        int zoomFrom = zoomWide;
+        int zoomTarget = zoomWide;
+        Clock::time_point zoomStart;
+    };
+
     mutable std::mutex mutex;
+    bool framedMode = false;
+    Framed framed;
     int modelId = 0x0467;
     int refine = 0;
     Faults faults;
@@ -160,7 +178,31 @@ public:
     // False when the command is unknown or a parameter is bad.
     bool applyCommand(const QByteArray &body, bool &notExecutable);
     QByteArray answerInquiry(const QByteArray &body) const;
+
+    void takeFramed(const QByteArray &data);
+    void handleFrame(const QByteArray &frame);
+    void replyFrame(Byte kind, Byte direction, const QByteArray &payload);
+    int framedZoom() const;
+    void driveZoom(int command);
+    void resetFramed();
 };
+
+namespace {
+
+const QByteArray zoomRegister = QByteArray::fromHex("1000080009");
+const QByteArray whiteBalanceRegister = QByteArray::fromHex("8000620067");
+const QByteArray autoFocusRegister = QByteArray::fromHex("1000010001");
+const QByteArray focusRegister = QByteArray::fromHex("10000A000B");
+
+Byte frameChecksum(const QByteArray &frame, int from, int to)
+{
+    unsigned sum = 0;
+    for (int i = from; i <= to; ++i)
+        sum += Byte(frame[i]);
+    return Byte(sum & 0xFF);
+}
+
+} // namespace
 
 // --- pty --------------------------------------------------------------------------------
 
@@ -238,15 +280,21 @@ void CameraSimulator::Engine::loop()
             const ssize_t count = ::read(master, buffer.data(), size_t(buffer.size()));
             if (count > 0) {
                 const QByteArray data = buffer.left(int(count));
-                if (lineAtProtocolSpeed())
-                    take(data);
+                if (!lineAtProtocolSpeed())
+                    record(true, data, framedMode ? QStringLiteral("ignored: the line is not at 38400 8N1")
+                                                  : QStringLiteral("ignored: the line is not at 9600 8N1"));
+                else if (framedMode)
+                    takeFramed(data);
                 else
-                    record(true, data, QStringLiteral("ignored: the line is not at 9600 8N1"));
+                    take(data);
             }
         }
         finishSockets();
         if (acking && !faults.silent && Clock::now() >= nextAck) {
-            reply(bytes({0x90, 0x41, 0xFF}));
+            if (framedMode)
+                replyFrame(busyKind, 0x00, zoomRegister + bytes({0, 0}));
+            else
+                reply(bytes({0x90, 0x41, 0xFF}));
             nextAck = Clock::now() + std::chrono::milliseconds(pollSliceMs);
         }
         writeDue();
@@ -258,7 +306,7 @@ bool CameraSimulator::Engine::lineAtProtocolSpeed() const
     termios line {};
     if (::tcgetattr(master, &line) != 0) // the slave's settings, read through the master
         return false;
-    return ::cfgetospeed(&line) == B9600 && (line.c_cflag & CSIZE) == CS8
+    return ::cfgetospeed(&line) == (framedMode ? B38400 : B9600) && (line.c_cflag & CSIZE) == CS8
            && !(line.c_cflag & PARENB) && !(line.c_cflag & CSTOPB);
 }
 
@@ -294,7 +342,7 @@ QString CameraSimulator::formatEntry(const LogEntry &entry)
 void CameraSimulator::Engine::reply(const QByteArray &message)
 {
     QByteArray data = message;
-    if (faults.shortReplies && data.size() > 3)
+    if (faults.shortReplies && !framedMode && data.size() > 3)
         data.remove(data.size() - 2, 1);
     if (!noticeSent && faults.noticeAtStart) {
         noticeSent = true;
@@ -644,6 +692,116 @@ void CameraSimulator::Engine::handleInquiry(const QByteArray &body)
     reply(answer.isEmpty() ? bytes({0x90, 0x60, 0x02, 0xFF}) : answer);
 }
 
+// --- M48 mode ----------------------------------------------------------------------------
+
+void CameraSimulator::Engine::resetFramed()
+{
+    framed = Framed();
+    framed.registers[whiteBalanceRegister] = 498;
+    framed.registers[autoFocusRegister] = 0x11AF;
+    framed.registers[focusRegister] = 220;
+    framed.zoomStart = Clock::now();
+}
+
+void CameraSimulator::Engine::takeFramed(const QByteArray &data)
+{
+    for (char value : data) {
+        if (packet.isEmpty() && Byte(value) != stx) {
+            record(true, QByteArray(1, value), QStringLiteral("before STX; dropped"));
+            continue;
+        }
+        packet.append(value);
+        if (packet.size() < 4)
+            continue;
+        const int payload = Byte(packet[3]);
+        if (payload < 5 || payload > 7) {
+            record(true, packet, QStringLiteral("bad length; dropped"));
+            packet.clear();
+            continue;
+        }
+        if (packet.size() == 6 + payload) {
+            const QByteArray frame = packet;
+            packet.clear();
+            handleFrame(frame);
+        }
+    }
+}
+
+void CameraSimulator::Engine::handleFrame(const QByteArray &frame)
+{
+    const int payload = Byte(frame[3]);
+    if (Byte(frame[5 + payload]) != etx) {
+        record(true, frame, QStringLiteral("no ETX; no answer"));
+        return;
+    }
+    if (Byte(frame[4 + payload]) != frameChecksum(frame, 1, 3 + payload)) {
+        record(true, frame, QStringLiteral("bad checksum; no answer"));
+        return;
+    }
+    record(true, frame);
+    ++packets;
+    acking = false;
+    if (faults.silent || (faults.silentAfterPackets >= 0 && packets > faults.silentAfterPackets))
+        return;
+    if (faults.endlessBusy || faults.endlessAcks) {
+        acking = true;
+        nextAck = Clock::now();
+        return;
+    }
+    const QByteArray address = frame.mid(4, 5);
+    const Byte direction = Byte(frame[2]);
+    if (direction == 0x00) {
+        const int value = address == zoomRegister ? framedZoom() : framed.registers[address];
+        replyFrame(frameKind, 0x00, address + bytes({value & 0xFF, (value >> 8) & 0xFF}));
+        return;
+    }
+    const QByteArray data = frame.mid(9, payload - 5);
+    const int value = Byte(at(data, 0)) + (data.size() > 1 ? 256 * Byte(at(data, 1)) : 0);
+    if (address == zoomRegister)
+        driveZoom(value);
+    else
+        framed.registers[address] = value;
+    replyFrame(frameKind, direction, frame.mid(4, payload));
+}
+
+void CameraSimulator::Engine::replyFrame(Byte kind, Byte direction, const QByteArray &payload)
+{
+    QByteArray frame = bytes({stx, kind, direction, int(payload.size())}) + payload;
+    Byte sum = frameChecksum(frame, 1, frame.size() - 1);
+    if (faults.wrongChecksum)
+        sum = Byte(sum + 1);
+    frame.append(char(sum));
+    if (!faults.missingEtx)
+        frame.append(char(etx));
+    if (faults.shortReplies)
+        frame.chop(2);
+    reply(frame);
+}
+
+int CameraSimulator::Engine::framedZoom() const
+{
+    if (framed.zoomTarget == framed.zoomFrom || faults.motionMs <= 0)
+        return framed.zoomTarget;
+    const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - framed.zoomStart).count();
+    const double travelled = (zoomTele - zoomWide) * std::min(elapsed / faults.motionMs, 1.0);
+    if (framed.zoomTarget > framed.zoomFrom)
+        return std::min(framed.zoomTarget, framed.zoomFrom + int(travelled));
+    return std::max(framed.zoomTarget, framed.zoomFrom - int(travelled));
+}
+
+void CameraSimulator::Engine::driveZoom(int command)
+{
+    const int now = framedZoom();
+    framed.zoomFrom = now;
+    framed.zoomStart = Clock::now();
+    if (command == 0)
+        framed.zoomTarget = now;
+    else if (command == zoomTele || command == zoomWide || faults.motionMs <= 0)
+        framed.zoomTarget = command;
+    else
+        framed.zoomFrom = framed.zoomTarget = command; // a table position: set at once
+}
+
 // --- the public face ---------------------------------------------------------------------
 
 QStringList CameraSimulator::viscaModels()
@@ -666,9 +824,16 @@ CameraSimulator::~CameraSimulator()
 
 bool CameraSimulator::setModel(const QString &model)
 {
+    if (model.compare(framedModel(), Qt::CaseInsensitive) == 0) {
+        std::lock_guard<std::mutex> lock(engine->mutex);
+        engine->framedMode = true;
+        engine->resetFramed();
+        return true;
+    }
     for (const Model &entry : viscaModelTable) {
         if (model.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) {
             std::lock_guard<std::mutex> lock(engine->mutex);
+            engine->framedMode = false;
             engine->modelId = entry.modelId;
             engine->refine = entry.refine;
             return true;
@@ -724,7 +889,7 @@ void CameraSimulator::setFaults(const Faults &faults)
 {
     std::lock_guard<std::mutex> lock(engine->mutex);
     engine->faults = faults;
-    if (!faults.endlessAcks)
+    if (!faults.endlessAcks && !faults.endlessBusy)
         engine->acking = false;
 }
 
@@ -755,7 +920,37 @@ int CameraSimulator::packetsReceived() const
 int CameraSimulator::zoomPosition() const
 {
     std::lock_guard<std::mutex> lock(engine->mutex);
-    return engine->state.zoom;
+    return engine->framedMode ? engine->framedZoom() : engine->state.zoom;
+}
+
+bool CameraSimulator::isFramed() const
+{
+    std::lock_guard<std::mutex> lock(engine->mutex);
+    return engine->framedMode;
+}
+
+int CameraSimulator::registerValue(const QByteArray &address) const
+{
+    std::lock_guard<std::mutex> lock(engine->mutex);
+    if (address == zoomRegister)
+        return engine->framedZoom();
+    const auto found = engine->framed.registers.find(address);
+    return found == engine->framed.registers.end() ? 0 : found->second;
+}
+
+void CameraSimulator::setRegisterValue(const QByteArray &address, int value)
+{
+    std::lock_guard<std::mutex> lock(engine->mutex);
+    if (address == zoomRegister) {
+        engine->framed.zoomFrom = engine->framed.zoomTarget = value;
+        return;
+    }
+    engine->framed.registers[address] = value;
+}
+
+void CameraSimulator::setWhiteBalance(int value)
+{
+    setRegisterValue(whiteBalanceRegister, value);
 }
 
 void CameraSimulator::setZoomPosition(int position)

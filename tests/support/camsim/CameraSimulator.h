@@ -21,6 +21,12 @@
 // clear (relayed), interface clear (cancels pending commands), commands on two sockets
 // (ACK, then completion after the motion time; 90 60 03 FF when both are busy), cancel,
 // inquiries, the version and the refine inquiry of the chosen model, 16 memories.
+//
+// M48 mode (model "M48"): 38400 8N1, frames 02 4A dir L payload sum 03 with L 5 to 7;
+// bytes before an STX and frames with a bad length, checksum or ETX get no answer.
+// Registers are keyed by the five address bytes: a read gets 02 4A 00 07 a0..a4 lo hi
+// sum 03, a write stores its data and gets its own frame back. Zoom writes of 1200, 22
+// and 0 drive towards tele or wide, or stop, over the motion time.
 class CameraSimulator
 {
 public:
@@ -38,6 +44,11 @@ public:
         bool shortReplies = false;   // replies lose their last byte before the end
         bool noticeAtStart = false;  // 90 38 FF before the first reply
         int motionMs = 0;            // how long a command keeps its socket busy
+                                     // (M48: a zoom drive over the whole range)
+        // M48 mode only.
+        bool wrongChecksum = false;  // replies carry a checksum one off
+        bool missingEtx = false;     // replies end without ETX
+        bool endlessBusy = false;    // 02 40 frames over and over instead of answering
     };
 
     struct LogEntry
@@ -50,12 +61,20 @@ public:
 
     // The VISCA models by name: P70, K50, K70, P75, HLZ-P, HLZ-K, HLZ-PX, HLZ-KX.
     static QStringList viscaModels();
+    static QString framedModel() { return QStringLiteral("M48"); }
 
     explicit CameraSimulator(const QString &model = QStringLiteral("P70"));
     ~CameraSimulator();
 
-    // Sets model id and refine byte from the model's name; false for an unknown name.
+    // Sets model id and refine byte from the model's name, or M48 mode; false for an
+    // unknown name.
     bool setModel(const QString &model);
+    bool isFramed() const;
+    // M48 registers by their five address bytes (0 when never written).
+    int registerValue(const QByteArray &address) const;
+    void setRegisterValue(const QByteArray &address, int value);
+    // The white-balance reading; 499 stands for "no camera".
+    void setWhiteBalance(int value);
     void setModelId(int modelId);
     // -1: the camera has no refine inquiry.
     void setRefineByte(int refine);

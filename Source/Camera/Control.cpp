@@ -1,0 +1,602 @@
+#include "Camera/Control.h"
+
+#include "Camera/CameraControl.h"
+#include "Camera/FramedCameraControl.h"
+#include "Platform/Serial/SerialPortEnumerator.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int detectionPasses = 5;
+constexpr int viscaZoomAttempts = 11;
+constexpr int failuresBeforeReport = 5;
+constexpr int framedType = 9;
+
+void report(bool *ok, bool value)
+{
+    if (ok)
+        *ok = value;
+}
+
+} // namespace
+
+Control::Control(QObject *parent)
+    : Control(std::make_unique<SerialPortEnumerator>(), SerialAccess(), parent)
+{
+}
+
+Control::Control(std::unique_ptr<ISerialPortEnumerator> enumerator, SerialAccess access,
+                 QObject *parent)
+    : QObject(parent), enumerator(std::move(enumerator)), access(std::move(access))
+{
+}
+
+Control::~Control()
+{
+    qDebug() << "Control::~Control";
+    if (framed) {
+        framed->disconnect();
+        framed.reset();
+    }
+    visca.reset(); // its destructor sends the interface clear and closes the port
+    qDebug() << "Control::~Control" << "end";
+}
+
+bool Control::isFramed() const
+{
+    return cameraType == framedType && framed;
+}
+
+bool Control::isVisca() const
+{
+    return cameraType >= 1 && cameraType <= 8 && visca;
+}
+
+bool Control::count(bool success)
+{
+    if (success) {
+        failures = 0;
+        return true;
+    }
+    ++failures;
+    if (failures > failuresBeforeReport)
+        emit cameraSignalFailure();
+    return false;
+}
+
+// --- detection ---------------------------------------------------------------------------
+
+int Control::portNumberFromName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^COM([0-9]{1,3})$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+void Control::buildPortList()
+{
+    const QVector<SerialPortEntry> entries = enumerator ? enumerator->availablePorts() : QVector<SerialPortEntry>();
+    for (const SerialPortEntry &entry : entries) {
+        qDebug() << qPrintable(entry.description);
+        if (entry.description != QLatin1String(SerialPortEnumerator::usbSerialDescription))
+            continue;
+        const int number = portNumberFromName(entry.name);
+        if (number == 0) {
+            qDebug() << "Control::buildPortList: not a port name" << qPrintable(entry.name);
+            continue;
+        }
+        ports.append(number);
+    }
+}
+
+void Control::checkPorts(std::atomic_bool *abortFlag)
+{
+    access.abortFlag = abortFlag;
+    buildPortList();
+    for (int pass = 0; !cameraFound && pass < detectionPasses && !aborted(); ++pass) {
+        visca = std::make_unique<ControlSoftware::CameraControl>(std::vector<int>(ports.begin(), ports.end()), access);
+        cameraType = 1;
+        for (int port : qAsConst(ports)) {
+            if (aborted())
+                break;
+            if (tryPort(port)) {
+                cameraType = visca->cameraType();
+                cameraFound = true;
+                visca->setAbortFlag(nullptr);
+                access.abortFlag = nullptr;
+                return;
+            }
+            qDebug() << "No Camera in port P70";
+        }
+        cameraType = 0;
+        visca.reset();
+        cameraFound = false;
+        if (aborted())
+            break;
+        if (probeFramedCamera()) {
+            framed->setAbortFlag(nullptr);
+            access.abortFlag = nullptr;
+            return;
+        }
+    }
+    qDebug() << "Control::checkPorts" << "END";
+    cameraFound = false;
+    access.abortFlag = nullptr;
+}
+
+bool Control::tryPort(int port)
+{
+    currentPort = port;
+    if (!visca->openPort(port)) {
+        qDebug() << "ERROR: Port could not be opened\n";
+        return false;
+    }
+    int power = 0;
+    if (!visca->inquirePower(power)) {
+        qDebug() << "No camera on this port \n";
+        return false;
+    }
+    qDebug() << "Camera is found! Current Port is: " << port + 1 << " \n";
+    return true;
+}
+
+bool Control::probeFramedCamera()
+{
+    framed = std::make_unique<FramedCameraControl>(std::vector<int>(ports.begin(), ports.end()), access);
+    cameraType = framedType;
+    for (int port : qAsConst(ports)) {
+        if (aborted())
+            break;
+        currentPort = port;
+        if (framed->openPort(port)) {
+            qDebug() << "Camera Detected";
+            cameraType = framedType;
+            cameraFound = true;
+            return true;
+        }
+        qDebug() << "No Camera in port M48";
+    }
+    cameraType = 0;
+    dropFramedDriver();
+    return false;
+}
+
+void Control::dropFramedDriver()
+{
+    if (!framed)
+        return;
+    framed->disconnect();
+    framed.reset();
+}
+
+bool Control::initializeLens()
+{
+    if (isFramed())
+        return true;
+    return isVisca() && visca->initializeLens();
+}
+
+int Control::checkCamera()
+{
+    return visca ? visca->cameraType() : cameraType;
+}
+
+// --- zoom and focus ----------------------------------------------------------------------
+
+int Control::setZoom(int zoom)
+{
+    qDebug() << "Control::setZoom" << zoom;
+    if (isFramed())
+        return count(framed->writeZoom(zoom)) ? 1 : 0;
+    if (isVisca())
+        return count(visca->setZoomPosition(zoom)) ? 1 : 0;
+    return 0;
+}
+
+int Control::getZoom(bool *ok)
+{
+    int zoom = 0;
+    bool read = false;
+    if (isFramed()) {
+        read = framed->readZoom(zoom);
+        if (read)
+            qDebug() << "Control::getZoom" << zoom;
+    } else if (isVisca()) {
+        for (int attempt = 0; attempt < viscaZoomAttempts && !read; ++attempt)
+            read = visca->getZoomPosition(zoom);
+    }
+    report(ok, read);
+    return read ? zoom : 0;
+}
+
+int Control::setFocus(int focus)
+{
+    qDebug() << "current Focus" << focus;
+    if (isFramed())
+        return framed->writeFocus(focus) ? 1 : 0;
+    if (isVisca())
+        return visca->setFocusPosition(focus) ? 1 : 0;
+    return 0;
+}
+
+int Control::getFocus(bool *ok)
+{
+    int focus = 0;
+    bool read = false;
+    if (isFramed())
+        read = framed->readFocus(focus);
+    else if (isVisca())
+        read = visca->getFocusPosition(focus);
+    if (!read) {
+        focus = 0;
+        qDebug() << "error reading focus value \n";
+    }
+    qDebug() << "Current Focus is:" << focus << "\n";
+    report(ok, read);
+    return focus;
+}
+
+bool Control::getAutoFocus(bool *ok)
+{
+    bool on = false;
+    bool read = false;
+    if (isFramed()) {
+        read = framed->readAutoFocus(on);
+    } else if (isVisca()) {
+        int mode = -1;
+        read = visca->getFocusMode(mode);
+        on = mode == 0;
+    }
+    report(ok, read);
+    return read && on;
+}
+
+int Control::setAF(bool mode)
+{
+    // mode true is manual focus.
+    if (isFramed())
+        return framed->writeAutoFocus(mode ? 0 : 1) ? 1 : 0;
+    if (isVisca())
+        return visca->setFocusMode(mode ? 1 : 0) ? 1 : 0;
+    return 0;
+}
+
+void Control::setZoomTele()
+{
+    qDebug() << "Control::setZoomTele";
+    if (isFramed())
+        framed->writeZoomTele();
+    else if (isVisca())
+        visca->zoomTele();
+}
+
+void Control::setZoomWide()
+{
+    qDebug() << "Control::setZoomWide";
+    if (isFramed())
+        framed->writeZoomWide();
+    else if (isVisca())
+        visca->zoomWide();
+}
+
+void Control::stopZoom()
+{
+    qDebug() << "Control::stopZoom";
+    if (isFramed())
+        framed->writeZoomStop();
+    else if (isVisca())
+        visca->zoomStop();
+}
+
+// --- iris, shutter, gain, exposure -------------------------------------------------------
+
+int Control::getIris(bool *ok)
+{
+    int iris = 0;
+    bool read = false;
+    if (isFramed())
+        read = framed->readIris(iris);
+    else if (isVisca())
+        read = visca->getIrisPosition(iris);
+    if (!read) {
+        iris = 0;
+        qDebug() << "error reading focus value \n";
+    }
+    qDebug() << "Current Iris is:" << iris << "\n";
+    report(ok, read);
+    return iris;
+}
+
+int Control::setIris(int iris)
+{
+    if (isFramed())
+        return count(framed->writeIris(iris)) ? 1 : 0;
+    if (!isVisca())
+        return 0;
+    const bool set = visca->setIrisPosition(iris);
+    qDebug() << " Iris set to:" << iris << "\n";
+    return count(set) ? 1 : 0;
+}
+
+int Control::getShutter(bool *ok)
+{
+    int shutter = 0;
+    bool read = false;
+    if (isFramed())
+        read = count(framed->readShutter(shutter));
+    else if (isVisca())
+        read = count(visca->getShutterPosition(shutter));
+    if (!read) {
+        shutter = 0;
+        qDebug() << "error reading shutter value \n";
+    }
+    qDebug() << "Current Shutter is:" << shutter << "\n";
+    report(ok, read);
+    return shutter;
+}
+
+int Control::setShutter(int shutter)
+{
+    if (isFramed())
+        return count(framed->writeShutter(shutter)) ? 1 : 0;
+    if (!isVisca())
+        return 0;
+    const bool set = visca->setShutterPosition(shutter);
+    qDebug() << " Shutter set to:" << shutter << "\n";
+    return count(set) ? 1 : 0;
+}
+
+// A good gain reading leaves the failure count as it is.
+int Control::getGain(bool *ok)
+{
+    int gain = 0;
+    bool read = false;
+    if (isFramed())
+        read = framed->readGain(gain);
+    else if (isVisca())
+        read = visca->getGainPosition(gain);
+    if (!read && (isFramed() || isVisca())) {
+        gain = 0;
+        qDebug() << "error reading gain value \n";
+        count(false);
+    }
+    qDebug() << "Current gain is:" << gain << "\n";
+    report(ok, read);
+    return read ? gain : 0;
+}
+
+int Control::setGain(int shutter)
+{
+    if (isFramed())
+        return count(framed->writeGain(shutter)) ? 1 : 0;
+    if (!isVisca())
+        return 0;
+    const bool set = visca->setGainPosition(shutter);
+    qDebug() << " Gain set to:" << shutter << "\n";
+    return count(set) ? 1 : 0;
+}
+
+void Control::onePushTrigger()
+{
+    bool sent = false;
+    if (isFramed())
+        sent = framed->triggerOnePush();
+    else if (isVisca())
+        sent = visca->onePushWhiteBalance();
+    else
+        return;
+    if (!count(sent))
+        qDebug() << "error setting one push trigger \n";
+}
+
+int Control::getExposure(bool *ok)
+{
+    int exposure = 0;
+    bool valid = false;
+    if (isFramed()) {
+        bool autoExposure = false;
+        framed->readAutoExposure(autoExposure); // a failed reading counts as off
+        if (autoExposure)
+            count(framed->setAutoExposure(true));
+        const bool read = count(framed->readExposureMode(exposure));
+        if (!read)
+            qDebug() << "error reading exposure value \n";
+        valid = read && exposure != 0; // 0: the byte matched no mode
+        if (!read)
+            exposure = 0;
+    } else if (isVisca()) {
+        visca->setExposureCompensationOn(1);
+        valid = count(visca->getExposureCompensation(exposure));
+        if (!valid) {
+            exposure = 0;
+            qDebug() << "error reading exposure value \n";
+        }
+    } else {
+        report(ok, false);
+        return 0;
+    }
+    qDebug() << "Exposure is set to:" << exposure << "\n";
+    report(ok, valid);
+    return exposure;
+}
+
+int Control::setExposure(int shutter)
+{
+    bool set = false;
+    if (isFramed()) {
+        set = framed->writeExposureMode(shutter);
+    } else if (isVisca()) {
+        visca->setExposureCompensationOn(1);
+        access.wait(50);
+        set = visca->setExposureCompensation(shutter);
+    } else {
+        return 0;
+    }
+    qDebug() << " Exposure set to:" << shutter << "\n";
+    return count(set) ? 1 : 0;
+}
+
+bool Control::getAutoBright(bool *ok)
+{
+    if (isFramed()) {
+        bool on = false;
+        const bool read = framed->readAutoExposure(on);
+        report(ok, read);
+        return read && on;
+    }
+    if (!isVisca()) {
+        report(ok, false);
+        return false;
+    }
+    int mode = -1;
+    const bool read = visca->getAEMode(mode);
+    if (!read)
+        mode = -1;
+    qDebug() << "Current Auto Exp Mode : " << mode << "\n";
+    report(ok, read);
+    return mode == 0;
+}
+
+int Control::setAB(int mode)
+{
+    if (isFramed())
+        return count(framed->setAutoExposure(mode == 0)) ? 1 : 0;
+    if (isVisca())
+        return count(visca->setAEMode(mode)) ? 1 : 0;
+    return 0;
+}
+
+// --- white balance -----------------------------------------------------------------------
+
+int Control::getWBMode(bool *ok)
+{
+    if (isFramed()) {
+        int mode = 0;
+        const bool read = count(framed->readWhiteBalance(mode));
+        if (!read)
+            qDebug() << "error reading WB Mode \n";
+        report(ok, read);
+        return read ? mode + 1 : 1;
+    }
+    if (!isVisca()) {
+        report(ok, false);
+        return 0;
+    }
+    int mode = 0;
+    const bool read = count(visca->getWhiteBalanceMode(mode));
+    if (!read)
+        qDebug() << "error reading WB Mode \n";
+    qDebug() << " Current WB Mode is:" << mode << "\n";
+    report(ok, read);
+    return mode;
+}
+
+int Control::setWBMode(int mode)
+{
+    qDebug() << "Control::setWBMode";
+    bool set = false;
+    if (isFramed())
+        set = framed->writeWhiteBalance(mode - 1);
+    else if (isVisca())
+        set = visca->setWhiteBalanceMode(mode);
+    if (!set) {
+        qDebug() << "error setting WB value \n";
+        if (isFramed() || isVisca())
+            count(false);
+        return -1;
+    }
+    count(true);
+    if (isVisca())
+        qDebug() << "WB is set to:" << mode << "\n";
+    qDebug() << "Control::setWBMode" << "end";
+    access.wait(20);
+    if (mode == 3) {
+        const bool triggered = isFramed() ? framed->triggerOnePush() : visca->onePushWhiteBalance();
+        if (!count(triggered))
+            qDebug() << "error setting one push trigger \n";
+    }
+    return 0;
+}
+
+// --- resolution, clarity, memories, ICR, HDMI --------------------------------------------
+
+bool Control::getCameraRes(bool *ok)
+{
+    if (!isVisca() || (cameraType != 2 && cameraType != 3)) {
+        report(ok, false);
+        return false;
+    }
+    int index = -1;
+    const bool read = visca->getResolutionRegister(index);
+    report(ok, read);
+    return read && index == 6;
+}
+
+bool Control::setCameraRes(int value)
+{
+    if (!isVisca() || (cameraType != 2 && cameraType != 3))
+        return false;
+    return visca->setResolutionRegister(value != 0 ? 6 : 4);
+}
+
+void Control::setClarity(int value)
+{
+    if (isVisca())
+        visca->setClarityLevel(value);
+}
+
+int Control::getClarity(bool *ok)
+{
+    int level = 0;
+    const bool read = isVisca() && visca->getClarityLevel(level);
+    report(ok, read);
+    return read ? level : 0;
+}
+
+void Control::setMemory(int value)
+{
+    qDebug() << "Control::setMemory" << value;
+    if (isVisca() && !visca->memorySet(value))
+        qDebug() << "error setting memmory" << value << "\n";
+}
+
+bool Control::recallMemory(int value)
+{
+    qDebug() << "Control::recallMemory" << value;
+    if (isFramed())
+        return true;
+    if (!isVisca())
+        return false;
+    if (!visca->memoryRecall(value)) {
+        qDebug() << "error setting memmory" << value << "\n";
+        return false;
+    }
+    return true;
+}
+
+void Control::setICR(int value)
+{
+    if (isVisca() && !visca->setICRMode(value))
+        qDebug() << "ERROR: ICR setting failed";
+}
+
+int Control::getICR(bool *ok)
+{
+    int mode = 0;
+    const bool read = isVisca() && visca->getICRMode(mode);
+    report(ok, read);
+    return read ? mode : 0;
+}
+
+void Control::setHDMIOutput(int mode)
+{
+    if (isVisca())
+        visca->setHDMIRegister(mode);
+}
+
+void Control::setHDMIOutput()
+{
+    setHDMIOutput(1);
+}

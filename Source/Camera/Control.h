@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Camera/SerialAccess.h"
+
+#include <QObject>
+#include <QVector>
+
+#include <atomic>
+#include <memory>
+
+namespace ControlSoftware {
+class CameraControl;
+}
+class FramedCameraControl;
+class ISerialPortEnumerator;
+
+// The camera facade: finds the serial zoom camera among the ports described as
+// "USB Serial Port", settles its type (0 none, 1 to 8 VISCA, 9 the M48) and serves the
+// camera control through the one driver that matches it. Zoom is passed through in the
+// camera's own scale: tenths of the factor on VISCA cameras, steps 1 to 35 on the M48.
+//
+// Every slot blocks its caller for the driver's exchanges; no lock is taken, so calls
+// must not overlap. Getters set *ok to false when nothing valid was read; their result
+// is then the fallback value, which must not be acted upon.
+class Control : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Control(QObject *parent = nullptr);
+    // Tests and tools choose the port list and the serial access.
+    Control(std::unique_ptr<ISerialPortEnumerator> enumerator, SerialAccess access,
+            QObject *parent = nullptr);
+    ~Control() override;
+
+    // Builds the port list and runs up to five detection passes. An abort flag (may be
+    // null) is checked between ports and passes and handed to the links.
+    void checkPorts(std::atomic_bool *abortFlag = nullptr);
+    bool initializeLens();
+
+    bool cameraFound = false;
+    int cameraType = 0;
+
+    const QVector<int> &portList() const { return ports; }
+    int currentPortNumber() const { return currentPort; }
+    int failureCount() const { return failures; }
+
+    // The port number of a name "COM1" to "COM999"; 0 for any other name.
+    static int portNumberFromName(const QString &name);
+
+signals:
+    void cameraSignalFailure();
+
+public slots:
+    int setZoom(int zoom);
+    int getZoom(bool *ok = nullptr);
+    int setFocus(int focus);
+    int getFocus(bool *ok = nullptr);
+    int checkCamera();
+    bool getAutoFocus(bool *ok = nullptr);
+    int setAF(bool mode);
+    int getIris(bool *ok = nullptr);
+    int setIris(int iris);
+    void setZoomTele();
+    void setZoomWide();
+    void stopZoom();
+    void setClarity(int value);
+    int getClarity(bool *ok = nullptr);
+    int getShutter(bool *ok = nullptr);
+    int setShutter(int shutter);
+    int getGain(bool *ok = nullptr);
+    int setGain(int shutter);
+    void onePushTrigger();
+    int getExposure(bool *ok = nullptr);
+    int setExposure(int shutter);
+    bool getAutoBright(bool *ok = nullptr);
+    int setAB(int mode);
+    int getWBMode(bool *ok = nullptr);
+    int setWBMode(int mode);
+    bool getCameraRes(bool *ok = nullptr);
+    bool setCameraRes(int value);
+    void setMemory(int value);
+    bool recallMemory(int value);
+    void setICR(int value);
+    int getICR(bool *ok = nullptr);
+    void setHDMIOutput(int mode);
+    void setHDMIOutput();
+
+private:
+    bool isFramed() const;
+    bool isVisca() const;
+    void buildPortList();
+    bool tryPort(int port);
+    bool probeFramedCamera();
+    void dropFramedDriver();
+    bool aborted() const { return access.aborted(); }
+    // The failure rule: a success sets the count to 0; a failure adds one and emits
+    // once the count is above 5, again on every further failure.
+    bool count(bool success);
+
+    std::unique_ptr<ControlSoftware::CameraControl> visca;
+    std::unique_ptr<FramedCameraControl> framed;
+    QVector<int> ports;
+    int failures = 0;
+    int currentPort = 0;
+    std::unique_ptr<ISerialPortEnumerator> enumerator;
+    SerialAccess access;
+};
