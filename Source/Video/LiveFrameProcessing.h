@@ -4,6 +4,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <array>
+
 // Software processing of live frames (3 bytes a pixel, rows top-down), kept free of any
 // device or thread so tests and the benchmark reach it directly.
 namespace LiveFrameProcessing {
@@ -11,8 +13,19 @@ namespace LiveFrameProcessing {
 // Contrast factor: contrast / 100 up to 100, above it (contrast + 30) / 130.
 double contrastAlpha(int contrast);
 
+using ValueTable = std::array<uchar, 256>;
+
+// The table of saturate(v * alpha + offset) for every value v, rounded half to even.
+ValueTable contrastTable(int contrast, int offset);
+bool isIdentity(int contrast, int offset);
+
 // Every value v becomes saturate(v * alpha + offset), rounded half to even.
 void applyContrastBrightness(cv::Mat &frame, int contrast, int offset);
+
+// One pass from source into target (same size, not the same memory when mirroring): every
+// value through table (null: unchanged), mirrored left-right when asked. Row blocks are spread
+// over OpenCV's threads.
+void mapAndMirror(const cv::Mat &source, cv::Mat &target, const ValueTable *table, bool mirror);
 
 // Left-right mirror in place.
 void mirrorHorizontally(cv::Mat &frame);
@@ -20,9 +33,13 @@ void mirrorHorizontally(cv::Mat &frame);
 // Bilinear remap through the maps with a black border into target (same size as source).
 void undistort(const cv::Mat &source, cv::Mat &target, const UndistortMaps &maps);
 
-// The capture-layer frame path after the hand-over copy: contrast and brightness and the
-// mirror in place on work, then undistortion (maps may be null) or a plain copy into output.
-void processCaptureLayerFrame(cv::Mat &work, cv::Mat &output, int contrast, int offset,
-                              bool mirror, const UndistortMaps *maps);
+// Contrast and brightness, then the mirror, in one pass from source into target.
+void adjustFrame(const cv::Mat &source, cv::Mat &target, int contrast, int offset, bool mirror);
+
+// The capture-layer frame path from the layer's frame: contrast and brightness, then the
+// mirror, then undistortion (maps may be null). Without maps it is one pass from source into
+// output; with maps the first two go into work (same size) and the remap into output.
+void processCaptureLayerFrame(const cv::Mat &source, cv::Mat &work, cv::Mat &output,
+                              int contrast, int offset, bool mirror, const UndistortMaps *maps);
 
 } // namespace LiveFrameProcessing

@@ -732,28 +732,34 @@ void VeridanFrameGrabber::deliverHandOver()
         return;
     const int width = frameWidth;
     const int height = frameHeight;
+    const bool sized = sizeFits(width, height);
+    const size_t bytes = sized ? size_t(width) * size_t(height) * 3 : 0;
+    if (outputBuffer.size() < bytes)
+        outputBuffer.resize(bytes);
+    std::shared_ptr<const UndistortMaps> snapshot;
+    if (sized && lensCorrection)
+        snapshot = mapsFor(width, height);
+    cv::Mat work(height, width, CV_8UC3, workBuffer.data());
+    cv::Mat output(height, width, CV_8UC3, outputBuffer.data());
     {
+        // The layer's pixels are read in place: the run loop takes no new frame and the
+        // device is not closed while newFrame is set and this lock is held.
         std::lock_guard<std::mutex> handOver(handOverLock);
         if (!newFrame)
             return;
         // A frame of an earlier set-up is dropped: its size is not the one receivers read.
-        const bool fits = latestPixels && handOverWidth == width && handOverHeight == height
-                          && sizeFits(width, height);
-        if (fits)
-            std::memcpy(workBuffer.data(), latestPixels, size_t(width) * size_t(height) * 3);
+        const bool fits =
+            sized && latestPixels && handOverWidth == width && handOverHeight == height;
+        if (fits) {
+            const cv::Mat source(height, width, CV_8UC3, const_cast<uchar *>(latestPixels));
+            LiveFrameProcessing::adjustFrame(source, snapshot ? work : output, contrast, bValue,
+                                             flipHorizontal);
+        }
         newFrame = false;
         if (!fits)
             return;
     }
-    const size_t bytes = size_t(width) * size_t(height) * 3;
-    if (outputBuffer.size() < bytes)
-        outputBuffer.resize(bytes);
-    cv::Mat work(height, width, CV_8UC3, workBuffer.data());
-    cv::Mat output(height, width, CV_8UC3, outputBuffer.data());
-    std::shared_ptr<const UndistortMaps> snapshot;
-    if (lensCorrection)
-        snapshot = mapsFor(width, height);
-    LiveFrameProcessing::processCaptureLayerFrame(work, output, contrast, bValue, flipHorizontal,
-                                                  snapshot.get());
+    if (snapshot)
+        LiveFrameProcessing::undistort(work, output, *snapshot);
     publishOutput(width, height);
 }

@@ -1,9 +1,10 @@
 // Per-frame cost of the capture-layer delivery chain as the grabber runs it, against a plain
 // copy of the same frame measured in the same run.
 //
-//   chain: GetPixels' copyFrame (swap red and blue, rows turned upright) from a bottom-up BGR
-//          sample, the hand-over copy into the work buffer, contrast 130 / offset 10, the
-//          optional mirror, then the copy (or the lens remap) into the output buffer.
+//   chain: GetPixels' copyFrame (swap red and blue, rows turned upright, one pass) from a
+//          bottom-up BGR sample, then, read in place from the layer's buffer, contrast 130 /
+//          offset 10 and the optional mirror in one pass into the output buffer (with lens
+//          correction into the work buffer, then the remap into the output buffer).
 //   peer:  one memcpy of the frame, sources rotating over 16 buffers.
 //
 // Counters: chain_ms and copy_ms per frame, ratio = chain / copy, and for lens correction
@@ -77,10 +78,11 @@ void runChain(Frames &frames, int index, Variant variant, const UndistortMaps *m
 {
     DirectShowCapture::copyFrame(frames.samples[size_t(index % rotation)].data(),
                                  frames.layerOutput.data(), frames.width, frames.height, true, true);
-    std::memcpy(frames.work.data(), frames.layerOutput.data(), frames.bytes);
+    const cv::Mat layer(frames.height, frames.width, CV_8UC3, frames.layerOutput.data());
     cv::Mat work(frames.height, frames.width, CV_8UC3, frames.work.data());
     cv::Mat output(frames.height, frames.width, CV_8UC3, frames.output.data());
-    LiveFrameProcessing::processCaptureLayerFrame(work, output, 130, 10, variant == Variant::Mirror,
+    LiveFrameProcessing::processCaptureLayerFrame(layer, work, output, 130, 10,
+                                                  variant == Variant::Mirror,
                                                   variant == Variant::Lens ? maps : nullptr);
 }
 

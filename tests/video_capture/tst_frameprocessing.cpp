@@ -17,6 +17,7 @@ private slots:
     void halvesRoundToEven();
     void everyContrastRoundsLikeTheRule();
     void mirrorSwapsColumns();
+    void processingChainOrder_data();
     void processingChainOrder();
     void denoiserTurnsBgrIntoRgb();
 };
@@ -117,16 +118,60 @@ void FrameProcessingTest::mirrorSwapsColumns()
             QCOMPARE(frame.at<cv::Vec3b>(y, x), original.at<cv::Vec3b>(y, frame.cols - 1 - x));
 }
 
+void FrameProcessingTest::processingChainOrder_data()
+{
+    QTest::addColumn<int>("contrast");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<bool>("lens");
+    QTest::newRow("identity") << 100 << 0 << false << false;
+    QTest::newRow("identity, mirror") << 100 << 0 << true << false;
+    QTest::newRow("contrast, mirror") << 50 << 10 << true << false;
+    QTest::newRow("contrast above 100") << 130 << -20 << false << false;
+    QTest::newRow("saturating, mirror") << 250 << 37 << true << false;
+    QTest::newRow("contrast, mirror, lens") << 80 << 5 << true << true;
+    QTest::newRow("identity, lens") << 100 << 0 << false << true;
+}
+
+// The fused pass gives byte for byte what contrast (a table), then the mirror, then the
+// remap or a copy give one after another; the frame spans several row blocks and an odd width.
 void FrameProcessingTest::processingChainOrder()
 {
-    // Contrast first, then the mirror, then a copy into the output when there are no maps.
-    cv::Mat work = rampFrame();
-    cv::Mat expected = work.clone();
-    LiveFrameProcessing::applyContrastBrightness(expected, 50, 10);
-    cv::flip(expected, expected, 1);
-    cv::Mat output(work.size(), CV_8UC3, cv::Scalar::all(7));
-    LiveFrameProcessing::processCaptureLayerFrame(work, output, 50, 10, true, nullptr);
+    QFETCH(int, contrast);
+    QFETCH(int, offset);
+    QFETCH(bool, mirror);
+    QFETCH(bool, lens);
+    cv::Mat source(77, 45, CV_8UC3);
+    cv::randu(source, cv::Scalar::all(0), cv::Scalar::all(256));
+    UndistortMaps maps;
+    maps.map1.create(source.size(), CV_32FC1);
+    maps.map2.create(source.size(), CV_32FC1);
+    for (int y = 0; y < source.rows; ++y)
+        for (int x = 0; x < source.cols; ++x) {
+            maps.map1.at<float>(y, x) = float(x) * 0.9f + 1.5f;
+            maps.map2.at<float>(y, x) = float(y) * 0.95f + 0.25f;
+        }
+    maps.width = source.cols;
+    maps.height = source.rows;
+
+    const LiveFrameProcessing::ValueTable table = LiveFrameProcessing::contrastTable(contrast, offset);
+    cv::Mat expected;
+    cv::LUT(source, cv::Mat(1, 256, CV_8U, const_cast<uchar *>(table.data())), expected);
+    if (mirror)
+        cv::flip(expected, expected, 1);
+    if (lens) {
+        cv::Mat remapped(expected.size(), CV_8UC3);
+        LiveFrameProcessing::undistort(expected, remapped, maps);
+        expected = remapped;
+    }
+
+    const cv::Mat kept = source.clone();
+    cv::Mat work(source.size(), CV_8UC3, cv::Scalar::all(3));
+    cv::Mat output(source.size(), CV_8UC3, cv::Scalar::all(7));
+    LiveFrameProcessing::processCaptureLayerFrame(source, work, output, contrast, offset, mirror,
+                                                  lens ? &maps : nullptr);
     QCOMPARE(cv::norm(output, expected, cv::NORM_INF), 0.0);
+    QCOMPARE(cv::norm(source, kept, cv::NORM_INF), 0.0);
 }
 
 void FrameProcessingTest::denoiserTurnsBgrIntoRgb()

@@ -5,6 +5,7 @@
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
 #include "Video/DirectShow/DirectShowDevice.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include <linux/videodev2.h>
 #include <opencv2/core.hpp>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -572,10 +574,24 @@ void DirectShowCapture::copyFrame(const unsigned char *source, unsigned char *de
         return;
     const cv::Mat from(height, width, CV_8UC3, const_cast<unsigned char *>(source));
     cv::Mat to(height, width, CV_8UC3, destination);
-    if (swapRedBlue) {
+    if (swapRedBlue && flipVertically) {
+        // One pass: each block of rows is swapped into a small buffer that stays in the cache
+        // and copied from there to its upright place.
+        constexpr int rowsPerBlock = 16;
+        const size_t rowBytes = size_t(width) * 3;
+        const int blocks = (height + rowsPerBlock - 1) / rowsPerBlock;
+        cv::parallel_for_(cv::Range(0, blocks), [&](const cv::Range &range) {
+            cv::Mat swapped;
+            for (int block = range.start; block < range.end; ++block) {
+                const int first = block * rowsPerBlock;
+                const int rows = std::min(rowsPerBlock, height - first);
+                cv::cvtColor(from.rowRange(first, first + rows), swapped, cv::COLOR_BGR2RGB);
+                for (int row = 0; row < rows; ++row)
+                    std::memcpy(to.ptr(height - 1 - first - row), swapped.ptr(row), rowBytes);
+            }
+        });
+    } else if (swapRedBlue) {
         cv::cvtColor(from, to, cv::COLOR_BGR2RGB);
-        if (flipVertically)
-            cv::flip(to, to, 0);
     } else if (flipVertically) {
         cv::flip(from, to, 0);
     } else {
