@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The modal questions the DXF items and scene ask the user. The items reach them
+// through current(), so tests install a double and run without dialogs.
+class DxfPrompts
+{
+public:
+    enum class SizeForm { Rectangle, Ellipse };
+
+    virtual ~DxfPrompts();
+
+    // A number between minimum and maximum; false when the user cancels.
+    virtual bool getDouble(QWidget *parent, const QString &title, const QString &label,
+                           double value, double minimum, double maximum, int decimals,
+                           double *result) = 0;
+    // The width-and-height dialog, offering 0.1 to 100 times the given values.
+    virtual bool getSize(SizeForm form, double *width, double *height) = 0;
+
+    // The installed prompts, or the Qt dialogs when none is installed.
+    static DxfPrompts *current();
+    // Installs prompts (not owned); nullptr goes back to the Qt dialogs.
+    static void install(DxfPrompts *prompts);
+};
+
+// The Qt dialogs.
+class QtDxfPrompts : public DxfPrompts
+{
+public:
+    bool getDouble(QWidget *parent, const QString &title, const QString &label, double value,
+                   double minimum, double maximum, int decimals, double *result) override;
+    bool getSize(SizeForm form, double *width, double *height) override;
+};
