@@ -97,4 +97,21 @@ function(veridan_add_subsystem target)
     endif()
     veridan_add_library(${target} ${pch} SOURCES ${sources}
                         PUBLIC_LIBS ${ARG_PUBLIC_LIBS} PRIVATE_LIBS ${ARG_PRIVATE_LIBS})
+    veridan_refresh_moc_on_new_files(${target} "${sources}")
+endfunction()
+
+# Ninja reruns moc only when a file it has already seen changes, so a class that arrives
+# with a pull would miss its meta-object and the link would fail. A changed file list
+# drops moc's stamp, so the next build runs it again.
+function(veridan_refresh_moc_on_new_files target sources)
+    string(SHA1 list_hash "${sources}")
+    set(hash_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.sha1")
+    set(previous_hash "")
+    if(EXISTS "${hash_file}")
+        file(READ "${hash_file}" previous_hash)
+    endif()
+    if(NOT previous_hash STREQUAL list_hash)
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+        file(WRITE "${hash_file}" "${list_hash}")
+    endif()
 endfunction()
