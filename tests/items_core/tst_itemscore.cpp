@@ -1,5 +1,7 @@
 #include "TestLengthItem.h"
 
+#include "TestSupport.h"
+
 #include "App/StartUp.h"
 #include "App/VeridanCustom.h"
 #include "Measurements/Items/VeridanItemsGroup.h"
@@ -21,16 +23,6 @@ namespace {
 
 const QString micro = QStringLiteral("\u00B5m");
 
-// n = decimals + 1, or 0 for automatic; -1 removes the key.
-void setDecimals(int n)
-{
-    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    if (n < 0)
-        store->remove(QStringLiteral("Measurements/NumberOfDecimals"));
-    else
-        store->setValue(QStringLiteral("Measurements/NumberOfDecimals"), n);
-    store->sync();
-}
 
 QPen redPen()
 {
@@ -82,7 +74,7 @@ void ItemsCoreTest::initTestCase()
 
 void ItemsCoreTest::init()
 {
-    setDecimals(-1);
+    TestSupport::setNumberOfDecimals(-1);
     VeridanMeasurementsSegment::labelBackgroundAlpha = 70;
 }
 
@@ -122,7 +114,7 @@ void ItemsCoreTest::scaleUnit()
     QFETCH(double, expected);
     QFETCH(QString, expectedUnit);
 
-    setDecimals(decimals);
+    TestSupport::setNumberOfDecimals(decimals);
     TestLengthItem item(redPen(), QFont(), QBrush(Qt::red), 1, &scene);
     item.setCalibration(unit, 1.0);
     double out = -1;
@@ -191,7 +183,7 @@ void ItemsCoreTest::labelHtml()
     QFETCH(int, decimals);
     QFETCH(QString, html);
 
-    setDecimals(decimals);
+    TestSupport::setNumberOfDecimals(decimals);
     VeridanMeasurementsSegment::labelBackgroundAlpha = alpha;
     TestLengthItem item(redPen(), QFont(), QBrush(QColor(0xff, 0, 0)), 1, &scene);
     item.setName(QStringLiteral("L1"));

@@ -14,6 +14,17 @@ QString mainStoreFile()
     return store.fileName();
 }
 
+void setNumberOfDecimals(int n)
+{
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"),
+                    QStringLiteral("Veridan"));
+    if (n < 0)
+        store.remove(QStringLiteral("Measurements/NumberOfDecimals"));
+    else
+        store.setValue(QStringLiteral("Measurements/NumberOfDecimals"), n);
+    store.sync();
+}
+
 QString outputFolder()
 {
     QString folder = QString::fromLocal8Bit(qgetenv("VERIDAN_TEST_OUTPUT"));

@@ -11,6 +11,9 @@ namespace TestSupport {
 QString mainStoreFile();
 // Folder where tests leave pictures and files for a person to look at.
 QString outputFolder();
+// "Measurements/NumberOfDecimals" of the main store: n = decimals + 1, 0 automatic;
+// a negative n removes the key.
+void setNumberOfDecimals(int n);
 
 // The built program, started as a child process with a home of its own.
 class ChildProgram

@@ -1,6 +1,7 @@
 #include "Measurements/Items/VeridanLineItem.h"
 
 #include "App/Logger.h"
+#include "Measurements/Items/SegmentGeometry.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
@@ -15,7 +16,6 @@ namespace {
 constexpr double minimumLength = 1e-9;
 constexpr double tickHalfLength = 20.0;
 constexpr double grabDistance = 15.0;
-constexpr double snapDistance = 16.0;
 
 double distance(QPointF a, QPointF b)
 {
@@ -36,16 +36,6 @@ void extend(QGraphicsLineItem *tick, QPointF f, QPointF p)
 void reAim(QGraphicsLineItem *tick, QPointF p)
 {
     extend(tick, tick->line().p1(), p);
-}
-
-bool sameCoordinate(double a, double b)
-{
-    return std::abs(a - b) <= 1e-12 || qFuzzyCompare(a, b);
-}
-
-bool samePoint(QPointF a, QPointF b)
-{
-    return sameCoordinate(a.x(), b.x()) && sameCoordinate(a.y(), b.y());
 }
 
 bool isNear(QPointF a, QPointF b)
@@ -113,11 +103,7 @@ void VeridanLineItem::finishRendering(QPointF point)
 
 QPointF VeridanLineItem::axisLocked(QPointF point) const
 {
-    if (!axisLockHeld)
-        return point;
-    if (std::abs(start.y() - point.y()) > std::abs(start.x() - point.x()))
-        return QPointF(start.x(), point.y());
-    return QPointF(point.x(), start.y());
+    return axisLockHeld ? SegmentGeometry::axisLocked(start, point) : point;
 }
 
 void VeridanLineItem::setLinePoints(QPointF p1, QPointF p2)
@@ -126,18 +112,9 @@ void VeridanLineItem::setLinePoints(QPointF p1, QPointF p2)
     end = p2;
     dx = p2.x() - p1.x();
     dy = p2.y() - p1.y();
-    if (dx == 0) {
-        tickX = tickHalfLength;
-        tickY = 0;
-    } else if (dy == 0) {
-        tickX = 0;
-        tickY = tickHalfLength;
-    } else {
-        const double slope = dy / dx;
-        tickY = std::sqrt(400.0 / (slope * slope + 1));
-        // Rounding may push tickY² a hair above 400.
-        tickX = std::sqrt(std::max(0.0, 400.0 - tickY * tickY));
-    }
+    const QPointF offset = SegmentGeometry::tickOffset(dx, dy);
+    tickX = offset.x();
+    tickY = offset.y();
     mainLine->setLine(QLineF(p1, p2));
     drawEndTicks(p1, p2);
     length = std::sqrt(dx * dx + dy * dy);
@@ -146,10 +123,9 @@ void VeridanLineItem::setLinePoints(QPointF p1, QPointF p2)
 
 void VeridanLineItem::drawEndTicks(QPointF a, QPointF b)
 {
-    const bool falling = dx * dy < 0;
-    const double sign = falling ? -1.0 : 1.0;
-    startTick->setLine(a.x() - tickX, a.y() + sign * tickY, a.x() + tickX, a.y() - sign * tickY);
-    endTick->setLine(b.x() - tickX, b.y() + sign * tickY, b.x() + tickX, b.y() - sign * tickY);
+    const QPointF offset(tickX, tickY);
+    startTick->setLine(SegmentGeometry::tickAt(a, dx, dy, offset));
+    endTick->setLine(SegmentGeometry::tickAt(b, dx, dy, offset));
 }
 
 void VeridanLineItem::drawArrowHeads()
@@ -326,29 +302,6 @@ void VeridanLineItem::redrawFromPoints()
     if (lineHiddenTicks == 2 || lineHiddenTicks == 3)
         endTick->hide();
     drawArrowHeads();
-}
-
-bool VeridanLineItem::snapToSegment(QPointF a, QPointF b, QPointF &point)
-{
-    QPointF foot = projectPointOnLine(a.x(), a.y(), b.x(), b.y(), point.x(), point.y());
-    // A segment without length gives NaN here, and NaN is never near.
-    if (!(distance(point, foot) < snapDistance)) {
-        snappedToPoint = false;
-        showNearestPointMarker(false, 0, 0);
-        return false;
-    }
-    const int segmentLength = static_cast<int>(distance(a, b));
-    const int throughFoot = static_cast<int>(distance(a, foot) + distance(foot, b));
-    if (segmentLength != throughFoot)
-        foot = distance(b, foot) < distance(foot, a) ? b : a;
-    const bool onEnd = samePoint(foot, a) || samePoint(foot, b);
-    QPen markerPen = snapMarkerCircle()->pen();
-    markerPen.setColor(onEnd ? QColor(237, 71, 71, 255) : QColor(133, 240, 247, 255));
-    snapMarkerCircle()->setPen(markerPen);
-    snappedToPoint = onEnd;
-    showNearestPointMarker(true, foot);
-    point = foot;
-    return true;
 }
 
 bool VeridanLineItem::checkNearestPoint(QPointF &point)

@@ -51,7 +51,6 @@ private:
     void shiftLineThrough(QPointF point);
     void moveStartAnchor(QPointF point);
     void moveEndAnchor(QPointF point);
-    bool snapToSegment(QPointF a, QPointF b, QPointF &point);
     bool hasLength() const;
 
     QPointF start;

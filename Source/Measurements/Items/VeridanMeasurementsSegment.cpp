@@ -14,6 +14,7 @@
 #include <QGraphicsTextItem>
 
 #include <algorithm>
+#include <cmath>
 
 int VeridanMeasurementsSegment::snapMarkerSize = 15;
 int VeridanMeasurementsSegment::labelBackgroundAlpha = 70;
@@ -329,6 +330,9 @@ void VeridanMeasurementsSegment::showNearestPointMarker(bool show, double x, dou
         vLine->setLine(x, y - s, x, y + s);
         circle->setRect(x - s, y - s, 2 * s, 2 * s);
     }
+    // Hover asks every item under the cursor: most answers hide a marker already hidden.
+    if (!show && !circle->isVisible() && !hLine->isVisible() && !vLine->isVisible())
+        return;
     circle->setVisible(show);
     hLine->setVisible(show);
     vLine->setVisible(show);
@@ -340,15 +344,64 @@ void VeridanMeasurementsSegment::keepLabelInScene(QGraphicsTextItem *label)
         return;
     // A label in a scene keeps to that scene: the globals hold the size of
     // whichever scene made the last item, which may be another picture.
-    double width = sceneWidth;
-    double height = sceneHeight;
+    QRectF bounds(0, 0, sceneWidth, sceneHeight);
     if (QGraphicsScene *scene = label->scene()) {
-        width = static_cast<int>(scene->sceneRect().width());
-        height = static_cast<int>(scene->sceneRect().height());
+        const QRectF rect = scene->sceneRect();
+        bounds = QRectF(rect.left(), rect.top(), static_cast<int>(rect.width()),
+                        static_cast<int>(rect.height()));
     }
-    // Written as !(v > 0) so that a NaN position lands on 0 as well.
-    const QPointF position = label->pos();
-    const double x = !(position.x() > 0) ? 0.0 : std::min(position.x(), width);
-    const double y = !(position.y() > 0) ? 0.0 : std::min(position.y(), height);
-    label->setPos(x, y);
+    // The position in the item differs from the scene position once the item was
+    // dragged: clamp where the label is seen, then map back.
+    QGraphicsItem *parent = label->parentItem();
+    const QPointF position = parent ? parent->mapToScene(label->pos()) : label->pos();
+    // Written as !(v > left) so that a NaN position lands on the edge as well.
+    const double x = !(position.x() > bounds.left()) ? bounds.left()
+                                                       : std::min(position.x(), bounds.right());
+    const double y = !(position.y() > bounds.top()) ? bounds.top()
+                                                      : std::min(position.y(), bounds.bottom());
+    const QPointF clamped(x, y);
+    QPointF back = parent ? parent->mapFromScene(clamped) : clamped;
+    // A parent that cannot be inverted maps to NaN: leave the label where it is seen.
+    if (!std::isfinite(back.x()) || !std::isfinite(back.y()))
+        back = label->pos();
+    label->setPos(back);
+}
+
+void VeridanMeasurementsSegment::markSnapPoint(QPointF point, bool definingPoint)
+{
+    QGraphicsEllipseItem *circle = snapMarkerCircle();
+    QPen markerPen = circle->pen();
+    markerPen.setColor(definingPoint ? QColor(237, 71, 71, 255) : QColor(133, 240, 247, 255));
+    circle->setPen(markerPen);
+    snappedToPoint = definingPoint;
+    showNearestPointMarker(true, point);
+}
+
+void VeridanMeasurementsSegment::clearSnapPoint()
+{
+    snappedToPoint = false;
+    showNearestPointMarker(false, 0, 0);
+}
+
+bool VeridanMeasurementsSegment::snapToSegment(QPointF a, QPointF b, QPointF &point)
+{
+    // Hover asks every item under the cursor, and most are far: the distance to the
+    // line through a and b is |cross| / |b - a|, compared without root or division.
+    // A segment without length has cross and length 0, and is never near.
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double cross = (point.x() - a.x()) * dy - (point.y() - a.y()) * dx;
+    if (!(cross * cross < 16.0 * 16.0 * (dx * dx + dy * dy))) {
+        clearSnapPoint();
+        return false;
+    }
+    QPointF foot = projectPointOnLine(a.x(), a.y(), b.x(), b.y(), point.x(), point.y());
+    const double u = QLineF(a, foot).length();
+    const double v = QLineF(foot, b).length();
+    // Truncated sums differ only when the foot lies beyond an end.
+    if (static_cast<int>(QLineF(a, b).length()) != static_cast<int>(u + v))
+        foot = u > v ? b : a;
+    markSnapPoint(foot, foot == a || foot == b);
+    point = foot;
+    return true;
 }

@@ -21,6 +21,21 @@ class QGraphicsTextItem;
 // picture scene. The item draws nothing itself: everything visible is a child made
 // by the concrete class. The scene drives any kind through the virtuals below;
 // the picture scenes of the view library see it as a SceneItemInterface.
+//
+// Some members of the family go by names other than the ones item descriptions
+// often use; the built names hold:
+//
+//   described as                               built as
+//   drawingFinished                            isComplete
+//   getItemColor                               itemColor
+//   snappedToEnd                               snappedToPoint
+//   controlKeyHeld                             axisLockHeld
+//   snapMarkerHalfSize                         snapMarkerSize
+//   addCrossMark, hideCrossMarks,              addCrossMarker, hideCrossMarkers,
+//   clearCrossMarks                            clearCrossMarkers
+//
+// scaleUnit writes through references, not pointers, and the (x, y) forms of the
+// point operations exist only as non-virtual overloads.
 class VeridanMeasurementsSegment : public QObject, public QGraphicsItemGroup, public SceneItemBridge
 {
     Q_OBJECT
@@ -96,8 +111,19 @@ public:
     {
         showNearestPointMarker(show, point.x(), point.y());
     }
-    // Moves the label's position back inside the picture.
+    // Moves the label back inside the picture: its scene position is clamped to its
+    // scene's rectangle, so a label of a dragged item stays in view as well.
     static void keepLabelInScene(QGraphicsTextItem *label);
+
+    // Snapping onto a segment a → b (item coordinates equal to the point's): within 16
+    // units point moves onto it, or onto the nearer end when the foot lies beyond one,
+    // and the marker shows there; otherwise the marker hides and point stays.
+    static bool snapToSegment(QPointF a, QPointF b, QPointF &point);
+    // The marker at point: red with snappedToPoint set on a defining point (an end or
+    // a centre), cyan with it cleared on an inner point.
+    static void markSnapPoint(QPointF point, bool definingPoint);
+    // No snap: snappedToPoint cleared and the marker hidden.
+    static void clearSnapPoint();
 
     // Item-family globals, shared by all items of all scenes. The graphics items
     // are made on first use and remade when a scene has deleted them.
