@@ -35,6 +35,11 @@ QSettings *createMainStore()
                          QStringLiteral("Veridan"));
 }
 
+QSettings *openSettingsStore(const QString &application)
+{
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"), application);
+}
+
 void setSettingValue(const QString &group, const QString &key, const QString &value)
 {
     mainStoreIn(group)->setValue(key, value);

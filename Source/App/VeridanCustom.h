@@ -17,6 +17,10 @@ namespace VeridanCustom {
 // The main settings store: INI, user scope, organisation and application "Veridan".
 // The caller owns the returned object.
 QSettings *createMainStore();
+// Another store of the program beside the main one (a camera model family's store, the
+// correction store "VeridanErrorFunction"): INI, user scope, organisation "Veridan".
+// The caller owns the returned object.
+QSettings *openSettingsStore(const QString &application);
 
 void setSettingValue(const QString &group, const QString &key, const QString &value);
 bool veridanSettingExists(const QString &group, const QString &key);
