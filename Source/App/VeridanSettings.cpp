@@ -1,7 +1,10 @@
 #include "App/VeridanSettings.h"
 
+#include "App/CameraLock.h"
+#include "App/CameraLockPrompt.h"
 #include "App/CustomDialog.h"
 #include "App/DialogStyle.h"
+#include "App/PlainMessage.h"
 #include "App/VeridanCustom.h"
 
 #include <QCheckBox>
@@ -679,14 +682,59 @@ void VeridanSettings::toggleSnapMeasurement(bool on)
     emit changeSnapMeasurement();
 }
 
-void VeridanSettings::toggleCameraControlsPassword(bool)
+// Called on clicked(bool), so setting the box back from here runs it no second time.
+void VeridanSettings::toggleCameraControlsPassword(bool enable)
 {
     qDebug() << "VeridanSettings::toggleCameraControlsPassword";
+    const auto showLock = [this](bool on) {
+        passwordBox->setChecked(on);
+        std::unique_ptr<QSettings>(VeridanCustom::createMainStore())->setValue(lockKey, on);
+    };
+    if (hasCameraPassword()) {
+        bool accepted = false;
+        const QString entered = CameraLockPrompt::askPassword(&accepted);
+        if (!accepted) {
+            showLock(!enable);
+        } else if (CameraLock::verify(entered)) {
+            showLock(enable);
+        } else {
+            showLock(!enable);
+            PlainMessage::show(CameraLockPrompt::wrongPasswordText());
+        }
+        return;
+    }
+    // Switching on for the first time sets the password.
+    showLock(!enable);
+    bool accepted = false;
+    const QString password = CameraLockPrompt::askNewPassword(tr("Passwords does not match! Retry!"), &accepted);
+    if (!accepted)
+        return;
+    CameraLock::store(password);
+    showLock(enable);
 }
 
 void VeridanSettings::changeCameraSettingsPassword()
 {
     qDebug() << "VeridanSettings::changeCameraSettingsPassword";
+    if (hasCameraPassword()) {
+        bool accepted = false;
+        const QString entered = CameraLockPrompt::askPassword(&accepted);
+        if (!accepted)
+            return;
+        if (!CameraLock::verify(entered)) {
+            PlainMessage::show(CameraLockPrompt::wrongPasswordText());
+            return;
+        }
+    }
+    bool accepted = false;
+    const QString password = CameraLockPrompt::askNewPassword(tr("Passwords doesn't match!"), &accepted);
+    if (accepted)
+        CameraLock::store(password);
+}
+
+bool VeridanSettings::hasCameraPassword()
+{
+    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore())->contains(QStringLiteral("CameraControlsPassword"));
 }
 
 void VeridanSettings::itemColorClicked()

@@ -172,6 +172,7 @@ private:
     void createVideoGroup();
     void createFocusStackGroup();
     void createPasswordGroup();
+    static bool hasCameraPassword();
     void createOverlayColorDialog();
     void loadStoredValues(QSettings &store);
     void loadCategories(QSettings &store, const QString &group);
