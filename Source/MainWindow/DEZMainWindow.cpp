@@ -1,6 +1,7 @@
 #include "MainWindow/DEZMainWindow.h"
 
 #include "App/DEZFingerWidgets.h"
+#include "Measurements/VeridanMeasurementsHandler.h"
 
 DEZMainWindow::DEZMainWindow(QWidget *parent)
     : VeridanMainWindow(parent)
@@ -21,7 +22,11 @@ bool DEZMainWindow::silentDatabaseBackup(const QString &) { return true; }
 void DEZMainWindow::callCapiInititialisation() {}
 void DEZMainWindow::reinitialiseSettings() {}
 void DEZMainWindow::changeFinger(const QString &) {}
-void DEZMainWindow::exportMeasurementsTable() {}
+void DEZMainWindow::exportMeasurementsTable()
+{
+    if (measurementScene)
+        measurementScene->exportExcelSheetAs();
+}
 void DEZMainWindow::updateAllDatabases() {}
 void DEZMainWindow::changeCapillaryDatabase(const QString &) {}
 void DEZMainWindow::flagHovered(int, const QString &) {}

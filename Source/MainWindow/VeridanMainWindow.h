@@ -576,6 +576,7 @@ public:
     QTableWidget *tableWidget() const override { return measurementTable; }
     void sumCategoryCounts() override;
     void streamMeasurementsTable() override;
+    std::unique_ptr<TableWorkbook> createTableWorkbook(bool quitWhenDone) override;
 
 public slots:
     // Hands a live frame of frameWidth x frameHeight to the live view. Runs in the thread

@@ -3,6 +3,8 @@
 // interfaces the scenes reach it through.
 #include "MainWindow/VeridanMainWindow.h"
 
+#include "MainWindow/ExcelTableWorkbook.h"
+
 #include "Gallery/PicturesWidget.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "Video/LiveView/VeridanLiveScene.h"
@@ -156,4 +158,9 @@ void VeridanMainWindow::sumCategoryCounts()
 void VeridanMainWindow::streamMeasurementsTable()
 {
     // The streaming table export comes with its own work.
+}
+
+std::unique_ptr<TableWorkbook> VeridanMainWindow::createTableWorkbook(bool quitWhenDone)
+{
+    return std::make_unique<ExcelTableWorkbook>(quitWhenDone);
 }

@@ -5,6 +5,7 @@
 #include "App/CameraCaptureBox.h"
 #include "App/ZaruzaveButtons.h"
 #include "MainWindow/FullVersionMenu.h"
+#include "Measurements/VeridanMeasurementsHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
@@ -53,6 +54,10 @@ void VeridanMainWindow::connectShellSignals()
     connect(ui->actionGraticule, &QAction::toggled, this, &W::graticuleFunc);
     connect(ui->actionSave, &QAction::triggered, this, &W::saveImageClicked);
     connect(ui->actionTable, &QAction::toggled, this, &W::measurementTableClicked);
+    connect(ui->actionExportTable, &QAction::triggered, this, [this] {
+        if (measurementScene)
+            measurementScene->exportExcelSheetAs();
+    });
     connect(ui->actionCross, &QAction::triggered, this, &W::crossHairClicked);
     connect(ui->actionGrid, &QAction::triggered, this, &W::gridButtonClicked);
     connect(ui->actionAnnotationLine, &QAction::triggered, this, &W::annotationLineClicked);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Measurements/TableWorkbook.h"
+
 #include <QString>
+
+#include <memory>
 
 class QTableWidget;
 
@@ -28,4 +32,7 @@ public:
     virtual void sumCategoryCounts() = 0;
     // Hands the table to the streaming CSV export.
     virtual void streamMeasurementsTable() = 0;
+    // A new workbook with a new sheet for the table exports; throws a std::exception when
+    // none can be made. A window without a workbook layer gives none.
+    virtual std::unique_ptr<TableWorkbook> createTableWorkbook(bool /*quitWhenDone*/) { return nullptr; }
 };

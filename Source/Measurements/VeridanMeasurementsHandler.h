@@ -85,8 +85,15 @@ public:
     QPointF concentricCentre(QPointF point);
     void addConcentricCircle();
 
-    // Operations of the picture processing, calibration and export work, still empty.
+    // Operations of the picture processing and calibration work, still empty.
     void countByPickedColor(QColor) {}
+
+    // The table exports: a workbook, or a ";"-separated file when no workbook can be made.
+    void exportExcelSheetAs();
+    void exportAsExcelFile(QString fileName, bool quitWhenDone = false);
+    void writeAsCSVFile(QString fileName);
+    // fileName with a final ".xlsx" (any case) replaced by ".csv", or ".csv" appended.
+    static QString csvFileName(const QString &fileName);
 
     QStringList categoryLetters;
 
