@@ -1,38 +1,16 @@
 // Chains of distances drawn with the mouse on a picture shown in a view.
 #define QTEST_QPA_MOUSE_HANDLING // mouse moves reach an offscreen window
 
-#include "../measurement_scene/MeasurementSceneFixture.h"
-#include "TestSupport.h"
+#include "../measurement_scene/SceneViewFixture.h"
 
 #include "App/StartUp.h"
 #include "Measurements/Items/VeridanMultipleLineItem.h"
 
-#include <QDir>
-#include <QGraphicsView>
-#include <QImage>
-#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
 
 namespace {
-
-// A main window that returns to selection on a double click, as the real one does.
-class SelectingMainWindow : public FakeMainWindow
-{
-public:
-    void changeCursor(bool idle) override
-    {
-        FakeMainWindow::changeCursor(idle);
-        if (idle && scene) {
-            scene->advanceMultipleLineId();
-            settings->activeTool = VeridanMeasurementsSegment::IDLE_ACTION;
-        }
-    }
-
-    VeridanMeasurementsHandler *scene = nullptr;
-    MeasurementSettings *settings = nullptr;
-};
 
 bool isFinite(QPointF p)
 {
@@ -44,57 +22,15 @@ bool isFinite(const QRectF &r)
     return isFinite(r.topLeft()) && isFinite(r.bottomRight());
 }
 
-// The 2000 × 1500 picture in a view at half size: every even scene point is a pixel.
-struct ChainFixture
+// The 2000 × 1500 picture at 0.01 mm per pixel, snapping on.
+struct ChainFixture : SceneViewFixture
 {
-    ChainFixture()
+    ChainFixture() : SceneViewFixture(2000, 1500, QStringLiteral("mm"), 0.01)
     {
-        window.width = 2000;
-        settings.itemColor = QColor(255, 0, 0);
-        settings.itemBrush = QBrush(QColor(255, 0, 0));
-        settings.itemFont = QFont(QStringLiteral("Arial"), 10);
-        settings.lineWidth = 2;
-        settings.unit = QStringLiteral("mm");
-        settings.calibration = 0.01;
         settings.snapToPoints = true;
-        scene = std::make_unique<InspectableScene>(&window, &settings);
-        scene->setSceneRect(0, 0, 2000, 1500);
-        QPixmap picture(2000, 1500);
-        picture.fill(QColor(40, 60, 80));
-        scene->addPixmap(picture);
-        window.scene = scene.get();
-        window.settings = &settings;
-
-        view.setScene(scene.get());
-        view.setFrameShape(QFrame::NoFrame);
-        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        view.setTransformationAnchor(QGraphicsView::NoAnchor);
-        view.setMouseTracking(true);
-        view.scale(0.5, 0.5);
-        view.resize(1000, 750);
-        view.show();
     }
 
-    QWidget *viewport() { return view.viewport(); }
-    QPoint at(QPointF scenePoint) const { return view.mapFromScene(scenePoint); }
-
-    void hover(QPointF p) { QTest::mouseMove(viewport(), at(p)); }
-    // Hovering on the start first, as a hand does, so that snapping can find it.
-    void drawSegment(QPointF from, QPointF to)
-    {
-        hover(from);
-        QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, at(from));
-        QTest::mouseMove(viewport(), at((from + to) / 2));
-        QTest::mouseMove(viewport(), at(to));
-        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, at(to));
-    }
-    void doubleClick(QPointF p)
-    {
-        hover(p);
-        QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(p));
-    }
+    void drawSegment(QPointF from, QPointF to) { drag(from, to); }
 
     QList<VeridanMultipleLineItem *> segments() const
     {
@@ -128,31 +64,6 @@ struct ChainFixture
             texts.append(segment->labelItem()->toPlainText());
         return texts;
     }
-    int rowOf(const QString &tool) const
-    {
-        for (int row = 0; row < window.table.rowCount(); ++row) {
-            if (cell(row, 0) == tool)
-                return row;
-        }
-        return -1;
-    }
-    QString cell(int row, int column) const
-    {
-        const QTableWidgetItem *item = window.table.item(row, column);
-        return item ? item->data(Qt::DisplayRole).toString() : QString();
-    }
-    int rowsWithParameter(const QString &parameter) const
-    {
-        int count = 0;
-        for (int row = 0; row < window.table.rowCount(); ++row)
-            count += cell(row, 1) == parameter ? 1 : 0;
-        return count;
-    }
-
-    SelectingMainWindow window;
-    MeasurementSettings settings;
-    std::unique_ptr<InspectableScene> scene;
-    QGraphicsView view;
 };
 
 } // namespace
@@ -168,7 +79,6 @@ private slots:
 
 private:
     void verifyFinite(ChainFixture &f);
-    void render(ChainFixture &f, const QString &fileName);
 };
 
 void ItemsMultipleLineSceneTest::initTestCase()
@@ -193,15 +103,6 @@ void ItemsMultipleLineSceneTest::verifyFinite(ChainFixture &f)
         QVERIFY(isFinite(segment->labelItem()->pos()));
         QVERIFY(isFinite(segment->sceneBoundingRect()));
     }
-}
-
-void ItemsMultipleLineSceneTest::render(ChainFixture &f, const QString &fileName)
-{
-    QImage image(2000, 1500, QImage::Format_RGB32);
-    QPainter painter(&image);
-    f.scene->render(&painter, QRectF(0, 0, 2000, 1500), QRectF(0, 0, 2000, 1500));
-    painter.end();
-    QVERIFY(image.save(QDir(TestSupport::outputFolder()).filePath(fileName)));
 }
 
 void ItemsMultipleLineSceneTest::chainedSegmentsShareTicksAndStatistics()
@@ -264,7 +165,7 @@ void ItemsMultipleLineSceneTest::chainedSegmentsShareTicksAndStatistics()
     QVERIFY(f.rowOf(QStringLiteral("MD2_Mean")) >= 0);
     QVERIFY(f.rowOf(QStringLiteral("MD1_Mean")) >= 0);
 
-    render(f, QStringLiteral("multiple_line.png"));
+    QVERIFY(f.render(QStringLiteral("multiple_line.png")));
 }
 
 QTEST_MAIN(ItemsMultipleLineSceneTest)

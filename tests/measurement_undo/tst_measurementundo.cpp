@@ -187,7 +187,7 @@ void MeasurementUndoTest::deleteMeasurementsOfType()
     QCOMPARE(f.items().at(0)->toolId(), 6);
     QCOMPARE(f.items().at(1)->toolId(), 6);
     QCOMPARE(f.rowOf(QStringLiteral("L1")), -1);
-    QCOMPARE(f.rowCount(), 2);
+    QCOMPARE(f.rowCount(), 4); // each circle: its Diameter and Area rows
     // The current item (the last circle) goes with its kind.
     QVERIFY(f.scene->currentItem());
     f.scene->deleteMeasurementsOfType(6);

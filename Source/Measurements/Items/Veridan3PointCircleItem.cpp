@@ -1,7 +1,5 @@
 #include "Measurements/Items/Veridan3PointCircleItem.h"
 
-#include "Measurements/Items/StandInGeometry.h"
-
 #include <cmath>
 
 Veridan3PointCircleItem::Veridan3PointCircleItem(QPen pen, QFont font, QBrush brush, int index,
@@ -35,8 +33,8 @@ void Veridan3PointCircleItem::fitCircle()
     const double d = 2 * (a.x() * (b.y() - c.y()) + b.x() * (c.y() - a.y()) + c.x() * (a.y() - b.y()));
     if (std::abs(d) < 1e-9) {
         // Three points on one line have no circle: keep a point circle at the first.
-        radius = 0.0;
-        placeCircle(a);
+        center = a;
+        reDrawCircle(a);
         return;
     }
     const double a2 = a.x() * a.x() + a.y() * a.y();
@@ -44,6 +42,6 @@ void Veridan3PointCircleItem::fitCircle()
     const double c2 = c.x() * c.x() + c.y() * c.y();
     const QPointF middle((a2 * (b.y() - c.y()) + b2 * (c.y() - a.y()) + c2 * (a.y() - b.y())) / d,
                          (a2 * (c.x() - b.x()) + b2 * (a.x() - c.x()) + c2 * (b.x() - a.x())) / d);
-    radius = StandInGeometry::distance(middle, a);
-    placeCircle(middle);
+    center = middle;
+    reDrawCircle(a);
 }

@@ -1,55 +1,163 @@
 #include "Measurements/Items/VeridanCurveItem.h"
 
-#include "Measurements/Items/StandInGeometry.h"
+#include "App/Logger.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsTextItem>
 
 #include <limits>
 
+namespace {
+
+constexpr double snapDistance = 16.0;
+
+} // namespace
+
 VeridanCurveItem::VeridanCurveItem(QPen pen, QFont font, QBrush brush, QGraphicsScene *scene,
                                    int index)
     : VeridanItemsGroup(pen, font, brush, index, scene)
     , pathItem(new QGraphicsPathItem(this))
 {
-    itemToolId = CURVE_ACTION;
     pathItem->setPen(this->pen);
+    pathItem->setBrush(Qt::NoBrush);
     label = new QGraphicsTextItem(this);
     label->setFont(this->font);
     label->setPos(-1, -1);
+    // The letter alone: rows and labels add the index.
     name = tr("C");
+    itemToolId = CURVE_ACTION;
+    Logger::getInstance().Log("VeridanCurveItem::VeridanCurveItem", "VeridanCurveItem::VeridanCurveItem",
+                              __LINE__);
+}
+
+VeridanCurveItem::~VeridanCurveItem()
+{
+    Logger::getInstance().Log("VeridanCurveItem::~VeridanCurveItem",
+                              "VeridanCurveItem::~VeridanCurveItem", __LINE__);
+}
+
+QString VeridanCurveItem::indexedName(QChar letter) const
+{
+    return name + letter + QString::number(index);
 }
 
 void VeridanCurveItem::initiateRendering(QPointF point)
 {
+    Logger::getInstance().Log("VeridanCurveItem::initiateRendering",
+                              "VeridanCurveItem::initiateRendering", __LINE__);
     curve = QPainterPath(point);
+    length = 0.0;
     showPath();
     label->setPos(point.x() - 25, point.y() - 140);
+    label->setHtml(labelHtml(indexedName(QLatin1Char('A'))));
 }
 
 void VeridanCurveItem::renderScene(QPointF point)
 {
-    addPoint(point);
+    appendPoint(point);
+    // The running length, also while a free form or polygon is drawn.
+    writeLengthLabel();
 }
 
-void VeridanCurveItem::finishRendering(QPointF point)
+void VeridanCurveItem::appendPoint(QPointF point)
 {
-    addPoint(point);
+    // A running sum: the path's own length() walks every element on every move.
+    length += QLineF(curve.currentPosition(), point).length();
+    curve.lineTo(point);
+    showPath();
+}
+
+void VeridanCurveItem::addPoint(QPointF point)
+{
+    appendPoint(point);
+    updateLabel();
+}
+
+void VeridanCurveItem::showPath()
+{
+    // After a whole-item drag the path has moved with the item; the child draws it
+    // from the item's own origin.
+    pathItem->setPath(pos().isNull() ? curve : mapFromScene(curve));
+}
+
+void VeridanCurveItem::finishRendering(QPointF)
+{
+    const QPointF first = curve.elementCount() > 0 ? QPointF(curve.elementAt(0)) : QPointF();
+    label->setPos(first.x() - 25, first.y() - 70);
+    keepLabelInScene(label);
+}
+
+void VeridanCurveItem::mousePress(QPointF point)
+{
+    if (label->contains(label->mapFromScene(point))) {
+        dragMode = 1;
+        label->setOpacity(0.5);
+    } else {
+        dragMode = 2;
+    }
+    lastPoint = point;
+}
+
+void VeridanCurveItem::mouseMove(QPointF point)
+{
+    const QPointF shift = point - lastPoint;
+    if (dragMode == 1) {
+        label->moveBy(shift.x(), shift.y());
+    } else if (dragMode == 2) {
+        moveBy(shift.x(), shift.y());
+        // The path stays in scene coordinates; the child keeps its drawing.
+        curve.translate(shift);
+    }
+    lastPoint = point;
+}
+
+void VeridanCurveItem::mouseRelease(QPointF)
+{
+    label->setOpacity(1);
+}
+
+void VeridanCurveItem::closestPoint(QPointF &point, double &distance)
+{
+    const int count = isComplete() ? curve.elementCount() : curve.elementCount() - 1;
+    distance = std::numeric_limits<int>::max();
+    QPointF best = point;
+    for (int i = 0; i < count; ++i) {
+        const QPointF element = curve.elementAt(i);
+        const double d = QLineF(element, point).length();
+        // Strictly nearer only: of equal distances the earlier element stays.
+        if (d < distance) {
+            distance = d;
+            best = element;
+        }
+    }
+    if (distance < snapDistance)
+        point = best;
 }
 
 bool VeridanCurveItem::checkNearestPoint(QPointF &point)
 {
-    if (curve.elementCount() <= 1)
+    Logger::getInstance().Log("VeridanCurveItem::checkNearestPoint",
+                              "VeridanCurveItem::checkNearestPoint", __LINE__);
+    const int count = curve.elementCount();
+    if (count <= 1)
         return false;
-    QPointF snapped = point;
+    QPointF snap = point;
     double distance = 0.0;
-    closestPoint(snapped, distance);
-    if (distance >= 16.0) {
-        snappedToPoint = false;
-        showNearestPointMarker(false, 0.0, 0.0);
+    closestPoint(snap, distance);
+    if (!(distance < snapDistance)) {
+        clearSnapPoint();
         return false;
     }
-    return StandInGeometry::snapToPoint(snapped, point);
+    bool definingPoint = false;
+    if (itemToolId == POLYGON_ACTION || itemToolId == FREELINE_ACTION) {
+        for (int i = 0; i < count && !definingPoint; ++i)
+            definingPoint = snap == QPointF(curve.elementAt(i));
+    } else {
+        definingPoint = snap == QPointF(curve.elementAt(0)) || snap == QPointF(curve.elementAt(count - 1));
+    }
+    markSnapPoint(snap, definingPoint);
+    point = snap;
+    return true;
 }
 
 QList<MeasurementRow> VeridanCurveItem::getData()
@@ -57,8 +165,13 @@ QList<MeasurementRow> VeridanCurveItem::getData()
     MeasurementRow row;
     row.tool = name + QString::number(index);
     row.parameter = tr("Length");
-    scaleUnit(toUnits(pathLength()), 1, row.value, row.unit);
+    scaleUnit(toUnits(length), 1, row.value, row.unit);
     return {row};
+}
+
+bool VeridanCurveItem::isComplete()
+{
+    return true;
 }
 
 void VeridanCurveItem::setCalibration(QString unit, double unitsPerPixel)
@@ -67,46 +180,24 @@ void VeridanCurveItem::setCalibration(QString unit, double unitsPerPixel)
     updateLabel();
 }
 
-void VeridanCurveItem::closestPoint(QPointF &point, double &distance)
+void VeridanCurveItem::decrementIndex()
 {
-    distance = std::numeric_limits<int>::max();
-    QPointF best = point;
-    for (int i = 0; i < curve.elementCount(); ++i) {
-        const QPointF element = curve.elementAt(i);
-        const double d = StandInGeometry::distance(element, point);
-        if (d < distance) {
-            distance = d;
-            best = element;
-        }
-    }
-    point = best;
-}
-
-void VeridanCurveItem::addPoint(QPointF point)
-{
-    curve.lineTo(point);
-    showPath();
+    VeridanItemsGroup::decrementIndex();
     updateLabel();
-}
-
-void VeridanCurveItem::showPath()
-{
-    pathItem->setPath(curve);
 }
 
 void VeridanCurveItem::updateLabel()
 {
-    double value = 0.0;
-    QString valueUnit;
-    scaleUnit(toUnits(pathLength()), 1, value, valueUnit);
-    label->setHtml(labelHtml(name + QString::number(index) + QLatin1Char('=') + valueText(value)
-                             + valueUnit));
+    writeLengthLabel();
 }
 
-double VeridanCurveItem::pathLength() const
+void VeridanCurveItem::writeLengthLabel()
 {
-    double length = 0.0;
-    for (int i = 1; i < curve.elementCount(); ++i)
-        length += StandInGeometry::distance(curve.elementAt(i - 1), curve.elementAt(i));
-    return length;
+    // One reading of the decimals setting for the value and its text.
+    const DecimalsSnapshot decimals;
+    double value = 0.0;
+    QString valueUnit;
+    scaleUnit(toUnits(length), 1, value, valueUnit);
+    label->setHtml(labelHtml(indexedName(QLatin1Char('L')) + QLatin1Char('=') + valueText(value)
+                             + valueUnit));
 }

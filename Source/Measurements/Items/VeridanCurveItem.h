@@ -6,31 +6,50 @@
 
 class QGraphicsPathItem;
 
-// Stand-in for the free-hand curve (tool id 13, and the plain curve of tool 25), to be
-// replaced by its own issue: the path as one child, one "Length" row, snapping onto
-// its recorded points. Base of the free form, the polygon and the free line.
+// The free-hand open curve (tool id 13; tool 25 draws it with its label hidden): one
+// path element per mouse move while the button is held, and the curve's length. Base
+// of the closed free form, the polygon and the free line, which share its drawing
+// start, its snapping onto recorded points and its editing drags.
 class VeridanCurveItem : public VeridanItemsGroup
 {
 public:
     VeridanCurveItem(QPen pen, QFont font, QBrush brush, QGraphicsScene *scene, int index);
+    ~VeridanCurveItem() override;
 
     void initiateRendering(QPointF point) override;
     void renderScene(QPointF point) override;
     void finishRendering(QPointF point) override;
+    void mousePress(QPointF point) override;
+    void mouseMove(QPointF point) override;
+    void mouseRelease(QPointF point) override;
     bool checkNearestPoint(QPointF &point) override;
     QList<MeasurementRow> getData() override;
+    bool isComplete() override;
     void setCalibration(QString unit, double unitsPerPixel) override;
-    // The nearest point of the item's geometry and its distance.
+    void decrementIndex() override;
+    // The nearest recorded point and its distance; point moves onto it below 16.
     virtual void closestPoint(QPointF &point, double &distance);
 
+    // The curve in scene coordinates.
     QPainterPath &path() { return curve; }
+    double pathLength() const { return length; }
+    int currentDragMode() const { return dragMode; }
 
 protected:
+    // Appends a line to point: the path and its running length.
+    void appendPoint(QPointF point);
+    // The same, then the item's label.
     void addPoint(QPointF point);
+    // Shows the path, mapped into the item's coordinates.
     void showPath();
     virtual void updateLabel();
-    double pathLength() const;
+    // "CL<n>=…" in the label frame.
+    void writeLengthLabel();
+    QString indexedName(QChar letter) const;
 
-    QGraphicsPathItem *pathItem;
+    QGraphicsPathItem *pathItem = nullptr;
+    QPointF lastPoint;
     QPainterPath curve;
+    int dragMode = 0;
+    double length = 0.0;
 };

@@ -1,6 +1,9 @@
 #include "Measurements/Items/VeridanFreeFormItem.h"
 
+#include "App/Logger.h"
+
 #include <QGraphicsTextItem>
+#include <QTransform>
 
 #include <cmath>
 
@@ -8,56 +11,112 @@ VeridanFreeFormItem::VeridanFreeFormItem(QPen pen, QFont font, QBrush brush,
                                          QGraphicsScene *scene, int index)
     : VeridanCurveItem(pen, font, brush, scene, index)
 {
+    name = tr("C");
     itemToolId = FREEFORM_ACTION;
+    Logger::getInstance().Log("VeridanFreeFormItem::VeridanFreeFormItem",
+                              "VeridanFreeFormItem::VeridanFreeFormItem", __LINE__);
 }
 
-void VeridanFreeFormItem::finishRendering(QPointF point)
+VeridanFreeFormItem::~VeridanFreeFormItem()
 {
-    addPoint(point);
+    Logger::getInstance().Log("VeridanFreeFormItem::~VeridanFreeFormItem",
+                              "VeridanFreeFormItem::~VeridanFreeFormItem", __LINE__);
+}
+
+double VeridanFreeFormItem::polygonArea(const QPolygonF &polygon)
+{
+    const int count = polygon.size();
+    if (count == 0)
+        return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i + 1 < count; ++i)
+        sum += polygon.at(i).x() * polygon.at(i + 1).y() - polygon.at(i).y() * polygon.at(i + 1).x();
+    sum += polygon.at(count - 1).x() * polygon.at(0).y() - polygon.at(0).x() * polygon.at(count - 1).y();
+    return std::abs(sum) / 2.0;
+}
+
+void VeridanFreeFormItem::finishRendering(QPointF)
+{
+    Logger::getInstance().Log("VeridanFreeFormItem::finishRendering",
+                              "VeridanFreeFormItem::finishRendering", __LINE__);
     closeShape();
-}
-
-QList<MeasurementRow> VeridanFreeFormItem::getData()
-{
-    MeasurementRow row;
-    row.tool = areaName();
-    row.parameter = tr("Area");
-    scaleUnit(toUnits(toUnits(area)), 2, row.value, row.unit);
-    if (!row.unit.isEmpty())
-        row.unit += QStringLiteral("\u00B2");
-    return {row};
+    const QPointF first = curve.elementCount() > 0 ? QPointF(curve.elementAt(0)) : QPointF();
+    label->setPos(first.x() - 25, first.y() - 70);
+    keepLabelInScene(label);
 }
 
 void VeridanFreeFormItem::closeShape()
 {
-    if (curve.elementCount() > 0)
-        curve.lineTo(curve.elementAt(0));
+    curve.closeSubpath();
     showPath();
-    area = enclosedArea();
+    const QPolygonF fill = curve.toFillPolygon(QTransform());
+    // Taken once, on the release: the perimeter with its closing segment.
+    length = curve.length();
+    area = polygonArea(fill);
     updateLabel();
 }
 
-void VeridanFreeFormItem::updateLabel()
+void VeridanFreeFormItem::perimeterValue(double &value, QString &valueUnit) const
 {
-    double value = 0.0;
-    QString valueUnit;
-    scaleUnit(toUnits(toUnits(area)), 2, value, valueUnit);
-    label->setHtml(labelHtml(areaName() + QLatin1Char('=') + valueText(value) + valueUnit));
+    scaleUnit(toUnits(length), 1, value, valueUnit);
 }
 
-double VeridanFreeFormItem::enclosedArea() const
+// In the perimeter's unit, squared: the area never switches unit on its own.
+void VeridanFreeFormItem::areaValue(double &value, QString &valueUnit) const
 {
-    double twice = 0.0;
-    const int count = curve.elementCount();
-    for (int i = 0; i < count; ++i) {
-        const QPointF a = curve.elementAt(i);
-        const QPointF b = curve.elementAt((i + 1) % count);
-        twice += a.x() * b.y() - b.x() * a.y();
-    }
-    return std::abs(twice) / 2.0;
+    double perimeter = 0.0;
+    perimeterValue(perimeter, valueUnit);
+    convertToUnit(toUnits(toUnits(area)), 2, value, valueUnit);
 }
 
 QString VeridanFreeFormItem::areaName() const
 {
-    return name + QLatin1Char('A') + QString::number(index);
+    return indexedName(QLatin1Char('A'));
+}
+
+QString VeridanFreeFormItem::areaAndPerimeterText() const
+{
+    const DecimalsSnapshot decimals;
+    double perimeter = 0.0;
+    QString perimeterUnit;
+    perimeterValue(perimeter, perimeterUnit);
+    double areaInUnit = 0.0;
+    QString areaUnit;
+    areaValue(areaInUnit, areaUnit);
+    return areaName() + QLatin1Char('=') + valueText(areaInUnit) + areaUnit + QStringLiteral("\u00B2,\n")
+        + indexedName(QLatin1Char('L')) + QLatin1Char('=') + valueText(perimeter) + perimeterUnit;
+}
+
+void VeridanFreeFormItem::updateLabel()
+{
+    label->setHtml(labelHtml(areaAndPerimeterText()));
+}
+
+QList<MeasurementRow> VeridanFreeFormItem::getData()
+{
+    MeasurementRow perimeter;
+    perimeter.tool = indexedName(QLatin1Char('L'));
+    perimeter.parameter = tr("Perimeter");
+    perimeterValue(perimeter.value, perimeter.unit);
+    if (itemToolId == FREELINE_ACTION)
+        return {perimeter};
+
+    MeasurementRow areaRow;
+    areaRow.tool = areaName();
+    areaRow.parameter = tr("Area");
+    areaValue(areaRow.value, areaRow.unit);
+    areaRow.unit += QStringLiteral("\u00B2");
+    return {perimeter, areaRow};
+}
+
+void VeridanFreeFormItem::setCalibration(QString unit, double unitsPerPixel)
+{
+    VeridanItemsGroup::setCalibration(unit, unitsPerPixel);
+    updateLabel();
+}
+
+void VeridanFreeFormItem::decrementIndex()
+{
+    VeridanItemsGroup::decrementIndex();
+    updateLabel();
 }

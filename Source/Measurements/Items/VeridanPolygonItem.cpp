@@ -4,6 +4,7 @@
 
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
+#include <QTransform>
 
 #include <limits>
 
@@ -72,6 +73,17 @@ void VeridanPolygonItem::closestPoint(QPointF &point, double &distance)
     point = best;
 }
 
+QList<MeasurementRow> VeridanPolygonItem::getData()
+{
+    MeasurementRow row;
+    row.tool = areaName();
+    row.parameter = tr("Area");
+    scaleUnit(toUnits(toUnits(area())), 2, row.value, row.unit);
+    if (!row.unit.isEmpty())
+        row.unit += QStringLiteral("\u00B2");
+    return {row};
+}
+
 void VeridanPolygonItem::finalDraw(QPointF)
 {
     close();
@@ -89,7 +101,7 @@ bool VeridanPolygonItem::contains(const QPainterPath &other) const
 
 double VeridanPolygonItem::area() const
 {
-    return enclosedArea();
+    return polygonArea(curve.toFillPolygon(QTransform()));
 }
 
 QString VeridanPolygonItem::areaLabel() const

@@ -16,6 +16,8 @@ public:
     void finishRendering(QPointF point) override;
     bool isComplete() override;
     void closestPoint(QPointF &point, double &distance) override;
+    // Until the polygon's own rows are built: the area row alone.
+    QList<MeasurementRow> getData() override;
 
     void finalDraw(QPointF point);
     void finishDrawing();

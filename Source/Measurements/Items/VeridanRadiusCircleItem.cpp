@@ -1,7 +1,5 @@
 #include "Measurements/Items/VeridanRadiusCircleItem.h"
 
-#include "Measurements/Items/StandInGeometry.h"
-
 VeridanRadiusCircleItem::VeridanRadiusCircleItem(QPen pen, QFont font, QBrush brush, int index,
                                                  QGraphicsScene *scene)
     : VeridanCircleItem(pen, font, brush, index, scene)
@@ -17,13 +15,11 @@ void VeridanRadiusCircleItem::initiateRendering(QPointF point)
 
 void VeridanRadiusCircleItem::renderScene(QPointF point)
 {
-    radius = StandInGeometry::distance(center, point);
-    placeCircle(center);
+    reDrawCircle(point);
 }
 
 void VeridanRadiusCircleItem::finishRendering(QPointF point)
 {
-    radius = StandInGeometry::distance(center, point);
-    placeCircle(center);
+    reDrawCircle(point);
     complete = true;
 }

@@ -1,7 +1,5 @@
 #include "Measurements/Items/VeridanRadiusEllipseItem.h"
 
-#include "Measurements/Items/StandInGeometry.h"
-
 #include <QGraphicsTextItem>
 
 VeridanRadiusEllipseItem::VeridanRadiusEllipseItem(QPen pen, QFont font, QBrush brush, int index,
@@ -20,8 +18,7 @@ void VeridanRadiusEllipseItem::initiateRendering(QPointF point)
 
 void VeridanRadiusEllipseItem::renderScene(QPointF point)
 {
-    radius = StandInGeometry::distance(center, point);
-    placeCircle(center);
+    reDrawCircle(point);
 }
 
 void VeridanRadiusEllipseItem::finishRendering(QPointF point)

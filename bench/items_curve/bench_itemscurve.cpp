@@ -1,0 +1,95 @@
+// One free-hand curve drawn through renderScene, a label rewrite per move, against
+// appending the same points to a bare QPainterPath and setting it on a path item each
+// time, in the same run; at 1,000 and 10,000 points, so that the growth is on record.
+#include "Measurements/Items/VeridanCurveItem.h"
+
+#include "BenchSupport.h"
+
+#include <QApplication>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QSettings>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+std::vector<QPointF> strokePoints(int count)
+{
+    std::vector<QPointF> points;
+    points.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const double t = i * 0.01;
+        points.emplace_back(960 + 800 * std::sin(t * 0.7), 540 + 450 * std::cos(t * 1.1));
+    }
+    return points;
+}
+
+void fixDecimals()
+{
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"),
+                    QStringLiteral("Veridan"));
+    store.setValue(QStringLiteral("Measurements/NumberOfDecimals"), 3);
+    store.sync();
+}
+
+int pointCount(const benchmark::State &state)
+{
+    return BenchSupport::workSize(static_cast<int>(state.range(0)), 20);
+}
+
+void BM_CurveDrag(benchmark::State &state)
+{
+    fixDecimals();
+    const std::vector<QPointF> points = strokePoints(pointCount(state));
+    QGraphicsScene scene(0, 0, 1920, 1080);
+    for (auto _ : state) {
+        auto *curve = new VeridanCurveItem(QPen(Qt::red, 2), QFont(), QBrush(Qt::red), &scene, 1);
+        curve->initiateRendering(points.front());
+        curve->setCalibration(QStringLiteral("mm"), 0.01);
+        for (size_t i = 1; i < points.size(); ++i)
+            curve->renderScene(points[i]);
+        curve->finishRendering(points.back());
+        benchmark::DoNotOptimize(curve->pathLength());
+        state.PauseTiming();
+        delete curve;
+        state.ResumeTiming();
+    }
+    state.counters["points"] = points.size();
+}
+BENCHMARK(BM_CurveDrag)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_BarePathPeer(benchmark::State &state)
+{
+    const std::vector<QPointF> points = strokePoints(pointCount(state));
+    QGraphicsScene scene(0, 0, 1920, 1080);
+    for (auto _ : state) {
+        auto *item = new QGraphicsPathItem;
+        scene.addItem(item);
+        QPainterPath path(points.front());
+        for (size_t i = 1; i < points.size(); ++i) {
+            path.lineTo(points[i]);
+            item->setPath(path);
+        }
+        benchmark::DoNotOptimize(item->path().elementCount());
+        state.PauseTiming();
+        delete item;
+        state.ResumeTiming();
+    }
+    state.counters["points"] = points.size();
+}
+BENCHMARK(BM_BarePathPeer)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+// The measurement scene on a picture shown in a view at half size, driven with QTest
+// mouse events; define QTEST_QPA_MOUSE_HANDLING before including, so that moves reach
+// the offscreen window. Every even scene point is a view pixel.
+
+#include "MeasurementSceneFixture.h"
+#include "Measurements/Items/VeridanMeasurementsSegment.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+
+// A main window that returns to selection on changeCursor(true), as the real one does.
+class SelectingMainWindow : public FakeMainWindow
+{
+public:
+    void changeCursor(bool idle) override
+    {
+        FakeMainWindow::changeCursor(idle);
+        if (idle && scene) {
+            scene->advanceMultipleLineId();
+            settings->activeTool = VeridanMeasurementsSegment::IDLE_ACTION;
+        }
+    }
+
+    VeridanMeasurementsHandler *scene = nullptr;
+    MeasurementSettings *settings = nullptr;
+};
+
+struct SceneViewFixture
+{
+    SceneViewFixture(int width, int height, const QString &unit, double calibration)
+        : size(width, height)
+    {
+        window.width = width;
+        settings.itemColor = QColor(255, 0, 0);
+        settings.itemBrush = QBrush(QColor(255, 0, 0));
+        settings.itemFont = QFont(QStringLiteral("Arial"), 10);
+        settings.lineWidth = 2;
+        settings.unit = unit;
+        settings.calibration = calibration;
+        scene = std::make_unique<InspectableScene>(&window, &settings);
+        scene->setSceneRect(0, 0, width, height);
+        QPixmap picture(width, height);
+        picture.fill(QColor(40, 60, 80));
+        scene->addPixmap(picture);
+        window.scene = scene.get();
+        window.settings = &settings;
+
+        view.setScene(scene.get());
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.setTransformationAnchor(QGraphicsView::NoAnchor);
+        view.setMouseTracking(true);
+        view.scale(0.5, 0.5);
+        view.resize(width / 2, height / 2);
+        view.show();
+    }
+
+    QWidget *viewport() { return view.viewport(); }
+    QPoint at(QPointF scenePoint) const { return view.mapFromScene(scenePoint); }
+
+    void hover(QPointF p) { QTest::mouseMove(viewport(), at(p)); }
+    // Hovering on the start first, as a hand does, so that snapping can find it; the
+    // release comes where the last move went.
+    void drag(const QList<QPointF> &points)
+    {
+        hover(points.first());
+        QTest::mousePress(viewport(), Qt::LeftButton, Qt::NoModifier, at(points.first()));
+        for (int i = 1; i < points.size(); ++i)
+            QTest::mouseMove(viewport(), at(points.at(i)));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, at(points.last()));
+    }
+    void drag(QPointF from, QPointF to) { drag({from, (from + to) / 2, to}); }
+    void doubleClick(QPointF p)
+    {
+        hover(p);
+        QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(p));
+    }
+
+    QString cell(int row, int column) const
+    {
+        const QTableWidgetItem *item = window.table.item(row, column);
+        return item ? item->data(Qt::DisplayRole).toString() : QString();
+    }
+    int rowOf(const QString &tool) const
+    {
+        for (int row = 0; row < window.table.rowCount(); ++row) {
+            if (cell(row, 0) == tool)
+                return row;
+        }
+        return -1;
+    }
+    int rowsWithParameter(const QString &parameter) const
+    {
+        int count = 0;
+        for (int row = 0; row < window.table.rowCount(); ++row)
+            count += cell(row, 1) == parameter ? 1 : 0;
+        return count;
+    }
+    // The scene as a picture in the test output folder.
+    bool render(const QString &fileName)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        QPainter painter(&image);
+        scene->render(&painter, QRectF(QPointF(), size), QRectF(QPointF(), size));
+        painter.end();
+        return image.save(QDir(TestSupport::outputFolder()).filePath(fileName));
+    }
+
+    QSize size;
+    SelectingMainWindow window;
+    MeasurementSettings settings;
+    std::unique_ptr<InspectableScene> scene;
+    QGraphicsView view;
+};
