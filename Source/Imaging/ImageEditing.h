@@ -31,6 +31,19 @@ public:
     // CLAHE on the picture's lightness (clip limit 4, 8 x 8 tiles); Format_RGB888 result.
     static QImage contrastWithClahe(const QImage &image);
 
+    // Joins two to four overlapping 8-bit B,G,R pictures into one panorama cropped to its
+    // largest rectangle without empty border; ok false and a null picture on failure.
+    static QImage automaticImageStitching(std::vector<cv::Mat> &pictures, bool &ok);
+
+    // The moving picture warped onto the reference's frame by a homography found from SIFT
+    // features. On failure (no features, no or an implausible transform) ok is set false
+    // and a null picture comes back; ok is never set true. The inputs stay unchanged.
+    static QImage automaticPictureAlignment(const QImage &reference, const QImage &moving, bool &ok);
+
+    // How much the second colour picture must be scaled to map onto the first, from
+    // matched ORB features; 0 when no homography is found.
+    static double getPictureScale(const cv::Mat &first, const cv::Mat &second);
+
     // Lens correction, one operation per camera model. Each reads "Camera Zoom" and
     // "Camera Lens" from the main settings store, takes the calibration of that zoom value
     // and lens from the model's ":/DC/" resource and writes it, with the corrected camera
