@@ -1,46 +1,207 @@
 #pragma once
 
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QFuture>
 #include <QList>
-#include <QObject>
+#include <QMap>
 #include <QPointer>
+#include <QThread>
+#include <QVector>
 
+#include <array>
+#include <atomic>
+
+class Control;
+class DefaultValueSlider;
+class Presets;
 class QAbstractButton;
 class QAbstractSlider;
 class QAbstractSpinBox;
-class QWidget;
+class QDialog;
+class QSlider;
+class QTimer;
+class VeridanCameraControls;
 
-// Stand-in for the serial camera control, to be replaced in place by the serial camera
-// work: the lens choice is stored for the magnification caption; the focus operations do
-// nothing until a camera driver exists.
-class CameraControls : public QObject
+namespace Ui {
+class CameraControl;
+}
+
+// The one object through which the program drives a serial zoom camera. It owns the
+// camera dialog, the compact panel, the preset bar and the facade. 100 ms after
+// construction its own thread checks the ports; everything after the check (set-up of
+// the widgets for the model found, connections, restored settings) runs on the GUI
+// thread, where the object lives. Destroying it during a detection aborts the detection.
+class CameraControls : public QThread
 {
     Q_OBJECT
 
 public:
-    explicit CameraControls(QObject *parent = nullptr);
+    // The lens-correction toggle is the main window's; it is kept, not owned, and may be null.
+    explicit CameraControls(QAbstractButton *lensCorrectionButton = nullptr);
+    // Tests give a facade of their own; it becomes a child of this object.
+    CameraControls(QAbstractButton *lensCorrectionButton, Control *facade);
+    ~CameraControls() override;
 
-    // The compact panel hands over the controls it shows, and among them its zoom
-    // slider, zoom buttons and zoom spin box.
+    void showCameraDialog();
+    // Shows or hides the panel's lockable controls (and any registered beside them);
+    // showing is refused while the camera-controls lock ("CCCP") is on.
+    void setPanelControlsVisible(bool visible);
+    // Disables (true) or enables the zoom controls (the panel's, unless others were
+    // registered); nothing else changes.
+    void setZoomControlsLocked(bool locked);
     void registerPanelControls(const QList<QWidget *> &controls);
     void registerZoomControls(QAbstractSlider *slider, QAbstractButton *zoomIn, QAbstractButton *zoomOut,
                               QAbstractSpinBox *spinBox);
+    // True once the set-up found a camera; nothing reaches the facade before.
+    bool cameraReady() const { return setUpDone && cameraConnected; }
 
-    // Shows or hides the panel's controls; showing is refused while the camera-controls
-    // lock ("CCCP") is on, hiding is always done.
-    void setPanelControlsVisible(bool visible);
-    // Disables (true) or enables the zoom controls; nothing else changes.
-    void setZoomControlsLocked(bool locked);
+    static QString modelFamilyOf(int cameraType);
+    static bool isHLZCamera(int cameraType) { return cameraType >= 5 && cameraType <= 8; }
+    static bool isPFamilyCamera(int cameraType) { return cameraType == 1 || cameraType == 5 || cameraType == 7; }
+    static bool isKFamilyCamera(int cameraType) { return cameraType == 3 || cameraType == 6 || cameraType == 8; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void contrastChanged(int value);
+    void updateHFlip(int state);
+    void updateVFlip(int state);
+    void cameraControlsUpdated();
+    void disconnectCamera();
+    void changeCameraSettings();
+    void cameraSignalFailure();
+    void updateFocusStackingWidget();
+    void grabAFSImage();
+    void processAutomatedFocusStacking();
+    void setAutoCalibration(double fieldOfView, double magnification, QString presetName);
+    void helpClicked();
 
 public slots:
-    // on: 0 off, anything else on.
-    virtual void changeAutoFocus(int on);
-    // One focus step nearer or farther, within the camera's limits.
+    virtual void incrZoomValue();
+    virtual void decrZoomValue();
+    virtual void stopZoom();
+    void hideCameraDialog();
     virtual void incrFocusValue();
     virtual void decrFocusValue();
-    // The lens attachment; stored as "Camera Lens".
+    virtual void changeAutoFocus(int on);
+    virtual void changeAutoFocusWithoutChangingCurrentValue(int on);
+    virtual void changeZoomValue(int value);
+    virtual void incrContrast();
+    virtual void decrContrast();
+    virtual void updateContrastValue(int value);
+    virtual void setHFlip(int state);
+    virtual void setVFlip(int state);
+    virtual void getZoomValue();
+    void hideSavedPresetText();
+    virtual void changeCamera(int variant);
+    virtual void getBrightnessValues(int value);
+    virtual void veridanHelpClicked();
+    virtual void changeScreenSize(double inch);
+    virtual void changeWorkingDistance(double millimetres);
     virtual void changeLens(int lensIndex);
+    void toggleLensCorrection(int state);
+    virtual void changePresetVisibility(int value);
+    virtual void autoFocusStacking();
+    virtual void changeZoom();
+    virtual void updateZoom();
+    virtual void changeFocusValue(int value);
+    virtual void changeAutoBrightness(int on);
+    virtual void changeWBMode();
+    virtual void incrGainValue();
+    virtual void decrGainValue();
+    virtual void changeGainValue(int value);
+    virtual void incrExpValue();
+    virtual void decrExpValue();
+    virtual void changeExpValue(int value);
+    virtual void incrShutterValue();
+    virtual void decrShutterValue();
+    virtual void changeShutterValue(int value);
+    virtual void incrClarity();
+    virtual void decrClarity();
+    virtual void changeClarity(int value);
+    virtual void incrIrisValue();
+    virtual void decrIrisValue();
+    virtual void changeIrisValue(int value);
+    virtual void saveSettings();
+    virtual void readSettings(QString presetName);
+    virtual void setCameraResolution(int id);
+    virtual double readCalibValues();
+    virtual double getHLZCalibValue(const double *FOV, int zoom);
+    virtual void readCameraValues();
+    virtual void changeAutoFocus();
+
+public:
+    bool cameraConnected = false;
+    int cameraType = 0;
+    QAbstractButton *lensCorrectionButton;
+    QButtonGroup *resolutionGroup = nullptr;
+    QButtonGroup whiteBalanceGroup;
+    QTimer *zoomTimer = nullptr;
+    QString modelFamily;
+    bool busy = false;
+    int extraLens = 0;
+    int lensCode = 0;
+    int savedFocus = 0;
+    int focusStep = 0;
+    int zoomPosition = 0;
+    double workingDistance = 0;
+    double screenSize = 0;
+    double fieldOfView = 0;
+    double correctionFactor = 1.0;
+    Ui::CameraControl *ui = nullptr;
+    DefaultValueSlider *focusSlider = nullptr;
+    Control *control = nullptr;
+    QElapsedTimer sliderClickClock;
+    int imageCounter = 0;
+    int imageCount = 0;
+    QTimer *focusStackingTimer = nullptr;
+    std::array<QMap<QString, int>, 9> lensWorkingDistances;
+    QVector<double> fieldOfViewTables; // filled by the field-of-view work
+    std::array<float, 35> m48ZoomSteps {};
+    QFuture<void> fovComputation;
+    QDialog *dialog = nullptr;
+    QVector<QSlider *> presetToggles;
+    bool lensCorrectionReady = true;
+    int defaultFocus = 1280;
+    int defaultFocusM48 = 220;
+    bool resolutionChanged = false;
+    bool stopRequested = false;
+    bool restoreAutoFocus = false;
+    VeridanCameraControls *panel = nullptr;
+    Presets *presets = nullptr;
+
+protected:
+    void run() override;
+
+private slots:
+    void startPortCheck();
+    void finishSetup();
 
 private:
+    void build(Control *facade);
+    void prepareOnGuiThread();
+    void setUpModel();
+    void setUpLensesAndRanges();
+    void readBack();
+    void makeConnections();
+    void restoreModelSettings();
+    void finalSteps();
+
+    void fillLensWorkingDistances();
+    void collectPresetToggles();
+    void getCameraResolution();
+    void updateVideoAdjustment();
+    void getFocusValue();
+    void getIris();
+    void getGainValue();
+    void getShutterValue();
+    void getExpValue();
+    void updatePresetName(double preset);
+    void applyPresetVisibility();
+
     QList<QPointer<QWidget>> panelControls;
     QList<QPointer<QWidget>> zoomControls;
+    std::atomic_bool abortRequested {false};
+    bool setUpDone = false;
 };

@@ -35,7 +35,7 @@ public:
 
     // Builds the port list and runs up to five detection passes. An abort flag (may be
     // null) is checked between ports and passes and handed to the links.
-    void checkPorts(std::atomic_bool *abortFlag = nullptr);
+    virtual void checkPorts(std::atomic_bool *abortFlag = nullptr);
     bool initializeLens();
 
     bool cameraFound = false;

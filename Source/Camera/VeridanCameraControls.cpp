@@ -36,11 +36,15 @@ void VeridanCameraControls::setManualExposureMode(bool manual)
     ui->iris_widget->setEnabled(manual);
 }
 
-void VeridanCameraControls::setControlsVisible(bool visible)
+bool VeridanCameraControls::controlsLocked()
 {
     const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    const bool locked = store->contains(QStringLiteral("CCCP")) && store->value(QStringLiteral("CCCP")).toBool();
-    if (locked && visible)
+    return store->contains(QStringLiteral("CCCP")) && store->value(QStringLiteral("CCCP")).toBool();
+}
+
+void VeridanCameraControls::setControlsVisible(bool visible)
+{
+    if (visible && controlsLocked())
         return;
     const QList<QWidget *> controls {
         ui->incrExp, ui->decrExp, ui->incrShutter, ui->decrShutter, ui->incrIris, ui->decrIris,

@@ -28,6 +28,8 @@ public:
     // While the camera controls are locked ("CCCP"), this never makes them visible.
     void setControlsVisible(bool visible);
     void setSliderRanges(int cameraType);
+    // The camera-controls lock: "CCCP" stored and true in the main store.
+    static bool controlsLocked();
     // Moves any slider to the value under a left click; toggles (range 0 to 1) stay.
     void jumpSliderToClick(QAbstractSlider *slider, QMouseEvent *event);
 
