@@ -50,6 +50,7 @@ class Ui_magnificationDialog;
 class Ui_veridanAboutForm;
 class QFileSystemModel;
 class QTableWidget;
+class StreamingMeasurementsToExcel;
 class QToolBar;
 class QTreeView;
 class VeridanVideoHandler;
@@ -341,6 +342,8 @@ protected:
 
     VeridanVideoHandler *captureController = nullptr;
     QTableWidget *measurementTable = nullptr;
+    // The live CSV copy of the table, made on the first table update.
+    StreamingMeasurementsToExcel *exporter = nullptr;
     QToolBar *mainToolBar = nullptr;
     // ---- end of stored window state -------------------------------------------------
 

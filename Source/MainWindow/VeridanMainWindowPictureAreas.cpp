@@ -4,6 +4,7 @@
 #include "MainWindow/VeridanMainWindow.h"
 
 #include "MainWindow/ExcelTableWorkbook.h"
+#include "MainWindow/StreamingMeasurementsToExcel.h"
 
 #include "Gallery/PicturesWidget.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
@@ -157,7 +158,16 @@ void VeridanMainWindow::sumCategoryCounts()
 
 void VeridanMainWindow::streamMeasurementsTable()
 {
-    // The streaming table export comes with its own work.
+    if (!measurementTable)
+        return;
+    if (exporter) {
+        emit exporter->tableDataUpdated();
+        return;
+    }
+    exporter = new StreamingMeasurementsToExcel(this, measurementTable);
+    connect(exporter, &StreamingMeasurementsToExcel::tableDataUpdated, exporter,
+            &StreamingMeasurementsToExcel::handleTableUpdate, Qt::QueuedConnection);
+    exporter->startExport();
 }
 
 std::unique_ptr<TableWorkbook> VeridanMainWindow::createTableWorkbook(bool quitWhenDone)
