@@ -152,6 +152,10 @@ protected:
 
     CameraRestartGate restartGate;
     bool switchingOn = false;
+    // Set by a pause, cleared when live video runs again: starts the program makes on its own
+    // (a restart's, a deferred one) keep a paused picture paused.
+    bool userPaused = false;
+    void playUnlessPaused();
     bool layerDestroying = false;
 
     // ---- Live video (MainWindowCameraControlsLive.cpp) ----------------------------

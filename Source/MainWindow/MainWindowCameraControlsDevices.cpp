@@ -305,7 +305,7 @@ void MainWindowCameraControls::switchOnCamera()
         setDefCalibration(width);
         calibratedFrameWidth = width;
     }
-    playVideo();
+    playUnlessPaused();
     zoomFit();
 
     deviceName = nameOfDevice(deviceIndex);
@@ -387,7 +387,7 @@ void MainWindowCameraControls::connectCaptureController()
     connect(controller, &VeridanVideoHandler::cameraSignalFailed, this,
             &VeridanMainWindow::capillaroscopyDeviceFailure);
     connect(controller, &VeridanVideoHandler::snapImage, this, &VeridanMainWindow::captureImageClicked);
-    connect(controller, &VeridanVideoHandler::checkPlay, controller, [this] { playVideo(); },
+    connect(controller, &VeridanVideoHandler::checkPlay, controller, [this] { playUnlessPaused(); },
             Qt::DirectConnection);
 }
 

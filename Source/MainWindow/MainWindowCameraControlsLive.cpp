@@ -148,6 +148,7 @@ void MainWindowCameraControls::playVideo()
             calibratedFrameWidth = frameWidth;
             if (magnification_group && magnification_group->checkedAction())
                 setCalibration(magnification_group->checkedAction());
+            userPaused = false;
             log(QStringLiteral("######Live Image running#####"), "MainWindowCameraControls::playVideo",
                 __LINE__);
         }
@@ -158,6 +159,16 @@ void MainWindowCameraControls::playVideo()
         pictureStrip->focusStackingPanel()->removeImages();
     scaleCalibrationToFrameWidth();
     log(QStringLiteral("end"), "MainWindowCameraControls::playVideo", __LINE__);
+}
+
+void MainWindowCameraControls::playUnlessPaused()
+{
+    if (userPaused) {
+        log(QStringLiteral("paused by the user: live video stays paused"),
+            "MainWindowCameraControls::playUnlessPaused", __LINE__);
+        return;
+    }
+    playVideo();
 }
 
 void MainWindowCameraControls::pauseVideo()
@@ -200,6 +211,7 @@ void MainWindowCameraControls::pauseVideo()
     if (imageView)
         imageView->setCursor(Qt::ArrowCursor);
     viewMode = 1;
+    userPaused = true;
     log(QStringLiteral("######Freezed image running#####"), "MainWindowCameraControls::pauseVideo",
         __LINE__);
     scaleCalibrationToFrameWidth();

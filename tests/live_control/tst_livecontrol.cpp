@@ -231,6 +231,7 @@ private slots:
     void controllerGoneDuringTheQuestion();
     void terminateWhileFramesFlowJoins();
     void spaceSwitchesOnce();
+    void pauseHoldsAgainstDeferredStarts();
 
     void sideRouteTakesEveryFrame_data();
     void sideRouteTakesEveryFrame();
@@ -615,6 +616,32 @@ void LiveControlTest::spaceSwitchesOnce()
     QTRY_VERIFY(window->form()->folderView->hasFocus());
     window->snapShortcutFunc();
     QTRY_VERIFY(window->hasFocus());
+}
+
+// After one Space press neither a restart's deferred start nor checkPlay resumes live video;
+// the next Space press does.
+void LiveControlTest::pauseHoldsAgainstDeferredStarts()
+{
+    startWindow(plainCamera);
+    window->windowsDidLoad();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The capture box's Space shortcut clicks its button a moment later.
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(window->mode(), 1, 5000);
+
+    window->restartCamera();
+    QTRY_VERIFY_WITH_TIMEOUT(window->made == 2 && window->controller() && !window->restartBusy(),
+                             20000);
+    QCOMPARE(window->mode(), 1);
+    QVERIFY(!window->controller()->isThreadStarted());
+    emit window->controller()->checkPlay();
+    QCOMPARE(window->mode(), 1);
+
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    QTRY_COMPARE_WITH_TIMEOUT(window->mode(), 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->controller()->framesDelivered() > 0, 20000);
 }
 
 void LiveControlTest::sideRouteTakesEveryFrame_data()

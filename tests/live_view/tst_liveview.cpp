@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <memory>
@@ -79,9 +80,12 @@ bool sameRgb(const QImage &a, const QImage &b)
 }
 
 // Gives the view a frame rate of `rate` (frames drawn before the count is taken).
+// Sets the measured rate by drawing rate frames between two counts; the once-a-second count
+// is stopped first, so it cannot overwrite the rate set here.
 void setMeasuredRate(Rig &rig, int rate)
 {
     rig.view->stopTimer();
+    rig.view->stopFrameRateTimer();
     rig.view->printFps();
     for (int i = 0; i < rate; ++i)
         rig.draw(greyFrame(320, 240, i), 320, 240);
@@ -162,6 +166,7 @@ private slots:
 
     void recordingReachesTheFile();
     void newRecordingWithinTheDelayKeepsItsOwn();
+    void slowCameraRecordingSaysWhy();
     void stopWhileTasksWaitBehindAHeldPool();
     void timeLapseStart_data();
     void timeLapseStart();
@@ -331,6 +336,25 @@ void LiveViewTest_::recordingReachesTheFile()
     QCOMPARE(facts.packetCount(), 12);
     QCOMPARE(facts.decodedFrames, 12);
     QCOMPARE(facts.decodeErrors, 0);
+}
+
+// A camera at 2 fps: the recording is refused, and the refusal is shown and logged.
+void LiveViewTest_::slowCameraRecordingSaysWhy()
+{
+    QTemporaryDir folder;
+    Rig rig;
+    setMeasuredRate(rig, 2);
+    QSignalSpy refused(rig.view.get(), &VeridanVideoView::recordingRefused);
+    QVERIFY(!rig.view->initializeVideo(folder.path() + QLatin1Char('/'), 320, 240, 1));
+    QCOMPARE(refused.count(), 1);
+    QVERIFY(rig.view->refusalReason().contains(QStringLiteral("2 frames per second")));
+    auto *box = rig.view->findChild<QMessageBox *>(QStringLiteral("recordingRefusedBox"));
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), rig.view->refusalReason());
+    box->close();
+    QVERIFY(!rig.view->isRecording());
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
 void LiveViewTest_::newRecordingWithinTheDelayKeepsItsOwn()

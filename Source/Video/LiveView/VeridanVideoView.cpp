@@ -229,7 +229,7 @@ bool VeridanVideoView::initializeVideo(QString pathPrefix, int width, int height
     qDebug() << "VeridanVideoView::initializeVideo" << QStringLiteral("%1x%2").arg(width).arg(height);
     QSharedPointer<VeridanVideoWrite> recorder(new VeridanVideoWrite, &QObject::deleteLater);
     if (!recorder->initializeVideo(pathPrefix, width, height, measuredFps, qualityLevel)) {
-        qDebug() << "Stop Recording";
+        refuseRecording(width, height);
         return false;
     }
     connect(recorder.data(), &VeridanVideoWrite::stopRecording, this,
@@ -238,6 +238,37 @@ bool VeridanVideoView::initializeVideo(QString pathPrefix, int width, int height
     videoWriter = recorder;
     recording = true;
     return true;
+}
+
+// A refused recording always says why: a log line and a message the user sees (not modal, so
+// live video goes on behind it).
+void VeridanVideoView::refuseRecording(int width, int height)
+{
+    QString reason;
+    if (measuredFps < VeridanVideoWrite::lowestFrameRate)
+        reason = tr("The video recording was not started: the camera delivers %1 frames per "
+                    "second, at least %2 are needed.")
+                     .arg(measuredFps)
+                     .arg(VeridanVideoWrite::lowestFrameRate);
+    else
+        reason = tr("The video recording was not started: the video file could not be "
+                    "created for %1 x %2 frames.")
+                     .arg(width)
+                     .arg(height);
+    Logger::getInstance().Log(reason, "VeridanVideoView::initializeVideo", __LINE__);
+    refusal = reason;
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("VERIDAN"), reason,
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("recordingRefusedBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+    emit recordingRefused(reason);
+}
+
+void VeridanVideoView::stopFrameRateTimer()
+{
+    fpsTimer->stop();
 }
 
 void VeridanVideoView::toggleRecording()

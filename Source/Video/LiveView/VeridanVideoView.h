@@ -44,6 +44,8 @@ public:
 
     void startTimer();
     void stopTimer();
+    // The once-a-second frame-rate count stops; framesPerSecond keeps its last value.
+    void stopFrameRateTimer();
     // The picture on screen.
     QImage getFreezedImage() const;
     void clearScene();
@@ -51,7 +53,9 @@ public:
     virtual int widthView();
     virtual int heightView();
 
+    // False when refused; the reason is logged, shown and kept in refusalReason().
     bool initializeVideo(QString pathPrefix, int width, int height, int qualityLevel);
+    QString refusalReason() const { return refusal; }
     // 1 started, 0 refused, 2 cancelled by the user.
     int initializeLapse(QString pathPrefix, int width, int height, int qualityLevel);
 
@@ -77,6 +81,7 @@ signals:
     void firstFrameDrawn(int width, int height);
     void stopVideoRecording();
     void stopTimeLapseRecording();
+    void recordingRefused(const QString &reason);
 
 public slots:
     void doUpdate();
@@ -93,6 +98,7 @@ protected:
 
 private:
     void stopRecording(QSharedPointer<VeridanVideoWrite> recorder);
+    void refuseRecording(int width, int height);
     void stopLapseRecording(QSharedPointer<VeridanIntervalDisplay> recorder);
     bool postFrame(const QSharedPointer<VeridanVideoWrite> &recorder, const QByteArray &rgb,
                    int width, int height);
@@ -104,6 +110,7 @@ private:
     QTimer *fpsTimer = nullptr;
     std::atomic<int> frameCounter{0};
     int measuredFps = 0;
+    QString refusal;
     bool firstFrameShown = false;
     VeridanLiveScene *liveScene = nullptr;
     QLabel *fpsLabel = nullptr;

@@ -19,7 +19,6 @@ const QString timeLimitKey = QStringLiteral("Video Recording Time Limit");
 constexpr size_t dropThreshold = 5;
 
 constexpr int smallestFrameSide = 201;
-constexpr int lowestFrameRate = 5;
 
 quint64 sizeKey(int width, int height)
 {

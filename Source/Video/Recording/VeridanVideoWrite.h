@@ -31,6 +31,9 @@ public:
     // Per-frame hook of the time-lapse mode; nothing here.
     virtual void processFrame(cv::Mat frame);
 
+    // Recordings from a slower camera are refused.
+    static constexpr int lowestFrameRate = 5;
+
     // true when the file is open. Refused below 201 x 201 pixels or 5 frames a second.
     bool initializeVideo(QString pathPrefix, int width, int height, int framesPerSecond,
                          int qualityLevel);

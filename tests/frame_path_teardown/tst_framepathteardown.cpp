@@ -1,0 +1,206 @@
+// Tearing the live-frame path down while 1920 x 1080 frames flow at 60 fps: the controller,
+// a side window and the main window each go at random moments, the camera restarts, and the
+// window closes while a recording runs. Nothing may reach freed memory (the sanitizer build
+// reports it), and every grabber is gone afterwards: a grabber is deleted only once its run
+// loop and its delivery thread have ended (a running QThread or a joinable std::thread that
+// is destroyed aborts the program).
+
+#include "App/StartUp.h"
+#include "App/VeridanCustom.h"
+#include "MainWindow/LiveSideWindow.h"
+#include "MainWindow/MainWindowCameraControls.h"
+#include "TestSupport.h"
+#include "Video/LiveView/VeridanVideoView.h"
+#include "Video/VeridanFrameGrabber.h"
+#include "Video/VeridanVideoHandler.h"
+
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+const QByteArray fastCamera = "Synthetic Camera,formats=YUYV:1920x1080,fps=60";
+
+// Reads every routed frame to its last byte at the size it was given.
+class SideWindow : public QObject, public LiveSideWindow
+{
+    Q_OBJECT
+
+public:
+    SideWindow() { connect(this, &SideWindow::updateScene, this, &SideWindow::takeFrame); }
+    QObject *frameTarget() override { return this; }
+    void setFrameSize(int width, int height) override
+    {
+        frameWidth = width;
+        frameHeight = height;
+    }
+    void stopLive() override {}
+    int frames = 0;
+
+signals:
+    void updateScene(uchar *frame);
+
+private:
+    void takeFrame(uchar *frame)
+    {
+        const size_t bytes = size_t(frameWidth) * size_t(frameHeight) * 3;
+        if (bytes > 0)
+            checksum += frame[0] + frame[bytes - 1];
+        ++frames;
+    }
+    int frameWidth = 0;
+    int frameHeight = 0;
+    unsigned checksum = 0;
+};
+
+class TeardownWindow : public MainWindowCameraControls
+{
+public:
+    VeridanVideoHandler *controller() const { return captureController; }
+    int mode() const { return viewMode; }
+    bool restartBusy() const { return restartGate.isBusy(); }
+    VeridanVideoView *live() const { return liveView; }
+    void setSideWindow(LiveSideWindow *window) { dxfWindow = window; }
+};
+
+} // namespace
+
+class FramePathTeardownTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void controllerDestroyedDuringDelivery();
+    void sideWindowDestroyedDuringDelivery();
+    void windowDestroyedDuringDelivery();
+    void restartsWhileFramesFlow();
+    void closedWhileRecording();
+
+private:
+    std::unique_ptr<TeardownWindow> startWindow();
+    // Lets delivery run for a random number of frames (0 to 3) before the next step.
+    void randomMoment(VeridanVideoHandler *controller);
+    std::mt19937 random{22};
+};
+
+void FramePathTeardownTest::initTestCase()
+{
+    installFontSubstitutions();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    qputenv("VERIDAN_SYNTHETIC_DEVICES", fastCamera);
+}
+
+std::unique_ptr<TeardownWindow> FramePathTeardownTest::startWindow()
+{
+    auto window = std::make_unique<TeardownWindow>();
+    window->readSettings();
+    window->initializeVeridanSoftware();
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(window->controller() && !window->restartBusy(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->mode(), 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->controller()->framesDelivered() > 0, 20000);
+    }();
+    return window;
+}
+
+void FramePathTeardownTest::randomMoment(VeridanVideoHandler *controller)
+{
+    const quint64 target = controller->framesDelivered() + random() % 4;
+    QTRY_VERIFY_WITH_TIMEOUT(controller->framesDelivered() >= target, 20000);
+    // Sometimes a frame is still waiting in the slot or queued to the controller.
+    if (random() % 2) {
+        const quint64 published = controller->frameGrabber()->publishedFrames();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->frameGrabber()->publishedFrames() > published, 20000);
+    }
+}
+
+void FramePathTeardownTest::controllerDestroyedDuringDelivery()
+{
+    for (int moment = 0; moment < 50; ++moment) {
+        auto *controller = new VeridanVideoHandler;
+        unsigned checksum = 0;
+        connect(controller, &VeridanVideoHandler::updateVideoSignal, controller,
+                [&checksum, controller](uchar *frame) {
+                    const size_t bytes = size_t(controller->getFrameWidth())
+                                         * size_t(controller->getFrameHeight()) * 3;
+                    checksum += frame[0] + frame[bytes - 1];
+                });
+        controller->initCamera(0);
+        QCOMPARE(controller->getFrameWidth(), 1920);
+        controller->startTracking();
+        QPointer<VeridanFrameGrabber> grabber = controller->frameGrabber();
+        randomMoment(controller);
+        delete controller;
+        QVERIFY(!grabber);
+    }
+}
+
+void FramePathTeardownTest::sideWindowDestroyedDuringDelivery()
+{
+    std::unique_ptr<TeardownWindow> window = startWindow();
+    for (int moment = 0; moment < 50; ++moment) {
+        auto side = std::make_unique<SideWindow>();
+        window->setSideWindow(side.get());
+        window->dxfLiveEnabled();
+        randomMoment(window->controller());
+        // The window closes itself: its route goes first, as the real side windows do.
+        window->dxfLiveDisabled();
+        side.reset();
+        window->setSideWindow(nullptr);
+    }
+    QPointer<VeridanFrameGrabber> grabber = window->controller()->frameGrabber();
+    window.reset();
+    QVERIFY(!grabber);
+}
+
+void FramePathTeardownTest::windowDestroyedDuringDelivery()
+{
+    // A whole main window takes about a second to build in the sanitizer build: ten moments.
+    for (int moment = 0; moment < 10; ++moment) {
+        std::unique_ptr<TeardownWindow> window = startWindow();
+        QPointer<VeridanFrameGrabber> grabber = window->controller()->frameGrabber();
+        randomMoment(window->controller());
+        window.reset();
+        QVERIFY(!grabber);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void FramePathTeardownTest::restartsWhileFramesFlow()
+{
+    std::unique_ptr<TeardownWindow> window = startWindow();
+    // Each restart waits 700 ms for the old device by design: ten of them.
+    for (int restart = 0; restart < 10; ++restart) {
+        QPointer<VeridanVideoHandler> old = window->controller();
+        QPointer<VeridanFrameGrabber> grabber = old->frameGrabber();
+        randomMoment(old);
+        window->restartCamera();
+        QVERIFY(!grabber);
+        QTRY_VERIFY_WITH_TIMEOUT(!old && window->controller() && !window->restartBusy(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->controller()->framesDelivered() > 0, 20000);
+    }
+}
+
+void FramePathTeardownTest::closedWhileRecording()
+{
+    QTemporaryDir folder;
+    std::unique_ptr<TeardownWindow> window = startWindow();
+    VeridanVideoView *view = window->live();
+    QTRY_VERIFY_WITH_TIMEOUT(view->framesPerSecond() >= 5, 20000);
+    QVERIFY(view->initializeVideo(folder.path() + QLatin1Char('/'), 1920, 1080, 1));
+    QVERIFY(view->isRecording());
+    randomMoment(window->controller());
+    QPointer<VeridanFrameGrabber> grabber = window->controller()->frameGrabber();
+    window.reset();
+    QVERIFY(!grabber);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTEST_MAIN(FramePathTeardownTest)
+#include "tst_framepathteardown.moc"
