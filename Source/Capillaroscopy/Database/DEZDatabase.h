@@ -20,6 +20,7 @@
 
 class DEZDatabaseNotifier;
 class QSqlDatabase;
+class QSqlQuery;
 class QSqlQueryModel;
 
 // The current capillaroscopy database: one SQLCipher file "<folder><name>.dbb2" reached
@@ -63,6 +64,18 @@ public:
     QSqlQueryModel *currentPatientModel() const { return patientModel.get(); }
     QString currentDatabaseName() const { return databaseName; }
     QString currentFilePath() const;
+
+    // The patient list: columns id, first name, last name, ID number, birth date. Both
+    // refill the model that open() built and fetch every row, so no read stays open on the
+    // file; after a lost connection they work on the new model, so callers set the
+    // returned pointer on their view after every call.
+    virtual QSqlQueryModel *getModel();
+    // Patients whose searchColumn starts with text ("%" and "_" keep their LIKE meaning),
+    // ordered by sortColumn. searchColumn is one of "name", "lastname", "idNumber" and
+    // "birthDate" or the title of a shown additional field; any other gives no rows. An
+    // unknown sortColumn sorts by "name".
+    virtual QSqlQueryModel *searchModel(const QString &text, const QString &sortColumn,
+                                        const QString &searchColumn, bool ascending);
 
     // Stored file and finger names become parts of paths: a name passes when it is
     // non-empty, at most 255 UTF-8 bytes, neither "." nor "..", and free of "/", "\",
@@ -158,6 +171,8 @@ private:
     bool updateDatabaseFromV100();
     int storedVersion();
     void rebuildPatientModel();
+    QSqlQueryModel *fillPatientModel(QSqlQuery &query);
+    QSqlQueryModel *emptyPatientModel();
     QSqlDatabase connection() const;
     void showOpenFailure(const QString &reason);
     bool schemaFailed(const QString &trace, const QString &error);
