@@ -103,6 +103,11 @@ QString DEZDatabase::currentFilePath() const
     return databaseFolder + databaseName + QStringLiteral(".dbb2");
 }
 
+QSqlDatabase DEZDatabase::currentConnection() const
+{
+    return connection();
+}
+
 QSqlDatabase DEZDatabase::connection() const
 {
     return QSqlDatabase::database(databaseName, false);

@@ -64,6 +64,9 @@ public:
     QSqlQueryModel *currentPatientModel() const { return patientModel.get(); }
     QString currentDatabaseName() const { return databaseName; }
     QString currentFilePath() const;
+    // The module's connection, for a caller that makes several writes one change
+    // (WriteTransaction): the writers then nest as savepoints.
+    QSqlDatabase currentConnection() const;
 
     // The patient list: columns id, first name, last name, ID number, birth date. Both
     // refill the model that open() built and fetch every row, so no read stays open on the

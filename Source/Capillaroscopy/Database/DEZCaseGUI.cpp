@@ -1,0 +1,441 @@
+#include "Capillaroscopy/Database/DEZCaseGUI.h"
+
+#include "App/CapillaroscopyBox.h"
+#include "App/HelpLauncher.h"
+#include "App/VeridanCustom.h"
+#include "Capillaroscopy/Database/AdditionalFieldSettings.h"
+#include "Capillaroscopy/Database/DEZDatabase.h"
+#include "Capillaroscopy/Database/DEZEditCase.h"
+#include "Capillaroscopy/Database/DEZNewCase.h"
+#include "Capillaroscopy/Database/WriteTransaction.h"
+
+#include "ui_openCaseDialog.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSqlQueryModel>
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("openCaseDialog", text);
+}
+
+std::unique_ptr<QSettings> mainStore()
+{
+    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
+}
+
+// The module's plain box: no parent, modal, the module's icon and buttons.
+void showBox(const QString &text, const QIcon &icon = QIcon(),
+             Qt::WindowModality modality = Qt::WindowModal)
+{
+    QMessageBox box;
+    CapillaroscopyBox::style(box, icon);
+    box.setWindowModality(modality);
+    box.setText(text);
+    box.exec();
+}
+
+} // namespace
+
+DEZCaseGUI::DEZCaseGUI(QWidget *, DEZDatabase *db)
+    : QDialog(nullptr)
+    , ui(std::make_unique<Ui::openCaseDialog>())
+    , database(db)
+{
+    ui->setupUi(this);
+    setStyleSheet(styleSheet() + CapillaroscopyBox::buttonStyle());
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setStyleSheet(CapillaroscopyBox::buttonStyle(0));
+    ui->createDatabase->hide();
+    ui->addDatabase->hide();
+    ui->displayDatabaseBox->hide();
+    ui->okbutton->hide();
+    ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    QAbstractItemView *databaseList = ui->databaseComboBox->view();
+    databaseList->viewport()->installEventFilter(this);
+    databaseList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(databaseList, &QWidget::customContextMenuRequested, this, &DEZCaseGUI::ShowContextMenu);
+
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    connectWidgets();
+
+    updateDatabaseNames();
+    ui->tableView->setSortingEnabled(true);
+    searchReady = false;
+    const auto store = mainStore();
+    const QString selectedKey = QStringLiteral("CapillaroscopyDatabases/selectedIndex");
+    if (store->contains(selectedKey)) {
+        const int selected = store->value(selectedKey).toInt();
+        ui->databaseComboBox->setCurrentIndex(selected);
+        currentDatabaseChanged(selected);
+    }
+
+    database->open();
+    showModel(database->getModel());
+    fillSearchColumns();
+
+    newCaseDialog = std::make_unique<DEZNewCase>(nullptr);
+    newCaseDialog->setWindowFlags(newCaseDialog->windowFlags() | Qt::WindowStaysOnTopHint);
+    connect(newCaseDialog.get(), &DEZNewPatient::ok, this, &DEZCaseGUI::createNewCase);
+    connect(newCaseDialog.get(), &DEZNewPatient::cancel, this, &DEZCaseGUI::capishow);
+    ui->tableView->resizeColumnsToContents();
+
+    editCaseDialog = std::make_unique<DEZEditCase>(database);
+    connect(editCaseDialog.get(), &DEZNewPatient::ok, this, &DEZCaseGUI::updateCurrentCase);
+}
+
+DEZCaseGUI::~DEZCaseGUI() = default;
+
+void DEZCaseGUI::connectWidgets()
+{
+    connect(ui->newButton, &QPushButton::clicked, this, &DEZCaseGUI::newCase);
+    connect(ui->tableView, &QAbstractItemView::doubleClicked, this,
+            qOverload<const QModelIndex &>(&DEZCaseGUI::openCase), Qt::UniqueConnection);
+    connect(ui->tableView, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            ui->okbutton->show();
+    });
+    connect(ui->okbutton, &QPushButton::clicked, this, [this] {
+        if (currentPatientCase().isValid())
+            openCase(currentPatientCase());
+        else
+            close();
+    });
+    connect(ui->tableView->horizontalHeader(), &QHeaderView::sectionClicked, this, &DEZCaseGUI::selectedHeader);
+    connect(ui->openButton, &QPushButton::pressed, this, qOverload<>(&DEZCaseGUI::openCase), Qt::UniqueConnection);
+    connect(ui->editButton, &QPushButton::clicked, this, &DEZCaseGUI::editCase, Qt::UniqueConnection);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->helpButton, &QPushButton::clicked, this, &DEZCaseGUI::veridanHelpClicked);
+    connect(ui->deleteButton, &QPushButton::clicked, this, &DEZCaseGUI::deleteCase);
+    connect(ui->searchField, &QLineEdit::textChanged, this, &DEZCaseGUI::filter);
+    connect(ui->comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &DEZCaseGUI::currentIndexChanged);
+    connect(ui->createDatabase, &QPushButton::clicked, this, &DEZCaseGUI::createDatabase);
+    connect(ui->databaseComboBox, qOverload<int>(&QComboBox::activated), this, &DEZCaseGUI::currentDatabaseChanged);
+    connect(ui->addDatabase, &QPushButton::clicked, this, &DEZCaseGUI::addExistingDatabase);
+    connect(ui->exportButton, &QPushButton::clicked, this, &DEZCaseGUI::saveAsExcel);
+}
+
+void DEZCaseGUI::fillSearchColumns()
+{
+    searchKeys = QStringList{QStringLiteral("name"), QStringLiteral("lastname"), QStringLiteral("idNumber"),
+                             QStringLiteral("birthDate")};
+    QStringList titles = {translated("Name"), translated("Surname"), translated("ID Number"),
+                          translated("Birth Date")};
+    const auto store = mainStore();
+    store->beginGroup(QStringLiteral("Capillaroscopy"));
+    if (store->contains(QStringLiteral("case/0"))) {
+        for (int i = 0; i < titles.size(); ++i)
+            titles[i] = store->value(QStringLiteral("case/%1").arg(i)).toString();
+    }
+    // The first entry only arms searchReady; making entry 1 current runs the first search.
+    for (const QString &title : qAsConst(titles))
+        ui->comboBox->addItem(title + QLatin1Char(':'));
+    ui->comboBox->setCurrentIndex(1);
+}
+
+void DEZCaseGUI::showModel(QSqlQueryModel *model)
+{
+    ui->tableView->setModel(model);
+    ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableView->show();
+    ui->tableView->hideColumn(0);
+}
+
+void DEZCaseGUI::filter(const QString &)
+{
+    const QString text = ui->searchField->text();
+    const QString sortKey = searchKeys.value(sortSection - 1);
+    const QString searchKey = searchKeys.value(searchColumnIndex);
+    qDebug() << "DEZCaseGUI::filter" << text << sortKey << searchKey;
+    showModel(database->searchModel(text, sortKey, searchKey, sortAscending));
+    ui->tableView->resizeColumnsToContents();
+}
+
+void DEZCaseGUI::currentIndexChanged(int index)
+{
+    qDebug() << "DEZCaseGUI::currentIndexChanged";
+    searchColumnIndex = index;
+    if (searchReady)
+        filter();
+    else
+        searchReady = true;
+}
+
+void DEZCaseGUI::selectedHeader(int section)
+{
+    qDebug() << "DEZCaseGUI::selectedHeader" << section;
+    // Section 0 (the hidden id) and anything beyond the patient columns has no sort key.
+    if (section < 1 || section > 4 || section > searchKeys.size())
+        return;
+    ui->tableView->setSortingEnabled(true);
+    sortAscending = section != sortSection ? true : !sortAscending;
+    const QString text = ui->searchField->text();
+    const QString sortKey = searchKeys.at(section - 1);
+    const QString searchKey = searchKeys.value(searchColumnIndex);
+    qDebug() << "Search text:" << text << "Sort header:" << sortKey << "Search type:" << searchKey;
+    showModel(database->searchModel(text, sortKey, searchKey, sortAscending));
+    sortSection = section;
+}
+
+void DEZCaseGUI::updateModel()
+{
+    qDebug() << "DEZCaseGUI::updateModel";
+    showModel(database->getModel());
+}
+
+QModelIndex DEZCaseGUI::currentPatientCase() const
+{
+    return ui->tableView->currentIndex();
+}
+
+bool DEZCaseGUI::validSelection() const
+{
+    return ui->tableView->currentIndex().isValid();
+}
+
+int DEZCaseGUI::getCurrentIndex()
+{
+    qDebug() << "DEZCaseGUI::getCurrentIndex";
+    const QModelIndex current = ui->tableView->currentIndex();
+    if (!current.isValid()) {
+        showBox(translated("You have to select a case."), windowIcon());
+        return -1;
+    }
+    return current.sibling(current.row(), 0).data().toInt();
+}
+
+void DEZCaseGUI::openCase(const QModelIndex &index)
+{
+    qDebug() << "DEZCaseGUI::openCase";
+    const int id = index.sibling(index.row(), 0).data().toInt();
+    emit mainOpenCase(id);
+    hide();
+}
+
+void DEZCaseGUI::openCase()
+{
+    qDebug() << "DEZCaseGUI::openCase";
+    if (ui->tableView->currentIndex().row() == -1) {
+        QMessageBox box(QMessageBox::Information, translated("Veridan"),
+                        translated("Select an existing patient or create a new one."),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+        CapillaroscopyBox::style(box, windowIcon());
+        box.exec();
+        return;
+    }
+    openCase(ui->tableView->currentIndex());
+}
+
+bool DEZCaseGUI::newCase()
+{
+    qDebug() << "DEZCaseGUI::newCase";
+    hide();
+    ui->okbutton->hide();
+    newCaseDialog->updatedNewCase();
+    return newCaseDialog->exec() == QDialog::Accepted;
+}
+
+// Pads the titles with empty ones to seven, and the texts by as many.
+QStringList DEZCaseGUI::paddedTitles(QStringList titles, QStringList &texts)
+{
+    while (titles.size() < AdditionalFieldSettings::fieldCount) {
+        titles.append(QString());
+        texts.append(QString());
+    }
+    return titles;
+}
+
+void DEZCaseGUI::createNewCase(const QStringList &patient, const QStringList &additionalTexts)
+{
+    qDebug() << "DEZCaseGUI::createNewCase" << patient << additionalTexts;
+    ui->okbutton->hide();
+    // The patient, its fields and its first examination are stored together or not at all.
+    WriteTransaction transaction(database->currentConnection());
+    const int id = transaction.isActive() ? database->addCase(patient) : -1;
+    bool stored = id != -1;
+    if (stored && !additionalTexts.isEmpty()) {
+        QStringList texts = additionalTexts;
+        const QStringList titles = paddedTitles(AdditionalFieldSettings::shownTitles(), texts);
+        stored = database->writeAdditionalFields(id, titles, texts);
+    }
+    stored = stored && !database->addExamination(id).isEmpty();
+    stored = stored && transaction.commit();
+    if (!stored) {
+        transaction.rollback();
+        showBox(translated("Could not add patient. Please check if the id already exists or check if the "
+                           "database drive is disconnected!"));
+        emit capishow();
+        return;
+    }
+    emit mainOpenCase(id);
+    qDebug() << "end";
+}
+
+void DEZCaseGUI::editCase()
+{
+    qDebug() << "DEZCaseGUI::editCase";
+    ui->okbutton->hide();
+    const int id = getCurrentIndex();
+    if (id == -1)
+        return;
+    editCaseDialog->loadPatient(id);
+    editCaseDialog->exec();
+}
+
+void DEZCaseGUI::updateCurrentCase(const QStringList &patient, const QStringList &additionalTexts)
+{
+    qDebug() << "DEZCaseGUI::updateCurrentCase";
+    const int id = getCurrentIndex();
+    if (id == -1)
+        return;
+    WriteTransaction transaction(database->currentConnection());
+    bool stored = transaction.isActive() && database->updateCase(id, patient);
+    if (stored && !additionalTexts.isEmpty()) {
+        QStringList texts = additionalTexts;
+        const QStringList titles = paddedTitles(editCaseDialog->additionalFieldTitles(), texts);
+        stored = database->writeAdditionalFields(id, titles, texts);
+    }
+    stored = stored && transaction.commit();
+    if (!stored) {
+        transaction.rollback();
+        showBox(translated("Could not change patient. Please check if the id already exists or check if the "
+                           "database drive is disconnected!"));
+    }
+    filter();
+}
+
+void DEZCaseGUI::deleteCase()
+{
+    qDebug() << "DEZCaseGUI::deleteCase";
+    const QModelIndex current = ui->tableView->currentIndex();
+    if (!current.isValid()) {
+        QMessageBox box;
+        CapillaroscopyBox::style(box, windowIcon());
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+        box.setText(translated("Select an existing patient."));
+        box.exec();
+        return;
+    }
+    const int id = current.sibling(current.row(), 0).data().toInt();
+    qDebug() << "Unique ID is " << id;
+    emit deleteACase(id);
+}
+
+void DEZCaseGUI::procedeDeletingCase(int caseId)
+{
+    qDebug() << "DEZCaseGUI::procedeDeletingCase";
+    ui->okbutton->hide();
+    // A plain box: the "Hide Warning Message" setting never answers a deletion.
+    QMessageBox box(QMessageBox::Question, translated("Delete Case"),
+                    translated(" Are you sure to delete selected patient information permanently ?"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    CapillaroscopyBox::style(box);
+    if (box.exec() == QMessageBox::Ok && !database->deleteCase(caseId))
+        showBox(translated("Could not delete patient. Please check if the database drive is disconnected!"));
+    filter();
+}
+
+void DEZCaseGUI::showEvent(QShowEvent *event)
+{
+    qDebug() << "DEZCaseGUI::showEvent";
+    const int toRemove = searchKeys.size() - 4;
+    qDebug() << "DEZCaseGUI::showEvent"
+             << "Amount to remove:" << toRemove;
+    for (int i = 0; i < toRemove; ++i) {
+        searchKeys.removeLast();
+        ui->comboBox->removeItem(4);
+    }
+    const QStringList titles = AdditionalFieldSettings::shownTitles();
+    for (const QString &title : titles) {
+        ui->comboBox->addItem(title + QLatin1Char(':'));
+        searchKeys.append(title);
+    }
+    qDebug() << "DEZCaseGUI::showEvent"
+             << "Amount added" << titles.size();
+    QDialog::showEvent(event);
+}
+
+bool DEZCaseGUI::eventFilter(QObject *watched, QEvent *event)
+{
+    // A right click on the database list opens its menu without picking an entry.
+    if (watched == ui->databaseComboBox->view()->viewport() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void DEZCaseGUI::closeEvent(QCloseEvent *event)
+{
+    qDebug() << "DEZCaseGUI::closeEvent";
+    QDialog::closeEvent(event);
+}
+
+void DEZCaseGUI::veridanHelpClicked()
+{
+    qDebug() << "DEZCaseGUI::veridanHelpClicked";
+    ui->okbutton->hide();
+    HelpLauncher::showTopic(QStringLiteral("NerolaHelp"), QStringLiteral("OpenPatientManager.htm"));
+}
+
+void DEZCaseGUI::hideDatabase(bool hide)
+{
+    qDebug() << "DEZCaseGUI::hideDatabase" << hide;
+    ui->dataBox->setVisible(!hide);
+    if (hide)
+        ui->infoLabel->setText(translated("Database Name: ") + ui->databaseComboBox->currentText());
+    ui->displayDatabaseBox->setVisible(hide);
+}
+
+// The database list shows the current database alone until the list of known databases
+// is kept here.
+void DEZCaseGUI::updateDatabaseNames()
+{
+    qDebug() << "DEZCaseGUI::updateDatabaseNames";
+    const QSignalBlocker blocker(ui->databaseComboBox);
+    ui->databaseComboBox->clear();
+    ui->databaseComboBox->addItem(
+        mainStore()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString());
+}
+
+void DEZCaseGUI::currentDatabaseChanged(int)
+{
+    qDebug() << "DEZCaseGUI::currentDatabaseChanged";
+}
+
+void DEZCaseGUI::createDatabase()
+{
+    qDebug() << "DEZCaseGUI::createDatabase";
+}
+
+void DEZCaseGUI::addExistingDatabase()
+{
+    qDebug() << "DEZCaseGUI::addExistingDatabase";
+}
+
+void DEZCaseGUI::addDatabase(const QString &)
+{
+    qDebug() << "DEZCaseGUI::addDatabase";
+}
+
+void DEZCaseGUI::ShowContextMenu(const QPoint &)
+{
+    qDebug() << "DEZCaseGUI::ShowContextMenu";
+}
+
+void DEZCaseGUI::saveAsExcel()
+{
+    qDebug() << "DEZCaseGUI::saveAsExcel";
+}
