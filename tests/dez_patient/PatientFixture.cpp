@@ -6,6 +6,7 @@
 #include "DatabaseTestSupport.h"
 
 #include <QAbstractItemModel>
+#include <QProcess>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -73,6 +74,20 @@ bool writeThrough(QSqlDatabase &db)
         return false;
     }
     return true;
+}
+
+QString cliQuery(const QString &path, const QString &statement, const QString &pragmas)
+{
+    QProcess sqlcipher;
+    sqlcipher.start(QStringLiteral("sqlcipher"), {path});
+    sqlcipher.write("PRAGMA key = '" + DatabaseTest::testKey().toUtf8() + "';\n" + pragmas.toUtf8() + "\n"
+                    + statement.toUtf8() + ";\n");
+    sqlcipher.closeWriteChannel();
+    if (!sqlcipher.waitForFinished(60000))
+        return QString();
+    QStringList lines = QString::fromUtf8(sqlcipher.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeAll(QStringLiteral("ok"));
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace PatientFixture

@@ -34,4 +34,8 @@ QSqlDatabase otherConnection(const QString &path, const QString &connectionName)
 // BEGIN IMMEDIATE, a write, COMMIT on db; true when all went through.
 bool writeThrough(QSqlDatabase &db);
 
+// The sqlcipher tool's answer to statements on the file under the test key, after the
+// given pragmas; its output lines without the "ok" of the key.
+QString cliQuery(const QString &path, const QString &statement, const QString &pragmas = QString());
+
 } // namespace PatientFixture

@@ -84,6 +84,7 @@ DEZCaseGUI::DEZCaseGUI(QWidget *, DEZDatabase *db)
     database->open();
     showModel(database->getModel());
     fillSearchColumns();
+    showSortIndicator();
 
     newCaseDialog = std::make_unique<DEZNewCase>(nullptr);
     newCaseDialog->setWindowFlags(newCaseDialog->windowFlags() | Qt::WindowStaysOnTopHint);
@@ -186,6 +187,14 @@ void DEZCaseGUI::selectedHeader(int section)
     qDebug() << "Search text:" << text << "Sort header:" << sortKey << "Search type:" << searchKey;
     showModel(database->searchModel(text, sortKey, searchKey, sortAscending));
     sortSection = section;
+    showSortIndicator();
+}
+
+// The header's arrow follows the order the list was given, not the header's own toggling.
+void DEZCaseGUI::showSortIndicator()
+{
+    ui->tableView->horizontalHeader()->setSortIndicator(sortSection, sortAscending ? Qt::AscendingOrder
+                                                                                   : Qt::DescendingOrder);
 }
 
 void DEZCaseGUI::updateModel()

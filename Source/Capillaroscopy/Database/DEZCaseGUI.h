@@ -76,6 +76,7 @@ private:
     void connectWidgets();
     void fillSearchColumns();
     void showModel(class QSqlQueryModel *model);
+    void showSortIndicator();
     static QStringList paddedTitles(QStringList titles, QStringList &texts);
 
     std::unique_ptr<DEZNewCase> newCaseDialog;
