@@ -126,6 +126,23 @@ bool DEZDatabase::isSafeFileName(const QString &name)
     return true;
 }
 
+bool DEZDatabase::isValidDatabaseName(const QString &name)
+{
+    return !name.isEmpty() && !name.startsWith(QLatin1Char(' ')) && !name.contains(QLatin1String(".."))
+           && name != QLatin1String("TestConnection_8512") && isSafeFileName(name + QStringLiteral(".dbb2"));
+}
+
+QString DEZDatabase::databaseNameProblem(const QString &name)
+{
+    if (name.isEmpty())
+        return tr("Cannot Add Empty String as a Database Name!");
+    if (name.startsWith(QLatin1Char(' ')))
+        return tr("Database Name cannot start with a space!");
+    if (!isValidDatabaseName(name))
+        return tr("Database Name cannot contain '/', '\\', '..' or control characters!");
+    return QString();
+}
+
 void DEZDatabase::showOpenFailure(const QString &reason)
 {
     QString text = tr("Unable to establish a database connection.\nClick Cancel to exit.")

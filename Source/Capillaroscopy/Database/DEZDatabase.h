@@ -84,6 +84,11 @@ public:
     // non-empty, at most 255 UTF-8 bytes, neither "." nor "..", and free of "/", "\",
     // NUL and control characters.
     static bool isSafeFileName(const QString &name);
+    // A database name the lists and the folder can take: not empty, no leading blank, no
+    // "..", not the watchdog's connection name, and name + ".dbb2" a plain file name.
+    static bool isValidDatabaseName(const QString &name);
+    // Why the name is no valid database name, for the user; empty when it is valid.
+    static QString databaseNameProblem(const QString &name);
 
     // A JPEG (quality 100) of the picture in data, fitted into 100 x 75; empty when data is
     // no picture or announces more than 100 megapixels.
