@@ -56,6 +56,17 @@ private:
     QPointer<QMenu> handled;
 };
 
+// The registered connections, without the one the module's watchdog registers on its own
+// thread for each check: it comes and goes at any moment, also while the dialog is built,
+// and the dialog can never take its name.
+QStringList stableConnectionNames()
+{
+    QStringList names = QSqlDatabase::connectionNames();
+    names.removeAll(QStringLiteral("TestConnection_8512"));
+    names.sort();
+    return names;
+}
+
 QStringList columnOf(const QTableView *table, int column)
 {
     QStringList texts;
@@ -300,18 +311,15 @@ void PatientTablesTest::moduleConnectionUntouched()
     const auto module = openTestDatabase();
     QVERIFY(module);
     QSqlQueryModel *patients = module->database->getModel();
-    const QStringList before = QSqlDatabase::connectionNames();
+    const QStringList before = stableConnectionNames();
     const QString moduleFile = QSqlDatabase::database(QStringLiteral("B"), false).databaseName();
     build(QStringLiteral("B"), 1);
     box("database1")->setCurrentIndex(1);
     clickHeader(table("tableView1"), 2);
     QCOMPARE(columnOf(table("tableView1"), 2), (QStringList{"Young", "Adams"}));
     dialog.reset();
-    QStringList after = QSqlDatabase::connectionNames();
-    QStringList expected = before;
-    after.sort();
-    expected.sort();
-    QCOMPARE(after, expected);
+    QCOMPARE(stableConnectionNames(), before);
+    QVERIFY(before.contains(QStringLiteral("B")));
     QSqlDatabase moduleConnection = QSqlDatabase::database(QStringLiteral("B"), false);
     QVERIFY(moduleConnection.isOpen());
     QCOMPARE(moduleConnection.databaseName(), moduleFile);
