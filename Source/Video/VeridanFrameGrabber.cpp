@@ -3,6 +3,9 @@
 #include "App/DeviceNames.h"
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
+#include "Platform/CameraLibrary/Grabber.h"
+#include "Video/CameraLibrary/DEZGrabber.h"
+#include "Video/CameraLibrary/QNVC.h"
 #include "Video/CaptureCard/MagewellVideoCapture.h"
 #include "Video/Denoising/RandomizedRedundantDXTDenoise.h"
 #include "Video/DirectShow/DirectShowCapture.h"
@@ -45,7 +48,8 @@ void showGrabberMessage(QMessageBox::Icon icon, const QString &text, QWidget *pa
 } // namespace
 
 VeridanFrameGrabber::VeridanFrameGrabber(std::unique_ptr<MagewellVideoCapture> card)
-    : cardCapture(card ? std::move(card) : std::make_unique<MagewellVideoCapture>())
+    : cardCapture(card ? std::move(card) : std::make_unique<MagewellVideoCapture>()),
+      library(std::make_unique<CameraLib::Grabber>())
 {
 }
 
@@ -62,6 +66,7 @@ VeridanFrameGrabber::~VeridanFrameGrabber()
     wait();
     cameraOpen = false;
     terminateCamera();
+    closeCameraLibrary();
     qDebug() << "deleting lib";
 
     stopDelivery();
@@ -218,21 +223,6 @@ void VeridanFrameGrabber::setUpCaptureLayer(int subtype, int frameRate, int widt
     adoptFrameSize(takenWidth, takenHeight);
 }
 
-void VeridanFrameGrabber::initCapillaroscope()
-{
-    qDebug() << "VeridanFrameGrabber::initCapillaroscope: no camera library on this system";
-    adoptFrameSize(0, 0);
-    cameraOpen = false;
-}
-
-void VeridanFrameGrabber::initCapillaroscope(int width, int height)
-{
-    qDebug() << "VeridanFrameGrabber::initCapillaroscope" << width << height
-             << ": no camera library on this system";
-    adoptFrameSize(0, 0);
-    cameraOpen = false;
-}
-
 bool VeridanFrameGrabber::startCardCapture(int width, int height)
 {
     const bool started = cardCapture->StartCapturing(deviceName, width, height);
@@ -298,7 +288,7 @@ void VeridanFrameGrabber::stopCapture()
 {
     qDebug() << "VeridanFrameGrabber::stopCapture";
     if (backEnd == CameraLibrary)
-        qDebug() << "VeridanFrameGrabber::stopCapture: camera library not live";
+        library->stopLive();
     {
         QMutexLocker state(&stateLock);
         capturing = false;
@@ -328,8 +318,7 @@ void VeridanFrameGrabber::terminateCamera()
     qDebug() << "Kill camera Requested:" << deviceIndex;
     switch (backEnd) {
     case CameraLibrary:
-        qDebug() << "Has device to kill";
-        denoiser.reset();
+        terminateCameraLibrary();
         break;
     case CaptureCard:
         cardCapture->StopCapturing();
@@ -367,11 +356,6 @@ void VeridanFrameGrabber::reportSignalFailure()
     emit cameraSignalFailed();
 }
 
-void VeridanFrameGrabber::getCapillaroscopeImage()
-{
-    qDebug() << "VeridanFrameGrabber::getCapillaroscopeImage";
-}
-
 // ---------------------------------------------------------------- queries and settings
 
 bool VeridanFrameGrabber::hasSelectableResolution() const
@@ -407,11 +391,6 @@ void VeridanFrameGrabber::showDeviceProperties(int parentWindow)
                        QWidget::find(WId(parentWindow)));
 }
 
-void VeridanFrameGrabber::showCameraLibraryProperties()
-{
-    qDebug() << "VeridanFrameGrabber::showCameraLibraryProperties: no camera library";
-}
-
 void VeridanFrameGrabber::updateBValue(int value)
 {
     bValue = value;
@@ -423,6 +402,11 @@ void VeridanFrameGrabber::updateContrast(int value)
 {
     qDebug() << "VeridanFrameGrabber::updateContrast" << value;
     contrast = value;
+    if (backEnd == CameraLibrary) {
+        contrastFilter.beginParamTransfer();
+        contrastFilter.setFactor(value);
+        contrastFilter.endParamTransfer();
+    }
     if (backEnd == CaptureCard)
         cardCapture->SetContrast(value);
 }
@@ -457,7 +441,10 @@ void VeridanFrameGrabber::setCameraAutoReconnect(bool on)
 void VeridanFrameGrabber::initCapDenoising()
 {
     qDebug() << "VeridanFrameGrabber::initCapDenoising";
-    denoiser = std::make_unique<RandomizedRedundantDXTDenoise>(cv::Size(frameWidth, frameHeight));
+    auto made = std::make_unique<RandomizedRedundantDXTDenoise>(cv::Size(frameWidth, frameHeight));
+    // The camera-library frame path denoises under this lock.
+    std::lock_guard<std::mutex> delivery(deliveryLock);
+    denoiser = std::move(made);
     qDebug() << "VeridanFrameGrabber::initCapDenoising end";
 }
 
@@ -532,7 +519,8 @@ void VeridanFrameGrabber::startCapture()
     qDebug() << "capturing" << true;
 
     if (backEnd == CameraLibrary) {
-        qDebug() << "VeridanFrameGrabber::startCapture: no camera library to start";
+        if (cameraOpen && !library->isLive())
+            library->startLive(false);
     } else if (!deliveryRunning) {
         deliveryRunning = true;
         deliveryThread = std::thread(&VeridanFrameGrabber::deliveryLoop, this);
@@ -571,7 +559,10 @@ VeridanFrameGrabber::Milliseconds VeridanFrameGrabber::runPass()
 {
     switch (backEnd) {
     case CameraLibrary:
-        // No trigger input to read without the camera library.
+        try {
+            checkCapillaroscopeTrigger();
+        } catch (...) {
+        }
         return Milliseconds(100);
     case CaptureCard:
         return cardPass();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Video/CameraLibrary/DEZContrast.h"
+#include "Video/CameraLibrary/VcdPropertyAccess.h"
 #include "Video/CaptureCard/MagewellVideoCapture.h"
 #include "Video/FrameRing.h"
 #include "Video/UndistortMaps.h"
 
 #include <QMutex>
+#include <QSize>
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
@@ -16,7 +19,18 @@
 #include <thread>
 #include <vector>
 
+#include <opencv2/core.hpp>
+
+class DEZGrabber;
+class QNVC;
 class RandomizedRedundantDXTDenoise;
+namespace CameraLib {
+class FrameHandlerSink;
+class Grabber;
+class MemBuffer;
+class VCDButtonProperty;
+class VCDRangeProperty;
+} // namespace CameraLib
 
 // The frame grabber: opens one capture device through one of three back ends (0 the capture
 // layer, 1 the camera library, 2 a capture card), polls it in its own thread and hands the
@@ -84,8 +98,14 @@ public:
     bool isHorizontalFlip() const { return flipHorizontal; }
     bool isVerticalFlip() const { return flipVertical; }
 
-    // Camera properties of the camera-library back end; without that library they only store
-    // what the frame path of this program reads.
+    // The camera's white-balance temperature; 4300 when it cannot be read.
+    int getWBTemperature();
+    // The camera-library back end's chosen video format, as the camera names it.
+    QString videoFormat() const { return QString::fromStdString(videoFormatName); }
+    bool isResizing2048Frames() const { return resize2048Frames; }
+    const VcdPropertyAccess &propertyAccess() const { return vcdPropertyAccess; }
+
+    // Camera properties of the camera-library back end.
     void setFrameStacking(int value);
     void setCameraAutoReconnect(bool on);
 
@@ -113,6 +133,8 @@ protected:
     // Camera-library set-up; without that library nothing opens.
     virtual void initCapillaroscope();
     virtual void initCapillaroscope(int width, int height);
+    bool initCapillaroscopeProperties();
+    void checkCapillaroscopeTrigger();
     void setCameraOpen(bool open) { cameraOpen = open; }
     // False once a stop was requested; waits while capture is paused.
     bool waitWhilePaused();
@@ -133,6 +155,17 @@ private:
     void dropHandOver();
     void reportSignalFailure();
 
+    // Camera-library back end (CameraLibrary/CameraLibraryBackEnd.cpp).
+    void startCameraLibrary(bool sized, int width, int height);
+    void chooseVideoFormat(bool named, bool sized, int width, double &rate);
+    void logVideoFormats(bool named, bool sized, int width);
+    void releaseCameraLibraryStart();
+    void endClosedStart();
+    void terminateCameraLibrary();
+    void closeCameraLibrary();
+    void logPropertyTree() const;
+    void findGpioElements();
+    bool processCapillaroscopeFrame(CameraLib::MemBuffer &buffer);
     void sleepUnlessStopped(Milliseconds pause);
     Milliseconds runPass();
     Milliseconds captureLayerPass();
@@ -175,6 +208,26 @@ private:
     std::unique_ptr<FrameRing> frameRing;
     std::unique_ptr<MagewellVideoCapture> cardCapture;
     std::unique_ptr<RandomizedRedundantDXTDenoise> denoiser;
+
+    // Camera-library back end: the layer's grabber for the grabber's whole life, and what one
+    // start sets up.
+    std::unique_ptr<CameraLib::Grabber> library;
+    bool libraryStarted = false;
+    std::string videoFormatName;
+    std::atomic<bool> resize2048Frames{false};
+    std::atomic<bool> namedCamera{false};
+    std::shared_ptr<CameraLib::FrameHandlerSink> frameSink;
+    std::unique_ptr<QNVC> relay;
+    std::unique_ptr<DEZGrabber> listener;
+    std::shared_ptr<CameraLib::VCDPropertyItems> vcdProperties;
+    VcdPropertyAccess vcdPropertyAccess;
+    std::shared_ptr<CameraLib::VCDRangeProperty> gpioInput;
+    std::shared_ptr<CameraLib::VCDButtonProperty> gpioRead;
+    bool triggerHeld = false;
+    DEZContrast contrastFilter;
+    // Frame path (acquisition thread): the resize result, and the buffer size last traced.
+    cv::Mat resizedFrame;
+    QSize tracedBufferSize;
 
     // One pass of the run loop, initCamera and terminateCamera exclude each other.
     QMutex grabberLock;

@@ -19,7 +19,7 @@ enum Device { UsbCamera, HdmiPlus, Hdmi4kPlus, ProCapture4k, Inogeni, Scope, Gen
               Lumiscan, OtherCamera };
 
 const QString allDevices = QStringLiteral(
-    "USB 2.0 Camera,formats=MJPG:1280x720;"
+    "USB 2.0 Camera,formats=MJPG:1280x720,vcd=none;"  // ends closed: no camera properties
     "USB Capture HDMI+,formats=YUYV:1920x1080/1280x720,fps=60;"
     "USB Capture HDMI 4K+,formats=YUYV:1920x1080/1280x720;"
     "Video (00 Pro Capture HDMI 4K),formats=YUYV:1920x1080;"

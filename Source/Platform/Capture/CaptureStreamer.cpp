@@ -41,6 +41,7 @@ void CaptureStreamer::run()
             stream.requeue(event.frame);
         } else if (event.kind == CaptureStream::Event::Gone) {
             gone = true;
+            frameSink.deviceGone();
             break;
         }
     }
