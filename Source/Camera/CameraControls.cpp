@@ -447,10 +447,13 @@ void CameraControls::makeConnections()
 // is no number in 10 to 1250 mm, a screen size outside 5 to 125 inch are replaced and logged.
 void CameraControls::restoreModelSettings()
 {
-    const std::unique_ptr<QSettings> store(VeridanCustom::openSettingsStore(modelFamily));
     double distance = defaultWorkingDistance(cameraType);
     double inch = 24;
-    if (store->contains(QStringLiteral("ExtraLensValue"))) {
+    // A type of no known family has no store of its own: it starts from the defaults.
+    const std::unique_ptr<QSettings> store(modelFamily.isEmpty() ? nullptr : VeridanCustom::openSettingsStore(modelFamily));
+    if (!store) {
+        changeLens(0);
+    } else if (store->contains(QStringLiteral("ExtraLensValue"))) {
         bool ok = false;
         const double storedDistance = store->value(QStringLiteral("WDValue")).toDouble(&ok);
         if (ok && std::isfinite(storedDistance) && storedDistance >= 10 && storedDistance <= 1250) {

@@ -2,13 +2,21 @@
 
 #include "Video/Recording/VeridanVideoWrite.h"
 
+#include <QDialog>
 #include <QString>
+#include <QTimer>
 
 #include <atomic>
+#include <memory>
 
-// Records a time-lapse video: one live frame per interval into a video of 15 frames a
-// second. The interval dialog and its timers are not built yet, so initializeLapse refuses
-// and no time-lapse recording starts; tests subclass it to stand in for a running one.
+namespace Ui {
+class intervaldisplay_form;
+}
+
+// Records a time-lapse video: the user picks an interval and a total time in the "Time Lapse
+// Video" dialog; at every interval one live frame goes into a video of 15 frames a second
+// and, when chosen, into a numbered JPEG beside it. When the total time has passed,
+// stopLapseRecording() tells the live view to end the recording.
 class VeridanIntervalDisplay : public VeridanVideoWrite
 {
     Q_OBJECT
@@ -17,16 +25,47 @@ public:
     VeridanIntervalDisplay();
     ~VeridanIntervalDisplay() override;
 
-    // 1 started, 0 refused, 2 the dialog was cancelled.
+    // Shows the dialog, then starts the video and the timers. 1 started; 0 refused (fewer
+    // than five intervals fit, or the video could not be started); 2 the dialog was cancelled.
     virtual int initializeLapse(QString pathPrefix, int width, int height, int framesPerSecond,
                                 int qualityLevel);
 
-    // A handed-over frame is queued: the request it answered is done.
+    // Runs in the thread of the addFrame call that queued the frame.
     void processFrame(cv::Mat frame) override;
 
-    // Set when the next live frame is wanted; read by the live view before it hands one over.
+    // Set at every interval; the live view hands over the next frame when it finds it set.
     std::atomic<bool> captureRequested{false};
+
+    // Test seam: both timers run at their durations times scale (before initializeLapse).
+    void setTimerScale(double scale);
+
+    QString framesFolderPath() const { return framesFolder; }
+    bool intervalTimerActive() const { return intervalTimer.isActive(); }
+    bool endTimerActive() const { return endTimer.isActive(); }
 
 signals:
     void stopLapseRecording();
+    void startTime();
+
+public slots:
+    void enableProcess();
+    void endProcess();
+    void startTimeSlots();
+    void helpFunc();
+
+private:
+    int scaledMilliseconds(float milliseconds) const;
+    void createFramesFolder();
+    void saveFrame(const cv::Mat &rgb);
+
+    bool saveFrames = false;
+    std::atomic<int> frameNumber{1};
+    float totalTimeMs = 0;
+    float intervalMs = 0;
+    QTimer intervalTimer;
+    QString framesFolder;
+    QTimer endTimer;
+    double timerScale = 1.0;
+    std::unique_ptr<Ui::intervaldisplay_form> form;
+    QDialog dialog;
 };
