@@ -362,7 +362,8 @@ void VeridanMeasurementsHandler::pressByTool(QGraphicsSceneMouseEvent *event)
     case VeridanMeasurementsSegment::ANGLE2L_ACTION:
         // While this angle is unfinished its next release adds the next point.
         if (!lastItemIncomplete(tool)) {
-            auto *item = createItem<Veridan2LineAngleItem>(nextIndex(tool));
+            // Finished angles of both kinds carry tool id 10 and share its numbering.
+            auto *item = createItem<Veridan2LineAngleItem>(nextIndex(VeridanMeasurementsSegment::ANGLE_ACTION));
             item->initiateRendering(start);
             calibrate(item);
         }
@@ -568,7 +569,7 @@ void VeridanMeasurementsHandler::releaseByTool(QGraphicsSceneMouseEvent *event)
         break;
     case VeridanMeasurementsSegment::ANGLE3P_ACTION:
         if (!lastItemIncomplete(tool)) {
-            auto *item = createItem<Veridan3PointAngleItem>(nextIndex(tool));
+            auto *item = createItem<Veridan3PointAngleItem>(nextIndex(VeridanMeasurementsSegment::ANGLE_ACTION));
             item->finishRendering(start);
             calibrate(item);
         } else {

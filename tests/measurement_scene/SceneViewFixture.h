@@ -1,8 +1,8 @@
 #pragma once
 
-// The measurement scene on a picture shown in a view at half size, driven with QTest
-// mouse events; define QTEST_QPA_MOUSE_HANDLING before including, so that moves reach
-// the offscreen window. Every even scene point is a view pixel.
+// The measurement scene on a picture shown in a view (at half size unless told), driven
+// with QTest mouse events; define QTEST_QPA_MOUSE_HANDLING before including, so that
+// moves reach the offscreen window. At half size every even scene point is a view pixel.
 
 #include "MeasurementSceneFixture.h"
 #include "Measurements/Items/VeridanMeasurementsSegment.h"
@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QGraphicsView>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
+#include <QTimer>
 
 // A main window that returns to selection on changeCursor(true), as the real one does.
 class SelectingMainWindow : public FakeMainWindow
@@ -30,9 +32,49 @@ public:
     MeasurementSettings *settings = nullptr;
 };
 
+// Answers the next popup menu with the entry of that text (Escape when there is none).
+class MenuChoice : public QObject
+{
+public:
+    explicit MenuChoice(const QString &choice) : choice(choice)
+    {
+        connect(&poll, &QTimer::timeout, this, &MenuChoice::check);
+        poll.start(5);
+    }
+
+    bool shown = false;
+    QStringList entries;
+
+private:
+    void check()
+    {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        shown = true;
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            entries << action->text();
+            if (action->text() == choice)
+                chosen = action;
+        }
+        if (chosen) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+    }
+
+    QString choice;
+    QTimer poll;
+};
+
 struct SceneViewFixture
 {
-    SceneViewFixture(int width, int height, const QString &unit, double calibration)
+    SceneViewFixture(int width, int height, const QString &unit, double calibration,
+                     double viewScale = 0.5)
         : size(width, height)
     {
         window.width = width;
@@ -57,8 +99,8 @@ struct SceneViewFixture
         view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         view.setTransformationAnchor(QGraphicsView::NoAnchor);
         view.setMouseTracking(true);
-        view.scale(0.5, 0.5);
-        view.resize(width / 2, height / 2);
+        view.scale(viewScale, viewScale);
+        view.resize(static_cast<int>(width * viewScale), static_cast<int>(height * viewScale));
         view.show();
     }
 
@@ -77,6 +119,13 @@ struct SceneViewFixture
         QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::NoModifier, at(points.last()));
     }
     void drag(QPointF from, QPointF to) { drag({from, (from + to) / 2, to}); }
+    // A click where the pointer hovered first, as a hand does.
+    void click(QPointF p, Qt::MouseButton button = Qt::LeftButton)
+    {
+        hover(p);
+        QTest::mousePress(viewport(), button, Qt::NoModifier, at(p));
+        QTest::mouseRelease(viewport(), button, Qt::NoModifier, at(p));
+    }
     void doubleClick(QPointF p)
     {
         hover(p);

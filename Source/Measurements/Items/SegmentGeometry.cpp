@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double tickHalfLength = 20.0;
-
-} // namespace
-
-QPointF SegmentGeometry::tickOffset(double dx, double dy)
+QPointF SegmentGeometry::tickOffset(double dx, double dy, double halfLength)
 {
     if (dx == 0)
-        return QPointF(tickHalfLength, 0);
+        return QPointF(halfLength, 0);
     if (dy == 0)
-        return QPointF(0, tickHalfLength);
+        return QPointF(0, halfLength);
     const double slope = dy / dx;
-    const double ty = std::sqrt(tickHalfLength * tickHalfLength / (slope * slope + 1));
-    // Rounding may push ty² a hair above 400.
-    const double tx = std::sqrt(std::max(0.0, tickHalfLength * tickHalfLength - ty * ty));
+    const double ty = std::sqrt(halfLength * halfLength / (slope * slope + 1));
+    // Rounding may push ty² a hair above halfLength².
+    const double tx = std::sqrt(std::max(0.0, halfLength * halfLength - ty * ty));
     return QPointF(tx, ty);
 }
 
@@ -37,4 +31,11 @@ QPointF SegmentGeometry::axisLocked(QPointF start, QPointF point)
     if (std::abs(start.y() - point.y()) > std::abs(start.x() - point.x()))
         return QPointF(start.x(), point.y());
     return QPointF(point.x(), start.y());
+}
+
+bool SegmentGeometry::withinGrab(QPointF handle, QPointF press)
+{
+    constexpr double grabDistance = 15.0;
+    return std::abs(handle.x() - press.x()) <= grabDistance
+        && std::abs(handle.y() - press.y()) <= grabDistance;
 }

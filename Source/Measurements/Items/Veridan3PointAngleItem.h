@@ -2,9 +2,16 @@
 
 #include "Measurements/Items/VeridanAngleItem.h"
 
-// Stand-in for the angle of three clicked points (tool id 12), to be replaced by its own issue.
+// The angle through three clicked points (tool id 12): the end of the first arm, the
+// vertex and the end of the second arm. A cross marks each click until the third.
 class Veridan3PointAngleItem : public VeridanAngleItem
 {
 public:
     Veridan3PointAngleItem(QPen pen, QFont font, QBrush brush, int index, QGraphicsScene *scene);
+    ~Veridan3PointAngleItem() override;
+
+    using VeridanAngleItem::renderScene;
+    void finishRendering(QPointF point) override;
+    void followCursor(QPointF point) override;
+    void renderScene() override;
 };

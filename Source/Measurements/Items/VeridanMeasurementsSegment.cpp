@@ -383,7 +383,7 @@ void VeridanMeasurementsSegment::clearSnapPoint()
     showNearestPointMarker(false, 0, 0);
 }
 
-bool VeridanMeasurementsSegment::snapToSegment(QPointF a, QPointF b, QPointF &point)
+bool VeridanMeasurementsSegment::nearestOnSegment(QPointF a, QPointF b, QPointF point, QPointF &foot)
 {
     // Hover asks every item under the cursor, and most are far: the distance to the
     // line through a and b is |cross| / |b - a|, compared without root or division.
@@ -391,17 +391,37 @@ bool VeridanMeasurementsSegment::snapToSegment(QPointF a, QPointF b, QPointF &po
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
     const double cross = (point.x() - a.x()) * dy - (point.y() - a.y()) * dx;
-    if (!(cross * cross < 16.0 * 16.0 * (dx * dx + dy * dy))) {
-        clearSnapPoint();
+    if (!(cross * cross < 16.0 * 16.0 * (dx * dx + dy * dy)))
         return false;
-    }
-    QPointF foot = projectPointOnLine(a.x(), a.y(), b.x(), b.y(), point.x(), point.y());
+    foot = projectPointOnLine(a.x(), a.y(), b.x(), b.y(), point.x(), point.y());
     const double u = QLineF(a, foot).length();
     const double v = QLineF(foot, b).length();
     // Truncated sums differ only when the foot lies beyond an end.
     if (static_cast<int>(QLineF(a, b).length()) != static_cast<int>(u + v))
         foot = u > v ? b : a;
+    return true;
+}
+
+bool VeridanMeasurementsSegment::snapToSegment(QPointF a, QPointF b, QPointF &point)
+{
+    QPointF foot;
+    if (!nearestOnSegment(a, b, point, foot)) {
+        clearSnapPoint();
+        return false;
+    }
     markSnapPoint(foot, foot == a || foot == b);
     point = foot;
+    return true;
+}
+
+bool VeridanMeasurementsSegment::snapToOwnSegment(QPointF a, QPointF b, QPointF &scenePoint)
+{
+    QPointF foot;
+    if (!nearestOnSegment(a, b, mapFromScene(scenePoint), foot)) {
+        clearSnapPoint();
+        return false;
+    }
+    scenePoint = mapToScene(foot);
+    markSnapPoint(scenePoint, foot == a || foot == b);
     return true;
 }

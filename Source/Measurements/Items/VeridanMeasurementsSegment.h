@@ -119,6 +119,12 @@ public:
     // units point moves onto it, or onto the nearer end when the foot lies beyond one,
     // and the marker shows there; otherwise the marker hides and point stays.
     static bool snapToSegment(QPointF a, QPointF b, QPointF &point);
+    // The point snapToSegment moves point to, or false when it lies 16 units or more from
+    // the line through a and b (always for a segment without length).
+    static bool nearestOnSegment(QPointF a, QPointF b, QPointF point, QPointF &foot);
+    // snapToSegment for a segment in this item's coordinates and a scene point, so that
+    // an item snaps where it is seen after it was dragged as a whole.
+    bool snapToOwnSegment(QPointF a, QPointF b, QPointF &scenePoint);
     // The marker at point: red with snappedToPoint set on a defining point (an end or
     // a centre), cyan with it cleared on an inner point.
     static void markSnapPoint(QPointF point, bool definingPoint);

@@ -10,17 +10,6 @@
 
 int VeridanMultipleLineItem::multipleLineGroup = 1;
 
-namespace {
-
-constexpr double grabDistance = 15.0;
-
-bool isNear(QPointF a, QPointF b)
-{
-    return std::abs(a.x() - b.x()) <= grabDistance && std::abs(a.y() - b.y()) <= grabDistance;
-}
-
-} // namespace
-
 VeridanMultipleLineItem::VeridanMultipleLineItem(QPen pen, QFont font, QBrush brush, int index,
                                                  QGraphicsScene *scene)
     : VeridanItemsGroup(pen, font, brush, index, scene)
@@ -124,10 +113,10 @@ void VeridanMultipleLineItem::mousePress(QPointF point)
         dragMode = LabelDrag;
         lastPointer = point;
         label->setOpacity(0.5);
-    } else if (isNear(end, q)) {
+    } else if (SegmentGeometry::withinGrab(end, q)) {
         // The end first: on a very short segment both ends are in reach.
         dragMode = EndDrag;
-    } else if (isNear(start, q)) {
+    } else if (SegmentGeometry::withinGrab(start, q)) {
         dragMode = StartDrag;
     } else {
         dragMode = WholeDrag;
