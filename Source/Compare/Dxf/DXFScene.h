@@ -147,11 +147,13 @@ public:
     QHash<QGraphicsItem *, QPen> savedPens;
     QRectF cropRect;
 
+protected:
+    bool isDrawn(QGraphicsItem *item) const { return drawnLookup.contains(item); }
+
 private:
     QPointer<QGraphicsScene> pictureGuard; // the picture scene may go first
     QSet<QGraphicsItem *> drawnLookup;      // drawnItems, for membership tests of large drawings
 
-    bool isDrawn(QGraphicsItem *item) const { return drawnLookup.contains(item); }
     bool pictureHasArea() const;
     QPointF constrained(QPointF start, QPointF point) const;
     void recordStep(const QList<QGraphicsItem *> &items, const QHash<QGraphicsItem *, QPen> &pens,

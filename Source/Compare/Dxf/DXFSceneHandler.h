@@ -51,6 +51,10 @@ public:
     void renderDXFFreeLine(double x, double y, bool first);
     void finishDXFFreeLine(bool closed);
 
+    // Writes the visible drawing as a DXF R2000 file. The file is replaced only once the
+    // whole drawing was written; false, with the reason in error, when it was not.
+    bool exportDXF(const QString &fileName, QString *error = nullptr);
+
     // Moves the whole drawing as one undo step.
     void moveItem(QPointF offset);
 
@@ -59,6 +63,9 @@ public:
     // The index 0 to 254 nearest to colour, the lowest on ties.
     static int nearestColorIndex(const QColor &color);
     static QPen colorIndexPen(int color);
+    // The colour number written for a screen colour: never 0, which readers (ours too)
+    // take as "the block's colour" and skip; black shows as 7 like white.
+    static int exportColorIndex(const QColor &color);
 
     double offsetX = 0;
     double offsetY = 0;

@@ -241,7 +241,10 @@ void ReadDXFValues::addMText(const DL_MTextData &data)
                                      double(largestTextPixels))));
     const double width = std::isfinite(data.width) ? std::trunc(data.width) : 0;
     const double degrees = std::isfinite(data.angle) ? std::trunc(data.angle * 180.0 / pi) : 0;
-    handler->addTextItem(data.ipx, data.ipy, QString::fromStdString(data.text), font,
+    // "\P" is MTEXT's paragraph break.
+    QString text = QString::fromStdString(data.text);
+    text.replace(QLatin1String("\\P"), QLatin1String("\n"));
+    handler->addTextItem(data.ipx, data.ipy, text, font,
                          int(std::clamp(width, 0.0, 1e9)), int(std::fmod(degrees, 360.0)),
                          attributes.getColor());
 }
