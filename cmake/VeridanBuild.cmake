@@ -12,6 +12,12 @@ if(VERIDAN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# libFuzzer targets (tests/fuzz) need clang; every library gets the coverage hooks.
+option(VERIDAN_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(VERIDAN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Our own code builds without warnings; a warning breaks nothing but is fixed.
 function(veridan_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)

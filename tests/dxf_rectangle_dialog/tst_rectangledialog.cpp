@@ -11,6 +11,25 @@
 
 #include <memory>
 
+namespace {
+
+bool keyAnswered = false;
+
+// A shortcut reaches only the active window: under load the dialog's activation can come
+// after the timer found it, and a key sent before would leave exec() waiting for ever.
+// A key that did not answer closes the dialog anyway, and the test fails on keyAnswered.
+void answerByKey(QDialog *dialog, Qt::Key key)
+{
+    keyAnswered = false;
+    if (QTest::qWaitForWindowActive(dialog))
+        QTest::keyClick(dialog->findChild<QPushButton *>(QStringLiteral("ok")), key);
+    keyAnswered = !dialog->isVisible();
+    if (!keyAnswered)
+        dialog->done(QDialog::Rejected);
+}
+
+} // namespace
+
 class RectangleDialogTest : public QObject
 {
     Q_OBJECT
@@ -134,7 +153,7 @@ void RectangleDialogTest::sizePromptTexts()
         minimum = width->minimum();
         maximum = width->maximum();
         width->setValue(7.5);
-        QTest::keyClick(dialog->findChild<QPushButton *>(QStringLiteral("ok")), Qt::Key_Return);
+        answerByKey(dialog, Qt::Key_Return);
     });
     double width = 20;
     double height = 4;
@@ -146,6 +165,7 @@ void RectangleDialogTest::sizePromptTexts()
     QCOMPARE(seenHeightLabel, QStringLiteral("Height (µm):"));
     QCOMPARE(minimum, 2.0);
     QCOMPARE(maximum, 2000.0);
+    QVERIFY(keyAnswered);
     QCOMPARE(width, 7.5);
     QCOMPARE(height, 4.0);
 }
@@ -153,12 +173,11 @@ void RectangleDialogTest::sizePromptTexts()
 void RectangleDialogTest::sizePromptCancel()
 {
     QtDxfPrompts prompts;
-    TestSupport::onModal<QDialog>([](QDialog *dialog) {
-        QTest::keyClick(dialog->findChild<QPushButton *>(QStringLiteral("ok")), Qt::Key_C);
-    });
+    TestSupport::onModal<QDialog>([](QDialog *dialog) { answerByKey(dialog, Qt::Key_C); });
     double width = 20;
     double height = 4;
     QVERIFY(!prompts.getSize(DxfPrompts::SizeForm::Rectangle, &width, &height));
+    QVERIFY(keyAnswered);
     QCOMPARE(width, 20.0);
     QCOMPARE(height, 4.0);
 }

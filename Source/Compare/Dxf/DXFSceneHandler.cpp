@@ -1,5 +1,7 @@
 #include "Compare/Dxf/DXFSceneHandler.h"
 
+#include "Compare/Dxf/AutoDXF.h"
+#include "Compare/Dxf/EdgeOutlineExtractor.h"
 #include "Compare/Dxf/QCircleItem.h"
 #include "Compare/Dxf/QDXFGraphicsEllipseItem.h"
 #include "Compare/Dxf/QDXFGraphicsTextItem.h"
@@ -242,6 +244,26 @@ void DXFSceneHandler::finishDXFFreeLine(bool closed)
         currentFreeLine->closeOutline();
     else
         currentFreeLine->finishOutline();
+}
+
+int DXFSceneHandler::addEdgeOutlines(const QImage &picture, bool automatic, int filter,
+                                     int lower, int higher)
+{
+    EdgeOutlineExtractor extractor;
+    if (automatic) {
+        const EdgeOutlineExtractor::Thresholds chosen =
+            extractor.extractOutlinesAutomatically(picture);
+        AutoDXF::storeThresholds(EdgeOutlineExtractor::automaticFilterValue, chosen.lower,
+                                 chosen.higher);
+    } else {
+        extractor.extractOutlines(picture, filter, lower, higher);
+    }
+    for (const QPainterPath &path : extractor.paths()) {
+        auto *outline = new QDXFPolygonItem(outlinePen, QBrush());
+        outline->setOutlinePath(path);
+        addToDrawing(outline);
+    }
+    return int(extractor.paths().size());
 }
 
 void DXFSceneHandler::moveItem(QPointF offset)

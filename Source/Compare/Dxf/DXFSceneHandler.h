@@ -55,6 +55,12 @@ public:
     // whole drawing was written; false, with the reason in error, when it was not.
     bool exportDXF(const QString &fileName, QString *error = nullptr);
 
+    // Traces the outlines in picture (automatic thresholds, or filter, lower and higher)
+    // and adds one open outline item per contour; returns how many. An automatic run
+    // stores the thresholds it chose.
+    int addEdgeOutlines(const QImage &picture, bool automatic, int filter, int lower,
+                        int higher);
+
     // Moves the whole drawing as one undo step.
     void moveItem(QPointF offset);
 
