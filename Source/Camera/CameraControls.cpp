@@ -4,7 +4,9 @@
 #include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"
 #include "Camera/Control.h"
+#include "Camera/CorrectionFactors.h"
 #include "Camera/DefaultValueSlider.h"
+#include "Camera/FieldOfViewTables.h"
 #include "Camera/Presets.h"
 #include "Camera/VeridanCameraControls.h"
 
@@ -15,9 +17,11 @@
 #include <QDialog>
 #include <QSettings>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -103,6 +107,7 @@ void CameraControls::build(Control *facade)
     static const float zoomSteps[35] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 32, 35,
                                         40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 105, 110, 115, 120};
     std::copy(std::begin(zoomSteps), std::end(zoomSteps), m48ZoomSteps.begin());
+    fieldOfViewTables = QVector<double>(FieldOfViewTables::values, FieldOfViewTables::values + FieldOfViewTables::valueCount);
     CC_LOG("CameraControls::CameraControls");
 
     panel = new VeridanCameraControls;
@@ -451,6 +456,10 @@ void CameraControls::restoreModelSettings()
     double inch = 24;
     // A type of no known family has no store of its own: it starts from the defaults.
     const std::unique_ptr<QSettings> store(modelFamily.isEmpty() ? nullptr : VeridanCustom::openSettingsStore(modelFamily));
+    if (store && store->contains(QStringLiteral("ExtraLensValue")))
+        inch = storedScreenSize(store->value(QStringLiteral("screenSize")));
+    // The lens below already computes: with the screen size known, no magnification of 0.
+    screenSize = inch;
     if (!store) {
         changeLens(0);
     } else if (store->contains(QStringLiteral("ExtraLensValue"))) {
@@ -463,7 +472,6 @@ void CameraControls::restoreModelSettings()
                     .arg(store->value(QStringLiteral("WDValue")).toString()).arg(distance),
                 "CameraControls::restoreModelSettings", __LINE__);
         }
-        inch = storedScreenSize(store->value(QStringLiteral("screenSize")));
         int lens = store->value(QStringLiteral("ExtraLensValue")).toInt(&ok);
         if (!ok || lens < 0 || lens >= ui->LensBox->count()) {
             log(QStringLiteral("Stored lens %1 replaced by 0").arg(store->value(QStringLiteral("ExtraLensValue")).toString()),
@@ -564,81 +572,387 @@ void CameraControls::collectPresetToggles()
         presetToggles.append(dialog->findChild<QSlider *>(QStringLiteral("Preset%1check").arg(n)));
 }
 
-// --- field of view and correction factors: the inputs only, computed by their own work ---
+// --- field of view and magnification -----------------------------------------------------
+
+namespace {
+
+QString lensName(const char *text)
+{
+    return QCoreApplication::translate("CameraControl", text);
+}
+
+// Lens code of lens index 1 and up: the index plus the type's offset.
+std::optional<int> lensCodeOffset(int cameraType)
+{
+    switch (cameraType) {
+    case 2: return 9;
+    case 4: return 34;
+    case 9: return 11;
+    default:
+        if (cameraType >= 1 && cameraType <= 8)
+            return 29;
+        return std::nullopt;
+    }
+}
+
+QString resolutionKeyOf(int cameraType)
+{
+    return cameraType == 2 ? QStringLiteral("K50CameraresVal") : QStringLiteral("K70CameraresVal");
+}
+
+} // namespace
 
 void CameraControls::changeLens(int lensIndex)
 {
+    CC_LOG("CameraControls::changeLens");
+    QComboBox *lenses = ui->LensBox;
+    if (lensIndex < 0 || lensIndex >= lenses->count()) {
+        log(QStringLiteral("No lens %1 in the list").arg(lensIndex), "CameraControls::changeLens", __LINE__);
+        return;
+    }
+    // The entry chosen, also when called before the list shows it (restored settings).
+    const QString text = lenses->itemText(lensIndex);
+    const bool hlz = isHLZCamera(cameraType);
+    const bool framed = cameraType == m48Type;
+    int smallestZoom = framed ? 1 : 10;
+    if (text.contains(QLatin1String("+28")) || text.contains(QLatin1String("+56"))) {
+        extraLens = 1;
+        if (!hlz && !framed)
+            smallestZoom = cameraType == 2 ? 80 : 100;
+    } else {
+        extraLens = 0;
+        const bool strong = text.contains(QLatin1String("+10")) || text.contains(QLatin1String("+5"))
+                            || text.contains(QLatin1String("+3"));
+        if (strong && !hlz && !framed)
+            smallestZoom = 20;
+    }
+    ui->zoomSlider->setMinimum(smallestZoom);
+    panel->ui->zoomSlider->setMinimum(smallestZoom);
+
     if (!modelFamily.isEmpty()) {
         const std::unique_ptr<QSettings> store(VeridanCustom::openSettingsStore(modelFamily));
         store->setValue(QStringLiteral("ExtraLensValue"), lensIndex);
     }
-    const QSignalBlocker blocker(ui->LensBox);
-    ui->LensBox->setCurrentIndex(lensIndex);
-    const auto store = mainStore();
-    store->setValue(QStringLiteral("Camera Lens"), lensIndex);
-    store->setValue(QStringLiteral("Camera Model"), cameraType);
+    if (const std::optional<int> offset = lensCodeOffset(cameraType)) {
+        lensCode = lensIndex == 0 ? 0 : lensIndex + *offset;
+        const QSignalBlocker blocker(lenses);
+        lenses->setCurrentIndex(lensIndex);
+    } else if (lensIndex == 0) {
+        lensCode = 0;
+    }
+    {
+        const auto store = mainStore();
+        store->setValue(QStringLiteral("Camera Lens"), lensIndex);
+        store->setValue(QStringLiteral("Camera Model"), cameraType);
+    }
+    applyLensWorkingDistance();
+    fovComputation.waitForFinished();
+
+    Ui::cameracontrols &p = *panel->ui;
+    for (QDoubleSpinBox *spin : {ui->zoomValue, p.zoomValue}) {
+        if (framed)
+            spin->setRange(1, 12);
+        else
+            spin->setRange(ui->zoomSlider->minimum() * 0.1, ui->zoomSlider->maximum() * 0.1);
+    }
+    // Off and on again: the main window reloads the correction data of the new lens.
+    if (lensCorrectionButton && lensCorrectionButton->isChecked()) {
+        lensCorrectionReady = false;
+        lensCorrectionButton->click();
+        lensCorrectionButton->click();
+        lensCorrectionReady = true;
+    }
+    scheduleFovComputation();
 }
 
 void CameraControls::changeCamera(int variant)
 {
+    CC_LOG("CameraControls::changeCamera");
     mainStore()->setValue(QStringLiteral("MaxWorkingDistanceCamera"), variant);
+    ui->cameraLabel->setText(ui->cameraBox->currentText());
+    const double distance = variant == 0 ? (cameraType == 3 ? 225 : 228) : variant == 1 ? 550 : 1250;
+    ui->WDValue->setValue(distance);
+    readCameraValues();
 }
 
 void CameraControls::changeWorkingDistance(double millimetres)
 {
-    workingDistance = millimetres;
+    CC_LOG("CameraControls::changeWorkingDistance");
     if (!modelFamily.isEmpty()) {
         const std::unique_ptr<QSettings> store(VeridanCustom::openSettingsStore(modelFamily));
         store->setValue(QStringLiteral("WDValue"), millimetres);
     }
-    const QSignalBlocker blocker(ui->WDValue);
-    ui->WDValue->setValue(millimetres);
+    workingDistance = millimetres;
+    {
+        const QSignalBlocker blocker(ui->WDValue);
+        ui->WDValue->setValue(millimetres);
+    }
+    scheduleFovComputation();
 }
 
 void CameraControls::changeScreenSize(double inch)
 {
-    screenSize = inch;
+    CC_LOG("CameraControls::changeScreenSize");
     if (!modelFamily.isEmpty()) {
         const std::unique_ptr<QSettings> store(VeridanCustom::openSettingsStore(modelFamily));
         store->setValue(QStringLiteral("screenSize"), inch);
     }
-    const QSignalBlocker blocker(ui->screenSizeBox);
-    ui->screenSizeBox->setValue(inch);
+    screenSize = inch;
+    {
+        const QSignalBlocker blocker(ui->screenSizeBox);
+        ui->screenSizeBox->setValue(inch);
+    }
+    scheduleFovComputation();
 }
 
+// A failed reading is no answer: the restored choice stays.
 void CameraControls::getCameraResolution()
 {
     CC_LOG("CameraControls::getCameraResolution");
+    bool ok = false;
+    const bool uhd = cameraReady() && control->getCameraRes(&ok);
+    if (ok)
+        (uhd ? ui->res2160p : ui->res1080p)->setChecked(true);
+    if (resolutionGroup->checkedId() >= 0)
+        mainStore()->setValue(resolutionKeyOf(cameraType), resolutionGroup->checkedId());
 }
 
 void CameraControls::setCameraResolution(int id)
 {
-    const QString key = cameraType == 2 ? QStringLiteral("K50CameraresVal") : QStringLiteral("K70CameraresVal");
-    mainStore()->setValue(key, id);
+    CC_LOG("CameraControls::setCameraResolution");
+    if (cameraReady())
+        control->setCameraRes(id);
+    mainStore()->setValue(resolutionKeyOf(cameraType), resolutionGroup->checkedId());
     resolutionChanged = true;
+    emit changeCameraSettings();
+}
+
+bool CameraControls::isUhdResolutionSelected() const
+{
+    return (cameraType == 2 || cameraType == 3) && ui->res2160p->isChecked();
+}
+
+const QMap<QString, int> *CameraControls::lensWorkingDistanceMap() const
+{
+    const int variant = ui->cameraBox->currentIndex();
+    switch (cameraType) {
+    case 1: return &lensWorkingDistances[variant == 0 ? 0 : 2];
+    case 2: return &lensWorkingDistances[1];
+    case 3: return &lensWorkingDistances[variant == 0 ? 1 : variant == 1 ? 3 : 4];
+    case 4: return &lensWorkingDistances[8];
+    case 5: case 6: return &lensWorkingDistances[5];
+    case 7: case 8: return &lensWorkingDistances[6];
+    case 9: return &lensWorkingDistances[7];
+    default: return nullptr;
+    }
+}
+
+void CameraControls::applyLensWorkingDistance()
+{
+    const QMap<QString, int> *distances = lensWorkingDistanceMap();
+    const QString lens = ui->LensBox->currentText();
+    if (distances && distances->contains(lens))
+        ui->WDValue->setValue(distances->value(lens));
+}
+
+void CameraControls::fillLensWorkingDistances()
+{
+    static const char *const names[8] = {"No Lens", "+1 Lens", "+2 Lens", "+3 Lens",
+                                         "+5 Lens", "+10 Lens", "+28 Lens", "+56 Lens"};
+    // Per map, the default of each lens in the order above; 0: the lens has none.
+    static const int distances[9][8] = {
+        {228, 180, 155, 120, 98, 60, 18, 18},     // P70 standard
+        {225, 185, 160, 124, 100, 62, 18, 18},    // K50, K70 standard
+        {490, 325, 245, 185, 134, 72, 0, 0},      // P70s WD500
+        {530, 340, 260, 190, 135, 74, 18, 18},    // K70s WD500
+        {1205, 1000, 232, 182, 128, 0, 18, 18},   // K70s WD1000
+        {95, 85, 75, 64, 47, 30, 0, 0},           // HLZ-P, HLZ-K
+        {70, 60, 50, 42, 32, 20, 0, 0},           // HLZ-PX, HLZ-KX
+        {240, 185, 155, 0, 100, 60, 0, 0},        // M48
+        {228, 185, 160, 122, 97, 58, 18, 18},     // P75
+    };
+    for (int map = 0; map < 9; ++map) {
+        lensWorkingDistances[size_t(map)].clear();
+        for (int lens = 0; lens < 8; ++lens) {
+            if (distances[map][lens] > 0)
+                lensWorkingDistances[size_t(map)].insert(lensName(names[lens]), distances[map][lens]);
+        }
+    }
+}
+
+FovInputs CameraControls::fovSnapshot() const
+{
+    FovInputs inputs;
+    inputs.cameraType = cameraType;
+    inputs.variant = ui->cameraBox->currentIndex();
+    inputs.zoom = panel->ui->zoomSlider->value();
+    inputs.zoomPosition = ui->zoomSlider->value();
+    inputs.lens = ui->LensBox->currentIndex();
+    inputs.lensCount = ui->LensBox->count();
+    inputs.lensCode = lensCode;
+    inputs.extraLens = extraLens;
+    inputs.workingDistance = workingDistance;
+    inputs.workingDistanceBox = ui->WDValue->value();
+    inputs.screenSize = screenSize;
+    inputs.busy = busy;
+    return inputs;
+}
+
+// Runs on the pool or the GUI thread: the snapshot, the correction store and the tables only.
+CameraControls::FovOutcome CameraControls::computeFovOutcome(const FovInputs &inputs, const QString &family)
+{
+    FovOutcome outcome;
+    outcome.inputs = inputs;
+    log(QStringLiteral("CameraControls::checkErrorFunction"), "CameraControls", __LINE__);
+    outcome.factor = CorrectionFactors(family).load(inputs.zoomPosition, inputs.lens);
+    log(QStringLiteral("CameraControls::checkErrorFunction %1").arg(outcome.factor), "CameraControls", __LINE__);
+    outcome.result = computeFov(inputs);
+    return outcome;
+}
+
+// Members are written, then the signal goes out; only finite, positive widths reach the
+// main window, so a zero row or an unusable distance keeps its calibration.
+void CameraControls::applyFovOutcome(quint64 sequence, const FovOutcome &outcome)
+{
+    if (sequence < lastAppliedFovSequence)
+        return;
+    lastAppliedFovSequence = sequence;
+    zoomPosition = outcome.inputs.zoomPosition;
+    correctionFactor = outcome.factor;
+    fieldOfView = outcome.result ? outcome.result->fieldOfView : 0;
+    if (!outcome.result) {
+        log(QStringLiteral("No field of view for type %1 at zoom %2").arg(cameraType).arg(outcome.inputs.zoom),
+            "CameraControls::readCameraValues", __LINE__);
+        return;
+    }
+    const double corrected = outcome.result->fieldOfView * outcome.factor;
+    const double magnification = outcome.result->magnification;
+    if (!std::isfinite(corrected) || corrected <= 0 || !std::isfinite(magnification) || magnification <= 0)
+        return;
+    emit setAutoCalibration(corrected, outcome.result->magnification, outcome.result->presetName);
 }
 
 void CameraControls::readCameraValues()
 {
     CC_LOG("CameraControls::readCameraValues");
+    if (busy)
+        return;
+    applyFovOutcome(++fovSequence, computeFovOutcome(fovSnapshot(), modelFamily));
+}
+
+// One computation at a time: the previous one ends before the next starts.
+void CameraControls::scheduleFovComputation()
+{
+    fovComputation.waitForFinished();
+    const FovInputs inputs = fovSnapshot();
+    if (inputs.busy)
+        return;
+    const quint64 sequence = ++fovSequence;
+    const QString family = modelFamily;
+    fovComputation = QtConcurrent::run([this, inputs, family, sequence]() {
+        if (fovRunHook)
+            fovRunHook();
+        log(QStringLiteral("CameraControls::readCameraValues"), "CameraControls", __LINE__);
+        const FovOutcome outcome = computeFovOutcome(inputs, family);
+        // Dropped by Qt when the object is gone; the destructor waits for this run first.
+        QMetaObject::invokeMethod(this, [this, sequence, outcome]() { applyFovOutcome(sequence, outcome); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+// Reached only through the meta-object system: FOV must be the start of one of the
+// built-in tables, and zoom a position inside it.
+double CameraControls::getHLZCalibValue(const double *FOV, int zoom)
+{
+    CC_LOG("CameraControls::getHLZCalibValue");
+    const std::less<const double *> before;
+    const auto offsetIn = [&](const double *begin, long count) -> std::optional<long> {
+        if (!FOV || before(FOV, begin) || !before(FOV, begin + count))
+            return std::nullopt;
+        return long(FOV - begin);
+    };
+    std::optional<long> offset = offsetIn(fieldOfViewTables.constData(), fieldOfViewTables.size());
+    if (!offset)
+        offset = offsetIn(FieldOfViewTables::values, FieldOfViewTables::valueCount);
+    const std::optional<FieldOfViewTables::Table> table = offset ? FieldOfViewTables::tableStartingAt(*offset)
+                                                                 : std::nullopt;
+    const std::optional<double> width = table ? FieldOfViewTables::atPosition(*table, zoom) : std::nullopt;
+    if (!width) {
+        log(QStringLiteral("No table entry for zoom %1").arg(zoom), "CameraControls::getHLZCalibValue", __LINE__);
+        return 0;
+    }
+    return *width;
+}
+
+// --- per-zoom correction factors ---------------------------------------------------------
+
+void CameraControls::checkErrorFunction()
+{
+    CC_LOG("CameraControls::checkErrorFunction");
+    correctionFactor = CorrectionFactors(modelFamily).load(ui->zoomSlider->value(), ui->LensBox->currentIndex());
+    log(QStringLiteral("CameraControls::checkErrorFunction %1").arg(correctionFactor), "CameraControls", __LINE__);
 }
 
 double CameraControls::readCalibValues()
 {
     CC_LOG("CameraControls::readCalibValues");
-    return correctionFactor;
+    if (busy)
+        return fieldOfView;
+    CorrectionFactors(modelFamily).remove(ui->zoomSlider->value(), ui->LensBox->currentIndex());
+    const FovInputs inputs = fovSnapshot();
+    // A direct computation: any pool result still on its way is older.
+    lastAppliedFovSequence = ++fovSequence;
+    zoomPosition = inputs.zoomPosition;
+    correctionFactor = 1.0;
+    const std::optional<FovResult> result = computeFov(inputs);
+    fieldOfView = result ? result->fieldOfView : 0;
+    return fieldOfView;
 }
 
-double CameraControls::getHLZCalibValue(const double *, int)
+bool CameraControls::saveErrorFunction(double measuredFieldOfView)
 {
-    CC_LOG("CameraControls::getHLZCalibValue");
-    return 1.0;
+    CC_LOG("CameraControls::saveErrorFunction");
+    if (!std::isfinite(measuredFieldOfView) || measuredFieldOfView <= 0) {
+        log(QStringLiteral("Measured field of view %1 not stored").arg(measuredFieldOfView),
+            "CameraControls::saveErrorFunction", __LINE__);
+        return false;
+    }
+    if (busy)
+        return false;
+    const std::optional<FovResult> nominal = computeFov(fovSnapshot());
+    if (nominal && !CorrectionFactors::validFactor(measuredFieldOfView / nominal->fieldOfView)) {
+        log(QStringLiteral("Correction factor %1 outside 0.1 to 10 not stored")
+                .arg(measuredFieldOfView / nominal->fieldOfView),
+            "CameraControls::saveErrorFunction", __LINE__);
+        return false;
+    }
+    fieldOfView = readCalibValues();
+    if (fieldOfView == 0)
+        return false;
+    correctionFactor = measuredFieldOfView / fieldOfView;
+    CorrectionFactors(modelFamily).save(zoomPosition, ui->LensBox->currentIndex(), correctionFactor);
+    readCameraValues();
+    return true;
 }
 
-void CameraControls::fillLensWorkingDistances()
+void CameraControls::resetErrorFunction()
 {
-    for (auto &distances : lensWorkingDistances)
-        distances.clear();
+    CC_LOG("CameraControls::resetErrorFunction");
+    CorrectionFactors(modelFamily).remove(ui->zoomSlider->value(), ui->LensBox->currentIndex());
+    readCameraValues();
+}
+
+void CameraControls::resetErrorFunction(int fromPosition, int toPosition)
+{
+    CC_LOG("CameraControls::resetErrorFunction");
+    CorrectionFactors(modelFamily).removeRange(fromPosition, toPosition, ui->LensBox->currentIndex());
+}
+
+void CameraControls::resetFactorySettings()
+{
+    CC_LOG("CameraControls::resetFactorySettings");
+    CorrectionFactors(modelFamily).removeGroup();
+    readCameraValues();
 }
 
 // --- property control, presets and focus stacking: filled by their own work --------------

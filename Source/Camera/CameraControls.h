@@ -9,8 +9,12 @@
 #include <QThread>
 #include <QVector>
 
+#include "Camera/FieldOfView.h"
+
 #include <array>
 #include <atomic>
+#include <functional>
+#include <optional>
 
 class Control;
 class DefaultValueSlider;
@@ -62,6 +66,30 @@ public:
     static bool isKFamilyCamera(int cameraType) { return cameraType == 3 || cameraType == 6 || cameraType == 8; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // True for a K50 or K70 set to 2160p.
+    bool isUhdResolutionSelected() const;
+    // Sets the working-distance box to the selected lens's default, where the lens has one.
+    void applyLensWorkingDistance();
+
+    // Per-zoom correction factors, kept per model family, zoom position and lens.
+    void checkErrorFunction();
+    // Stores measured over nominal for the current zoom and lens and recomputes; false
+    // (nothing stored, nothing discarded) for a measured width that is not a finite
+    // positive number or a factor outside 0.1 to 10, and false once the old factor is
+    // discarded when the tables do not cover the zoom.
+    bool saveErrorFunction(double measuredFieldOfView);
+    double errorFunctionFactor() const { return correctionFactor; }
+    void resetErrorFunction();
+    // Positions from fromPosition to toPosition, both included, for the current lens.
+    void resetErrorFunction(int fromPosition, int toPosition);
+    void resetFactorySettings();
+
+    // Starts a computation on the pool once the previous one has ended (waiting for it).
+    void scheduleFovComputation();
+
+    // Tests hold a pool computation here (called on the pool thread before it computes).
+    std::function<void()> fovRunHook;
 
 signals:
     void contrastChanged(int value);
@@ -157,7 +185,7 @@ public:
     int imageCount = 0;
     QTimer *focusStackingTimer = nullptr;
     std::array<QMap<QString, int>, 9> lensWorkingDistances;
-    QVector<double> fieldOfViewTables; // filled by the field-of-view work
+    QVector<double> fieldOfViewTables;
     std::array<float, 35> m48ZoomSteps {};
     QFuture<void> fovComputation;
     QDialog *dialog = nullptr;
@@ -200,8 +228,24 @@ private:
     void updatePresetName(double preset);
     void applyPresetVisibility();
 
+    // A field-of-view computation: what it read, the factor it loaded, its result.
+    struct FovOutcome
+    {
+        FovInputs inputs;
+        double factor = 1.0;
+        std::optional<FovResult> result;
+    };
+    FovInputs fovSnapshot() const;
+    static FovOutcome computeFovOutcome(const FovInputs &inputs, const QString &family);
+    void applyFovOutcome(quint64 sequence, const FovOutcome &outcome);
+    const QMap<QString, int> *lensWorkingDistanceMap() const;
+
     QList<QPointer<QWidget>> panelControls;
     QList<QPointer<QWidget>> zoomControls;
     std::atomic_bool abortRequested {false};
     bool setUpDone = false;
+    // Results carry the order of their computations; an older one than the last applied
+    // is dropped, so a late pool result never overwrites a direct computation.
+    quint64 fovSequence = 0;
+    quint64 lastAppliedFovSequence = 0;
 };

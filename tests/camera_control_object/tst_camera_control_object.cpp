@@ -579,7 +579,7 @@ void CameraControlObjectTest::perModelSetUp_data()
     QTest::addColumn<QStringList>("variants");
     QTest::addColumn<int>("variantsShown"); // -1: the form's own
     QTest::addColumn<bool>("frameShown");
-    QTest::addColumn<bool>("resolutionKey");
+    QTest::addColumn<bool>("uhd"); // 2160p checked after the set-up
     QTest::addColumn<QStringList>("lenses");
     QTest::addColumn<QList<int>>("ranges"); // iris, gain, shutter, exposure: low and high
 
@@ -591,10 +591,10 @@ void CameraControlObjectTest::perModelSetUp_data()
     const QList<int> otherRanges {12, 33, 1, 9, 1, 10, 1, 6};
     QTest::newRow("1 P70") << "P70" << 1 << 30 << 10 << 300 << 10 << "P70/P70s"
                            << QStringList {"P70/P70s", "P70s WD500"} << 1 << false << false << eight << pRanges;
-    QTest::newRow("2 K50") << "K50" << 2 << 10 << 10 << 100 << 10 << "K50" << QStringList() << 0 << true << true
+    QTest::newRow("2 K50") << "K50" << 2 << 10 << 10 << 100 << 10 << "K50" << QStringList() << 0 << true << false
                            << six << pRanges;
     QTest::newRow("3 K70") << "K70" << 3 << 30 << 10 << 300 << 10 << "K70/K70s"
-                           << QStringList {"K70/K70s", "K70s WD500", "K70s WD1000"} << 1 << true << true << eight
+                           << QStringList {"K70/K70s", "K70s WD500", "K70s WD1000"} << 1 << true << false << eight
                            << kRanges;
     QTest::newRow("4 P75") << "P75" << 4 << 35 << 10 << 350 << 10 << "P75/P75s" << QStringList() << 0 << false
                            << false << eight << kRanges;
@@ -608,7 +608,8 @@ void CameraControlObjectTest::perModelSetUp_data()
                               << true << six << kRanges;
     QTest::newRow("9 M48") << "M48" << 9 << 12 << 1 << 35 << 2 << "M48/M48s" << QStringList() << 0 << false << false
                            << five << otherRanges;
-    QTest::newRow("other") << "" << 12 << -1 << 10 << 100 << -1 << "??" << QStringList() << -1 << false << false
+    // Its zoom spin boxes follow the sliders once the lens is chosen.
+    QTest::newRow("other") << "" << 12 << 10 << 10 << 100 << -1 << "??" << QStringList() << -1 << false << false
                            << five << otherRanges;
 }
 
@@ -624,7 +625,7 @@ void CameraControlObjectTest::perModelSetUp()
     QFETCH(QStringList, variants);
     QFETCH(int, variantsShown);
     QFETCH(bool, frameShown);
-    QFETCH(bool, resolutionKey);
+    QFETCH(bool, uhd);
     QFETCH(QStringList, lenses);
     QFETCH(QList<int>, ranges);
 
@@ -669,7 +670,8 @@ void CameraControlObjectTest::perModelSetUp()
     QCOMPARE(items(ui.cameraBox), variants);
     QCOMPARE(!ui.cameraWidget->isHidden(), variantsShown == 1);
     QCOMPARE(!ui.frame->isHidden(), frameShown);
-    QCOMPARE(ui.res2160p->isChecked(), resolutionKey);
+    // Restored from a stored 1, then replaced by the camera's answer where it has one.
+    QCOMPARE(ui.res2160p->isChecked(), uhd);
 
     const bool framed = type == 9;
     for (QSlider *focus : {static_cast<QSlider *>(controls->panel->focusSlider), static_cast<QSlider *>(controls->focusSlider)}) {

@@ -11,6 +11,8 @@
 #include "View/SceneOverlayLayout.h"
 #include "View/VeridanSceneHandler.h"
 
+#include "ui_CameraControl.h"
+
 #include <QApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
@@ -302,8 +304,9 @@ void SceneOverlaysTest::captionText()
                                              QStringLiteral("12.5x")),
              QStringLiteral("50x"));
 
-    // The suffix comes from the lens the camera control stored.
+    // The suffix comes from the lens the camera control stored, from a list as a P70's.
     CameraControls controls;
+    controls.ui->LensBox->addItems({QStringLiteral("+10 Lens"), QStringLiteral("+28 Lens"), QStringLiteral("+56 Lens")});
     controls.changeLens(6);
     QCOMPARE(VeridanSceneHandler::cameraLensSuffix(), QStringLiteral(" +28"));
     controls.changeLens(0);

@@ -4,6 +4,7 @@
 // "Camera dialog" button and a checkable "Lens correction" button handed to the object as
 // the main window's lens-correction toggle. Every signal of the object is printed; closing
 // the window destroys the object. The ports come from VERIDAN_SERIAL_PORTS or the system.
+// --screen-size INCH sets the dialog's screen size once the camera is set up.
 #include "App/StartUp.h"
 #include "Camera/CameraControls.h"
 #include "Camera/Presets.h"
@@ -50,7 +51,7 @@ void printSignals(CameraControls *controls)
     QObject::connect(controls, &CameraControls::grabAFSImage, []() { say(QStringLiteral("grabAFSImage")); });
     QObject::connect(controls, &CameraControls::processAutomatedFocusStacking, []() { say(QStringLiteral("processAutomatedFocusStacking")); });
     QObject::connect(controls, &CameraControls::setAutoCalibration, [](double fov, double magnification, const QString &preset) {
-        say(QStringLiteral("setAutoCalibration %1 %2 %3").arg(fov).arg(magnification).arg(preset));
+        say(QStringLiteral("setAutoCalibration(%1, %2, \"%3\")").arg(fov).arg(magnification).arg(preset));
     });
     QObject::connect(controls, &CameraControls::helpClicked, []() { say(QStringLiteral("helpClicked")); });
 }
@@ -70,6 +71,14 @@ int main(int argc, char *argv[])
 
     auto controls = std::make_unique<CameraControls>(lensCorrection);
     printSignals(controls.get());
+    const int screenOption = QCoreApplication::arguments().indexOf(QStringLiteral("--screen-size"));
+    if (screenOption > 0 && screenOption + 1 < QCoreApplication::arguments().size()) {
+        const double inch = QCoreApplication::arguments().at(screenOption + 1).toDouble();
+        QObject::connect(controls.get(), &CameraControls::cameraControlsUpdated, controls.get(), [&controls, inch]() {
+            if (controls->cameraConnected)
+                controls->ui->screenSizeBox->setValue(inch);
+        }, Qt::QueuedConnection);
+    }
     QObject::connect(lensCorrection, &QPushButton::clicked, [&controls](bool checked) {
         say(QStringLiteral("lens correction %1, lensCorrectionReady %2").arg(checked).arg(controls->lensCorrectionReady));
         controls->readCameraValues();
