@@ -24,38 +24,6 @@ using namespace DbmFixture;
 
 namespace {
 
-// Chooses the first entry of every menu that opens (or closes it), counting the menus.
-class MenuAnswers
-{
-public:
-    explicit MenuAnswers(bool choose = true) : choose(choose)
-    {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu || menu == handled)
-                return;
-            handled = menu;
-            ++menus;
-            entries << (menu->actions().isEmpty() ? QString() : menu->actions().first()->text());
-            if (this->choose) {
-                menu->setActiveAction(menu->actions().first());
-                QTest::keyClick(menu, Qt::Key_Return);
-            } else {
-                menu->close();
-            }
-        });
-        timer.start();
-    }
-    int menus = 0;
-    QStringList entries;
-
-private:
-    QTimer timer;
-    bool choose;
-    QPointer<QMenu> handled;
-};
-
 // The registered connections, without the one the module's watchdog registers on its own
 // thread for each check: it comes and goes at any moment, also while the dialog is built,
 // and the dialog can never take its name.

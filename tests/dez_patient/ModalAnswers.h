@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -57,4 +59,36 @@ private:
     QTimer timer;
     QMessageBox::StandardButton answerButton;
     QPointer<QWidget> handled;
+};
+
+// Chooses the first entry of every menu that opens (or closes it), counting the menus.
+class MenuAnswers
+{
+public:
+    explicit MenuAnswers(bool choose = true) : choose(choose)
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || menu == handled)
+                return;
+            handled = menu;
+            ++menus;
+            entries << (menu->actions().isEmpty() ? QString() : menu->actions().first()->text());
+            if (this->choose) {
+                menu->setActiveAction(menu->actions().first());
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
+        });
+        timer.start();
+    }
+    int menus = 0;
+    QStringList entries;
+
+private:
+    QTimer timer;
+    bool choose;
+    QPointer<QMenu> handled;
 };

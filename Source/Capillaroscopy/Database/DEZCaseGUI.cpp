@@ -1,20 +1,25 @@
 #include "Capillaroscopy/Database/DEZCaseGUI.h"
 
 #include "App/CapillaroscopyBox.h"
+#include "App/CustomDialog.h"
 #include "App/HelpLauncher.h"
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/AdditionalFieldSettings.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DEZEditCase.h"
 #include "Capillaroscopy/Database/DEZNewCase.h"
+#include "Capillaroscopy/Database/DatabaseNamePrompt.h"
 #include "Capillaroscopy/Database/WriteTransaction.h"
 
 #include "ui_openCaseDialog.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDebug>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSettings>
@@ -408,40 +413,180 @@ void DEZCaseGUI::hideDatabase(bool hide)
     ui->displayDatabaseBox->setVisible(hide);
 }
 
-// The database list shows the current database alone until the list of known databases
-// is kept here.
+// --- the list of known databases --------------------------------------------------------
+
+namespace {
+
+const QString listGroup = QStringLiteral("CapillaroscopyDatabases");
+const QString countKey = QStringLiteral("CapillaroscopyDatabases/DatabaseCount");
+const QString folderKeyPrefix = QStringLiteral("CapillaroscopyDatabases/databaseDir/");
+const QString addPathKey = QStringLiteral("CapillaroscopyDatabases/addDatabasePath");
+
+QString folderWithSlash(const QFileInfo &file)
+{
+    return file.absolutePath() + QLatin1Char('/');
+}
+
+} // namespace
+
 void DEZCaseGUI::updateDatabaseNames()
 {
     qDebug() << "DEZCaseGUI::updateDatabaseNames";
-    const QSignalBlocker blocker(ui->databaseComboBox);
-    ui->databaseComboBox->clear();
-    ui->databaseComboBox->addItem(
-        mainStore()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString());
+    QComboBox *list = ui->databaseComboBox;
+    const QString remembered = list->count() > 0 ? list->currentText() : QString();
+    const QSignalBlocker blocker(list);
+    list->clear();
+    const auto store = mainStore();
+    if (store->contains(countKey)) {
+        const int count = store->value(countKey).toInt();
+        for (int i = 0; i < count; ++i)
+            list->addItem(store->value(QStringLiteral("CapillaroscopyDatabases/DatabaseList/%1").arg(i)).toString());
+    } else {
+        const QString name = QStringLiteral("VeridanData");
+        store->setValue(countKey, 1);
+        store->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseList/0"), name);
+        store->setValue(folderKeyPrefix + name, store->value(QStringLiteral("Capillaroscopy/databaseDir")));
+        list->addItem(name);
+    }
+    // The exact name: "clinic" and "Clinic" are two databases.
+    const int kept = remembered.isEmpty() ? -1 : list->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (kept >= 0) {
+        qDebug() << "No Change" << remembered;
+        list->setCurrentIndex(kept);
+        return;
+    }
+    qDebug() << "Change" << (remembered.isEmpty() ? QStringLiteral("default") : remembered);
+    list->setCurrentIndex(0);
+    emit changeDatabase(list->currentText());
 }
 
-void DEZCaseGUI::currentDatabaseChanged(int)
+void DEZCaseGUI::currentDatabaseChanged(int index)
 {
-    qDebug() << "DEZCaseGUI::currentDatabaseChanged";
+    const QString name = ui->databaseComboBox->currentText();
+    qDebug() << "DEZCaseGUI::currentDatabaseChanged" << name << index;
+    const auto store = mainStore();
+    store->setValue(QStringLiteral("CapillaroscopyDatabases/currentDatabase"), name);
+    store->setValue(QStringLiteral("CapillaroscopyDatabases/selectedIndex"), index);
+    const QString folder = store->value(folderKeyPrefix + name).toString();
+    store->setValue(QStringLiteral("Capillaroscopy/databaseDir"), folder);
+    store->setValue(QStringLiteral("Database/dir"), folder);
+    emit changeDatabase(name);
+}
+
+void DEZCaseGUI::saveDatabaseList()
+{
+    QComboBox *list = ui->databaseComboBox;
+    const int current = list->currentIndex();
+    const auto store = mainStore();
+    store->beginGroup(listGroup);
+    store->remove(QStringLiteral("DatabaseList"));
+    store->setValue(QStringLiteral("DatabaseCount"), list->count());
+    for (int i = 0; i < list->count(); ++i)
+        store->setValue(QStringLiteral("DatabaseList/%1").arg(i), list->itemText(i));
+    store->endGroup();
+    list->setCurrentIndex(current);
+}
+
+bool DEZCaseGUI::isListed(const QString &name) const
+{
+    return ui->databaseComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+}
+
+// Refuses, with its message, a name the folder or the list cannot take.
+bool DEZCaseGUI::refuseName(const QString &name, const QIcon &icon)
+{
+    QString problem = DEZDatabase::databaseNameProblem(name);
+    if (problem.isEmpty() && isListed(name))
+        problem = translated("Cannot Add Database! Database with the same name already exists!!");
+    if (problem.isEmpty())
+        return false;
+    showBox(problem, icon);
+    return true;
+}
+
+void DEZCaseGUI::registerDatabase(const QString &name, const QString &folder)
+{
+    mainStore()->setValue(folderKeyPrefix + name, folder);
+    ui->databaseComboBox->addItem(name);
+    saveDatabaseList();
 }
 
 void DEZCaseGUI::createDatabase()
 {
     qDebug() << "DEZCaseGUI::createDatabase";
+    bool accepted = false;
+    const QString name = DatabaseNamePrompt::ask(&accepted);
+    if (!accepted || refuseName(name, CapillaroscopyBox::logo()))
+        return;
+    // The file is made when the database is first opened.
+    registerDatabase(name, mainStore()->value(QStringLiteral("Capillaroscopy/databaseDir")).toString());
 }
 
 void DEZCaseGUI::addExistingDatabase()
 {
     qDebug() << "DEZCaseGUI::addExistingDatabase";
+    const auto store = mainStore();
+    const bool known = store->contains(addPathKey);
+    const QString file = CustomDialog::getFileName(
+        this, known ? translated("Open Database File") : translated("Add Database File"),
+        known ? store->value(addPathKey).toString() : QStringLiteral("/home"), translated("Database (*.dbb2)"), true);
+    if (file.isEmpty()) {
+        showBox(translated("No Database Added!"), windowIcon());
+        return;
+    }
+    const QFileInfo info(file);
+    if (info.suffix() != QLatin1String("dbb2")) {
+        showBox(translated("Only database files (*.dbb2) can be added!"), windowIcon());
+        return;
+    }
+    store->setValue(addPathKey, folderWithSlash(info));
+    const QString name = info.completeBaseName();
+    if (refuseName(name, CapillaroscopyBox::logo()))
+        return;
+    registerDatabase(name, folderWithSlash(info));
 }
 
-void DEZCaseGUI::addDatabase(const QString &)
+void DEZCaseGUI::addDatabase(const QString &path)
 {
-    qDebug() << "DEZCaseGUI::addDatabase";
+    qDebug() << "DEZCaseGUI::addDatabase" << path;
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    mainStore()->setValue(addPathKey, folderWithSlash(info));
+    const QString name = info.completeBaseName();
+    if (info.suffix() != QLatin1String("dbb2") || !DEZDatabase::isValidDatabaseName(name) || isListed(name)) {
+        qDebug() << "DEZCaseGUI::addDatabase: ignored" << path;
+        return;
+    }
+    registerDatabase(name, folderWithSlash(info));
 }
 
-void DEZCaseGUI::ShowContextMenu(const QPoint &)
+void DEZCaseGUI::ShowContextMenu(const QPoint &pos)
 {
     qDebug() << "DEZCaseGUI::ShowContextMenu";
+    QAbstractItemView *listView = ui->databaseComboBox->view();
+    const QModelIndex item = listView->indexAt(pos);
+    if (!item.isValid())
+        return;
+    const QString name = item.data().toString();
+    QString entry = translated("Remove Database");
+    if (entry.contains(QLatin1String("%1")))
+        entry = entry.arg(name);
+    QMenu menu;
+    QAction *remove = menu.addAction(entry);
+    if (menu.exec(listView->viewport()->mapToGlobal(pos)) == remove) {
+        QComboBox *list = ui->databaseComboBox;
+        if (list->count() > 1) {
+            list->removeItem(list->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            mainStore()->remove(folderKeyPrefix + name);
+            saveDatabaseList();
+            list->setCurrentIndex(0);
+            currentDatabaseChanged(0);
+        } else {
+            showBox(translated("Cannot delete last database!"), windowIcon(), Qt::ApplicationModal);
+        }
+    }
+    qDebug() << "DEZCaseGUI::ShowContextMenu" << "END";
 }
 
 void DEZCaseGUI::saveAsExcel()

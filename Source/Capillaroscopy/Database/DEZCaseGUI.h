@@ -78,6 +78,10 @@ private:
     void showModel(class QSqlQueryModel *model);
     void showSortIndicator();
     static QStringList paddedTitles(QStringList titles, QStringList &texts);
+    void saveDatabaseList();
+    bool isListed(const QString &name) const;
+    bool refuseName(const QString &name, const QIcon &icon);
+    void registerDatabase(const QString &name, const QString &folder);
 
     std::unique_ptr<DEZNewCase> newCaseDialog;
     std::unique_ptr<DEZEditCase> editCaseDialog;

@@ -190,7 +190,7 @@ bool DEZDatabase::chooseFile()
     const auto store = mainStore();
     const QString name = store->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString();
     QString folder;
-    if (isSafeFileName(name)) {
+    if (isValidDatabaseName(name)) {
         folder = withSlashes(store->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/") + name)
                                  .toString());
     }
@@ -204,8 +204,8 @@ bool DEZDatabase::chooseFile()
         showOpenFailure(tr("No current database is chosen."));
         return false;
     }
-    if (!isSafeFileName(name)) {
-        showOpenFailure(tr("The database name is not a plain file name."));
+    if (!isValidDatabaseName(name)) {
+        showOpenFailure(databaseNameProblem(name));
         return false;
     }
     if (folder.isEmpty()) {

@@ -6,10 +6,10 @@
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DEZSchema.h"
+#include "Capillaroscopy/Database/DatabaseNamePrompt.h"
 #include "Capillaroscopy/Database/TransferConnection.h"
 #include "Capillaroscopy/Database/WriteTransaction.h"
 
-#include "ui_Dialog.h"
 #include "ui_ManageDEZDatabases.h"
 
 #include <QCloseEvent>
@@ -341,20 +341,10 @@ void ManageDEZDatabases::newDatabase()
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
 
-    QDialog nameDialog;
-    Ui_Dialog form;
-    form.setupUi(&nameDialog);
-    nameDialog.setWindowTitle(tr("Create Database"));
-    nameDialog.setWindowIcon(CapillaroscopyBox::logo());
-    nameDialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    nameDialog.setWindowModality(Qt::ApplicationModal);
-    form.groupBox->setTitle(tr("Database"));
-    form.label->setText(tr("Database Name:"));
-    connect(form.okButton, &QPushButton::clicked, &nameDialog, &QDialog::accept);
-    connect(form.cancelButton, &QPushButton::clicked, &nameDialog, &QDialog::reject);
-    if (nameDialog.exec() != QDialog::Accepted)
+    bool accepted = false;
+    const QString name = DatabaseNamePrompt::ask(&accepted);
+    if (!accepted)
         return;
-    const QString name = form.lineEdit->text();
 
     bool refused = false;
     showNameProblem(name, &refused);
