@@ -428,7 +428,8 @@ void VeridanFrameGrabber::setHorizontalFlip(bool on)
 
 void VeridanFrameGrabber::setFrameStacking(int value)
 {
-    denoiseStrength = value;
+    if (backEnd == CameraLibrary)
+        denoiseStrength.exchange(6 * value - 6);
 }
 
 void VeridanFrameGrabber::setCameraAutoReconnect(bool on)

@@ -29,7 +29,9 @@ class FrameHandlerSink;
 class Grabber;
 class MemBuffer;
 class VCDButtonProperty;
+class VCDPropertyElement;
 class VCDRangeProperty;
+class VCDSwitchProperty;
 } // namespace CameraLib
 
 // The frame grabber: opens one capture device through one of three back ends (0 the capture
@@ -105,9 +107,43 @@ public:
     bool isResizing2048Frames() const { return resize2048Frames; }
     const VcdPropertyAccess &propertyAccess() const { return vcdPropertyAccess; }
 
-    // Camera properties of the camera-library back end.
-    void setFrameStacking(int value);
+    // Camera properties (CameraLibrary/CameraProperties.cpp): the camera-library back end's
+    // property tree; setCameraAutoReconnect acts on the capture layer. Camera failures are
+    // written to the debug output or the Logger file, never passed on.
+    void setAEMode(bool on);
+    void setAETargetValue(int value);
+    void setAutoGain(bool on);
+    void setAutoRefValue(float value);
+    void setBrightness(int value);
     void setCameraAutoReconnect(bool on);
+    void setColorEnhancement(bool on);
+    void setContrast(int value);
+    void setDenoise(int value);
+    // The denoising strength becomes 6 x value - 6.
+    void setFrameStacking(int value);
+    void setGainValue(int value);
+    void setGamma(int value);
+    void setHDR(bool on);
+    void setHDRContrast(float value);
+    void setHighlightReduction(bool on);
+    void setHue(int value);
+    void setManualWB(int kelvin);
+    void setMaxAutoValue(bool on);
+    void setSaturation(int value);
+    void setSharpnessValue(int value);
+    void setTimeValue(int milliseconds);
+    void setToneMappingParameters(float value);
+    void setWBMode(bool automatic);
+    void setWBModeByName(const std::string &mode);
+    void setWBTemperature(int kelvin);
+    // 1: the automatic-exposure reference; otherwise the exposure time in milliseconds.
+    int getExposureValue(int which);
+    int denoisingStrength() const { return denoiseStrength; }
+    // The switch of the last "Color Enhancement" item found.
+    std::shared_ptr<CameraLib::VCDSwitchProperty> colorEnhancementSwitchForTesting() const
+    {
+        return colorEnhancementSwitch;
+    }
 
 signals:
     // A frame waits in the hand-over slot. Carries no pointer; emitted at most once until the
@@ -166,6 +202,16 @@ private:
     void logPropertyTree() const;
     void findGpioElements();
     bool processCapillaroscopeFrame(CameraLib::MemBuffer &buffer);
+
+    // Camera properties.
+    std::shared_ptr<CameraLib::VCDPropertyItems> cameraProperties() const;
+    void traceFailure(const char *operation, int code) const;
+    template<typename Body>
+    void onCamera(const char *operation, Body body);
+    std::shared_ptr<CameraLib::VCDPropertyElement> elementNamed(const QUuid &item, const std::string &name,
+                                                                const char *success, bool traceNames) const;
+    void setAbsoluteByName(const QUuid &item, const std::string &name, double value, const char *failure);
+    void setSwitchOf(const QUuid &item, const QUuid &element, bool on, const char *found, const char *operation);
     void sleepUnlessStopped(Milliseconds pause);
     Milliseconds runPass();
     Milliseconds captureLayerPass();
@@ -224,6 +270,7 @@ private:
     std::shared_ptr<CameraLib::VCDRangeProperty> gpioInput;
     std::shared_ptr<CameraLib::VCDButtonProperty> gpioRead;
     bool triggerHeld = false;
+    std::shared_ptr<CameraLib::VCDSwitchProperty> colorEnhancementSwitch;
     DEZContrast contrastFilter;
     // Frame path (acquisition thread): the resize result, and the buffer size last traced.
     cv::Mat resizedFrame;

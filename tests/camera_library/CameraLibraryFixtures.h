@@ -10,6 +10,10 @@
 
 namespace CameraLibraryTest {
 
+// Waits on frames and log lines are long: the sanitizer build on a loaded machine is slow, and a
+// wait ends as soon as its condition holds.
+constexpr int loadedWait = 30000;
+
 // Sets VERIDAN_SYNTHETIC_DEVICES and lists the devices again, as the main window does.
 int useDevices(const QString &devices);
 
@@ -51,6 +55,6 @@ struct Frame
     // Red, green and blue at a point given in fractions of the frame.
     QList<int> rgbAt(double x, double y) const;
 };
-Frame nextFrame(VeridanFrameGrabber &grabber, int timeoutMs = 10000);
+Frame nextFrame(VeridanFrameGrabber &grabber, int timeoutMs = loadedWait);
 
 } // namespace CameraLibraryTest

@@ -118,7 +118,7 @@ void CameraBackEndTest::formatByWidth()
     QCOMPARE(grabber.backEndInUse(), int(VeridanFrameGrabber::CameraLibrary));
     QCOMPARE(grabber.videoFormat(), format);
     QCOMPARE(grabber.isResizing2048Frames(), resizing);
-    QTRY_VERIFY(log.contains(QStringLiteral("Set VideoFormat: %1 and fps: %2").arg(format, rate)));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Set VideoFormat: %1 and fps: %2").arg(format, rate)), loadedWait);
     QVERIFY(log.contains(QStringLiteral("Available video formats for device: %1 are:").arg(device.section(',', 0, 0))));
     QVERIFY(log.contains(QStringLiteral("setVideoFormat: 1")));
     if (debugLine.isEmpty())
@@ -146,8 +146,8 @@ void CameraBackEndTest::startWithoutSize()
     QVERIFY(grabber.isCameraOpen());
     QCOMPARE(grabber.videoFormat(), QStringLiteral("RGB24 (2000x1500)"));
     QCOMPARE(QSize(grabber.getFrameWidth(), grabber.getFrameHeight()), QSize(2000, 1500));
-    QTRY_VERIFY(log.contains(QStringLiteral("Available video formats for device: UVC OEM Device are:")));
-    QTRY_VERIFY(log.contains(QStringLiteral("INFO: VCID GPIO INPUT FOUND!")));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Available video formats for device: UVC OEM Device are:")), loadedWait);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("INFO: VCID GPIO INPUT FOUND!")), loadedWait);
     QVERIFY(log.contains(QStringLiteral("INFO: VCID GPIO READ FOUND!")));
     QVERIFY(!log.contains(QStringLiteral("Set VideoFormat")));
     QVERIFY(!log.contains(QStringLiteral("Sink Type")));
@@ -214,7 +214,7 @@ void CameraBackEndTest::framesBeforeStartCaptureAreDropped()
     useCamera(QStringLiteral("USB 2.0 Camera,formats=YUYV:320x240,fps=60"));
     VeridanFrameGrabber grabber;
     grabber.initCamera(0, 320, 240);
-    QTRY_VERIFY(SyntheticDeviceRegistry::instance().statistics(0).frames >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(SyntheticDeviceRegistry::instance().statistics(0).frames >= 3, loadedWait);
     QCOMPARE(grabber.publishedFrames(), quint64(0));
     grabber.startCapture();
     QCOMPARE(nextFrame(grabber).width, 320);
@@ -244,7 +244,7 @@ void CameraBackEndTest::shortBufferIsDropped()
     grabber.initCamera(0, 320, 240);
     grabber.startCapture();
     const int before = SyntheticDeviceRegistry::instance().statistics(0).frames;
-    QTRY_VERIFY(SyntheticDeviceRegistry::instance().statistics(0).frames >= before + 5);
+    QTRY_VERIFY_WITH_TIMEOUT(SyntheticDeviceRegistry::instance().statistics(0).frames >= before + 5, loadedWait);
     QCOMPARE(grabber.publishedFrames(), quint64(0));
 }
 
@@ -277,9 +277,9 @@ void CameraBackEndTest::triggerPoll()
     for (int poll = 0; poll < polls; ++poll)
         grabber.checkCapillaroscopeTrigger();
     QCOMPARE(snaps.count(), snapshots);
-    QTRY_VERIFY(log.contains(logLine));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(logLine), loadedWait);
     if (snapshots > 0)
-        QTRY_COMPARE(log.text().count(QStringLiteral("INFO: IMAGE SNAPPED!")), snapshots);
+        QTRY_COMPARE_WITH_TIMEOUT(log.text().count(QStringLiteral("INFO: IMAGE SNAPPED!")), snapshots, loadedWait);
     if (keys.contains('x'))
         QCOMPARE(debug.count(QStringLiteral("Error getting trigger input")), 1);
 }
@@ -288,15 +288,16 @@ void CameraBackEndTest::triggerPollRunsInTheLoop()
 {
     useCamera(QStringLiteral("USB 2.0 Camera,formats=MJPG:640x480,button=0/0/1/1/1/1/0/0/1"));
     VeridanFrameGrabber grabber;
-    QSignalSpy snaps(&grabber, &VeridanFrameGrabber::snapImage);
+    // Emitted on the grabber thread.
+    std::atomic<int> snaps{0};
+    connect(&grabber, &VeridanFrameGrabber::snapImage, this, [&snaps] { ++snaps; }, Qt::DirectConnection);
     grabber.initCamera(0, 640, 480);
     grabber.startCapture();
     grabber.start();
-    QTRY_COMPARE_WITH_TIMEOUT(snaps.count(), 2, 10000);
-    QTRY_VERIFY(CameraSimulator::instance().gpioReads("USB 2.0 Camera") >= 12);
-    QCOMPARE(snaps.count(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(CameraSimulator::instance().gpioReads("USB 2.0 Camera") >= 12, loadedWait);
+    QCOMPARE(snaps.load(), 2);
     grabber.stopThread();
-    QVERIFY(grabber.wait(5000));
+    QVERIFY(grabber.wait(loadedWait));
 }
 
 void CameraBackEndTest::lostCamera_data()
@@ -329,9 +330,9 @@ void CameraBackEndTest::lostCamera()
         grabber.startCapture();
         QCOMPARE(nextFrame(grabber).width, 320);
     }
-    QTRY_COMPARE(debug.count(QStringLiteral("DEZGrabber::deviceLost")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(debug.count(QStringLiteral("DEZGrabber::deviceLost")), 1, loadedWait);
     if (reports > 0) {
-        QTRY_COMPARE(failures.count(), reports);
+        QTRY_COMPARE_WITH_TIMEOUT(failures.count(), reports, loadedWait);
         QVERIFY(!grabber.isCameraOpen());
     }
     // The report is queued; give it the time it would take and check that nothing came.
@@ -344,7 +345,7 @@ void CameraBackEndTest::lostCamera()
         grabber.initCamera(0, 320, 240);
         grabber.checkCapillaroscopeTrigger();
         grabber.startCapture();
-        QTRY_COMPARE(debug.count(QStringLiteral("DEZGrabber::deviceLost")), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(debug.count(QStringLiteral("DEZGrabber::deviceLost")), 2, loadedWait);
         QTest::qWait(200);
         QCOMPARE(failures.count(), 1);
     }
@@ -384,9 +385,9 @@ void CameraBackEndTest::closedStarts()
     if (invalid)
         QCOMPARE(debug.count(message), 1);
     else
-        QTRY_VERIFY(log.contains(message));
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(message), loadedWait);
     grabber.startCapture();
-    QTRY_VERIFY(SyntheticDeviceRegistry::instance().statistics(0).setUps <= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(SyntheticDeviceRegistry::instance().statistics(0).setUps <= 1, loadedWait);
     QCOMPARE(grabber.publishedFrames(), quint64(0));
 
     // The next start opens the camera.
@@ -448,7 +449,7 @@ void CameraBackEndTest::terminateAndStartAgain()
     grabber.startCapture();
     const quint64 before = grabber.publishedFrames();
     const int framesBefore = SyntheticDeviceRegistry::instance().statistics(0).frames;
-    QTRY_VERIFY(grabber.publishedFrames() >= before + 10);
+    QTRY_VERIFY_WITH_TIMEOUT(grabber.publishedFrames() >= before + 10, loadedWait);
     grabber.stopCapture();
     // One relay, one listener, one connection: never more frames out than the camera sent.
     QVERIFY(grabber.publishedFrames() - before
@@ -466,7 +467,7 @@ void CameraBackEndTest::contrastReachesTheFilter()
     Frame frame = nextFrame(grabber);
     QCOMPARE(frame.rgbAt(0.02, 0.02), (QList<int>{127, 127, 127}));
     grabber.updateContrast(100);
-    QTRY_VERIFY(isRed(nextFrame(grabber).rgbAt(0.02, 0.02)));
+    QTRY_VERIFY_WITH_TIMEOUT(isRed(nextFrame(grabber).rgbAt(0.02, 0.02)), loadedWait);
 }
 
 void CameraBackEndTest::manyStartsAndStops()

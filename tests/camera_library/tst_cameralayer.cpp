@@ -117,7 +117,7 @@ void CameraLayerTest::framesReachTheSinkUpright()
     QVERIFY(!grabber.startLive(true));
     QVERIFY(grabber.startLive(false));
     QVERIFY(grabber.isLive());
-    QTRY_VERIFY(listener.frames >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(listener.frames >= 2, loadedWait);
     QVERIFY(grabber.stopLive());
     const std::shared_ptr<MemBuffer> buffer = sink->getLastAcqMemBuffer();
     QVERIFY(buffer);
@@ -140,7 +140,7 @@ void CameraLayerTest::lockedBufferIsNeverRefilled()
     listener.holdFirst = true;
     grabber.addListener(&listener, GrabberListener::eFRAMEREADY);
     QVERIFY(grabber.startLive());
-    QTRY_VERIFY(listener.frames >= 12);
+    QTRY_VERIFY_WITH_TIMEOUT(listener.frames >= 12, loadedWait);
     grabber.stopLive();
     // The frame number is drawn into each picture: the held one still shows the first.
     QVERIFY(listener.held);
@@ -159,7 +159,7 @@ void CameraLayerTest::lossIsReportedOnce()
     grabber.addListener(&listener, GrabberListener::eALL);
     QVERIFY(grabber.isDevValid());
     QVERIFY(grabber.startLive());
-    QTRY_COMPARE(listener.losses.load(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(listener.losses.load(), 1, loadedWait);
     QVERIFY(!grabber.isDevValid());
     QVERIFY(grabber.isDevOpen());
     QVERIFY(grabber.removeListener(&listener));
@@ -359,7 +359,7 @@ void CameraLayerTest::contrastOnRgb32FramesFromTheCamera()
     CountingListener listener;
     grabber.addListener(&listener, GrabberListener::eFRAMEREADY);
     QVERIFY(grabber.startLive());
-    QTRY_VERIFY(listener.frames >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(listener.frames >= 1, loadedWait);
     grabber.stopLive();
     const std::shared_ptr<MemBuffer> buffer = sink->getLastAcqMemBuffer();
     QCOMPARE(buffer->getBufferSize(), size_t(160 * 120 * 3));

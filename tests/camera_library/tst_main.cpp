@@ -5,6 +5,7 @@
 
 int runCameraLayerTests(int argc, char **argv);
 int runCameraBackEndTests(int argc, char **argv);
+int runCameraPropertiesTests(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -12,5 +13,6 @@ int main(int argc, char **argv)
     int failures = 0;
     failures += runCameraLayerTests(argc, argv);
     failures += runCameraBackEndTests(argc, argv);
+    failures += runCameraPropertiesTests(argc, argv);
     return failures;
 }
