@@ -13,15 +13,37 @@
 
 namespace {
 
-// Lets dxflib read the checked bytes without a second copy or a second open of the file.
+// Lets dxflib read the checked bytes without a second copy or a second open of the file,
+// after a first comment naming dxflib's version. dxflib reads MTEXT angles by the version
+// such a comment names and leaves it unset otherwise (angles then turn out at random,
+// degrees one run and radians the next); with the comment, files without one of their
+// own are read as this dxflib writes them. A file's own comment still overrides it.
 class ByteBuffer : public std::streambuf
 {
 public:
     explicit ByteBuffer(const QByteArray &bytes)
+        : bytes(bytes)
     {
-        char *begin = const_cast<char *>(bytes.constData());
-        setg(begin, begin, begin + bytes.size());
+        char *begin = const_cast<char *>(versionComment);
+        setg(begin, begin, begin + sizeof(versionComment) - 1);
     }
+
+protected:
+    int_type underflow() override
+    {
+        if (!onBytes && !bytes.isEmpty()) {
+            onBytes = true;
+            char *begin = const_cast<char *>(bytes.constData());
+            setg(begin, begin, begin + bytes.size());
+            return traits_type::to_int_type(*gptr());
+        }
+        return traits_type::eof();
+    }
+
+private:
+    static constexpr char versionComment[] = "999\ndxflib " DL_VERSION "\n";
+    const QByteArray &bytes;
+    bool onBytes = false;
 };
 
 bool readPass(const QByteArray &bytes, ReadDXFValues &reader)
