@@ -4,7 +4,8 @@
 // "Camera dialog" button and a checkable "Lens correction" button handed to the object as
 // the main window's lens-correction toggle. Every signal of the object is printed; closing
 // the window destroys the object. The ports come from VERIDAN_SERIAL_PORTS or the system.
-// --screen-size INCH sets the dialog's screen size once the camera is set up.
+// --screen-size INCH sets the dialog's screen size once the camera is set up;
+// --close-after MS closes the window after that long (a scripted close during detection).
 #include "App/StartUp.h"
 #include "Camera/CameraControls.h"
 #include "Camera/Presets.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -93,6 +95,13 @@ int main(int argc, char *argv[])
     column->addWidget(controls->panel);
     column->addWidget(controls->presets);
     window.show();
+    const int closeOption = QCoreApplication::arguments().indexOf(QStringLiteral("--close-after"));
+    if (closeOption > 0 && closeOption + 1 < QCoreApplication::arguments().size()) {
+        QTimer::singleShot(QCoreApplication::arguments().at(closeOption + 1).toInt(), &window, [&window]() {
+            say(QStringLiteral("closing"));
+            window.close();
+        });
+    }
 
     const int result = app.exec();
     // The panel and bar sit in this window: take them out before the object releases them.
