@@ -4,6 +4,8 @@
 // store read and computation on the pool, queued apply and signal), against a bare open
 // of the correction store plus one value() in the same run, which dominates it;
 // "store_ratio" must stay at most 3.
+// directComputation: the same computation on the GUI thread, as the main window's direct
+// calls run it (what the pool adds is the difference).
 // sliderDrag: 100 schedulings 2 ms apart, as a fast drag of the zoom slider gives them;
 // "longest_wait_ms" is the longest the GUI thread waited for the previous computation
 // (limit 20 ms).
@@ -112,6 +114,13 @@ void sliderDrag(benchmark::State &state)
 
 } // namespace
 
+void directComputation(benchmark::State &state)
+{
+    const auto controls = setUpControls();
+    for (auto _ : state)
+        controls->readCameraValues();
+}
+BENCHMARK(directComputation)->Unit(benchmark::kMicrosecond)->MinTime(BenchSupport::minTime(0.5));
 BENCHMARK(poolComputation)->Unit(benchmark::kMicrosecond)->MinTime(BenchSupport::minTime(1.0));
 BENCHMARK(sliderDrag)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(3));
 
