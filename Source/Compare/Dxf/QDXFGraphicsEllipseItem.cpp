@@ -1,34 +1,14 @@
 #include "Compare/Dxf/QDXFGraphicsEllipseItem.h"
 
-#include "Compare/Dxf/DxfCalibration.h"
-#include "Compare/Dxf/QDXFGraphicsTextItem.h"
-
 #include <QCoreApplication>
 
-QDXFGraphicsEllipseItem::QDXFGraphicsEllipseItem(double x, double y, QPen pen, const QPen &labelPen, bool showBackground,
-                                 bool showText, const QFont &labelFont, QGraphicsItem *parent)
-    : QGraphicsEllipseItem(x, y, 1, 1, parent),
-      storedRect(x, y, 0, 0)
+QDXFGraphicsEllipseItem::QDXFGraphicsEllipseItem(double x, double y, QPen pen, const QPen &labelPen,
+                                                 bool showBackground, bool showText, const QFont &labelFont,
+                                                 QGraphicsItem *parent)
+    : DxfBoxItem(x, y, pen, labelPen, showBackground, showText, labelFont,
+                 QCoreApplication::translate("QDXFGraphicsEllipseItem", "Ellipse:"),
+                 DxfPrompts::SizeForm::Ellipse, parent)
 {
-    pen.setCosmetic(true);
-    setPen(pen);
-    label = QDXFGraphicsTextItem::createLabel(
-        this, QPointF(x, y), QCoreApplication::translate("QDXFGraphicsEllipseItem", "Ellipse:"), labelPen,
-        labelFont, showBackground, showText);
-}
-
-void QDXFGraphicsEllipseItem::stretchTo(QPointF corner, bool square)
-{
-    storedRect = DxfItemGeometry::stretched(storedRect, corner, square);
-    setRect(storedRect);
-    updateLabel();
-}
-
-void QDXFGraphicsEllipseItem::updateLabel()
-{
-    label->setText(DxfItemGeometry::sizeText(storedRect, scale()));
-    label->setScale(1);
-    label->update();
 }
 
 DxfItemGeometry::HandleHit QDXFGraphicsEllipseItem::checkHandle(QPointF point) const
@@ -38,17 +18,6 @@ DxfItemGeometry::HandleHit QDXFGraphicsEllipseItem::checkHandle(QPointF point) c
                                            QPointF(bounds.right(), bounds.center().y()),
                                            QPointF(bounds.center().x(), bounds.top()),
                                            QPointF(bounds.center().x(), bounds.bottom())}, point);
-}
-
-void QDXFGraphicsEllipseItem::resizeByDialog()
-{
-    if (DxfItemGeometry::resizeBox(this, storedRect, DxfPrompts::SizeForm::Ellipse))
-        setRect(storedRect);
-}
-
-bool QDXFGraphicsEllipseItem::sizeDialog(double &width, double &height)
-{
-    return DxfPrompts::current()->getSize(DxfPrompts::SizeForm::Ellipse, &width, &height);
 }
 
 void QDXFGraphicsEllipseItem::moveHandle(int handle, QPointF point)
