@@ -18,6 +18,19 @@ if(VERIDAN_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# ThreadSanitizer instruments our code only; Qt and OpenCV are not, so the suppressions
+# in tests/tsan.supp name their internals and nothing of ours.
+set(VERIDAN_TSAN_OPTIONS "")
+if(VERIDAN_TSAN)
+    if(VERIDAN_SANITIZE)
+        message(FATAL_ERROR "VERIDAN_TSAN and VERIDAN_SANITIZE cannot be combined")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+    set(VERIDAN_TSAN_OPTIONS
+        "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:second_deadlock_stack=1:history_size=4;")
+endif()
+
 # Our own code builds without warnings; a warning breaks nothing but is fixed.
 function(veridan_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -54,6 +67,11 @@ function(veridan_add_test)
     add_executable(${exe} ${ARG_SOURCES})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} veridan_testsupport veridan_resources
                           Qt5::Test)
+    if(VERIDAN_TSAN)
+        target_sources(${exe} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/SerialParallelLoops.cpp"
+                                      "${PROJECT_SOURCE_DIR}/tests/support/QtSyncForThreadSanitizer.cpp")
+        target_link_libraries(${exe} PRIVATE OpenCV::core Qt5::Core ${CMAKE_DL_LIBS})
+    endif()
     veridan_warnings(${exe})
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     add_test(NAME ${ARG_NAME}
@@ -62,11 +80,30 @@ function(veridan_add_test)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    if(VERIDAN_TSAN)
+        # ThreadSanitizer runs our code several times slower.
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
+    endif()
     set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VERIDAN_NO_NATIVE_DIALOGS=1;VERIDAN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;VERIDAN_KEEP_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${ARG_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VERIDAN_NO_NATIVE_DIALOGS=1;VERIDAN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;VERIDAN_KEEP_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${VERIDAN_TSAN_OPTIONS}${ARG_ENV}")
     if(ARG_LABELS)
         set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
+endfunction()
+
+# veridan_add_test_run(NAME <name> TEST <test> [TIMEOUT s] [ARGS ...])
+# One more CTest entry for the executable of an existing veridan_add_test, with other
+# arguments (a few of its functions), in the same environment and a home of its own.
+function(veridan_add_test_run)
+    cmake_parse_arguments(ARG "" "NAME;TEST;TIMEOUT" "ARGS" ${ARGN})
+    add_test(NAME ${ARG_NAME}
+             COMMAND "${PROJECT_SOURCE_DIR}/cmake/run-test.sh"
+                     "${CMAKE_BINARY_DIR}/test-home/${ARG_NAME}" $<TARGET_FILE:test_${ARG_TEST}> ${ARG_ARGS})
+    get_test_property(${ARG_TEST} ENVIRONMENT environment)
+    if(NOT ARG_TIMEOUT)
+        get_test_property(${ARG_TEST} TIMEOUT ARG_TIMEOUT)
+    endif()
+    set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
 endfunction()
 
 # veridan_add_bench(NAME <name> SOURCES ... [LIBS ...])

@@ -10,6 +10,7 @@
 #include "Camera/Presets.h"
 #include "Camera/VeridanCameraControls.h"
 
+#include "Platform/ThreadEndMark.h"
 #include "ui_CameraControl.h"
 #include "ui_cameracontrols.h"
 
@@ -199,6 +200,7 @@ void CameraControls::prepareOnGuiThread()
 // Only the blocking port check runs on this thread.
 void CameraControls::run()
 {
+    const ThreadEndMark end(this);
     try {
         control->checkPorts(&abortRequested);
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "App/ElapsedTimeLogger.h"
 #include "App/VeridanCustom.h"
+#include "Platform/ThreadEndMark.h"
 
 #include <QDebug>
 #include <QDir>
@@ -160,6 +161,7 @@ QImage VeridanPicturesLoader::makeThumbnail(const QString &source, int size)
 
 void VeridanPicturesLoader::run()
 {
+    const ThreadEndMark end(this);
     qDebug() << "VeridanPicturesLoader::run";
     forever {
         {

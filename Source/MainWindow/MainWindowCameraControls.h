@@ -155,7 +155,7 @@ protected:
     // Set by a pause, cleared when live video runs again: starts the program makes on its own
     // (a restart's, a deferred one) keep a paused picture paused.
     bool userPaused = false;
-    void playUnlessPaused();
+    void playUnlessPaused() override;
     bool layerDestroying = false;
 
     // ---- Live video (MainWindowCameraControlsLive.cpp) ----------------------------

@@ -129,6 +129,8 @@ public slots:
     virtual void enableFocusStackingGUI(bool show) = 0;
     virtual void colorBasedObjectCounting() = 0;
     virtual void playVideo() = 0;
+    // A start the program makes on its own; the camera controls keep a user's pause.
+    virtual void playUnlessPaused() { playVideo(); }
     virtual void stopVideo() {}
     virtual void pauseVideo() = 0;
     virtual void playPauseVideoSwitch() = 0;

@@ -329,8 +329,9 @@ void VeridanMainWindow::windowsDidLoad()
     sideMenu->reportButton->setEnabled(true);
     sideMenu->reportButton->show();
     setVeridanMode();
-    // Live video normally runs already; then this only fits the picture.
-    playVideo();
+    // Live video normally runs already; then this only fits the picture. The load timer
+    // can fire after the user paused: the pause holds.
+    playUnlessPaused();
     zoomFit();
 }
 

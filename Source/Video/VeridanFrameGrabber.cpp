@@ -4,6 +4,7 @@
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
 #include "Platform/CameraLibrary/Grabber.h"
+#include "Platform/ThreadEndMark.h"
 #include "Video/CameraLibrary/DEZGrabber.h"
 #include "Video/CameraLibrary/QNVC.h"
 #include "Video/CaptureCard/MagewellVideoCapture.h"
@@ -545,6 +546,7 @@ void VeridanFrameGrabber::sleepUnlessStopped(Milliseconds pause)
 
 void VeridanFrameGrabber::run()
 {
+    const ThreadEndMark end(this);
     while (waitWhilePaused()) {
         Milliseconds pause;
         {

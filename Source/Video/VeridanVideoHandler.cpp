@@ -76,6 +76,8 @@ void VeridanVideoHandler::connectGrabber()
 void VeridanVideoHandler::initCamera(int device)
 {
     qDebug() << "VeridanVideoHandler::initCamera" << device;
+    if (!hasLiveGrabber())
+        return;
     grabber->initCamera(device);
     deviceIndex = device;
 }
@@ -84,6 +86,8 @@ void VeridanVideoHandler::initCamera(int device, int width, int height)
 {
     qDebug() << "VeridanVideoHandler::initCamera" << device << "width and height" << width
              << height;
+    if (!hasLiveGrabber())
+        return;
     grabber->initCamera(device, width, height);
     deviceIndex = device;
 }
@@ -91,6 +95,8 @@ void VeridanVideoHandler::initCamera(int device, int width, int height)
 void VeridanVideoHandler::startTracking()
 {
     qDebug() << "VeridanVideoHandler::startTracking";
+    if (!hasLiveGrabber())
+        return;
     if (!grabber->isCapturing())
         grabber->start(QThread::InheritPriority);
     grabber->startCapture();
@@ -100,19 +106,22 @@ void VeridanVideoHandler::startTracking()
 void VeridanVideoHandler::stopTracking()
 {
     qDebug() << "VeridanVideoHandler::stopTracking";
-    grabber->stopCapture();
+    if (hasLiveGrabber())
+        grabber->stopCapture();
 }
 
 void VeridanVideoHandler::stopThread()
 {
     qDebug() << "VeridanVideoHandler::stopThread";
-    grabber->stopThread();
+    if (hasLiveGrabber())
+        grabber->stopThread();
 }
 
 void VeridanVideoHandler::terminateCamera()
 {
     qDebug() << "VeridanVideoHandler::terminateCamera";
-    grabber->terminateCamera();
+    if (hasLiveGrabber())
+        grabber->terminateCamera();
 }
 
 void VeridanVideoHandler::stopCameraThread()
@@ -161,7 +170,8 @@ void VeridanVideoHandler::killVideoCapture()
     // Ending the thread by force could leave the device and the locks in any state; the
     // thread is asked to stop instead.
     qDebug() << "VeridanVideoHandler::killVideoCapture";
-    grabber->stopThread();
+    if (hasLiveGrabber())
+        grabber->stopThread();
 }
 
 // ---------------------------------------------------------------- queries and forwards
@@ -179,44 +189,51 @@ int VeridanVideoHandler::getFrameHeight() const
 void VeridanVideoHandler::setFrameWidth(int width)
 {
     qDebug() << "VeridanVideoHandler::setFrameWidth" << width;
-    grabber->setWidth(width);
+    if (hasLiveGrabber())
+        grabber->setWidth(width);
 }
 
 void VeridanVideoHandler::setFrameHeight(int height)
 {
     qDebug() << "VeridanVideoHandler::setFrameHeight" << height;
-    grabber->setHeight(height);
+    if (hasLiveGrabber())
+        grabber->setHeight(height);
 }
 
 bool VeridanVideoHandler::hasSelectableResolution() const
 {
-    return grabber->hasSelectableResolution();
+    return hasLiveGrabber() && grabber->hasSelectableResolution();
 }
 
 bool VeridanVideoHandler::isThreadStarted() const
 {
-    return grabber->isCapturing();
+    return hasLiveGrabber() && grabber->isCapturing();
 }
 
 void VeridanVideoHandler::setCameraAutoReconnect(bool on)
 {
-    grabber->setCameraAutoReconnect(on);
+    if (hasLiveGrabber())
+        grabber->setCameraAutoReconnect(on);
 }
 
 void VeridanVideoHandler::showDeviceProperties(int parentWindow)
 {
-    grabber->showDeviceProperties(parentWindow);
+    if (hasLiveGrabber())
+        grabber->showDeviceProperties(parentWindow);
 }
 
 void VeridanVideoHandler::videoPin()
 {
     qDebug() << "VeridanVideoHandler::videoPin";
-    grabber->videoPin();
+    if (hasLiveGrabber())
+        grabber->videoPin();
 }
 
 bool VeridanVideoHandler::updateLensCorrection(bool on)
 {
     qDebug() << "VeridanVideoHandler::updateLensCorrection" << on;
+    if (!hasLiveGrabber())
+        return !on;
     if (!on) {
         grabber->setLensCorrection(false);
         return true;
@@ -300,6 +317,8 @@ void VeridanVideoHandler::updateFlip(const QString &moduleName)
 
 void VeridanVideoHandler::newAdjustment()
 {
+    if (!hasLiveGrabber())
+        return;
     adjustmentWindow = new ContrastAdjustmentVideo(grabber);
     adjustmentWindow->setWindowFlags(Qt::WindowStaysOnTopHint);
     adjustmentWindow->setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));

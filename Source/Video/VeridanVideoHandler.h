@@ -88,6 +88,9 @@ private:
     void connectGrabber();
     // Takes the grabber's newest published frame and hands it to the receivers.
     void deliverNewestFrame();
+    // False once stopCameraThread ended the grabber or left it to itself: the calls a
+    // window still makes before it removes this controller then do nothing.
+    bool hasLiveGrabber() const { return grabber && !abandoned; }
 
     int deviceIndex = 0;
     ContrastAdjustmentVideo *adjustmentWindow = nullptr;

@@ -78,11 +78,16 @@ private slots:
     void initTestCase();
     void controllerDestroyedDuringDelivery();
     void sideWindowDestroyedDuringDelivery();
+    void windowDestroyedDuringDelivery_data() { halves(); }
     void windowDestroyedDuringDelivery();
+    void restartsWhileFramesFlow_data() { halves(); }
     void restartsWhileFramesFlow();
     void closedWhileRecording();
 
 private:
+    // Fifty rounds in two rows of 25, which CTest runs apart: each row of windows or
+    // restarts takes about half a minute in the sanitizer build.
+    static void halves();
     std::unique_ptr<TeardownWindow> startWindow();
     // Lets delivery run for a random number of frames (0 to 3) before the next step.
     void randomMoment(VeridanVideoHandler *controller);
@@ -94,6 +99,13 @@ void FramePathTeardownTest::initTestCase()
     installFontSubstitutions();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     qputenv("VERIDAN_SYNTHETIC_DEVICES", fastCamera);
+}
+
+void FramePathTeardownTest::halves()
+{
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("first") << 25;
+    QTest::newRow("second") << 25;
 }
 
 std::unique_ptr<TeardownWindow> FramePathTeardownTest::startWindow()
@@ -161,8 +173,8 @@ void FramePathTeardownTest::sideWindowDestroyedDuringDelivery()
 
 void FramePathTeardownTest::windowDestroyedDuringDelivery()
 {
-    // A whole main window takes about a second to build in the sanitizer build: ten moments.
-    for (int moment = 0; moment < 10; ++moment) {
+    QFETCH(int, rounds);
+    for (int moment = 0; moment < rounds; ++moment) {
         std::unique_ptr<TeardownWindow> window = startWindow();
         QPointer<VeridanFrameGrabber> grabber = window->controller()->frameGrabber();
         randomMoment(window->controller());
@@ -175,8 +187,8 @@ void FramePathTeardownTest::windowDestroyedDuringDelivery()
 void FramePathTeardownTest::restartsWhileFramesFlow()
 {
     std::unique_ptr<TeardownWindow> window = startWindow();
-    // Each restart waits 700 ms for the old device by design: ten of them.
-    for (int restart = 0; restart < 10; ++restart) {
+    QFETCH(int, rounds);
+    for (int restart = 0; restart < rounds; ++restart) {
         QPointer<VeridanVideoHandler> old = window->controller();
         QPointer<VeridanFrameGrabber> grabber = old->frameGrabber();
         randomMoment(old);

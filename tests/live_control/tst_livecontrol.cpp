@@ -618,8 +618,8 @@ void LiveControlTest::spaceSwitchesOnce()
     QTRY_VERIFY(window->hasFocus());
 }
 
-// After one Space press neither a restart's deferred start nor checkPlay resumes live video;
-// the next Space press does.
+// After one Space press neither a restart's deferred start, nor checkPlay, nor the start-up
+// load timer resumes live video; the next Space press does.
 void LiveControlTest::pauseHoldsAgainstDeferredStarts()
 {
     startWindow(plainCamera);
@@ -637,6 +637,9 @@ void LiveControlTest::pauseHoldsAgainstDeferredStarts()
     QCOMPARE(window->mode(), 1);
     QVERIFY(!window->controller()->isThreadStarted());
     emit window->controller()->checkPlay();
+    QCOMPARE(window->mode(), 1);
+    // The start-up load timer fires two seconds after the start stages, maybe after a pause.
+    window->windowsDidLoad();
     QCOMPARE(window->mode(), 1);
 
     QTest::keyClick(window.get(), Qt::Key_Space);

@@ -3,6 +3,7 @@
 #include "VideoTestFixtures.h"
 
 #include "App/VeridanCustom.h"
+#include "Platform/Capture/SyntheticDeviceRegistry.h"
 #include "TestSupport.h"
 #include "Video/LensCorrectionFile.h"
 #include "Video/LiveFrameProcessing.h"
@@ -11,6 +12,7 @@
 #include "View/ContrastAdjustmentVideo.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSettings>
 #include <QtTest>
 
@@ -78,6 +80,9 @@ private slots:
     void lostDeviceFailsOnce();
     void stopOfAnEndedThread();
     void stuckThreadFailsOnce();
+    void callsAfterTheStopDoNothing();
+    void silentDeviceStopsAndFrees_data();
+    void silentDeviceStopsAndFrees();
     void lensCorrectionOff();
     void lensCorrectionRefused_data();
     void lensCorrectionRefused();
@@ -250,6 +255,72 @@ void CaptureControllerTest::stuckThreadFailsOnce()
 
     grabber->releaseThread();
     QVERIFY(grabber->wait(10000));
+    delete controller;
+}
+
+// A window's deferred calls (a start, a resolution query) can reach the controller between
+// its stop and its removal.
+void CaptureControllerTest::callsAfterTheStopDoNothing()
+{
+    useSyntheticDevices(cameraYuyv);
+    auto *controller = new VeridanVideoHandler;
+    controller->initCamera(0);
+    controller->startTracking();
+    controller->stopCameraThread();
+    QVERIFY(!controller->frameGrabber());
+
+    controller->initCamera(0);
+    controller->initCamera(0, 640, 480);
+    controller->startTracking();
+    controller->stopTracking();
+    controller->stopThread();
+    controller->terminateCamera();
+    controller->killVideoCapture();
+    controller->setFrameWidth(640);
+    controller->setFrameHeight(480);
+    controller->setCameraAutoReconnect(true);
+    controller->videoPin();
+    controller->newAdjustment();
+    QVERIFY(!controller->isThreadStarted());
+    QVERIFY(!controller->hasSelectableResolution());
+    QVERIFY(controller->updateLensCorrection(false));
+    QVERIFY(!controller->updateLensCorrection(true));
+    QCOMPARE(controller->getFrameWidth(), 0);
+    controller->stopCameraThread();
+    QVERIFY(!controller->frameGrabber());
+    delete controller;
+}
+
+void CaptureControllerTest::silentDeviceStopsAndFrees_data()
+{
+    QTest::addColumn<int>("framesBeforeFreeze");
+    QTest::newRow("never delivers") << 0;
+    QTest::newRow("freezes after 5") << 5;
+}
+
+// A device that stops delivering but keeps its stream up: the stop neither waits for a
+// frame nor gives up, and both threads end before the grabber goes.
+void CaptureControllerTest::silentDeviceStopsAndFrees()
+{
+    QFETCH(int, framesBeforeFreeze);
+    useSyntheticDevices(cameraYuyv + QStringLiteral(",freeze=%1").arg(framesBeforeFreeze));
+    auto *controller = new VeridanVideoHandler;
+    QSignalSpy failures(controller, &VeridanVideoHandler::cameraClosingFailure);
+    controller->initCamera(0);
+    controller->startTracking();
+    QPointer<VeridanFrameGrabber> grabber = controller->frameGrabber();
+    QTRY_VERIFY(grabber->isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(SyntheticDeviceRegistry::instance().statistics(0).framesThisSetUp,
+                              framesBeforeFreeze, 20000);
+    {
+        DebugLineCounter lines;
+        controller->stopCameraThread();
+        QCOMPARE(lines.count(QStringLiteral("END")), 1);
+    }
+    QCOMPARE(failures.count(), 0);
+    QVERIFY(!grabber);
+    QVERIFY(!controller->frameGrabber());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete controller;
 }
 

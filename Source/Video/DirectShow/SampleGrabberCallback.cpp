@@ -4,6 +4,8 @@
 
 bool SampleGrabberCallback::setupBuffer(int width, int height)
 {
+    // Waits for a conversion under way: the buffers change only while none runs.
+    std::lock_guard<std::mutex> converting(conversion);
     if (bufferSetup || width <= 0 || height <= 0)
         return false;
     std::lock_guard<std::mutex> lock(criticalSection);
@@ -20,6 +22,7 @@ bool SampleGrabberCallback::setupBuffer(int width, int height)
 
 bool SampleGrabberCallback::SampleCB(const CaptureRawFrame &sample)
 {
+    std::lock_guard<std::mutex> converting(conversion);
     if (!bufferSetup)
         return true;
     if (!keepNewest) {

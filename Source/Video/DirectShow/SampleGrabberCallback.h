@@ -47,6 +47,8 @@ public:
     int bufferSize() const { return frameBytes; }
 
 private:
+    // Held by a conversion into incoming and by setupBuffer; taken before criticalSection.
+    std::mutex conversion;
     std::mutex criticalSection;
     std::condition_variable frameEvent;
     bool frameSignalled = false;  // the frame event: manual reset
