@@ -10,10 +10,14 @@
 #include "Capillaroscopy/Database/DEZNewCase.h"
 #include "Capillaroscopy/Database/DatabaseNamePrompt.h"
 #include "Capillaroscopy/Database/WriteTransaction.h"
+#include "Gallery/ExcelWorkbook.h"
+#include "Measurements/CsvWriter.h"
+#include "Measurements/VeridanMeasurementsHandler.h"
 
 #include "ui_openCaseDialog.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
@@ -25,6 +29,9 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSqlQueryModel>
+#include <QTemporaryFile>
+
+#include <stdexcept>
 
 namespace {
 
@@ -589,7 +596,114 @@ void DEZCaseGUI::ShowContextMenu(const QPoint &pos)
     qDebug() << "DEZCaseGUI::ShowContextMenu" << "END";
 }
 
+// --- export of the patient list --------------------------------------------------------
+
+namespace {
+
+const QString exportFolderKey = QStringLiteral("Patients/Excelfilesaveas");
+
+int exportBox(const QString &text, QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+{
+    QMessageBox box(QMessageBox::NoIcon, translated("Export Error!"), text, buttons);
+    CapillaroscopyBox::style(box, QIcon(), 90);
+    return box.exec();
+}
+
+// Without mandatory locks, a workbook counts as open while LibreOffice's lock file lies
+// beside it.
+bool isOpenInSpreadsheet(const QFileInfo &file)
+{
+    return QFileInfo::exists(file.absolutePath() + QStringLiteral("/.~lock.") + file.fileName() + QLatin1Char('#'));
+}
+
+// Tested without opening the target for writing, so a refused export leaves it whole.
+bool mayWrite(const QFileInfo &file)
+{
+    if (file.exists())
+        return file.isFile() && file.isWritable();
+    QTemporaryFile probe(file.absolutePath() + QStringLiteral("/.patientInfo-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace
+
 void DEZCaseGUI::saveAsExcel()
 {
     qDebug() << "DEZCaseGUI::saveAsExcel";
+    const auto store = mainStore();
+    const bool firstExport = !store->contains(exportFolderKey);
+    const QString path = CustomDialog::getFileName(this, translated("Export Excel As"),
+                                                   store->value(exportFolderKey).toString()
+                                                       + QStringLiteral("/patientInfo.xlsx"),
+                                                   translated("ExcelFile (*.xlsx)"), false);
+    if (firstExport)
+        store->setValue(exportFolderKey, path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
+    if (path.isEmpty())
+        return;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QFileInfo target(path);
+    if (isOpenInSpreadsheet(target) || !mayWrite(target)) {
+        QApplication::restoreOverrideCursor();
+        exportBox(translated("Failed to export Excel Sheet! Cannot write while the excel sheet is open!"));
+        return;
+    }
+    writeAsExcelFile(path);
+    QApplication::restoreOverrideCursor();
+}
+
+void DEZCaseGUI::writeAsExcelFile(const QString &path)
+{
+    qDebug() << "DEZCaseGUI::writeAsExcelFile" << path;
+    const QAbstractItemModel *model = ui->tableView->model();
+    bool written = true;
+    try {
+        ExcelWorkbook workbook(nullptr, false);
+        for (int k = 0; k < searchKeys.size(); ++k)
+            written = workbook.setCell(1, k + 2, searchKeys.at(k)) && written;
+        const int rows = model ? model->rowCount() : 0;
+        const int columns = model ? model->columnCount() : 0;
+        for (int j = 0; j < rows && written; ++j) {
+            for (int k = 0; k < columns; ++k)
+                written = workbook.setCell(j + 2, k + 1, model->index(j, k).data().toString()) && written;
+        }
+        // The path stays as given: "/" is this platform's separator.
+        written = written && workbook.saveAs(path);
+        if (written)
+            workbook.close();
+    } catch (const std::exception &failure) {
+        qDebug() << "DEZCaseGUI::writeAsExcelFile:" << failure.what();
+        written = false;
+    }
+    if (written)
+        return;
+    QApplication::restoreOverrideCursor();
+    if (exportBox(translated("Failed to export Excel Sheet! Probably excel is not installed!\n Would you like to export as CSV?"),
+                  QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok)
+        writeAsCSVFile(VeridanMeasurementsHandler::csvFileName(path));
+}
+
+void DEZCaseGUI::writeAsCSVFile(const QString &path)
+{
+    qDebug() << "DEZCaseGUI::writeAsCSVFile" << path;
+    const QAbstractItemModel *model = ui->tableView->model();
+    const QStringList keys = searchKeys;
+    QString error;
+    const bool written = CsvWriter::writeFile(path, ";", [model, &keys](CsvWriter &writer) {
+        writer << "";
+        for (const QString &key : keys)
+            writer << key.toStdString();
+        writer.endLine();
+        const int rows = model ? model->rowCount() : 0;
+        for (int j = 0; j < rows; ++j) {
+            for (int k = 0; k < model->columnCount(); ++k)
+                writer << model->index(j, k).data().toString().toStdString();
+            writer.endLine();
+        }
+    }, &error);
+    if (!written) {
+        qDebug() << "DEZCaseGUI::writeAsCSVFile failed:" << error;
+        exportBox(translated("Failed to export CSV Sheet!"));
+    }
 }

@@ -35,6 +35,11 @@ public:
 
     virtual void procedeDeletingCase(int caseId);
 
+    // The patient table's rows under the search keys, as a workbook the desktop then
+    // shows, or (offered when the workbook cannot be written) as a ";"-separated file.
+    void writeAsExcelFile(const QString &path);
+    void writeAsCSVFile(const QString &path);
+
 signals:
     void mainOpenCase(int id);
     void newCaseSignal();
