@@ -630,7 +630,9 @@ void VeridanMeasurementsHandler::releaseThreePointCircle(QGraphicsSceneMouseEven
     const int tool = VeridanMeasurementsSegment::CIRCLE3P_ACTION;
     const QPointF start = startPoint(event);
     if (!lastItemIncomplete(tool)) {
-        createItem<Veridan3PointCircleItem>(nextIndex(tool))->finishRendering(start);
+        // Finished circles of both kinds carry tool id 5 and share its numbering.
+        createItem<Veridan3PointCircleItem>(nextIndex(VeridanMeasurementsSegment::CIRCLE_ACTION))
+            ->finishRendering(start);
         return;
     }
     auto *circle = dynamic_cast<VeridanCircleItem *>(currentSegment());

@@ -1,3 +1,4 @@
+#include "ModalDialogs.h"
 #include "TestLengthItem.h"
 
 #include "TestSupport.h"
@@ -9,6 +10,7 @@
 #include "View/SceneItemInterface.h"
 #include "View/SceneServices.h"
 
+#include <QDialog>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
@@ -391,6 +393,8 @@ void ItemsCoreTest::servicesHandOverMarkers()
     QVERIFY(markers.contains(VeridanMeasurementsSegment::snapMarkerCircle()));
     QVERIFY(markers.contains(VeridanMeasurementsSegment::snapMarkerHLine()));
     QVERIFY(markers.contains(VeridanMeasurementsSegment::snapMarkerVLine()));
+    // The annotation text dialog, answered with Cancel: the text stays.
+    TestSupport::onModal<QDialog>([](QDialog *dialog) { dialog->reject(); });
     QString text = QStringLiteral("kept");
     QVERIFY(!services->askAnnotationText(text));
     QCOMPARE(text, QStringLiteral("kept"));

@@ -2,7 +2,6 @@
 #define QTEST_QPA_MOUSE_HANDLING // mouse moves reach an offscreen window
 
 #include "../measurement_scene/SceneViewFixture.h"
-#include "FiniteGeometry.h"
 
 #include "App/StartUp.h"
 #include "Measurements/Items/VeridanAngleItem.h"
@@ -19,41 +18,10 @@ struct DistanceAngleFixture : SceneViewFixture
 {
     DistanceAngleFixture() : SceneViewFixture(1920, 1080, QStringLiteral("mm"), 0.05, 1.0) {}
 
-    void useTool(int tool) { settings.activeTool = tool; }
     void clicks(const QList<QPointF> &points)
     {
         for (const QPointF &p : points)
             click(p);
-    }
-    QStringList row(const QString &tool) const
-    {
-        const int r = rowOf(tool);
-        if (r < 0)
-            return {};
-        return {cell(r, 0), cell(r, 1), cell(r, 2), cell(r, 3)};
-    }
-    template <typename Item> QList<Item *> itemsOf() const
-    {
-        QList<Item *> found;
-        for (VeridanMeasurementsSegment *item : scene->segments()) {
-            if (auto *typed = dynamic_cast<Item *>(item))
-                found.append(typed);
-        }
-        return found;
-    }
-    bool allFinite() const
-    {
-        for (VeridanMeasurementsSegment *item : scene->segments()) {
-            QList<QGraphicsLineItem *> lines;
-            for (QGraphicsItem *child : item->childItems()) {
-                if (auto *line = qgraphicsitem_cast<QGraphicsLineItem *>(child))
-                    lines.append(line);
-            }
-            auto *labelled = dynamic_cast<VeridanItemsGroup *>(item);
-            if (!labelled || !FiniteGeometry::isFinite(lines, labelled->labelItem(), item))
-                return false;
-        }
-        return true;
     }
 };
 
@@ -86,13 +54,13 @@ void ItemsDistanceAngleSceneTest::distancesAndAnglesAsAUserDrawsThem()
     const QList<VeridanSimpleLineItem *> lines = f.itemsOf<VeridanSimpleLineItem>();
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines.first()->labelItem()->toPlainText(), QStringLiteral("D1=10mm"));
-    QVERIFY(f.allFinite());
+    QVERIFY(f.allGeometryFinite());
 
     f.useTool(VeridanMeasurementsSegment::ANGLE2L_ACTION);
     f.clicks({QPointF(500, 500), QPointF(700, 500), QPointF(500, 300)});
     const QString first = QStringLiteral("\u03B11");
     QCOMPARE(f.row(first), (QStringList{first, "Angle", "90", degree}));
-    QVERIFY(f.allFinite());
+    QVERIFY(f.allGeometryFinite());
 
     // The three-point angle continues the same numbering.
     f.useTool(VeridanMeasurementsSegment::ANGLE3P_ACTION);
@@ -104,7 +72,7 @@ void ItemsDistanceAngleSceneTest::distancesAndAnglesAsAUserDrawsThem()
     for (VeridanAngleItem *angle : angles)
         QCOMPARE(angle->toolId(), int(VeridanMeasurementsSegment::ANGLE_ACTION));
     QCOMPARE(angles.at(1)->vertexPoint(), QPointF(900, 400));
-    QVERIFY(f.allFinite());
+    QVERIFY(f.allGeometryFinite());
 
     // "Delete" from the first angle's item menu renames the second.
     f.useTool(VeridanMeasurementsSegment::IDLE_ACTION);
@@ -141,7 +109,7 @@ void ItemsDistanceAngleSceneTest::distancesAndAnglesAsAUserDrawsThem()
     QVERIFY(std::abs(snapPoint.x() - 900) < 1e-9 || std::abs(snapPoint.y() - 400) < 1e-9);
     f.hover(twenty);
     QVERIFY(!marker->isVisible());
-    QVERIFY(f.allFinite());
+    QVERIFY(f.allGeometryFinite());
 
     QVERIFY(f.render(QStringLiteral("distance_angle.png")));
 }

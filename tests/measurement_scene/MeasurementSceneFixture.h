@@ -25,6 +25,14 @@
 
 #include <memory>
 
+// A key as the view forwards it to the scene.
+inline void sendSceneKey(QGraphicsScene *scene, QEvent::Type type, int key,
+                         Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent event(type, key, modifiers);
+    QCoreApplication::sendEvent(scene, &event);
+}
+
 class FakeMainWindow : public QObject, public PictureWindowHost, public MeasurementWindowHost
 {
 public:
@@ -174,13 +182,11 @@ struct SceneFixture
     }
     void keyPress(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent event(QEvent::KeyPress, key, modifiers);
-        QCoreApplication::sendEvent(scene.get(), &event);
+        sendSceneKey(scene.get(), QEvent::KeyPress, key, modifiers);
     }
     void keyRelease(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent event(QEvent::KeyRelease, key, modifiers);
-        QCoreApplication::sendEvent(scene.get(), &event);
+        sendSceneKey(scene.get(), QEvent::KeyRelease, key, modifiers);
     }
     // The platform's key for a standard action (Redo differs between desktops).
     void standardKey(QKeySequence::StandardKey action)

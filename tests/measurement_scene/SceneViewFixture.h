@@ -4,11 +4,14 @@
 // with QTest mouse events; define QTEST_QPA_MOUSE_HANDLING before including, so that
 // moves reach the offscreen window. At half size every even scene point is a view pixel.
 
+#include "FiniteGeometry.h"
 #include "MeasurementSceneFixture.h"
 #include "Measurements/Items/VeridanMeasurementsSegment.h"
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMenu>
@@ -132,6 +135,23 @@ struct SceneViewFixture
         QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier, at(p));
     }
 
+    // Keys go to the scene, as the view forwards them.
+    void keyPress(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        sendSceneKey(scene.get(), QEvent::KeyPress, key, modifiers);
+    }
+    void keyRelease(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        sendSceneKey(scene.get(), QEvent::KeyRelease, key, modifiers);
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        keyPress(key, modifiers);
+        keyRelease(key, modifiers);
+    }
+
+    void useTool(int tool) { settings.activeTool = tool; }
+
     QString cell(int row, int column) const
     {
         const QTableWidgetItem *item = window.table.item(row, column);
@@ -144,6 +164,55 @@ struct SceneViewFixture
                 return row;
         }
         return -1;
+    }
+    // The table row of a tool name: tool, parameter, value, unit; empty when there is none.
+    QStringList row(const QString &tool) const
+    {
+        const int r = rowOf(tool);
+        if (r < 0)
+            return {};
+        return {cell(r, 0), cell(r, 1), cell(r, 2), cell(r, 3)};
+    }
+    QStringList tableRows() const
+    {
+        QStringList rows;
+        for (int r = 0; r < window.table.rowCount(); ++r)
+            rows << QStringList{cell(r, 0), cell(r, 1), cell(r, 2), cell(r, 3)}.join(QLatin1Char('/'));
+        return rows;
+    }
+    // The scene's items of one kind, oldest first.
+    template <typename Item> QList<Item *> itemsOf() const
+    {
+        QList<Item *> found;
+        for (VeridanMeasurementsSegment *item : scene->segments()) {
+            if (auto *typed = dynamic_cast<Item *>(item))
+                found.append(typed);
+        }
+        return found;
+    }
+    // No NaN or infinity in any item: its scene rectangle and its children's positions
+    // and shapes (lines, ellipses, rectangles and paths).
+    bool allGeometryFinite() const
+    {
+        for (VeridanMeasurementsSegment *item : scene->segments()) {
+            if (!FiniteGeometry::isFinite(item->sceneBoundingRect()))
+                return false;
+            for (QGraphicsItem *child : item->childItems()) {
+                if (!FiniteGeometry::isFinite(child->pos()) || !FiniteGeometry::isFinite(child->boundingRect()))
+                    return false;
+                if (auto *line = qgraphicsitem_cast<QGraphicsLineItem *>(child)) {
+                    if (!FiniteGeometry::isFinite(line->line()))
+                        return false;
+                }
+                if (auto *path = qgraphicsitem_cast<QGraphicsPathItem *>(child)) {
+                    for (int i = 0; i < path->path().elementCount(); ++i) {
+                        if (!FiniteGeometry::isFinite(QPointF(path->path().elementAt(i))))
+                            return false;
+                    }
+                }
+            }
+        }
+        return true;
     }
     int rowsWithParameter(const QString &parameter) const
     {

@@ -184,13 +184,14 @@ void MeasurementUndoTest::deleteMeasurementsOfType()
 
     f.scene->deleteMeasurementsOfType(4);
     QCOMPARE(f.items().size(), 2);
-    QCOMPARE(f.items().at(0)->toolId(), 6);
-    QCOMPARE(f.items().at(1)->toolId(), 6);
+    // Finished three-point circles carry the circles' tool id.
+    QCOMPARE(f.items().at(0)->toolId(), 5);
+    QCOMPARE(f.items().at(1)->toolId(), 5);
     QCOMPARE(f.rowOf(QStringLiteral("L1")), -1);
     QCOMPARE(f.rowCount(), 4); // each circle: its Diameter and Area rows
     // The current item (the last circle) goes with its kind.
     QVERIFY(f.scene->currentItem());
-    f.scene->deleteMeasurementsOfType(6);
+    f.scene->deleteMeasurementsOfType(5);
     QVERIFY(f.items().isEmpty());
     QVERIFY(!f.scene->currentItem());
     QCOMPARE(f.rowCount(), 0);

@@ -1,5 +1,6 @@
 #include "Measurements/Items/ItemSceneServices.h"
 
+#include "Measurements/Items/AnnotationTextDialog.h"
 #include "Measurements/Items/VeridanAdjustableLine.h"
 #include "Measurements/Items/VeridanGaugeItem.h"
 #include "Measurements/Items/VeridanMeasurementsSegment.h"
@@ -15,9 +16,11 @@ ItemSceneServices::~ItemSceneServices()
         SceneServices::install(nullptr);
 }
 
-bool ItemSceneServices::askAnnotationText(QString &)
+bool ItemSceneServices::askAnnotationText(QString &text)
 {
-    return false;
+    bool accepted = false;
+    text = ::askAnnotationText(text, &accepted);
+    return accepted;
 }
 
 QList<QGraphicsItem *> ItemSceneServices::highlightMarkers()

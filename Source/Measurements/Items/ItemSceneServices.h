@@ -3,8 +3,8 @@
 #include "View/SceneServices.h"
 
 // The item family's side of the picture scenes' services: it hands the scenes the
-// three snap-marker items and makes their overlay items. The annotation dialog and the colour-counting window
-// belong to item kinds not built yet; until then they answer like Cancel and
+// three snap-marker items, makes their overlay items and asks for annotation texts. The
+// colour-counting window belongs to an item kind not built yet; until then it answers
 // "no window", which the scenes already handle.
 class ItemSceneServices : public SceneServices
 {

@@ -5,12 +5,13 @@
 
 class QGraphicsTextItem;
 
-// Stand-in for the annotation base, to be replaced by its own issue: a text label, no
-// value, no rows; undo hides the whole item.
+// Base of the annotations: a text label in the item colour, no calibration, no value,
+// no index and no rows; undo hides the whole item.
 class VeridanAnnotation : public VeridanMeasurementsSegment, public AnnotationItemInterface
 {
 public:
     VeridanAnnotation(QPen pen, QFont font, QBrush brush, QGraphicsScene *scene);
+    ~VeridanAnnotation() override;
 
     bool isLabelVisible() override { return false; }
     QList<MeasurementRow> getData() override { return {}; }
@@ -18,9 +19,17 @@ public:
     void redo() override;
     bool isUndone() override { return undone; }
 
-    void getAnnotationText(QString &text) override;
+    // The text as typed; the label shows it literally, a line break for a newline.
     void setAnnotationText(const QString &text) override;
+    void getAnnotationText(QString &text) override;
+    virtual void ignorePoint(QPointF) {}
+    virtual QColor annotationColor();
+
+    QGraphicsTextItem *labelItem() const { return label; }
 
 protected:
     QGraphicsTextItem *label;
+
+private:
+    QString text;
 };

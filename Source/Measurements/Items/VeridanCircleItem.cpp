@@ -137,21 +137,25 @@ void VeridanCircleItem::reDrawCircle(QPointF point)
     radius = distance(center.x(), center.y(), point.x(), point.y());
     setPos(0, 0);
     circle->setRect(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius);
+    writeFullLabel();
+    crossH->setLine(center.x() - 10, center.y(), center.x() + 10, center.y());
+    crossV->setLine(center.x(), center.y() - 10, center.x(), center.y() + 10);
+    placeLabel();
+    keepLabelInScene(label);
+}
 
+void VeridanCircleItem::writeFullLabel()
+{
     // One reading of the decimals setting for the whole label.
     const DecimalsSnapshot decimals;
     double v = 0.0;
     QString lengthUnit;
     scaleUnit(toUnits(radius), 1, v, lengthUnit);
     const double area = pi * v * v;
+    // A circle without radius has no unit: a "2" after its area's 0 would read "02".
+    const QString areaUnit = lengthUnit.isEmpty() ? QString() : lengthUnit + QLatin1Char('2');
     label->setHtml(labelHtml(name + QLatin1Char('=') + valueText(2 * v) + lengthUnit
-                             + QStringLiteral(",A=") + valueText(area) + lengthUnit
-                             + QLatin1Char('2')));
-
-    crossH->setLine(center.x() - 10, center.y(), center.x() + 10, center.y());
-    crossV->setLine(center.x(), center.y() - 10, center.x(), center.y() + 10);
-    placeLabel();
-    keepLabelInScene(label);
+                             + QStringLiteral(",A=") + valueText(area) + areaUnit));
 }
 
 bool VeridanCircleItem::checkNearestPoint(QPointF &point)

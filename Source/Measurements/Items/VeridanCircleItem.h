@@ -45,6 +45,8 @@ protected:
     // "name=D unit" with D written by the decimals setting, or in 6 significant digits.
     void writeDiameterLabel(bool automaticDigits);
     void placeLabel();
+    // "name=D unit,A=A' unit2" from the radius rounded as a length.
+    void writeFullLabel();
 
     QPointF center;
     QPointF dragAnchor;

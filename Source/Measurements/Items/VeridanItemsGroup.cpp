@@ -187,16 +187,6 @@ QString VeridanItemsGroup::valueText(double value)
     return QString::number(value, 'g', 6);
 }
 
-QString VeridanItemsGroup::labelHtml(const QString &text) const
-{
-    // Names may be user text (category names, annotations): escape them so that
-    // a "<" or "&" shows as itself.
-    const QString escaped = text.toHtmlEscaped();
-    return QStringLiteral("<div style='background-color: rgba(231,231,231,")
-        + QString::number(labelBackgroundAlpha) + QStringLiteral(");color:")
-        + brush.color().name() + QStringLiteral("'>") + escaped + QStringLiteral("</div>");
-}
-
 QString VeridanItemsGroup::valueLabelHtml(double value, const QString &valueUnit) const
 {
     return labelHtml(name + QLatin1Char('=') + valueText(value) + valueUnit);

@@ -63,8 +63,6 @@ public:
     static int automaticDecimals(double value, const QString &unit);
     // A value already rounded by scaleUnit, written for a label.
     static QString valueText(double value);
-    // The value label's HTML around text, in the brush colour.
-    QString labelHtml(const QString &text) const;
     // "name=valueunit" in the label's HTML.
     QString valueLabelHtml(double value, const QString &valueUnit) const;
 

@@ -425,3 +425,17 @@ bool VeridanMeasurementsSegment::snapToOwnSegment(QPointF a, QPointF b, QPointF 
     markSnapPoint(scenePoint, foot == a || foot == b);
     return true;
 }
+
+QString VeridanMeasurementsSegment::labelHtml(const QString &text) const
+{
+    // Names may be user text (category names, annotations): escape them so that
+    // a "<" or "&" shows as itself.
+    return labelFrame(text.toHtmlEscaped());
+}
+
+QString VeridanMeasurementsSegment::labelFrame(const QString &html) const
+{
+    return QStringLiteral("<div style='background-color: rgba(231,231,231,")
+        + QString::number(labelBackgroundAlpha) + QStringLiteral(");color:")
+        + brush.color().name() + QStringLiteral("'>") + html + QStringLiteral("</div>");
+}

@@ -101,6 +101,11 @@ public:
     void setDeselected() override;
     void reapplySelection();
 
+    // The value label's HTML around text, shown as typed, in the brush colour.
+    QString labelHtml(const QString &text) const;
+    // The same frame around HTML that is already escaped.
+    QString labelFrame(const QString &html) const;
+
     static QString toolActionName(int id);
     static QPointF projectPointOnLine(double x1, double y1, double x2, double y2,
                                       double px, double py);

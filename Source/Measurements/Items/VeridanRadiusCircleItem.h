@@ -2,14 +2,26 @@
 
 #include "Measurements/Items/VeridanCircleItem.h"
 
-// Stand-in for the circle by centre and radius (tool id 5, drawn with tool 7), to be
-// replaced by its own issue.
+class QGraphicsLineItem;
+
+// The circle drawn by one drag (tool 7, tool id 5): the press point lies on the circle
+// and the pointer is its centre, joined by a radius line while the drag lasts.
 class VeridanRadiusCircleItem : public VeridanCircleItem
 {
 public:
     VeridanRadiusCircleItem(QPen pen, QFont font, QBrush brush, int index, QGraphicsScene *scene);
+    ~VeridanRadiusCircleItem() override;
 
     void initiateRendering(QPointF point) override;
     void renderScene(QPointF point) override;
     void finishRendering(QPointF point) override;
+
+    void updateCircle(QPointF start, QPointF centre);
+
+    QPointF startPoint() const { return start; }
+    bool hasRadiusLine() const { return radiusLine != nullptr; }
+
+private:
+    QPointF start;
+    QGraphicsLineItem *radiusLine = nullptr;
 };
