@@ -335,6 +335,8 @@ void DEZMainWindow::connectFingerBox()
     connect(fingerBox->captureImageButton, &QToolButton::clicked, this, &VeridanMainWindow::captureImageClicked,
             unique);
     connect(fingerBox, &DEZFingerWidgets::signalFingerClicked, this, &VeridanMainWindow::disableFingerFlags, unique);
+    connect(fingerBox->captureVideoButton, &QToolButton::toggled, this, &VeridanMainWindow::recordVideo, unique);
+    connect(fingerBox->timeLapseButton, &QToolButton::toggled, this, &VeridanMainWindow::recordLapseVideo, unique);
     // The controller's slots are reached by name: it is known here only by its interface.
     if (QWidget *controller = capiController ? capiController->widget() : nullptr) {
         connect(fingerBox, SIGNAL(signalNailbuttonClicked(QString)), controller, SLOT(changePosition(QString)), unique);

@@ -100,12 +100,6 @@ bool MainWindowCameraControls::checkDisplay() { return true; }
 void MainWindowCameraControls::disconnectCameraControls() {}
 void MainWindowCameraControls::resetAutoCalibrationError() {}
 void MainWindowCameraControls::enableFocusStackingGUI(bool) {}
-void MainWindowCameraControls::enableRecording() {}
-void MainWindowCameraControls::stopVideoRecording() {}
-void MainWindowCameraControls::recordVideo(bool) {}
-void MainWindowCameraControls::recordLapseVideo(bool) {}
-void MainWindowCameraControls::enableLapseRecording() {}
-void MainWindowCameraControls::stopLapseRecording() {}
 void MainWindowCameraControls::cameraFailure() {}
 void MainWindowCameraControls::changeCameraSettings() {}
 void MainWindowCameraControls::setAutoMagnification(double, double, const QString &) {}

@@ -3,15 +3,19 @@
 #include "MainWindow/CameraRestartGate.h"
 #include "App/VeridanCameraPreferences.h"
 #include "MainWindow/MainwindowMeasurements.h"
+#include "MainWindow/RecordingHandOver.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+class CameraCaptureBox;
 class CameraControls;
 class LiveSideWindow;
 class QCloseEvent;
 class QSplashScreen;
+class QToolButton;
 class QWidget;
 
 // The camera layer: the most derived class, the one start-up constructs. Its
@@ -184,4 +188,37 @@ protected:
     bool cameraSettingsMode = false;
     bool focusStackingMode = false;
     // ---- end of live video ---------------------------------------------------------
+
+    // ---- Recording control (MainWindowCameraControlsRecording.cpp) -----------------
+    // The box whose buttons and clock a new recording uses: the finger box in a case.
+    CameraCaptureBox *recordingBox() const;
+    // The "Videos" folder of the database folder, made when missing; empty without one.
+    QString prepareVideosFolder() const;
+    QString examinationStem() const;
+    // What the writer puts the date, the time and ".avi" after.
+    QString recordingPrefix(const QString &videosFolder) const;
+    bool examinationSignedForRecording() const;
+    // "Video Compression" of the Preferences, 0 to 3.
+    int recordingQuality() const;
+    void showRecordingMessage(const QString &text, bool programIcon);
+    void refuseSignedRecording(QToolButton *button, bool &failedFlag);
+    void startVideoRecording();
+    void endVideoRecording();
+    void startLapseRecording();
+    void endLapseRecording();
+    // The finished file to the examination, else the strip reloads the work folder.
+    void handOverRecording();
+
+    // Set by a start that failed or was refused: the toggled(false) of unchecking the
+    // button then stops nothing.
+    bool videoRecordFailed = false;
+    bool lapseRecordFailed = false;
+    bool videoRecordingActive = false;
+    bool lapseRecordingActive = false;
+    // The box each running recording was started from.
+    QPointer<CameraCaptureBox> videoBox;
+    QPointer<CameraCaptureBox> lapseBox;
+    RecordingHandOver videoHandOver;
+    RecordingHandOver lapseHandOver;
+    // ---- end of recording control --------------------------------------------------
 };

@@ -2,6 +2,7 @@
 #include "MainWindow/MainWindowCameraControls.h"
 
 #include "App/CameraCaptureBox.h"
+#include "App/DEZFingerWidgets.h"
 #include "App/DeviceNames.h"
 #include "App/ZaruzaveButtons.h"
 #include "App/Logger.h"
@@ -62,12 +63,14 @@ void MainWindowCameraControls::waitProcessingEvents(int ms)
 // Turning a record button off ends its recording.
 void MainWindowCameraControls::stopRecordingsWithWait()
 {
-    if (!captureBox)
-        return;
-    for (QToolButton *button : {captureBox->captureVideoButton, captureBox->timeLapseButton}) {
-        if (button && button->isChecked()) {
-            button->setChecked(false);
-            waitProcessingEvents(1000);
+    for (CameraCaptureBox *box : {captureBox.get(), static_cast<CameraCaptureBox *>(fingerBox)}) {
+        if (!box)
+            continue;
+        for (QToolButton *button : {box->captureVideoButton, box->timeLapseButton}) {
+            if (button && button->isChecked()) {
+                button->setChecked(false);
+                waitProcessingEvents(1000);
+            }
         }
     }
 }

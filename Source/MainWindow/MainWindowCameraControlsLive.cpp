@@ -620,5 +620,7 @@ void MainWindowCameraControls::closeEvent(QCloseEvent *event)
 {
     // From here on a camera closing failure ends the program quietly.
     closing = true;
+    recordVideo(false);
+    recordLapseVideo(false);
     MainwindowMeasurements::closeEvent(event);
 }

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -370,9 +371,12 @@ void LiveControlTest::pauseWhenNotLiveOnlyEndsRecordings()
     const QString playText = window->form()->actionPlay->text();
     const int setUps = setUpsOfFirstDevice();
     const QList<CameraCaptureBox *> boxes{window->box(), window->finger()};
+    // Checked as a running recording leaves them; no recording is started here.
     for (CameraCaptureBox *box : boxes) {
-        box->captureVideoButton->setChecked(true);
-        box->timeLapseButton->setChecked(true);
+        for (QToolButton *button : {box->captureVideoButton, box->timeLapseButton}) {
+            const QSignalBlocker quiet(button);
+            button->setChecked(true);
+        }
     }
     window->pauseVideo();
     for (CameraCaptureBox *box : boxes) {

@@ -227,7 +227,8 @@ bool VeridanVideoView::initializeVideo(QString pathPrefix, int width, int height
                                        int qualityLevel)
 {
     qDebug() << "VeridanVideoView::initializeVideo" << QStringLiteral("%1x%2").arg(width).arg(height);
-    QSharedPointer<VeridanVideoWrite> recorder(new VeridanVideoWrite, &QObject::deleteLater);
+    QSharedPointer<VeridanVideoWrite> recorder(
+        videoRecorderFactory ? videoRecorderFactory() : new VeridanVideoWrite, &QObject::deleteLater);
     if (!recorder->initializeVideo(pathPrefix, width, height, measuredFps, qualityLevel)) {
         refuseRecording(width, height);
         return false;
@@ -304,6 +305,11 @@ void VeridanVideoView::clearVideoWrite(QObject *destroyed)
     QMutexLocker lock(&viewLock);
     if (videoWriter.data() == destroyed)
         videoWriter.reset();
+}
+
+void VeridanVideoView::setVideoRecorderFactory(VideoRecorderFactory factory)
+{
+    videoRecorderFactory = std::move(factory);
 }
 
 // ---- time-lapse recording

@@ -34,6 +34,7 @@ class VeridanVideoView : public VeridanViewHandler
 
 public:
     using LapseRecorderFactory = std::function<VeridanIntervalDisplay *()>;
+    using VideoRecorderFactory = std::function<VeridanVideoWrite *()>;
 
     // Neither the scene nor the label is owned.
     VeridanVideoView(VeridanLiveScene *scene, QLabel *fpsLabel);
@@ -64,6 +65,8 @@ public:
 
     // How initializeLapse makes its recorder; tests hand in their own.
     void setLapseRecorderFactory(LapseRecorderFactory factory);
+    // How initializeVideo makes its recorder; tests hand in their own (a fixed clock).
+    void setVideoRecorderFactory(VideoRecorderFactory factory);
 
     int framesPerSecond() const { return measuredFps; }
     bool hasShownAFrame() const { return firstFrameShown; }
@@ -125,5 +128,6 @@ private:
     int averagingCount = 4;
     mutable QMutex viewLock;
     LapseRecorderFactory lapseRecorderFactory;
+    VideoRecorderFactory videoRecorderFactory;
     std::shared_ptr<std::atomic<int>> waitingFrames;
 };
