@@ -3,7 +3,7 @@
 
 find_path(VERIDAN_OPENCV_INCLUDE opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
 foreach(module core imgproc imgcodecs calib3d features2d flann stitching video highgui
-       xphoto)
+       xphoto quality)
     find_library(VERIDAN_OPENCV_${module} opencv_${module})
     if(VERIDAN_OPENCV_${module})
         add_library(OpenCV::${module} SHARED IMPORTED GLOBAL)

@@ -119,4 +119,15 @@ cv::Mat rulerPicture(const RulerOptions &options)
     return picture;
 }
 
+DifferencePair differencePair(cv::Size size, int shift, unsigned seed)
+{
+    DifferencePair pair;
+    pair.first = alignmentTexture(size, seed);
+    const int side = size.width / 20;
+    pair.patch = cv::Rect(size.width * 5 / 8, size.height / 2, side, side);
+    pair.second = pair.first.clone();
+    pair.first(pair.patch + cv::Point(shift, 0)).copyTo(pair.second(pair.patch));
+    return pair;
+}
+
 } // namespace ImagingFixtures

@@ -46,4 +46,14 @@ struct RulerOptions
 };
 cv::Mat rulerPicture(const RulerOptions &options = {});
 
+// A seeded texture and a copy into which a patch of the texture itself (a twentieth of the
+// width square: 40 x 40 at 800 x 600) is pasted `shift` pixels off its place: the same
+// picture but for that patch.
+struct DifferencePair
+{
+    cv::Mat first, second;
+    cv::Rect patch;
+};
+DifferencePair differencePair(cv::Size size = {800, 600}, int shift = 3, unsigned seed = 23);
+
 } // namespace ImagingFixtures
