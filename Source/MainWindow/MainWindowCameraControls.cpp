@@ -56,6 +56,11 @@ MainWindowCameraControls::MainWindowCameraControls(QWidget *parent)
 MainWindowCameraControls::~MainWindowCameraControls()
 {
     layerDestroying = true;
+    if (cameraControls) {
+        QObject::disconnect(cameraControls, nullptr, this, nullptr);
+        delete cameraControls;
+        cameraControls = nullptr;
+    }
     delete cameraSearchSplash;
     cameraSearchSplash = nullptr;
     if (captureController) {
@@ -87,9 +92,7 @@ bool MainWindowCameraControls::resolutionSelectable() const
 void MainWindowCameraControls::updateVideoAdjustment() {}
 void MainWindowCameraControls::addPresetWidget(bool) {}
 void MainWindowCameraControls::saveFocusStackingImage(const QImage &) {}
-void MainWindowCameraControls::openCameraSettings() {}
 bool MainWindowCameraControls::checkLensCorrection(bool) { return false; }
-void MainWindowCameraControls::hideCameraControlWidgets() {}
 void MainWindowCameraControls::saveCalibrationSettings() {}
 void MainWindowCameraControls::hideCameraPanelControls(bool) {}
 void MainWindowCameraControls::updateAutoCalibrationError() {}
@@ -97,16 +100,13 @@ double MainWindowCameraControls::getCalibrationErrorFactor() { return 1.0; }
 void MainWindowCameraControls::readCameraValues() {}
 void MainWindowCameraControls::scaleCalibrationToFrameWidth() {}
 bool MainWindowCameraControls::checkDisplay() { return true; }
-void MainWindowCameraControls::disconnectCameraControls() {}
 void MainWindowCameraControls::resetAutoCalibrationError() {}
 void MainWindowCameraControls::enableFocusStackingGUI(bool) {}
-void MainWindowCameraControls::cameraFailure() {}
 void MainWindowCameraControls::changeCameraSettings() {}
 void MainWindowCameraControls::setAutoMagnification(double, double, const QString &) {}
 void MainWindowCameraControls::processAutomatedFocusStacking() {}
 void MainWindowCameraControls::initializeautomatedFS() {}
 void MainWindowCameraControls::automateFocusStacking() {}
-void MainWindowCameraControls::cameraSettings(bool) {}
 void MainWindowCameraControls::focusStacking(bool) {}
 void MainWindowCameraControls::changeFocus(bool nearer)
 {

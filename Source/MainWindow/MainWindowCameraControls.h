@@ -12,6 +12,8 @@
 
 class CameraCaptureBox;
 class CameraControls;
+class FocusStackingWidget;
+class QAbstractButton;
 class LiveSideWindow;
 class QCloseEvent;
 class QSplashScreen;
@@ -188,6 +190,42 @@ protected:
     bool cameraSettingsMode = false;
     bool focusStackingMode = false;
     // ---- end of live video ---------------------------------------------------------
+
+    // ---- Serial camera controls (MainWindowCameraControlsSerial.cpp) ---------------
+public:
+    // Ends the search: places the panel and the preset bar, or asks about another camera.
+    void updateCameraControlsGUI();
+    void getCameraControlsHelp();
+    // Writes its trace line only.
+    void detectAnomaly();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    // The making of the camera control; tests hand in their own.
+    virtual CameraControls *createCameraControls(QAbstractButton *lensCorrectionButton);
+    enum class CameraRequest { None, Connect, Disconnect, DisconnectAll };
+    bool deferWhileBusy(CameraRequest request);
+    void runCameraRequest(CameraRequest request);
+    void connectCameraSettings();
+    void disconnectCameraSettings();
+    void disconnectAllCameraControls();
+    void setCameraButtonConnected(bool connected);
+    void pauseReconnectionAndSettle();
+    void connectPictureSignals();
+    void placeCameraWidgets();
+    void removeCameraWidgets();
+    void askForExternalProperties();
+    bool showCameraDialogUnlocked();
+    void showAutomatedStackingButtons(FocusStackingWidget *stacking, bool shown);
+    void dropCameraControls();
+    // Stand-in until the automatic calibration: removes nothing yet.
+    void removeAutoCalibration() {}
+
+    bool cameraRequestRunning = false;
+    CameraRequest queuedCameraRequest = CameraRequest::None;
+    // The control whose failure was reported; its repeats are dropped.
+    QPointer<CameraControls> failureReportedFor;
+    // ---- end of serial camera controls ---------------------------------------------
 
     // ---- Recording control (MainWindowCameraControlsRecording.cpp) -----------------
     // The box whose buttons and clock a new recording uses: the finger box in a case.

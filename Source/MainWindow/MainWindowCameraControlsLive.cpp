@@ -561,6 +561,7 @@ void MainWindowCameraControls::cameraSettingsControlsEnabled()
     log(QStringLiteral("start"), "MainWindowCameraControls::cameraSettingsControlsEnabled", __LINE__);
     QCoreApplication::processEvents();
     disableZoomControls();
+    updateCameraControlsGUI();
     if (captureController)
         captureController->setCameraAutoReconnect(true);
     if (!focusStackingMode)

@@ -1,0 +1,243 @@
+#include "App/HelpLauncher.h"
+#include "App/VeridanCustom.h"
+#include "App/ZaruzaveButtons.h"
+#include "Camera/CameraControls.h"
+#include "Camera/Presets.h"
+#include "Camera/VeridanCameraControls.h"
+#include "MainWindow/FullVersionMenu.h"
+#include "MainWindow/MainWindowCameraControls.h"
+#include "Platform/Serial/SerialDeviceMap.h"
+#include "Platform/Serial/SerialPortEnumerator.h"
+#include "CameraSimulator.h"
+#include "TestSupport.h"
+#include "ui_MainWindowCameraControls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+class ProbeWindow : public MainWindowCameraControls
+{
+public:
+    int made = 0;
+    CameraControls *control() const { return cameraControls; }
+    bool connectedMode() const { return cameraSettingsMode; }
+    FullVersionMenu *menu() const { return sideMenu.get(); }
+    Ui_MainWindowCameraControls *form() const { return ui.get(); }
+    QSplashScreen *splash() const { return cameraSearchSplash; }
+
+protected:
+    CameraControls *createCameraControls(QAbstractButton *lensCorrectionButton) override
+    {
+        ++made;
+        return MainWindowCameraControls::createCameraControls(lensCorrectionButton);
+    }
+};
+
+class RecordingHelp : public HelpLauncher
+{
+public:
+    QStringList requests;
+    bool openTopic(const QString &helpFile, const QString &topic) override
+    {
+        requests << helpFile + QLatin1Char('|') + topic;
+        return true;
+    }
+};
+
+// Answers every message box with the given button and keeps titles and texts.
+class MessageWatcher
+{
+public:
+    explicit MessageWatcher(QMessageBox::StandardButton answer)
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this, answer] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (box && box->isVisible()) {
+                    seen << box->windowTitle() + QLatin1Char('|') + box->text();
+                    QAbstractButton *button = box->button(answer);
+                    if (button)
+                        button->click();
+                    else
+                        box->done(answer);
+                }
+            }
+        });
+        timer.start();
+    }
+    QStringList seen;
+
+private:
+    QTimer timer;
+};
+
+bool sentInquiry(const CameraSimulator &camera)
+{
+    for (const CameraSimulator::LogEntry &entry : camera.log()) {
+        if (entry.fromClient && entry.bytes.startsWith(QByteArray::fromHex("810904")))
+            return true;
+    }
+    return false;
+}
+
+void rightPress(QWidget *button)
+{
+    QTest::mousePress(button, Qt::RightButton);
+}
+
+} // namespace
+
+class CameraControlsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void connectsToTheSimulatedCamera();
+    void noCameraAnsweredNo();
+    void secondPressDuringTheWaitIsDeferred();
+    void helpOpensTheCameraTopic();
+
+private:
+    void makeWindow();
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<CameraSimulator> camera;
+    std::unique_ptr<ProbeWindow> window;
+    RecordingHelp help;
+};
+
+void CameraControlsWindowTest::initTestCase()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    HelpLauncher::install(&help);
+}
+
+void CameraControlsWindowTest::init()
+{
+    std::unique_ptr<QSettings>(VeridanCustom::createMainStore())->clear();
+    folder = std::make_unique<QTemporaryDir>();
+    help.requests.clear();
+    qputenv(SerialPortEnumerator::portsVariable, QByteArray());
+}
+
+void CameraControlsWindowTest::cleanup()
+{
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (camera)
+        camera->stop();
+    camera.reset();
+    qunsetenv(SerialPortEnumerator::portsVariable);
+    SerialDeviceMap::clear();
+}
+
+void CameraControlsWindowTest::makeWindow()
+{
+    window = std::make_unique<ProbeWindow>();
+    window->readSettings();
+    window->resize(1280, 800);
+    window->show();
+}
+
+void CameraControlsWindowTest::connectsToTheSimulatedCamera()
+{
+    camera = std::make_unique<CameraSimulator>(QStringLiteral("P70"));
+    QVERIFY(camera->start(folder->filePath(QStringLiteral("cam"))));
+    qputenv(SerialPortEnumerator::portsVariable, ("COM3=" + camera->devicePath()).toLocal8Bit());
+    makeWindow();
+    MessageWatcher messages(QMessageBox::Ok);
+    ZaruzaveButtons *button = window->menu()->cameraControlsButton;
+
+    rightPress(button);
+    QVERIFY(window->control());
+    QVERIFY(window->splash()->isVisible());
+    QVERIFY(button->isChecked());
+    QVERIFY(!button->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(window->connectedMode(), 30000);
+    QVERIFY(!window->splash()->isVisible());
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->toolTip(), QString("Mouse Right Click: Disconnect\nMouse Left Click: Show Camera Controls Dialog"));
+    QCOMPARE(window->form()->verticalLayout_4->itemAt(0)->widget(), static_cast<QWidget *>(window->control()->panel));
+    QVERIFY(window->form()->horizontalLayout->indexOf(window->control()->presets) >= 0);
+    QVERIFY(window->form()->actionMeasurement_Display->isChecked());
+    QVERIFY(window->menu()->distortionCorrectionButton->isChecked());
+    // The camera was found over the link and its values inquired.
+    QVERIFY(sentInquiry(*camera));
+    QVERIFY(messages.seen.isEmpty());
+    window->grab().save(TestSupport::outputFolder() + "/camera_controls.png");
+
+    // The facade repeats its failure: one box, one disconnect.
+    for (int repeat = 0; repeat < 3; ++repeat)
+        emit window->control()->cameraSignalFailure();
+    QCOMPARE(messages.seen,
+             QStringList{"Camera Failure!|Camera failed to respond! Try reconnecting the serial port!"});
+    QVERIFY(window->connectedMode());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->control(), 5000);
+    QVERIFY(!window->connectedMode());
+    QVERIFY(!button->isChecked());
+    QCOMPARE(button->toolTip(), QString("Camera Controls"));
+    QVERIFY(!window->menu()->distortionCorrectionButton->isChecked());
+    QCOMPARE(window->made, 1);
+}
+
+void CameraControlsWindowTest::noCameraAnsweredNo()
+{
+    makeWindow();
+    MessageWatcher messages(QMessageBox::No);
+    ZaruzaveButtons *button = window->menu()->cameraControlsButton;
+    const int leftColumn = window->form()->verticalLayout_4->count();
+    rightPress(button);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.seen.size(), 1, 30000);
+    QCOMPARE(messages.seen.first(),
+             QString("No VERIDAN Camera!|No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ). Do you want to open an "
+                     "external camera properties window?"));
+    QTRY_VERIFY(!window->control());
+    QVERIFY(!window->connectedMode());
+    QVERIFY(!button->isChecked());
+    QVERIFY(button->isEnabled());
+    QVERIFY(!window->splash()->isVisible());
+    QCOMPARE(window->form()->verticalLayout_4->count(), leftColumn);
+    QVERIFY(!window->menu()->distortionCorrectionButton->isChecked());
+}
+
+void CameraControlsWindowTest::secondPressDuringTheWaitIsDeferred()
+{
+    makeWindow();
+    MessageWatcher messages(QMessageBox::No);
+    ZaruzaveButtons *button = window->menu()->cameraControlsButton;
+    // Arrives inside the first press's wait.
+    QTimer::singleShot(20, window.get(), [button] { rightPress(button); });
+    rightPress(button);
+    QCOMPARE(window->made, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.seen.size(), 1, 30000);
+    QTRY_VERIFY(!window->control());
+    QCOMPARE(window->made, 1);
+    QVERIFY(!button->isChecked());
+}
+
+void CameraControlsWindowTest::helpOpensTheCameraTopic()
+{
+    makeWindow();
+    window->getCameraControlsHelp();
+    QCOMPARE(help.requests, QStringList{"VeridanHelp|SettinguptheCameraandtheLens.htm"});
+    QVERIFY(!HelpLauncher::topicFile("VeridanHelp", "SettinguptheCameraandtheLens.htm").isEmpty());
+}
+
+QTEST_MAIN(CameraControlsWindowTest)
+#include "tst_cameracontrolswindow.moc"
