@@ -6,9 +6,11 @@ if(VERIDAN_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${VERIDAN_CCACHE}")
 endif()
 
+# Sanitizer reports need only line tables; full debug info made every test executable
+# about 140 MB, which fills the disk and slows linking on small CI machines.
 if(VERIDAN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
-                        -fno-omit-frame-pointer)
+                        -fno-omit-frame-pointer -g1)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -25,7 +27,7 @@ if(VERIDAN_TSAN)
     if(VERIDAN_SANITIZE)
         message(FATAL_ERROR "VERIDAN_TSAN and VERIDAN_SANITIZE cannot be combined")
     endif()
-    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -g1)
     add_link_options(-fsanitize=thread)
     set(VERIDAN_TSAN_OPTIONS
         "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:second_deadlock_stack=1:history_size=4;")
