@@ -9,6 +9,7 @@
 #include "Platform/Capture/SyntheticDeviceList.h"
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
 #include "Video/DirectShow/DirectShowCapture.h"
+#include "StdoutCapture.h"
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -21,43 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Sends the process's standard output into a file while it lives.
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        file.open();
-        saved = dup(STDOUT_FILENO);
-        dup2(file.handle(), STDOUT_FILENO);
-    }
-    ~StdoutCapture() { restore(); }
-
-    // Puts standard output back and returns what was written meanwhile.
-    QString finish()
-    {
-        restore();
-        QFile written(file.fileName());
-        written.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(written.readAll());
-    }
-
-private:
-    void restore()
-    {
-        if (saved < 0)
-            return;
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
-        close(saved);
-        saved = -1;
-    }
-
-    QTemporaryFile file;
-    int saved = -1;
-};
 
 // The synthetic device list for one test.
 class SyntheticDevices

@@ -1,12 +1,13 @@
 // livedemo [--device N] [--seconds S] [--record PREFIX] [--screenshot FILE]
-//          [--grid N] [--cross] [--scale-bar CAL,UNIT]
+//          [--grid N] [--cross] [--scale-bar CAL,UNIT] [--properties]
 //
 // Shows live video of capture device N for S seconds in the live view, as the main window
 // does: controller frames go to the view, which draws them and counts the frame rate. With
 // --record it records from the second second to the end into PREFIX<date_time>.avi; with
 // --screenshot it saves a picture of the window at the end. Prints the last frame-rate text.
 // --grid, --cross and --scale-bar lay the grid of N pixels, the crosshair and the scale bar
-// of CAL units per pixel (for example 0.01,mm) over the picture.
+// of CAL units per pixel (for example 0.01,mm) over the picture. --properties opens the
+// device's "Device Properties" over the window after a second.
 
 #include "App/StartUp.h"
 #include "Video/DirectShow/DirectShowCapture.h"
@@ -85,7 +86,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption scaleBar(QStringLiteral("scale-bar"),
                                       QStringLiteral("Scale bar for CAL units per pixel."),
                                       QStringLiteral("CAL,UNIT"));
-    parser.addOptions({device, seconds, record, screenshot, grid, cross, scaleBar});
+    const QCommandLineOption properties(QStringLiteral("properties"),
+                                        QStringLiteral("Open the device's properties over the window."));
+    parser.addOptions({device, seconds, record, screenshot, grid, cross, scaleBar, properties});
     parser.process(application);
 
     bool ok = false;
@@ -146,6 +149,12 @@ int main(int argc, char *argv[])
                      Qt::DirectConnection);
     controller.initCamera(index);
     controller.startTracking();
+
+    if (parser.isSet(properties)) {
+        QTimer::singleShot(1000, &window, [&controller, &window] {
+            controller.showDeviceProperties(int(window.winId()));
+        });
+    }
 
     const int recordStartMs = runSeconds >= 3 ? 2100 : 1100;
     QElapsedTimer recordClock;

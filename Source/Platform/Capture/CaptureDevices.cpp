@@ -1,6 +1,8 @@
 #include "Platform/Capture/CaptureDevices.h"
 
+#include "Platform/Capture/SyntheticCaptureControls.h"
 #include "Platform/Capture/SyntheticCaptureStream.h"
+#include "Platform/Capture/V4l2Controls.h"
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
 #include "Platform/Capture/V4l2CaptureStream.h"
 
@@ -28,6 +30,18 @@ std::unique_ptr<CaptureStream> CaptureDevices::open(const CaptureDeviceInfo &dev
     for (const SyntheticDevice &description : registry.availableDevices()) {
         if (description.position == device.syntheticPosition)
             return std::make_unique<SyntheticCaptureStream>(description, key);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<CaptureControls> CaptureDevices::openControls(const CaptureDeviceInfo &device)
+{
+    if (device.syntheticPosition < 0)
+        return V4l2Controls::open(device.path);
+    const std::string key = SyntheticDeviceRegistry::variableText();
+    for (const SyntheticDevice &description : SyntheticDeviceRegistry::instance().availableDevices()) {
+        if (description.position == device.syntheticPosition)
+            return std::make_unique<SyntheticCaptureControls>(description, key);
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Capture/CaptureControls.h"
 #include "Platform/Capture/CaptureStream.h"
 #include "Platform/Capture/SyntheticDeviceList.h"
 
@@ -15,4 +16,6 @@ public:
     static std::vector<CaptureDeviceInfo> enumerate(std::vector<SyntheticDeviceList::Problem> *problems = nullptr);
     // Opens the device of an enumeration; null when it is gone or cannot be opened.
     static std::unique_ptr<CaptureStream> open(const CaptureDeviceInfo &device);
+    // The device's controls through a handle of their own; null when it is gone.
+    static std::unique_ptr<CaptureControls> openControls(const CaptureDeviceInfo &device);
 };

@@ -1,5 +1,6 @@
 #include "Platform/Capture/SyntheticCaptureStream.h"
 
+#include "Platform/Capture/SyntheticCaptureControls.h"
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
 
 #include <algorithm>
@@ -160,7 +161,7 @@ CaptureStream::Event SyntheticCaptureStream::next(int timeoutMs)
     nextFrameDue = std::max(nextFrameDue, now) + std::chrono::microseconds(1000000 / description.fps);
 
     ++frameNumber;
-    generator.render(frameNumber, buffer);
+    generator.render(frameNumber, buffer, SyntheticCaptureControls::brightnessShift(description, variableKey));
     const bool jpeg = format.fourcc == V4L2_PIX_FMT_MJPEG || format.fourcc == V4L2_PIX_FMT_JPEG;
     if (jpeg && description.corruptEvery > 0 && frameNumber % uint32_t(description.corruptEvery) == 0)
         makeGarbage();

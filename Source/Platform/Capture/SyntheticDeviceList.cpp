@@ -208,6 +208,10 @@ void applyKey(SyntheticDevice &description, const std::string &key, const std::s
         description.shortEvery = parseInt(value, 1, 999999999, "short");
     } else if (key == "corrupt") {
         description.corruptEvery = parseInt(value, 1, 999999999, "corrupt");
+    } else if (key == "controls") {
+        if (value != "uvc" && value != "none")
+            throw BadValue("bad controls \"" + value + "\"");
+        description.hasControls = value == "uvc";
     } else {
         description.otherKeys[key] = value;
     }

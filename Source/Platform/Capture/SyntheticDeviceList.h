@@ -23,6 +23,7 @@ struct SyntheticDevice
     int rowPadding = 0;
     int shortEvery = 0;    // 0: off
     int corruptEvery = 0;  // 0: off
+    bool hasControls = true;  // controls=uvc; controls=none: no controls at all
     // Keys other layers read (camera-library and capture-card simulations).
     std::map<std::string, std::string> otherKeys;
 

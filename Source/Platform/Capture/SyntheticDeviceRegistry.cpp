@@ -21,6 +21,7 @@ void SyntheticDeviceRegistry::followVariable(const std::string &text)
     stateKey = text;
     deviceStatistics.clear();
     goneDevices.clear();
+    controlValues.clear();
 }
 
 std::vector<SyntheticDevice> SyntheticDeviceRegistry::availableDevices(
@@ -116,4 +117,35 @@ void SyntheticDeviceRegistry::markGone(const std::string &variableKey, int posit
     std::lock_guard<std::mutex> lock(mutex);
     if (variableKey == stateKey)
         goneDevices.insert(position);
+}
+
+void SyntheticDeviceRegistry::noteStandard(const std::string &variableKey, int position, uint64_t standard)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (Statistics *statistics = statisticsFor(variableKey, position))
+        statistics->standard = standard;
+}
+
+bool SyntheticDeviceRegistry::controlValue(const std::string &variableKey, int position, uint32_t id,
+                                           int32_t &value)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (variableKey != stateKey)
+        return false;
+    const auto device = controlValues.find(position);
+    if (device == controlValues.end())
+        return false;
+    const auto control = device->second.find(id);
+    if (control == device->second.end())
+        return false;
+    value = control->second;
+    return true;
+}
+
+void SyntheticDeviceRegistry::setControlValue(const std::string &variableKey, int position, uint32_t id,
+                                              int32_t value)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (variableKey == stateKey)
+        controlValues[position][id] = value;
 }

@@ -38,6 +38,12 @@
 //   pad         bytes added to every row of packed formats    default 0
 //   short       K: every K-th buffer arrives half-length      default off
 //   corrupt     K: every K-th MJPEG frame is garbage          default off
+//   controls    uvc: a webcam's controls (brightness, contrast, saturation, hue, gamma,
+//               sharpness, gain with auto, backlight, white-balance temperature with auto,
+//               exposure with the exposure-auto menu, focus with auto, zoom, power-line
+//               frequency); none: no controls                default uvc
+//               A device with a composite, svideo or tuner input offers the 18 analog
+//               standards. Brightness off its default shifts the picture by the difference.
 //
 //   Other keys (read by the camera-library and capture-card simulations) are kept per
 //   device and ignored here. A bad value drops the device; the listing then prints
@@ -67,6 +73,7 @@ public:
         int presses = 0;            // snapshot-button presses
         std::string selectedInput;  // name of the input chosen last
         int frameTime100ns = 0;     // frame time asked for last, 0 when never
+        uint64_t standard = 0;      // analog standard set last (v4l2_std_id), 0 when never
     };
 
     static SyntheticDeviceRegistry &instance();
@@ -90,6 +97,12 @@ public:
     void noteInput(const std::string &variableKey, int position, const std::string &input);
     void noteFrameTime(const std::string &variableKey, int position, int frameTime100ns);
     void markGone(const std::string &variableKey, int position);
+    void noteStandard(const std::string &variableKey, int position, uint64_t standard);
+
+    // Control values the device was given, kept while the variable is unchanged;
+    // false when the control was never set.
+    bool controlValue(const std::string &variableKey, int position, uint32_t id, int32_t &value);
+    void setControlValue(const std::string &variableKey, int position, uint32_t id, int32_t value);
 
 private:
     SyntheticDeviceRegistry() = default;
@@ -101,4 +114,5 @@ private:
     std::string stateKey;
     std::map<int, Statistics> deviceStatistics;
     std::set<int> goneDevices;
+    std::map<int, std::map<uint32_t, int32_t>> controlValues;
 };

@@ -183,9 +183,13 @@ void SyntheticFrameGenerator::setFormat(const CapturePixelFormat &format)
     picture.assign(size_t(format.width) * size_t(format.height) * 3, 0);
 }
 
-void SyntheticFrameGenerator::render(uint32_t n, std::vector<uint8_t> &out)
+void SyntheticFrameGenerator::render(uint32_t n, std::vector<uint8_t> &out, int brightnessShift)
 {
     drawPicture(n, currentFormat.width, currentFormat.height, picture.data());
+    if (brightnessShift != 0) {
+        cv::Mat rgb(currentFormat.height, currentFormat.width, CV_8UC3, picture.data());
+        rgb += cv::Scalar::all(brightnessShift);  // saturates both ways
+    }
     encode(out);
 }
 

@@ -19,8 +19,9 @@ public:
     void setFormat(const CapturePixelFormat &format);
     const CapturePixelFormat &format() const { return currentFormat; }
 
-    // Encodes frame n into out (resized to the bytes used).
-    void render(uint32_t n, std::vector<uint8_t> &out);
+    // Encodes frame n into out (resized to the bytes used), every channel shifted by
+    // brightnessShift (saturating), as a sensor's brightness control does.
+    void render(uint32_t n, std::vector<uint8_t> &out, int brightnessShift = 0);
 
     // Quality 85, as a webcam's MJPEG stream.
     static bool encodeJpeg(const uint8_t *rgb, int width, int height, int quality, std::vector<uint8_t> &out);

@@ -111,3 +111,22 @@ int V4l2Controls::set(uint32_t id, int32_t value)
     control.value = value;
     return retryingIoctl(fd, VIDIOC_S_CTRL, &control) == 0 ? 0 : errno;
 }
+
+uint64_t V4l2Controls::offeredStandards() const
+{
+    int current = 0;
+    if (retryingIoctl(fd, VIDIOC_G_INPUT, &current) != 0)
+        return 0;
+    v4l2_input input;
+    std::memset(&input, 0, sizeof input);
+    input.index = uint32_t(current);
+    if (retryingIoctl(fd, VIDIOC_ENUMINPUT, &input) != 0)
+        return 0;
+    return input.std;
+}
+
+int V4l2Controls::setStandard(uint64_t standard)
+{
+    v4l2_std_id id = standard;
+    return retryingIoctl(fd, VIDIOC_S_STD, &id) == 0 ? 0 : errno;
+}

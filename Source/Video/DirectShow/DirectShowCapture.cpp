@@ -1,9 +1,18 @@
 #include "Video/DirectShow/DirectShowCapture.h"
 
+#include "Platform/Capture/CaptureDeviceSettings.h"
 #include "Platform/Capture/CaptureDevices.h"
 #include "Platform/Capture/FrameConverter.h"
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
+#include "Platform/Files/SafeFileWriter.h"
+#include "Video/DirectShow/DevicePropertiesDialog.h"
 #include "Video/DirectShow/DirectShowDevice.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdarg>
@@ -636,8 +645,245 @@ void DirectShowCapture::setPropertyPageParent(std::intptr_t window)
     propertyPageParent = window;
 }
 
-void DirectShowCapture::showPropertyPage(int)
+std::intptr_t DirectShowCapture::propertyPageParentWindow() const
 {
+    return propertyPageParent;
+}
+
+std::unique_ptr<CaptureControls> DirectShowCapture::bindControls(int index) const
+{
+    if (!isSetUp(index))
+        return nullptr;
+    const std::string &displayName = devices[size_t(index)]->displayName;
+    for (const CaptureDeviceInfo &device : CaptureDevices::enumerate()) {
+        if (device.displayName == displayName)
+            return CaptureDevices::openControls(device);
+    }
+    return nullptr;
+}
+
+void DirectShowCapture::showPropertyPage(int index)
+{
+    std::unique_ptr<CaptureControls> controls = bindControls(index);
+    if (!controls || controls->list().empty() || !qApp)
+        return;
+    const std::string deviceName = devices[size_t(index)]->friendlyName;
+    // Widgets live on the GUI thread; the page holds only its own handle of the device.
+    std::shared_ptr<CaptureControls> handed(std::move(controls));
+    const auto open = [handed, deviceName] {
+        QWidget *parent = propertyPageParent ? QWidget::find(WId(propertyPageParent)) : nullptr;
+        auto *page = new DevicePropertiesDialog(handed, QString::fromStdString(deviceName), parent);
+        page->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(page, &QDialog::finished, [] { propertyPageParent = 0; });
+        page->open();
+    };
+    if (QThread::currentThread() == qApp->thread())
+        open();
+    else
+        QMetaObject::invokeMethod(qApp, open, Qt::QueuedConnection);
+}
+
+// One get or set call on a single device property, with the device's controls bound.
+struct DirectShowCapture::SettingCall
+{
+    int index = 0;
+    bool camera = false;
+    long property = 0;
+    const char *interfaceError = "setVideoSetting - QueryInterface Error";
+    std::unique_ptr<CaptureControls> controls;
+    CaptureDeviceSettings::Mapping mapping;
+    CaptureDeviceSettings::Range range;
+};
+
+bool DirectShowCapture::beginSetting(SettingCall &call)
+{
+    call.controls = bindControls(call.index);
+    if (!call.controls) {
+        say("setVideoSetting - getDevice Error\n");
+        return false;
+    }
+    const std::optional<CaptureDeviceSettings::Mapping> mapping = call.camera
+                                                                       ? CaptureDeviceSettings::cameraProperty(call.property)
+                                                                       : CaptureDeviceSettings::videoProperty(call.property);
+    // A property without its control is an interface the device does not have.
+    if (!mapping || !call.controls->query(mapping->valueControl)) {
+        say("%s\n", call.interfaceError);
+        return false;
+    }
+    call.mapping = *mapping;
+    say("Setting video setting %ld.\n", call.property);
+    if (!CaptureDeviceSettings::read(*call.controls, call.mapping, call.range)) {
+        say("%s\n", call.interfaceError);
+        return false;
+    }
+    const CaptureDeviceSettings::Range &range = call.range;
+    say("Range for video setting %ld: Min:%ld Max:%ld SteppingDelta:%ld Default:%ld Flags:%ld\n", call.property,
+        long(range.minimum), long(range.maximum), long(range.step), long(range.defaultValue), long(range.flags));
+    return true;
+}
+
+bool DirectShowCapture::readSetting(int index, bool camera, long property, long &minimum, long &maximum,
+                                    long &step, long &defaultValue, long &flags, long &value)
+{
+    SettingCall call;
+    call.index = index;
+    call.camera = camera;
+    call.property = property;
+    if (!beginSetting(call))
+        return false;
+    minimum = call.range.minimum;
+    maximum = call.range.maximum;
+    step = call.range.step;
+    defaultValue = call.range.defaultValue;
+    flags = call.range.flags;
+    value = call.range.current;
+    return true;
+}
+
+bool DirectShowCapture::writeSetting(int index, bool camera, long property, long value, long flags,
+                                     bool useDefault)
+{
+    SettingCall call;
+    call.index = index;
+    call.camera = camera;
+    call.property = property;
+    if (camera)
+        call.interfaceError = "Error";
+    if (!beginSetting(call))
+        return false;
+    const long currentFlags = call.range.currentFlags;
+    say("Current value: %ld Flags %ld (%s)\n", long(call.range.current), currentFlags,
+        currentFlags == 1 ? "Auto" : (currentFlags == 2 ? "Manual" : "Unknown"));
+    if (useDefault) {
+        // The default value, then automatic where the property has it.
+        CaptureDeviceSettings::write(*call.controls, call.mapping, call.range.defaultValue,
+                                     CaptureDeviceSettings::FlagManual);
+        CaptureDeviceSettings::write(*call.controls, call.mapping, call.range.defaultValue,
+                                     CaptureDeviceSettings::FlagAuto);
+        return true;
+    }
+    const int32_t written = int32_t(std::clamp<long>(value, INT32_MIN, INT32_MAX));
+    CaptureDeviceSettings::write(*call.controls, call.mapping, written, int32_t(flags));
+    return true;
+}
+
+bool DirectShowCapture::writeSettingFraction(int index, bool camera, long property, float fraction, long flags)
+{
+    long minimum = 0;
+    long maximum = 0;
+    long step = 0;
+    long defaultValue = 0;
+    long capabilities = 0;
+    long current = 0;
+    if (!readSetting(index, camera, property, minimum, maximum, step, defaultValue, capabilities, current))
+        return false;
+    CaptureDeviceSettings::Raster raster;
+    if (!CaptureDeviceSettings::fractionValue(int32_t(minimum), int32_t(maximum), int32_t(step), fraction, raster))
+        return false;
+    if (raster.rastered) {
+        say("RASTER - pctValue is %f - value is %i - step is %i - mod is %i - rasterValue is %i\n", double(fraction),
+            int(raster.target), int(step), int(raster.remainder), int(raster.value));
+    }
+    return writeSetting(index, camera, property, raster.value, flags, false);
+}
+
+bool DirectShowCapture::readVideoSetting(int index, long property, long &minimum, long &maximum, long &step,
+                                         long &defaultValue, long &flags, long &value)
+{
+    return readSetting(index, false, property, minimum, maximum, step, defaultValue, flags, value);
+}
+
+bool DirectShowCapture::readCameraSetting(int index, long property, long &minimum, long &maximum, long &step,
+                                          long &defaultValue, long &flags, long &value)
+{
+    return readSetting(index, true, property, minimum, maximum, step, defaultValue, flags, value);
+}
+
+bool DirectShowCapture::setVideoSetting(int index, long property, long value, long flags, bool useDefault)
+{
+    return writeSetting(index, false, property, value, flags, useDefault);
+}
+
+bool DirectShowCapture::writeCameraSetting(int index, long property, long value, long flags, bool useDefault)
+{
+    return writeSetting(index, true, property, value, flags, useDefault);
+}
+
+bool DirectShowCapture::setVideoSettingPercent(int index, long property, float fraction, long flags)
+{
+    return writeSettingFraction(index, false, property, fraction, flags);
+}
+
+bool DirectShowCapture::writeCameraSettingPercent(int index, long property, float fraction, long flags)
+{
+    return writeSettingFraction(index, true, property, fraction, flags);
+}
+
+uint64_t DirectShowCapture::analogStandardBits(int standard)
+{
+    static const uint64_t bits[] = {
+        V4L2_STD_NTSC_M,  V4L2_STD_PAL_B,   V4L2_STD_PAL_D,   V4L2_STD_PAL_G,    V4L2_STD_PAL_H,   V4L2_STD_PAL_I,
+        V4L2_STD_PAL_M,   V4L2_STD_PAL_N,   V4L2_STD_PAL_Nc,  V4L2_STD_SECAM_B,  V4L2_STD_SECAM_D, V4L2_STD_SECAM_G,
+        V4L2_STD_SECAM_H, V4L2_STD_SECAM_K, V4L2_STD_SECAM_K1, V4L2_STD_SECAM_L, V4L2_STD_NTSC_M_JP,
+        V4L2_STD_NTSC_443};
+    return standard >= 0 && standard < 18 ? bits[standard] : 0;
+}
+
+bool DirectShowCapture::setAnalogStandard(int index, int standard)
+{
+    if (index < 0 || index >= maxDevices || !devices[size_t(index)]->ready || standard < 0 || standard > 17)
+        return false;
+    DirectShowDevice *record = devices[size_t(index)].get();
+    record->analogStandard = int(analogStandardBits(standard));
+    record->analogStandardSet = true;
+    std::unique_ptr<CaptureControls> controls = bindControls(index);
+    if (!controls)
+        return false;
+    const uint64_t offered = controls->offeredStandards();
+    if (offered == 0) {
+        say("SETUP: couldn't set requested format\n");
+        return false;
+    }
+    if ((offered & analogStandardBits(standard)) == 0)
+        return false;
+    if (controls->setStandard(analogStandardBits(standard)) != 0) {
+        say("SETUP: couldn't set requested format\n");
+        return false;
+    }
+    return true;
+}
+
+int DirectShowCapture::saveGraphFile(int index, const std::string &path)
+{
+    std::unique_ptr<CaptureControls> controls = bindControls(index);
+    if (!controls)
+        return ENODEV;
+    const QString target = QString::fromStdString(path);
+    if (!QFileInfo(target).absoluteDir().exists())
+        return ENOENT;
+    const DirectShowDevice &record = *devices[size_t(index)];
+    QString text;
+    text += QStringLiteral("Device: %1\n").arg(QString::fromUtf8(record.friendlyName));
+    text += QStringLiteral("Path: %1\n").arg(QString::fromStdString(record.displayName));
+    text += QStringLiteral("Format: %1 %2x%3\n")
+                .arg(QString::fromStdString(captureFourccText(record.pAmMediaType.fourcc)))
+                .arg(record.width)
+                .arg(record.height);
+    text += QStringLiteral("Controls:\n");
+    for (const CaptureControls::Control &control : controls->list()) {
+        int32_t value = 0;
+        const bool known = controls->get(control.id, value) == 0;
+        text += QStringLiteral("  %1 = %2 (min %3, max %4, step %5, default %6)\n")
+                    .arg(QString::fromStdString(control.name), known ? QString::number(value) : QStringLiteral("?"))
+                    .arg(control.minimum)
+                    .arg(control.maximum)
+                    .arg(control.step)
+                    .arg(control.defaultValue);
+    }
+    errno = 0;
+    if (!SafeFileWriter::writeFile(target, text.toUtf8()))
+        return errno != 0 ? errno : EIO;
+    return 0;
 }
 
 void DirectShowCapture::closeCaptureDevice(int index)

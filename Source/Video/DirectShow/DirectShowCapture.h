@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CaptureControls;
 class DirectShowDevice;
 
 // The process's capture-device layer: lists the video capture devices, sets one up
@@ -76,9 +77,36 @@ public:
     bool takeStillPinFired(int index);
     bool offersHdSizes() const { return hdSizesOffered; }
 
-    // The driver's own settings page comes later; these do nothing yet.
+    // The device's own settings page, "Device Properties": window-modal over the stored
+    // parent window (a WId, 0 for none), opened on the GUI thread without blocking, with
+    // a handle of its own so that a device stopped meanwhile leaves it usable. Closing it
+    // clears the stored parent. A device that is not set up opens nothing.
     void setPropertyPageParent(std::intptr_t window);
+    std::intptr_t propertyPageParentWindow() const;
     void showPropertyPage(int index);
+
+    // Single device properties of a set-up device by the property numbers above. The
+    // get forms give the range, the default, the capability flags (3 with an auto
+    // control, else 2) and the current value. The set forms write the value with flags
+    // 2 (manual) or switch the auto control on with flags 1; useDefault writes the
+    // default with flags 1. The fraction forms set a fraction 0-1 of the range.
+    bool readVideoSetting(int index, long property, long &minimum, long &maximum, long &step, long &defaultValue,
+                          long &flags, long &value);
+    bool readCameraSetting(int index, long property, long &minimum, long &maximum, long &step,
+                           long &defaultValue, long &flags, long &value);
+    bool setVideoSetting(int index, long property, long value, long flags = 2, bool useDefault = false);
+    bool writeCameraSetting(int index, long property, long value, long flags = 2, bool useDefault = false);
+    bool setVideoSettingPercent(int index, long property, float fraction, long flags = 2);
+    bool writeCameraSettingPercent(int index, long property, float fraction, long flags = 2);
+
+    // The analog TV standard 0-17: NTSC M, PAL B, D, G, H, I, M, N, N combination, SECAM B,
+    // D, G, H, K, K1, L, NTSC M Japan, NTSC 4.43.
+    bool setAnalogStandard(int index, int standard);
+    static uint64_t analogStandardBits(int standard);
+
+    // Writes a text description of the set-up device (name, node, format, controls and
+    // their values) to path, through a temporary file beside it. 0 or the errno.
+    int saveGraphFile(int index, const std::string &path);
 
     void closeCaptureDevice(int index);
     bool reopenCaptureDevice(int index);
@@ -107,7 +135,14 @@ public:
     void setCaptureSubtypeByPosition(int position);
 
 private:
+    struct SettingCall;
     bool isSetUp(int index) const;
+    std::unique_ptr<CaptureControls> bindControls(int index) const;
+    bool beginSetting(SettingCall &call);
+    bool readSetting(int index, bool camera, long property, long &minimum, long &maximum, long &step,
+                     long &defaultValue, long &flags, long &value);
+    bool writeSetting(int index, bool camera, long property, long value, long flags, bool useDefault);
+    bool writeSettingFraction(int index, bool camera, long property, float fraction, long flags);
     bool setupDeviceGraph(int index);
     bool buildGraph(int index, DirectShowDevice *record);
     bool negotiateFormat(DirectShowDevice *record);
