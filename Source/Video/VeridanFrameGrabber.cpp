@@ -757,3 +757,9 @@ void VeridanFrameGrabber::deliverHandOver()
         LiveFrameProcessing::undistort(work, output, *snapshot);
     publishOutput(width, height);
 }
+
+QMetaObject::Connection VeridanFrameGrabber::connectCameraSignalFailed(QObject *receiver, std::function<void()> action)
+{
+    // Emitted by the grabber thread; the receiver's thread runs the action.
+    return connect(this, &VeridanFrameGrabber::cameraSignalFailed, receiver, std::move(action));
+}

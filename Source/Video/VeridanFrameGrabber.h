@@ -5,6 +5,7 @@
 #include "Video/CaptureCard/MagewellVideoCapture.h"
 #include "Video/FrameRing.h"
 #include "Video/UndistortMaps.h"
+#include "View/VideoAdjustmentGrabber.h"
 
 #include <QMutex>
 #include <QSize>
@@ -40,12 +41,15 @@ class VCDSwitchProperty;
 // hand-over slot (width x height x 3 RGB bytes); it never calls a receiver. frameReady() then
 // tells the owner's thread, which takes the newest frame with takeFrame(). Frames published
 // before the owner took the previous one replace it.
-class VeridanFrameGrabber : public QThread
+class VeridanFrameGrabber : public QThread, public VideoAdjustmentGrabber
 {
     Q_OBJECT
 
 public:
-    enum BackEnd { CaptureLayer = 0, CameraLibrary = 1, CaptureCard = 2 };
+    using VideoAdjustmentGrabber::BackEnd;
+    using VideoAdjustmentGrabber::CaptureLayer;
+    using VideoAdjustmentGrabber::CameraLibrary;
+    using VideoAdjustmentGrabber::CaptureCard;
 
     static constexpr qint64 bufferCapacity = 67108864; // 64 MiB
 
@@ -69,8 +73,8 @@ public:
 
     int getFrameWidth() const { return frameWidth; }
     int getFrameHeight() const { return frameHeight; }
-    int backEndInUse() const { return backEnd; }
-    QString getDeviceName() const;
+    int backEndInUse() const override { return backEnd; }
+    QString getDeviceName() const override;
     bool isCapturing() const;
     bool isRingReady() const { return ringReady; }
     bool isCameraOpen() const { return cameraOpen; }
@@ -78,11 +82,11 @@ public:
     int droppedFrames() const { return dropped; }
 
     bool hasSelectableResolution() const;
-    bool isIndustrialCamera() const;
+    bool isIndustrialCamera() const override;
     void showDeviceProperties(int parentWindow);
     void showCameraLibraryProperties();
 
-    void updateBValue(int value);
+    void updateBValue(int value) override;
     void initCapDenoising();
     void videoPin();
     void setWidth(int width);
@@ -101,7 +105,7 @@ public:
     bool isVerticalFlip() const { return flipVertical; }
 
     // The camera's white-balance temperature; 4300 when it cannot be read.
-    int getWBTemperature();
+    int getWBTemperature() override;
     // The camera-library back end's chosen video format, as the camera names it.
     QString videoFormat() const { return QString::fromStdString(videoFormatName); }
     bool isResizing2048Frames() const { return resize2048Frames; }
@@ -110,34 +114,38 @@ public:
     // Camera properties (CameraLibrary/CameraProperties.cpp): the camera-library back end's
     // property tree; setCameraAutoReconnect acts on the capture layer. Camera failures are
     // written to the debug output or the Logger file, never passed on.
-    void setAEMode(bool on);
-    void setAETargetValue(int value);
-    void setAutoGain(bool on);
-    void setAutoRefValue(float value);
-    void setBrightness(int value);
+    void setAEMode(bool on) override;
+    void setAETargetValue(int value) override;
+    void setAutoGain(bool on) override;
+    void setAutoRefValue(float value) override;
+    void setBrightness(int value) override;
     void setCameraAutoReconnect(bool on);
-    void setColorEnhancement(bool on);
+    void setColorEnhancement(bool on) override;
     void setContrast(int value);
-    void setDenoise(int value);
+    void setDenoise(int value) override;
     // The denoising strength becomes 6 x value - 6.
-    void setFrameStacking(int value);
-    void setGainValue(int value);
-    void setGamma(int value);
-    void setHDR(bool on);
-    void setHDRContrast(float value);
-    void setHighlightReduction(bool on);
-    void setHue(int value);
-    void setManualWB(int kelvin);
-    void setMaxAutoValue(bool on);
-    void setSaturation(int value);
-    void setSharpnessValue(int value);
-    void setTimeValue(int milliseconds);
-    void setToneMappingParameters(float value);
-    void setWBMode(bool automatic);
+    void setFrameStacking(int value) override;
+    void setGainValue(int value) override;
+    void setGamma(int value) override;
+    void setHDR(bool on) override;
+    void setHDRContrast(float value) override;
+    void setHighlightReduction(bool on) override;
+    void setHue(int value) override;
+    void setManualWB(int kelvin) override;
+    void setMaxAutoValue(bool on) override;
+    void setSaturation(int value) override;
+    void setSharpnessValue(int value) override;
+    void setTimeValue(int milliseconds) override;
+    void setToneMappingParameters(float value) override;
+    void setWBMode(bool automatic) override;
     void setWBModeByName(const std::string &mode);
     void setWBTemperature(int kelvin);
     // 1: the automatic-exposure reference; otherwise the exposure time in milliseconds.
-    int getExposureValue(int which);
+    int getExposureValue(int which) override;
+
+    // The window's hooks on the grabber's signals.
+    QMetaObject::Connection connectCameraSignalFailed(QObject *receiver, std::function<void()> action) override;
+    void emitCheckPlay() override { emit checkPlay(); }
     int denoisingStrength() const { return denoiseStrength; }
     // The switch of the last "Color Enhancement" item found.
     std::shared_ptr<CameraLib::VCDSwitchProperty> colorEnhancementSwitchForTesting() const
@@ -160,9 +168,9 @@ public slots:
     void stopThread();
     void getCapillaroscopeImage();
     void cameraCAPFailed();
-    virtual void setVerticalFlip(bool on);
-    virtual void setHorizontalFlip(bool on);
-    virtual void updateContrast(int value);
+    void setVerticalFlip(bool on) override;
+    void setHorizontalFlip(bool on) override;
+    void updateContrast(int value) override;
 
 protected:
     void run() override;

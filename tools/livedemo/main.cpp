@@ -1,5 +1,5 @@
 // livedemo [--device N] [--seconds S] [--record PREFIX] [--screenshot FILE]
-//          [--grid N] [--cross] [--scale-bar CAL,UNIT] [--properties]
+//          [--grid N] [--cross] [--scale-bar CAL,UNIT] [--properties] [--adjust]
 //
 // Shows live video of capture device N for S seconds in the live view, as the main window
 // does: controller frames go to the view, which draws them and counts the frame rate. With
@@ -7,7 +7,8 @@
 // --screenshot it saves a picture of the window at the end. Prints the last frame-rate text.
 // --grid, --cross and --scale-bar lay the grid of N pixels, the crosshair and the scale bar
 // of CAL units per pixel (for example 0.01,mm) over the picture. --properties opens the
-// device's "Device Properties" over the window after a second.
+// device's "Device Properties" over the window after a second; --adjust opens the "Video
+// Adjustment" window over it instead; with either the screenshot shows the whole screen.
 
 #include "App/StartUp.h"
 #include "Video/DirectShow/DirectShowCapture.h"
@@ -23,7 +24,9 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -88,7 +91,9 @@ int main(int argc, char *argv[])
                                       QStringLiteral("CAL,UNIT"));
     const QCommandLineOption properties(QStringLiteral("properties"),
                                         QStringLiteral("Open the device's properties over the window."));
-    parser.addOptions({device, seconds, record, screenshot, grid, cross, scaleBar, properties});
+    const QCommandLineOption adjust(QStringLiteral("adjust"),
+                                    QStringLiteral("Open the Video Adjustment window over the live view."));
+    parser.addOptions({device, seconds, record, screenshot, grid, cross, scaleBar, properties, adjust});
     parser.process(application);
 
     bool ok = false;
@@ -156,6 +161,11 @@ int main(int argc, char *argv[])
         });
     }
 
+    if (parser.isSet(adjust)) {
+        controller.updateDeviceSettings(QStringLiteral("Veridan"));
+        QTimer::singleShot(1000, &window, [&controller] { controller.showAdjustment(QStringLiteral("livedemo")); });
+    }
+
     const int recordStartMs = runSeconds >= 3 ? 2100 : 1100;
     QElapsedTimer recordClock;
     int recordRate = 0;
@@ -176,7 +186,9 @@ int main(int argc, char *argv[])
     }
 
     QTimer::singleShot(runSeconds * 1000, &application, [&] {
-        if (parser.isSet(screenshot) && !window.grab().save(parser.value(screenshot)))
+        const bool overWindow = parser.isSet(adjust) || parser.isSet(properties);
+        const QPixmap picture = overWindow ? window.screen()->grabWindow(0) : window.grab();
+        if (parser.isSet(screenshot) && !picture.save(parser.value(screenshot)))
             std::fprintf(stderr, "livedemo: could not write %s\n", qPrintable(parser.value(screenshot)));
         if (!recorder) {
             application.quit();
