@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -886,6 +887,43 @@ double CameraControls::getHLZCalibValue(const double *FOV, int zoom)
     return *width;
 }
 
+// --- zoom read-back ------------------------------------------------------------------------
+
+double CameraControls::zoomFactorOf(int position) const
+{
+    if (cameraType != m48Type)
+        return position * 0.1;
+    const size_t step = size_t(std::clamp(position, 1, int(m48ZoomSteps.size())) - 1);
+    return m48ZoomSteps[step] * 0.1;
+}
+
+// A failed reading moves nothing and keeps "Camera Zoom": the controls keep showing what
+// was last known rather than the facade's 0.
+void CameraControls::getZoomValue()
+{
+    CC_LOG("CameraControls::getZoomValue");
+    bool read = false;
+    const int reading = control->getZoom(&read);
+    if (!read) {
+        log(QStringLiteral("No zoom reading"), "CameraControls::getZoomValue", __LINE__);
+        return;
+    }
+    QSlider *dialogSlider = ui->zoomSlider;
+    QSlider *panelSlider = panel->ui->zoomSlider;
+    const QSignalBlocker dialogBlocker(dialogSlider);
+    const QSignalBlocker panelBlocker(panelSlider);
+    const bool inRange = reading >= dialogSlider->minimum() && reading <= dialogSlider->maximum();
+    const int position = inRange ? reading : dialogSlider->minimum();
+    dialogSlider->setValue(position);
+    panelSlider->setValue(position);
+    const double factor = zoomFactorOf(position);
+    ui->zoomValue->setValue(factor);
+    panel->ui->zoomValue->setValue(factor);
+    if (cameraType == m48Type)
+        log(QStringLiteral("Zoom factor %1").arg(factor), "CameraControls::getZoomValue", __LINE__);
+    mainStore()->setValue(QStringLiteral("Camera Zoom"), position);
+}
+
 // --- per-zoom correction factors ---------------------------------------------------------
 
 void CameraControls::checkErrorFunction()
@@ -975,7 +1013,6 @@ CC_STAND_IN(decrContrast(), "decrContrast")
 CC_STAND_IN(updateContrastValue(int), "updateContrastValue")
 CC_STAND_IN(setHFlip(int), "setHFlip")
 CC_STAND_IN(setVFlip(int), "setVFlip")
-CC_STAND_IN(getZoomValue(), "getZoomValue")
 CC_STAND_IN(getBrightnessValues(int), "getBrightnessValues")
 CC_STAND_IN(veridanHelpClicked(), "veridanHelpClicked")
 CC_STAND_IN(changePresetVisibility(int), "changePresetVisibility")

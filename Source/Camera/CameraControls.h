@@ -219,6 +219,8 @@ private:
     void fillLensWorkingDistances();
     void collectPresetToggles();
     void getCameraResolution();
+    // The factor the zoom spin boxes show for a slider position (M48: its step's factor).
+    double zoomFactorOf(int position) const;
     void updateVideoAdjustment();
     void getFocusValue();
     void getIris();

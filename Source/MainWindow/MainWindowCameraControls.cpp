@@ -97,7 +97,6 @@ void MainWindowCameraControls::saveCalibrationSettings() {}
 void MainWindowCameraControls::hideCameraPanelControls(bool) {}
 void MainWindowCameraControls::updateAutoCalibrationError() {}
 double MainWindowCameraControls::getCalibrationErrorFactor() { return 1.0; }
-void MainWindowCameraControls::readCameraValues() {}
 void MainWindowCameraControls::scaleCalibrationToFrameWidth() {}
 bool MainWindowCameraControls::checkDisplay() { return true; }
 void MainWindowCameraControls::resetAutoCalibrationError() {}
@@ -108,6 +107,13 @@ void MainWindowCameraControls::processAutomatedFocusStacking() {}
 void MainWindowCameraControls::initializeautomatedFS() {}
 void MainWindowCameraControls::automateFocusStacking() {}
 void MainWindowCameraControls::focusStacking(bool) {}
+
+void MainWindowCameraControls::readCameraValues()
+{
+    if (cameraControls && (cameraSettingsMode || focusStackingMode))
+        cameraControls->readCameraValues();
+}
+
 void MainWindowCameraControls::changeFocus(bool nearer)
 {
     if (!cameraControls)

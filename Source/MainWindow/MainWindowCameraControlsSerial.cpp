@@ -184,13 +184,18 @@ void MainWindowCameraControls::removeCameraWidgets()
 {
     if (!cameraControls)
         return;
+    // The layouts made them children of this window; they go back to the control, which
+    // deletes them, so a window closed before the control's deferred deletion frees
+    // nothing the control still holds.
     if (cameraControls->panel) {
         ui->verticalLayout_4->removeWidget(cameraControls->panel);
         cameraControls->panel->hide();
+        cameraControls->panel->setParent(nullptr);
     }
     if (cameraControls->presets) {
         ui->horizontalLayout->removeWidget(cameraControls->presets);
         cameraControls->presets->hide();
+        cameraControls->presets->setParent(nullptr);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "Platform/Serial/SerialDeviceMap.h"
 #include "Platform/Serial/SerialPortEnumerator.h"
 
-#include "CameraSimulator.h"
+#include "ListedCameraSimulator.h"
 
 #include "ui_CameraControl.h"
 #include "ui_cameracontrols.h"
@@ -279,25 +279,6 @@ QStringList items(QComboBox *box)
     return texts;
 }
 
-// One simulator per test, listed as COM3 through VERIDAN_SERIAL_PORTS.
-struct SimulatedCamera
-{
-    QTemporaryDir folder;
-    CameraSimulator camera;
-
-    explicit SimulatedCamera(const QString &model) : camera(model)
-    {
-        camera.start(folder.filePath(QStringLiteral("cam")));
-        qputenv(SerialPortEnumerator::portsVariable, ("COM3=" + camera.devicePath()).toLocal8Bit());
-    }
-    ~SimulatedCamera()
-    {
-        camera.stop();
-        qunsetenv(SerialPortEnumerator::portsVariable);
-        SerialDeviceMap::clear();
-    }
-};
-
 void writeStore(const QString &family, const QByteArray &text)
 {
     const std::unique_ptr<QSettings> store(VeridanCustom::openSettingsStore(family));
@@ -360,7 +341,7 @@ private slots:
 private:
     RecordingControls &connectedControls();
 
-    std::unique_ptr<SimulatedCamera> connectionCamera;
+    std::unique_ptr<ListedCameraSimulator> connectionCamera;
     std::unique_ptr<RecordingControls> connected;
 };
 
@@ -404,7 +385,7 @@ void CameraControlObjectTest::failingCheckTakesTheNoCameraPath()
 
 void CameraControlObjectTest::p70FirstStart()
 {
-    SimulatedCamera p70(QStringLiteral("P70"));
+    ListedCameraSimulator p70(QStringLiteral("P70"));
     CameraControls controls;
     QSignalSpy updated(&controls, &CameraControls::cameraControlsUpdated);
     QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
@@ -454,7 +435,7 @@ void CameraControlObjectTest::variantFromMainStore()
         const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
         store->setValue(QStringLiteral("MaxWorkingDistanceCamera"), stored);
     }
-    SimulatedCamera camera(model);
+    ListedCameraSimulator camera(model);
     CameraControls controls;
     QSignalSpy updated(&controls, &CameraControls::cameraControlsUpdated);
     QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
@@ -485,7 +466,7 @@ void CameraControlObjectTest::storedSettingsChecked()
     QFETCH(double, distance);
     QFETCH(double, inch);
     writeStore(QStringLiteral("P70"), ini);
-    SimulatedCamera p70(QStringLiteral("P70"));
+    ListedCameraSimulator p70(QStringLiteral("P70"));
     CameraControls controls;
     QSignalSpy updated(&controls, &CameraControls::cameraControlsUpdated);
     QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
@@ -500,7 +481,7 @@ void CameraControlObjectTest::storedSettingsChecked()
 
 void CameraControlObjectTest::m48SetUp()
 {
-    SimulatedCamera m48(CameraSimulator::framedModel());
+    ListedCameraSimulator m48(CameraSimulator::framedModel());
     CameraControls controls;
     QSignalSpy updated(&controls, &CameraControls::cameraControlsUpdated);
     QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 10000);
@@ -522,7 +503,7 @@ void CameraControlObjectTest::m48SetUp()
 
 void CameraControlObjectTest::failureRelayedAndDialogSwitch()
 {
-    SimulatedCamera p70(QStringLiteral("P70"));
+    ListedCameraSimulator p70(QStringLiteral("P70"));
     CameraControls controls;
     QSignalSpy updated(&controls, &CameraControls::cameraControlsUpdated);
     QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
@@ -645,12 +626,12 @@ void CameraControlObjectTest::perModelSetUp()
         store->setValue(QStringLiteral("K70CameraresVal"), 1);
     }
 
-    std::unique_ptr<SimulatedCamera> camera;
+    std::unique_ptr<ListedCameraSimulator> camera;
     std::unique_ptr<CameraControls> controls;
     if (model.isEmpty()) {
         controls = std::make_unique<CameraControls>(nullptr, new FoundFacade(type));
     } else {
-        camera = std::make_unique<SimulatedCamera>(model);
+        camera = std::make_unique<ListedCameraSimulator>(model);
         controls = std::make_unique<CameraControls>();
     }
     QSignalSpy updated(controls.get(), &CameraControls::cameraControlsUpdated);
@@ -699,7 +680,7 @@ RecordingControls &CameraControlObjectTest::connectedControls()
     if (!connected) {
         writeStore(QStringLiteral("P70"), "[General]\nExtraLensValue=0\nWDValue=228\nscreenSize=24\n"
                                           "[Presets]\nPreset1\\PresetName=Bench\n");
-        connectionCamera = std::make_unique<SimulatedCamera>(QStringLiteral("P70"));
+        connectionCamera = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"));
         connected = std::make_unique<RecordingControls>(nullptr);
         QSignalSpy updated(connected.get(), &CameraControls::cameraControlsUpdated);
         updated.wait(5000);

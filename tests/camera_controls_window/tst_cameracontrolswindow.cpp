@@ -8,8 +8,9 @@
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Platform/Serial/SerialDeviceMap.h"
 #include "Platform/Serial/SerialPortEnumerator.h"
-#include "CameraSimulator.h"
+#include "ListedCameraSimulator.h"
 #include "TestSupport.h"
+#include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
@@ -26,6 +27,18 @@
 
 namespace {
 
+// Counts the requests for the picture adjustment window.
+class AdjustmentCountingController : public VeridanVideoHandler
+{
+public:
+    int adjustmentRequests = 0;
+    void showAdjustment(const QString &text) override
+    {
+        ++adjustmentRequests;
+        VeridanVideoHandler::showAdjustment(text);
+    }
+};
+
 class ProbeWindow : public MainWindowCameraControls
 {
 public:
@@ -35,8 +48,16 @@ public:
     FullVersionMenu *menu() const { return sideMenu.get(); }
     Ui_MainWindowCameraControls *form() const { return ui.get(); }
     QSplashScreen *splash() const { return cameraSearchSplash; }
+    void setFocusStackingMode(bool on) { focusStackingMode = on; }
+    int mode() const { return viewMode; }
+    bool live() const { return cameraConnected && viewMode == 0; }
+    AdjustmentCountingController *controller() const
+    {
+        return static_cast<AdjustmentCountingController *>(captureController);
+    }
 
 protected:
+    VeridanVideoHandler *createCaptureController() override { return new AdjustmentCountingController; }
     CameraControls *createCameraControls(QAbstractButton *lensCorrectionButton) override
     {
         ++made;
@@ -83,10 +104,10 @@ private:
     QTimer timer;
 };
 
-bool sentInquiry(const CameraSimulator &camera)
+bool sentZoomInquiry(const CameraSimulator &camera)
 {
     for (const CameraSimulator::LogEntry &entry : camera.log()) {
-        if (entry.fromClient && entry.bytes.startsWith(QByteArray::fromHex("810904")))
+        if (entry.fromClient && entry.bytes.contains(QByteArray::fromHex("81090447ff")))
             return true;
     }
     return false;
@@ -112,12 +133,15 @@ private slots:
     void noCameraAnsweredNo();
     void secondPressDuringTheWaitIsDeferred();
     void helpOpensTheCameraTopic();
+    void disconnectRefusedAfterAResolutionChange();
+    void focusStackingKeepsItsControl();
+    void usbCameraShowsTheAdjustmentWhileLive();
 
 private:
     void makeWindow();
+    void connectToTheSimulator();
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<CameraSimulator> camera;
+    std::unique_ptr<ListedCameraSimulator> simulator;
     std::unique_ptr<ProbeWindow> window;
     RecordingHelp help;
 };
@@ -131,7 +155,6 @@ void CameraControlsWindowTest::initTestCase()
 void CameraControlsWindowTest::init()
 {
     std::unique_ptr<QSettings>(VeridanCustom::createMainStore())->clear();
-    folder = std::make_unique<QTemporaryDir>();
     help.requests.clear();
     qputenv(SerialPortEnumerator::portsVariable, QByteArray());
 }
@@ -140,11 +163,9 @@ void CameraControlsWindowTest::cleanup()
 {
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (camera)
-        camera->stop();
-    camera.reset();
+    simulator.reset();
     qunsetenv(SerialPortEnumerator::portsVariable);
-    SerialDeviceMap::clear();
+    qunsetenv("VERIDAN_SYNTHETIC_DEVICES");
 }
 
 void CameraControlsWindowTest::makeWindow()
@@ -155,11 +176,17 @@ void CameraControlsWindowTest::makeWindow()
     window->show();
 }
 
+void CameraControlsWindowTest::connectToTheSimulator()
+{
+    simulator = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"));
+    makeWindow();
+    rightPress(window->menu()->cameraControlsButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->connectedMode(), 30000);
+}
+
 void CameraControlsWindowTest::connectsToTheSimulatedCamera()
 {
-    camera = std::make_unique<CameraSimulator>(QStringLiteral("P70"));
-    QVERIFY(camera->start(folder->filePath(QStringLiteral("cam"))));
-    qputenv(SerialPortEnumerator::portsVariable, ("COM3=" + camera->devicePath()).toLocal8Bit());
+    simulator = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"));
     makeWindow();
     MessageWatcher messages(QMessageBox::Ok);
     ZaruzaveButtons *button = window->menu()->cameraControlsButton;
@@ -177,8 +204,8 @@ void CameraControlsWindowTest::connectsToTheSimulatedCamera()
     QVERIFY(window->form()->horizontalLayout->indexOf(window->control()->presets) >= 0);
     QVERIFY(window->form()->actionMeasurement_Display->isChecked());
     QVERIFY(window->menu()->distortionCorrectionButton->isChecked());
-    // The camera was found over the link and its values inquired.
-    QVERIFY(sentInquiry(*camera));
+    // The camera was found over the link and its zoom read back.
+    QVERIFY(sentZoomInquiry(simulator->camera));
     QVERIFY(messages.seen.isEmpty());
     window->grab().save(TestSupport::outputFolder() + "/camera_controls.png");
 
@@ -237,6 +264,76 @@ void CameraControlsWindowTest::helpOpensTheCameraTopic()
     window->getCameraControlsHelp();
     QCOMPARE(help.requests, QStringList{"VeridanHelp|SettinguptheCameraandtheLens.htm"});
     QVERIFY(!HelpLauncher::topicFile("VeridanHelp", "SettinguptheCameraandtheLens.htm").isEmpty());
+}
+
+// The control is resetting the camera to a new resolution: a disconnect would cut it off
+// half-way, so it is refused and the button stays checked.
+void CameraControlsWindowTest::disconnectRefusedAfterAResolutionChange()
+{
+    connectToTheSimulator();
+    ZaruzaveButtons *button = window->menu()->cameraControlsButton;
+    CameraControls *control = window->control();
+    control->resolutionChanged = true;
+    rightPress(button);
+    QVERIFY(window->connectedMode());
+    QCOMPARE(window->control(), control);
+    QVERIFY(button->isChecked());
+    QCOMPARE(button->toolTip(), QString("Mouse Right Click: Disconnect\nMouse Left Click: Show Camera Controls Dialog"));
+
+    control->resolutionChanged = false;
+    rightPress(button);
+    QVERIFY(!window->connectedMode());
+    QVERIFY(!window->control());
+    QVERIFY(!button->isChecked());
+}
+
+// While focus stacking owns the control, leaving the camera settings keeps it, and
+// entering them again reuses it without a new search.
+void CameraControlsWindowTest::focusStackingKeepsItsControl()
+{
+    connectToTheSimulator();
+    CameraControls *control = window->control();
+    window->setFocusStackingMode(true);
+    window->cameraSettings(false);
+    QVERIFY(!window->connectedMode());
+    QCOMPARE(window->control(), control);
+    QVERIFY(!window->menu()->cameraControlsButton->isChecked());
+
+    window->cameraSettings(true);
+    QVERIFY(window->connectedMode());
+    QCOMPARE(window->control(), control);
+    QCOMPARE(window->made, 1);
+    QVERIFY(!window->splash()->isVisible());
+    QVERIFY(window->menu()->cameraControlsButton->isChecked());
+
+    window->setFocusStackingMode(false);
+    window->cameraSettings(false);
+    QTRY_VERIFY(!window->control());
+}
+
+// A USB camera has no serial control: the button stays unchecked and the picture
+// adjustment window stands in for it, only while the video is live.
+void CameraControlsWindowTest::usbCameraShowsTheAdjustmentWhileLive()
+{
+    qputenv("VERIDAN_SYNTHETIC_DEVICES", "Orvane 2.0MP Camera,formats=YUYV:640x480");
+    window = std::make_unique<ProbeWindow>();
+    window->readSettings();
+    window->initializeVeridanSoftware();
+    QTRY_VERIFY_WITH_TIMEOUT(window->controller() && window->live(), 20000);
+    ZaruzaveButtons *button = window->menu()->cameraControlsButton;
+
+    window->cameraSettings(true);
+    QVERIFY(!button->isChecked());
+    QCOMPARE(window->made, 0);
+    QVERIFY(!window->connectedMode());
+    QCOMPARE(window->controller()->adjustmentRequests, 1);
+
+    window->pauseVideo();
+    QVERIFY(!window->live());
+    window->cameraSettings(true);
+    QVERIFY(!button->isChecked());
+    QCOMPARE(window->made, 0);
+    QCOMPARE(window->controller()->adjustmentRequests, 1);
 }
 
 QTEST_MAIN(CameraControlsWindowTest)

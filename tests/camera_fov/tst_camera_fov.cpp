@@ -11,7 +11,7 @@
 #include "Platform/Serial/SerialDeviceMap.h"
 #include "Platform/Serial/SerialPortEnumerator.h"
 
-#include "CameraSimulator.h"
+#include "ListedCameraSimulator.h"
 
 #include "ui_CameraControl.h"
 #include "ui_cameracontrols.h"
@@ -54,29 +54,11 @@ bool close(double actual, double expected)
     return std::fabs(actual - expected) <= 5e-6 * std::fabs(expected);
 }
 
-struct SimulatedCamera
-{
-    QTemporaryDir folder;
-    CameraSimulator camera;
-
-    explicit SimulatedCamera(const QString &model) : camera(model)
-    {
-        camera.start(folder.filePath(QStringLiteral("cam")));
-        qputenv(SerialPortEnumerator::portsVariable, ("COM3=" + camera.devicePath()).toLocal8Bit());
-    }
-    ~SimulatedCamera()
-    {
-        camera.stop();
-        qunsetenv(SerialPortEnumerator::portsVariable);
-        SerialDeviceMap::clear();
-    }
-};
-
 // A camera control object set up on a simulator of the model; the lens toggle is kept
 // by the fixture so it outlives the object.
 struct ControlsOn
 {
-    SimulatedCamera camera;
+    ListedCameraSimulator camera;
     QPushButton toggle;
     std::unique_ptr<CameraControls> controls;
 
@@ -472,7 +454,7 @@ void CameraFovTest::firstStartCalibration()
     QFETCH(double, fieldOfView);
     QFETCH(double, magnification);
     QFETCH(QString, name);
-    SimulatedCamera camera(model);
+    ListedCameraSimulator camera(model);
     CameraControls controls;
     QSignalSpy calibrations(&controls, &CameraControls::setAutoCalibration);
     QTRY_VERIFY_WITH_TIMEOUT(!calibrations.isEmpty(), 5000);
