@@ -69,3 +69,8 @@ bool isAutoCalibrationName(const QString &magnificationName)
         QStringLiteral("PC Camera")};
     return listed(names, magnificationName);
 }
+
+bool isMicroscopeCameraName(const QString &deviceName)
+{
+    return isUsbCameraName(deviceName) || isScopeCameraName(deviceName) || isGenericUvcCameraName(deviceName);
+}

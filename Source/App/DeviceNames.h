@@ -12,5 +12,7 @@ bool isUsbCameraName(const QString &deviceName);
 // rest upper-cased.
 bool isGenericUvcCameraName(const QString &deviceName);
 bool isCapillaroscopyCameraName(const QString &deviceName);
+// A USB, scope or generic UVC camera: the cameras calibrated by a lens preset.
+bool isMicroscopeCameraName(const QString &deviceName);
 // Magnification entries that the automatic calibration of the camera control owns.
 bool isAutoCalibrationName(const QString &magnificationName);

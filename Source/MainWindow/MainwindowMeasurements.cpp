@@ -1,11 +1,13 @@
 #include "MainWindow/MainwindowMeasurements.h"
 
+#include "App/DeviceNames.h"
 #include "App/VeridanCustom.h"
 #include "Gallery/FocusStackingWidget.h"
 #include "Gallery/PicturesWidget.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "Measurements/VeridanDockWidget.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
+#include "Video/LiveView/VeridanLiveScene.h"
 #include "View/VeridanViewHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
@@ -231,7 +233,16 @@ void MainwindowMeasurements::disconnectLineAction()
     sideMenu->measurementButton->removeAction(action);
 }
 
-void MainwindowMeasurements::checkUncalibratedCamera() {}
+void MainwindowMeasurements::checkUncalibratedCamera()
+{
+    if (!isMicroscopeCameraName(deviceName) || sceneData.unit != QLatin1String("pixels"))
+        return;
+    VeridanSceneHandler *scene = measurementScene;
+    if (viewMode == 0)
+        scene = liveScene;
+    if (scene)
+        scene->showImageSavedText(tr("Camera is uncalibrated! Select your lens magnification"));
+}
 
 // ---- Snap option ------------------------------------------------------------------
 

@@ -9,12 +9,14 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 
+#include "Measurements/CalibrationCorrection.h"
 #include "Measurements/MeasurementWindowHost.h"
 #include "Gallery/FileOpener.h"
 #include "Measurements/PictureMetadataBlock.h"
@@ -55,6 +57,7 @@ class QToolBar;
 class QTreeView;
 class VeridanVideoHandler;
 class QMouseEvent;
+class QMenu;
 class PicturesWidget;
 class VeridanLiveScene;
 class VeridanVideoView;
@@ -314,8 +317,6 @@ protected:
     // Second start-up stage: the stored geometry and table column widths.
     void restoreSavedGeometry();
     void applyTableColumnWidths();
-    // Correction factor stored for a preset name; 1.0 until correction factors exist.
-    double presetCorrectionFactor(const QString &presetName) const;
 
     QByteArray savedGeometry;
     QFont itemFont;
@@ -371,15 +372,29 @@ public slots:
     void setCalibration(QAction *action);
     // The magnification list as a popup at the click.
     void rightClickMag(QMouseEvent *event);
+    // Popups of the lens presets at the mouse cursor: the microscope presets, and the
+    // industrial lens working distances with the user magnifications.
+    void displayMagnificationMenu();
+    void displayBGAMenu();
+    // Applies the preset named by the clicked popup button's object name.
+    void settingPreMagnification();
 
 protected:
     // Re-creates the overlays that are on for a new calibration or picture
-    // (VeridanMainWindowEditCommands.cpp); a stand-in of the lens-preset work updates the
-    // magnification buttons' texts. Virtual so tests can watch.
+    // (VeridanMainWindowEditCommands.cpp). Virtual so tests can watch.
     virtual void foregroundFunctions();
+    // The preset buttons' texts from the checked magnification.
     virtual void checkLensMagnification();
     // Presets and side-menu magnification buttons by the capture device's class.
     void applyPresetVisibility();
+
+    // Learned correction factors of the lens presets, loaded with the window.
+    CalibrationCorrection calibrationCorrection;
+    // The one preset popup; a new one replaces it.
+    QPointer<QMenu> magnificationPopup;
+
+private:
+    QMenu *replaceMagnificationPopup();
     // ---- end of magnification list -------------------------------------------------
 
     // ---- Showing and opening pictures (VeridanMainWindowPictures.cpp) --------------

@@ -42,11 +42,6 @@ void trace(const QString &message)
     Logger::getInstance().Log(message, "VeridanMainWindow", __LINE__);
 }
 
-bool isKnownMicroscopeCamera(const QString &device)
-{
-    return isUsbCameraName(device) || isScopeCameraName(device) || isGenericUvcCameraName(device);
-}
-
 // Equal as the sizes of a picture and a scene: within a relative 1e-12.
 bool sameSize(double a, double b)
 {
@@ -63,7 +58,7 @@ VeridanSceneHandler *VeridanMainWindow::currentPictureScene() const
 void VeridanMainWindow::foregroundFunctions()
 {
     trace(QStringLiteral("VeridanMainWindow::foregroundFunctions"));
-    if (isKnownMicroscopeCamera(deviceName))
+    if (isMicroscopeCameraName(deviceName))
         checkLensMagnification();
     VeridanSceneHandler *scene = currentPictureScene();
     if (!scene || destroying)
@@ -305,7 +300,7 @@ void VeridanMainWindow::changeCursor(bool select)
             ui->actionSelect->setChecked(false);
             ui->SelectButton->setChecked(false);
             imageView->setCursor(Qt::CrossCursor);
-            if (isKnownMicroscopeCamera(deviceName) && sceneData.unit == QLatin1String("pixels")
+            if (isMicroscopeCameraName(deviceName) && sceneData.unit == QLatin1String("pixels")
                 && measurementScene)
                 measurementScene->showImageSavedText(tr("Camera is uncalibrated! Select your lens magnification"));
             if (sceneData.activeTool != countingTool)

@@ -308,12 +308,6 @@ void VeridanMainWindow::saveMagSettings()
     MagnificationList::saveSelection(*openMainStore(), currentModule, magnificationIndex, screenMagnification);
 }
 
-double VeridanMainWindow::presetCorrectionFactor(const QString &presetName) const
-{
-    Q_UNUSED(presetName)
-    return 1.0;
-}
-
 void VeridanMainWindow::setDefCalibration(int width)
 {
     qDebug() << "VeridanMainWindow::setDefCalibration" << width;
@@ -331,7 +325,10 @@ void VeridanMainWindow::setDefCalibration(int width)
     const int unitType = openMainStore()->value(QStringLiteral("Unit Type"), 0).toInt();
     MagnificationList::applyDefaults(
         width, deviceName, unitType, presetNames,
-        [this](const QString &name) { return presetCorrectionFactor(name); }, calibrations, units,
+        [this, type = CalibrationCorrection::deviceType(deviceName)](const QString &name) {
+            return calibrationCorrection.factor(name, type);
+        },
+        calibrations, units,
         defaultsPending);
     qDebug() << "VeridanMainWindow::setDefCalibration" << " end";
 }

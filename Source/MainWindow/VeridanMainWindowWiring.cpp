@@ -39,6 +39,9 @@ void VeridanMainWindow::connectShellSignals()
     connect(box->saveImageButton, &QToolButton::clicked, this, [this] { saveImageClicked(); });
     connect(box->captureImageButton, &QToolButton::clicked, this, [this] { captureImageClicked(); });
     connect(ui->actionMeasurement_Display, &QAction::toggled, this, &W::measurementDisplay);
+    connect(ui->PredefinedButton, &QToolButton::clicked, this, &W::displayMagnificationMenu);
+    connect(menu->presetMagnificationButton, &QToolButton::clicked, this, &W::displayMagnificationMenu);
+    connect(menu->presetBgaButton, &QToolButton::clicked, this, &W::displayBGAMenu);
 
     connect(ui->actionZoom_Out, &QAction::triggered, this, &W::zoomOut);
     connect(ui->actionZoom_In, &QAction::triggered, this, &W::zoomIn);
