@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <ctime>
 
 Logger &Logger::getInstance()
 {
@@ -48,10 +49,29 @@ Logger::~Logger()
         writer.join();
 }
 
+namespace {
+
+// The stamp has whole seconds: it is formatted once per second and thread, not per line
+// (formatting the local time costs more than the rest of a line).
+const QByteArray &currentStamp()
+{
+    thread_local std::time_t formattedSecond = -1;
+    thread_local QByteArray stamp;
+    const std::time_t now = std::time(nullptr);
+    if (now != formattedSecond) {
+        formattedSecond = now;
+        stamp = QDateTime::fromSecsSinceEpoch(qint64(now))
+                    .toString(QStringLiteral("yyyy:MM:dd::hh:mm:ss"))
+                    .toUtf8();
+    }
+    return stamp;
+}
+
+} // namespace
+
 std::string Logger::FormatLine(const std::string &message, const char *source, int line)
 {
-    const QByteArray stamp =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy:MM:dd::hh:mm:ss")).toUtf8();
+    const QByteArray &stamp = currentStamp();
     std::string text;
     text.reserve(message.size() + 64);
     text += '[';
@@ -67,11 +87,16 @@ std::string Logger::FormatLine(const std::string &message, const char *source, i
 
 void Logger::Log(const std::string &message, const char *source, int line)
 {
+    std::string text = FormatLine(message, source, line);
+    bool wasEmpty = false;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        queue.push_back(FormatLine(message, source, line));
+        wasEmpty = queue.empty();
+        queue.push_back(std::move(text));
     }
-    wake.notify_all();
+    // The writer takes everything queued at once; it needs waking only for the first line.
+    if (wasEmpty)
+        wake.notify_one();
 }
 
 void Logger::Log(const QString &message, const char *source, int line)
@@ -92,19 +117,21 @@ void Logger::LoggerThread()
                  << QString::fromStdString(filePath);
 
     std::unique_lock<std::mutex> lock(mutex);
-    while (running) {
+    std::deque<std::string> batch;
+    while (running || !queue.empty()) {
         wake.wait(lock, [this] { return !queue.empty() || !running; });
-        while (!queue.empty()) {
-            const std::string line = std::move(queue.front());
-            queue.pop_front();
-            lock.unlock();
-            if (file) {
+        batch.swap(queue);
+        lock.unlock();
+        if (file) {
+            for (const std::string &line : batch) {
                 std::fputs(line.c_str(), file);
                 std::fputc('\n', file);
-                std::fflush(file);
             }
-            lock.lock();
+            // Whole lines reach the file once per batch, never half a line.
+            std::fflush(file);
         }
+        batch.clear();
+        lock.lock();
     }
     lock.unlock();
     if (file)
