@@ -2,10 +2,8 @@
 // run: thumbnails of a finger's 20 five-megapixel JPEGs against decoding the same blobs at
 // full size; 100 examination lists against 100 bare bound selects through the driver; and
 // storing a five-megapixel picture from its path against reading the file and a plain insert.
+#include "BenchDatabase.h"
 #include "BenchSupport.h"
-#include "App/VeridanCustom.h"
-#include "Capillaroscopy/Database/DEZDatabase.h"
-#include "Platform/SqlCipher/SqlCipherRegistration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,14 +52,6 @@ struct Setup
 {
     Setup()
     {
-        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-        const QString folder = dir.path() + QLatin1Char('/');
-        store->setValue(QStringLiteral("Capillaroscopy/databaseDir"), folder);
-        store->setValue(QStringLiteral("CapillaroscopyDatabases/currentDatabase"), QStringLiteral("Bench"));
-        store->setValue(QStringLiteral("CapillaroscopyDatabases/databaseDir/Bench"), folder);
-        store->sync();
-        database = std::make_unique<DEZDatabase>();
-        database->open();
         caseId = database->addCase({QStringLiteral("Bench"), QStringLiteral("Mark"), QStringLiteral("B-1"),
                                     QStringLiteral("01-01-1970")});
         for (int i = 0; i < pictureCount; ++i) {
@@ -69,13 +59,13 @@ struct Setup
             database->writeFileToDatabase(caseId, {QStringLiteral("p%1.jpg").arg(i), date, QStringLiteral("R3")},
                                           blobs.last());
         }
-        picturePath = dir.filePath(QStringLiteral("source.jpg"));
+        picturePath = bench.dir.filePath(QStringLiteral("source.jpg"));
         QFile file(picturePath);
         file.open(QIODevice::WriteOnly);
         file.write(blobs.first());
     }
-    QTemporaryDir dir;
-    std::unique_ptr<DEZDatabase> database;
+    BenchDatabase bench;
+    DEZDatabase *database = bench.database.get();
     int caseId = 0;
     QList<QByteArray> blobs;
     QString picturePath;
@@ -176,15 +166,5 @@ BENCHMARK(readAndInsert)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::m
 
 int main(int argc, char *argv[])
 {
-    // The benchmark's settings and key live in a home of their own.
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
-    registerSqlCipherDriver();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksInOwnHome<QCoreApplication>(argc, argv);
 }

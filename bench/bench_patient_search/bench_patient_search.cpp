@@ -3,11 +3,9 @@
 // against the same bound statement stepped to the end through the SQLCipher C API on the
 // same file, reading every cell as text. Once on a patient column, once on an additional
 // field (the single statement with the field lookup inside).
+#include "BenchDatabase.h"
 #include "BenchSupport.h"
-#include "App/VeridanCustom.h"
-#include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DatabaseKey.h"
-#include "Platform/SqlCipher/SqlCipherRegistration.h"
 
 #include <benchmark/benchmark.h>
 #include "Platform/SqlCipher/SqlCipherApi.h"
@@ -40,22 +38,12 @@ struct Setup
 {
     Setup()
     {
-        const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-        const QString folder = dir.path() + QLatin1Char('/');
-        store->setValue(QStringLiteral("Capillaroscopy/databaseDir"), folder);
-        store->setValue(QStringLiteral("CapillaroscopyDatabases/currentDatabase"), QStringLiteral("Bench"));
-        store->setValue(QStringLiteral("CapillaroscopyDatabases/databaseDir/Bench"), folder);
-        store->setValue(QStringLiteral("Capillaroscopy/additionalFields/fields/0"), QStringLiteral("Diagnosis"));
-        store->setValue(QStringLiteral("Capillaroscopy/additionalFields/checkbox/0"), true);
-        store->sync();
-        database = std::make_unique<DEZDatabase>();
-        database->open();
         fill(BenchSupport::workSize(10000, 300));
     }
 
     void fill(int patients)
     {
-        QSqlDatabase db = database->currentConnection();
+        QSqlDatabase db = bench.database->currentConnection();
         db.transaction();
         QSqlQuery cases(db);
         cases.prepare(QStringLiteral("INSERT INTO cases(id, name, lastname, idNumber, birthDate) VALUES(?, ?, ?, ?, ?)"));
@@ -80,8 +68,9 @@ struct Setup
         db.commit();
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<DEZDatabase> database;
+    BenchDatabase bench{{{QStringLiteral("Capillaroscopy/additionalFields/fields/0"), QStringLiteral("Diagnosis")},
+                         {QStringLiteral("Capillaroscopy/additionalFields/checkbox/0"), true}}};
+    DEZDatabase *database = bench.database.get();
 };
 
 Setup &setup()
@@ -192,15 +181,5 @@ BENCHMARK(directFieldSearch)->Unit(benchmark::kMillisecond)->MinTime(BenchSuppor
 
 int main(int argc, char *argv[])
 {
-    // The benchmark's settings and key live in a home of their own.
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
-    registerSqlCipherDriver();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksInOwnHome<QCoreApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The measurement table's exports: the workbook, the CSV fall-back when no workbook can
 // be written, the folder remembered by the first export, and the command of the main window.
 #include "../measurement_scene/MeasurementSceneFixture.h"
+#include "LibreOfficeRows.h"
 #include "ModalDialogs.h"
 #include "TestSupport.h"
 
@@ -14,8 +15,6 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -132,33 +131,12 @@ QString storedFolder(bool *exists)
     return store->value(QStringLiteral("Measurements/Excelfilesaveas")).toString();
 }
 
-// The fields of one comma-separated line, quotes resolved.
-QStringList fieldsOf(const QString &line)
-{
-    QStringList fields{QString()};
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted && c == QLatin1Char('"') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"')) {
-            fields.last() += c;
-            ++i;
-        } else if (c == QLatin1Char('"')) {
-            quoted = !quoted;
-        } else if (c == QLatin1Char(',') && !quoted) {
-            fields.append(QString());
-        } else {
-            fields.last() += c;
-        }
-    }
-    return fields;
-}
-
 // The first four cells of every row.
 QList<QStringList> cellsOf(const QStringList &rows)
 {
     QList<QStringList> cells;
     for (const QString &row : rows) {
-        QStringList fields = fieldsOf(row);
+        QStringList fields = TestSupport::csvFields(row);
         while (fields.size() < 4)
             fields.append(QString());
         cells.append(fields.mid(0, 4));
@@ -171,33 +149,6 @@ const QList<QStringList> tableWithHeader = {
     goldenRows[0],
     goldenRows[1],
 };
-
-// LibreOffice's reading of a file as CSV rows (first sheet of a workbook).
-QStringList libreOfficeRows(const QString &file, const QString &filter, const QString &outputFolder)
-{
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        return {};
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList arguments{QStringLiteral("-env:UserInstallation=file://") + outputFolder + QStringLiteral("/profile"),
-                          QStringLiteral("--headless")};
-    if (file.endsWith(QLatin1String(".csv")))
-        arguments << QStringLiteral("--infilter=CSV:59,34,76,1");
-    arguments << QStringLiteral("--convert-to") << filter << QStringLiteral("--outdir") << outputFolder + QStringLiteral("/out") << file;
-    process.start(soffice, arguments);
-    process.waitForFinished(120000);
-    const QString base = QFileInfo(file).completeBaseName();
-    QString converted;
-    for (const QFileInfo &info : QDir(outputFolder + QStringLiteral("/out")).entryInfoList(QDir::Files)) {
-        if (info.completeBaseName() == base)
-            converted = info.filePath();
-    }
-    QStringList rows = QString::fromUtf8(readFile(converted)).split(QRegularExpression(QStringLiteral("\r?\n")));
-    while (!rows.isEmpty() && rows.last().isEmpty())
-        rows.removeLast();
-    return rows;
-}
 
 } // namespace
 
@@ -306,7 +257,7 @@ void TableExportsTest::workbookHoldsTheTable()
     }
     QCOMPARE(opener.opened.size(), 1);
 
-    const QStringList rows = libreOfficeRows(file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
+    const QStringList rows = TestSupport::libreOfficeRows(file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
                                              path(QStringLiteral("lo")));
     QCOMPARE(cellsOf(rows), tableWithHeader);
 }
@@ -408,7 +359,7 @@ void TableExportsTest::csvIsReadBackByLibreOffice()
     QFile::copy(file, kept);
 
     // Read with ";" and UTF-8, written back with "," so the cells can be compared.
-    const QStringList rows = libreOfficeRows(file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
+    const QStringList rows = TestSupport::libreOfficeRows(file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
                                              path(QStringLiteral("lo")));
     QCOMPARE(cellsOf(rows), tableWithHeader);
 }
