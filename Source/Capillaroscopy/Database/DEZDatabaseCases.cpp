@@ -2,6 +2,7 @@
 #include "Capillaroscopy/Database/DEZDatabase.h"
 
 #include "App/VeridanCustom.h"
+#include "Capillaroscopy/Database/DEZSchema.h"
 #include "Capillaroscopy/Database/StatementHelpers.h"
 #include "Capillaroscopy/Database/WriteTransaction.h"
 
@@ -223,22 +224,9 @@ bool DEZDatabase::deleteCase(int caseId)
     WriteTransaction transaction(db);
     if (!transaction.isActive())
         return false;
-    const char *const statements[][2] = {
-        {"DELETE FROM files WHERE caseId = ?", "FALSE DELETING files, SQL:"},
-        {"DELETE FROM flags WHERE caseId = ?", "FALSE DELETING flags"},
-        {"DELETE FROM report WHERE caseId = ?", "FALSE DELETING report"},
-        {"DELETE FROM examinations WHERE caseId = ?", "FALSE DELETING examinations, SQL:"},
-        {"DELETE FROM summary WHERE caseId = ?", "FALSE DELETING report"},
-        {"DELETE FROM additionalFields WHERE caseId = ?", "FALSE DELETING report"},
-        {"DELETE FROM cases WHERE id = ?", "FALSE DELETING cases"},
-    };
-    QSqlQuery query(db);
-    for (const auto &statement : statements) {
-        query.prepare(QLatin1String(statement[0]));
-        query.addBindValue(caseId);
-        if (!query.exec())
-            return traceFailure(query, statement[1], false);
-    }
+    QString failedTable;
+    if (!DEZSchema::deletePatientRows(db, caseId, &failedTable))
+        return false;
     return transaction.commit();
 }
 

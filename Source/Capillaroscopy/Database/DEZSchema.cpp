@@ -115,4 +115,28 @@ bool create(QSqlDatabase &db, QString *error)
     return true;
 }
 
+bool deletePatientRows(const QSqlDatabase &db, int caseId, QString *failedTable)
+{
+    static const char *const patientTables[] = {"files", "examinations", "summary", "flags", "report",
+                                                "additionalFields"};
+    QSqlQuery query(db);
+    for (const char *table : patientTables) {
+        query.prepare(QStringLiteral("DELETE FROM %1 WHERE caseId = ?").arg(QLatin1String(table)));
+        query.addBindValue(caseId);
+        if (!query.exec()) {
+            *failedTable = QLatin1String(table);
+            qDebug() << "FALSE DELETING" << table << query.lastError().text();
+            return false;
+        }
+    }
+    query.prepare(QStringLiteral("DELETE FROM cases WHERE id = ?"));
+    query.addBindValue(caseId);
+    if (!query.exec()) {
+        *failedTable = QStringLiteral("cases");
+        qDebug() << "FALSE DELETING cases" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
 } // namespace DEZSchema

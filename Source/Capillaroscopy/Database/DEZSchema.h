@@ -18,4 +18,9 @@ QStringList existingTables(const QSqlDatabase &db);
 // the first statement that fails; the caller's transaction undoes the rest.
 bool create(QSqlDatabase &db, QString *error);
 
+// Deletes the patient's row of cases and its rows of the six tables keyed by caseId. The
+// caller holds the transaction that makes this whole or nothing. False with *failedTable
+// at the first statement that fails.
+bool deletePatientRows(const QSqlDatabase &db, int caseId, QString *failedTable);
+
 } // namespace DEZSchema

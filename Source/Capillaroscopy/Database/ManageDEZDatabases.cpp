@@ -7,6 +7,7 @@
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DEZSchema.h"
 #include "Capillaroscopy/Database/DatabaseNamePrompt.h"
+#include "Capillaroscopy/Database/PatientTransfer.h"
 #include "Capillaroscopy/Database/TransferConnection.h"
 #include "Capillaroscopy/Database/WriteTransaction.h"
 
@@ -576,11 +577,270 @@ void ManageDEZDatabases::veridanHelpClicked()
     HelpLauncher::showTopic(QStringLiteral("NerolaHelp"), QStringLiteral("OpenDatabaseManager.htm"));
 }
 
-// Copying, moving and deleting patients between the two databases come with the
-// transfer of patients.
-void ManageDEZDatabases::copydatabase1() {}
-void ManageDEZDatabases::copydatabase2() {}
-void ManageDEZDatabases::clearSelection() {}
-void ManageDEZDatabases::movedatabase1() {}
-void ManageDEZDatabases::movedatabase2() {}
-void ManageDEZDatabases::provideContextMenu(const QPoint &) {}
+// --- copying, moving and deleting patients --------------------------------------------
+
+QString ManageDEZDatabases::fileOf(const QString &name) const
+{
+    return entryOf(name) + QStringLiteral(".dbb2");
+}
+
+void ManageDEZDatabases::showProgress(int percent)
+{
+    ui->progressBar->setValue(percent);
+    repaint();
+}
+
+void ManageDEZDatabases::copydatabase1()
+{
+    qDebug() << "ManageDEZDatabases::copydatabase1";
+    copySelected(left, right);
+}
+
+void ManageDEZDatabases::copydatabase2()
+{
+    qDebug() << "ManageDEZDatabases::copydatabase2";
+    copySelected(right, left);
+}
+
+void ManageDEZDatabases::copySelected(Side &from, Side &to)
+{
+    databaseName1 = from.box->currentText();
+    databaseName2 = to.box->currentText();
+    databasePath1 = fileOf(databaseName1);
+    databasePath2 = fileOf(databaseName2);
+    ui->progressBar->setValue(0);
+    ui->infoLabel->setText(QStringLiteral("...."));
+    if (databaseName1 == databaseName2 && databasePath1 == databasePath2) {
+        showBox(tr("Cannot copy/move databases with same name and destination."), tr("Copying Failed!"), true);
+        return;
+    }
+    const QModelIndexList rows = from.table->selectionModel() ? from.table->selectionModel()->selectedRows()
+                                                              : QModelIndexList();
+    if (rows.isEmpty())
+        return;
+    copyResults.clear();
+    const QString count = QString::number(rows.size());
+    for (int i = 1; i <= rows.size(); ++i) {
+        const QModelIndex row = rows.at(i - 1);
+        const int caseId = row.sibling(row.row(), 0).data().toInt();
+        const QString failedText = QStringLiteral(" Case ") + QString::number(i) + QStringLiteral(" Copying Failed!");
+        ui->infoLabel->setText(QStringLiteral("Copying Case ") + QString::number(i) + QLatin1Char('/') + count
+                               + QStringLiteral("...."));
+        if (databaseName1 == currentDatabaseName && caseId == currentCaseId) {
+            showBox(tr("Cannot copy/move open cases!"), tr("Copying Failed!"), true);
+            copyResults << false;
+            ui->infoLabel->setText(failedText);
+            continue;
+        }
+        const bool copied = copyIntoDatabase(row.sibling(row.row(), 3).data().toString(), caseId);
+        copyResults << copied;
+        ui->progressBar->setValue(copied ? 100 : 0);
+        ui->infoLabel->setText(copied ? QStringLiteral("Copy Successful!") : failedText);
+        repaint();
+    }
+    load(to, to.box->currentIndex());
+}
+
+bool ManageDEZDatabases::copyIntoDatabase(const QString &idNumber, int caseId)
+{
+    qDebug() << "ManageDEZDatabases::copyIntoDatabase" << caseId;
+    showProgress(5);
+    TransferConnection source(QStringLiteral("copy-source"), databasePath1, databaseName1,
+                              TransferConnection::ReadOnly);
+    TransferConnection target(QStringLiteral("copy-target"), databasePath2, databaseName2,
+                              TransferConnection::ReadWrite);
+    PatientTransfer::CopyResult result;
+    if (!source.isOpen() || !target.isOpen()) {
+        result.reason = source.isOpen() ? target.errorText() : source.errorText();
+    } else {
+        result = PatientTransfer::copyPatient(source.database(), target.database(), caseId, idNumber,
+                                              [this](int percent) {
+                                                  if (percent == 10)
+                                                      ui->infoLabel->setText(tr("Please wait while the files are being copied.."));
+                                                  showProgress(percent);
+                                              });
+    }
+    switch (result.outcome) {
+    case PatientTransfer::Outcome::Copied:
+        ui->infoLabel->setText(tr("Copy Successful!"));
+        return true;
+    case PatientTransfer::Outcome::DuplicateIdNumber:
+        showBox(tr("Cannot copy case! A case with same id already exists!"), tr("Error!"), true);
+        return false;
+    case PatientTransfer::Outcome::Failed:
+        break;
+    }
+    qDebug() << "Failed!!!!!!!!!!!!!!!!" << result.reason;
+    ui->infoLabel->setText(tr("Copy Failed!"));
+    ui->progressBar->setValue(0);
+    return false;
+}
+
+bool ManageDEZDatabases::deleteCases(bool inDatabase2, int caseId)
+{
+    qDebug() << "ManageDEZDatabases::deleteCases" << caseId;
+    const QString name = (inDatabase2 ? ui->database2 : ui->database1)->currentText();
+    bool deleted = false;
+    {
+        TransferConnection connection(QStringLiteral("delete"), fileOf(name), name, TransferConnection::ReadWrite);
+        deleted = connection.isOpen() && PatientTransfer::deletePatient(connection.database(), caseId);
+        if (!deleted)
+            qDebug() << "ManageDEZDatabases::deleteCases" << "FALSE DELETING" << connection.errorText();
+    }
+    repaint();
+    return deleted;
+}
+
+void ManageDEZDatabases::clearSelection()
+{
+    qDebug() << "ManageDEZDatabases::clearSelection";
+    ui->tableView1->clearSelection();
+    ui->tableView2->clearSelection();
+    QCoreApplication::processEvents();
+}
+
+void ManageDEZDatabases::movedatabase1()
+{
+    qDebug() << "ManageDEZDatabases::movedatabase1";
+    moveSelected(left, right);
+}
+
+void ManageDEZDatabases::movedatabase2()
+{
+    qDebug() << "ManageDEZDatabases::movedatabase2";
+    moveSelected(right, left);
+}
+
+// Copies first; a patient is deleted from its database only after its copy committed,
+// so a stop in between leaves it in both and loses nothing.
+void ManageDEZDatabases::moveSelected(Side &from, Side &to)
+{
+    const QModelIndexList rows = from.table->selectionModel() ? from.table->selectionModel()->selectedRows()
+                                                              : QModelIndexList();
+    if (rows.isEmpty())
+        return;
+    ui->infoLabel->setText(tr("Please wait..."));
+    if (from.box->currentText() == to.box->currentText()) {
+        ui->infoLabel->setText(tr("Move Failed!"));
+        return;
+    }
+    QStringList caseIds;
+    checkSelectedCaseIdsAndrequestConfirmation(from.table, from.box->currentText(), rows, &caseIds);
+    if (caseIds.isEmpty())
+        return;
+    copySelected(from, to);
+    int moved = 0;
+    for (int k = 0; k < caseIds.size(); ++k) {
+        if (copyResults.value(k) && deleteCases(&from == &right, caseIds.at(k).toInt()))
+            ++moved;
+        else
+            ui->infoLabel->setText(tr("Move Failed for Case ") + QString::number(k + 1) + QLatin1Char('!'));
+        repaint();
+    }
+    if (moved == caseIds.size())
+        ui->infoLabel->setText(QStringLiteral("Move Successful!"));
+    else if (moved == 0)
+        ui->infoLabel->setText(QStringLiteral("Move Failed!"));
+    else
+        ui->infoLabel->setText(QString::number(moved) + QLatin1Char('/') + QString::number(caseIds.size())
+                               + QStringLiteral(" cases moved successfully!"));
+    copyResults.clear();
+    from.table->clearSelection();
+    load(from, from.box->currentIndex());
+    load(to, to.box->currentIndex());
+}
+
+void ManageDEZDatabases::checkSelectedCaseIdsAndrequestConfirmation(QTableView *table, const QString &databaseName,
+                                                                     const QModelIndexList &rows, QStringList *caseIds)
+{
+    qDebug() << "ManageDEZDatabases::checkSelectedCaseIdsAndrequestConfirmation" << rows.size();
+    Q_UNUSED(table)
+    QStringList names;
+    QStringList idNumbers;
+    for (const QModelIndex &row : rows) {
+        caseIds->append(QString::number(row.sibling(row.row(), 0).data().toInt()));
+        names << row.sibling(row.row(), 1).data().toString() + QLatin1Char(' ')
+                     + row.sibling(row.row(), 2).data().toString() + QStringLiteral("    ");
+        idNumbers << row.sibling(row.row(), 3).data().toString();
+    }
+    if (!requestConfirmation(databaseName, names, idNumbers))
+        caseIds->clear();
+}
+
+QString ManageDEZDatabases::confirmationText(const QString &databaseName, const QStringList &names,
+                                             const QStringList &idNumbers)
+{
+    QString text = QStringLiteral("<html><head><style>table{font-family: arial, sans-serif;\t\twidth: 100 %;}"
+                                  "\t\tth, td {padding: 15px;text-align: center;}</style></head>\t\t<body>"
+                                  "<h2>List of selected patients to be deleted:</h2><table><tr><td><b>Name</b></td>"
+                                  "<td><b>ID Number</b></td></tr>");
+    for (int k = 0; k < names.size(); ++k) {
+        text += QStringLiteral("<tr><td>") + names.at(k).toHtmlEscaped() + QStringLiteral("     </td><td>")
+                + idNumbers.value(k).toHtmlEscaped() + QStringLiteral("</td></tr>");
+    }
+    text += QStringLiteral("</table></body></html><br>");
+    text += QStringLiteral("<font size='+1'><b>") + QString::number(names.size())
+            + QStringLiteral("</b> Patient(s) will be deleted.</font><br>");
+    text += QStringLiteral("Are you sure you want to delete the listed patients in the <b>") + databaseName.toHtmlEscaped()
+            + QStringLiteral("</b> database?");
+    return text;
+}
+
+bool ManageDEZDatabases::requestConfirmation(const QString &databaseName, const QStringList &names,
+                                             const QStringList &idNumbers)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Veridan Database"),
+                    confirmationText(databaseName, names, idNumbers), QMessageBox::Yes | QMessageBox::No);
+    CapillaroscopyBox::style(box, windowIcon());
+    box.setTextFormat(Qt::RichText);
+    box.setEscapeButton(QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+void ManageDEZDatabases::provideContextMenu(const QPoint &pos)
+{
+    const bool isLeft = sender() && sender()->objectName() == QStringLiteral("tableView1");
+    qDebug() << (isLeft ? "tableView1" : "tableView2");
+    Side &side = isLeft ? left : right;
+    Side &other = isLeft ? right : left;
+    const QModelIndex at = side.table->indexAt(pos);
+    const int row = at.isValid() ? at.row() : -1;
+    const int caseId = row >= 0 ? at.sibling(row, 0).data().toInt() : -1;
+    if (side.box->currentText() == currentDatabaseName && caseId == currentCaseId)
+        return;
+    if (row < 0)
+        return;
+    if (!side.table->selectionModel()->isRowSelected(row, QModelIndex()))
+        side.table->selectRow(row);
+
+    QMenu menu;
+    QAction *deleteCase = menu.addAction(tr("Delete Case"));
+    const bool chosen = menu.exec(side.table->viewport()->mapToGlobal(pos)) == deleteCase;
+    databaseName1 = ui->database1->currentText();
+    databaseName2 = ui->database2->currentText();
+    databasePath1 = fileOf(databaseName1);
+    databasePath2 = fileOf(databaseName2);
+    if (!chosen)
+        return;
+    // A patient with all its examinations goes for good: the user confirms it first.
+    const QString name = at.sibling(row, 1).data().toString() + QLatin1Char(' ') + at.sibling(row, 2).data().toString()
+                         + QStringLiteral("    ");
+    if (!requestConfirmation(side.box->currentText(), {name}, {at.sibling(row, 3).data().toString()}))
+        return;
+
+    ui->infoLabel->setText(tr("Please wait...."));
+    repaint();
+    qDebug() << "int " << caseId;
+    showProgress(20);
+    const bool deleted = deleteCases(!isLeft, caseId);
+    showProgress(70);
+    load(side, side.box->currentIndex());
+    showProgress(80);
+    load(other, other.box->currentIndex());
+    repaint();
+    ui->infoLabel->setText(deleted ? tr("Delete Successful!") : tr("Delete Failed!"));
+    ui->progressBar->setValue(deleted ? 100 : 0);
+}

@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QList>
+#include <QModelIndexList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -35,6 +37,16 @@ public:
     void removeSettings();
     void changeSettings();
     void checkDatabase(QComboBox *box);
+
+    // Copying, moving and deleting patients between the two databases.
+    bool copyIntoDatabase(const QString &idNumber, int caseId);
+    bool deleteCases(bool inDatabase2, int caseId);
+    void checkSelectedCaseIdsAndrequestConfirmation(QTableView *table, const QString &databaseName,
+                                                    const QModelIndexList &rows, QStringList *caseIds);
+    bool requestConfirmation(const QString &databaseName, const QStringList &names, const QStringList &idNumbers);
+    // The confirmation's rich text, names and ID numbers escaped as stored.
+    static QString confirmationText(const QString &databaseName, const QStringList &names,
+                                    const QStringList &idNumbers);
 
     QList<bool> copyResults;
 
@@ -83,6 +95,10 @@ private:
     };
 
     void load(Side &side, int index);
+    void copySelected(Side &from, Side &to);
+    void moveSelected(Side &from, Side &to);
+    void showProgress(int percent);
+    QString fileOf(const QString &name) const;
     void runLoad(Side &side, int index);
     void emptyTable(Side &side);
     void sortSide(Side &side, int column);
