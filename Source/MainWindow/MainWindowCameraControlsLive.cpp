@@ -10,7 +10,7 @@
 #include "Gallery/FocusStackingWidget.h"
 #include "Gallery/PicturesWidget.h"
 #include "MainWindow/FullVersionMenu.h"
-#include "MainWindow/LiveSideWindow.h"
+#include "Compare/LiveSideWindow.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "Video/LiveView/VeridanLiveScene.h"
 #include "Video/LiveView/VeridanVideoView.h"

@@ -7,7 +7,7 @@
 
 #include "App/StartUp.h"
 #include "App/VeridanCustom.h"
-#include "MainWindow/LiveSideWindow.h"
+#include "Compare/LiveSideWindow.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "TestSupport.h"
 #include "Video/LiveView/VeridanVideoView.h"

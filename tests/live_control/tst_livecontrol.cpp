@@ -5,7 +5,7 @@
 #include "App/ZaruzaveButtons.h"
 #include "Gallery/PicturesWidget.h"
 #include "MainWindow/FullVersionMenu.h"
-#include "MainWindow/LiveSideWindow.h"
+#include "Compare/LiveSideWindow.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "Platform/Capture/SyntheticDeviceRegistry.h"

@@ -12,7 +12,8 @@ AutoDXF::AutoDXF(QWidget *parent)
       ui(std::make_unique<Ui::DXFThresh>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // Kept a dialog window: the flag alone would embed it in a parent.
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setModal(true);
     setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
     setWindowTitle(tr("Optical Edge Detection"));

@@ -14,6 +14,6 @@ public:
     virtual QObject *frameTarget() = 0;
     // The size of the frames routed to it; set before frames are routed.
     virtual void setFrameSize(int width, int height) = 0;
-    // Ends live display; the last frame stays as the still background.
+    // Ends live display; the window goes back to a still background.
     virtual void stopLive() = 0;
 };
