@@ -643,6 +643,9 @@ void DxfWindowTest::calibrationTracking_data()
                                      << QStringLiteral("Calibrated Pixel Size: 0.020000 mm");
     QTest::newRow("mm to inch") << true << 0.0004 << QStringLiteral("inch") << 1.5
                                 << QStringLiteral("Calibrated Pixel Size: 0.000400 inch");
+    // No pixel size is no ratio: the drawing keeps its scale.
+    QTest::newRow("zero size") << true << 0.0 << QStringLiteral("mm") << 1.5
+                               << QStringLiteral("Calibrated Pixel Size: 0.000000 mm");
     QTest::newRow("not tracking") << false << 0.02 << QStringLiteral("mm") << 1.5
                                   << QStringLiteral("Calibrated Pixel Size: 0.020000 mm");
 }

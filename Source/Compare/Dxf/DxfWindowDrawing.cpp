@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QImageReader>
@@ -105,6 +106,8 @@ double DxfWindow::trackedScale(double scale, double ratio, const QString &previo
 
 void DxfWindow::connectDrawing()
 {
+    // The drawing is painted again only when it changes, not with every live frame below it.
+    dxfScene->viewItem->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     connect(dxfScene, &DXFScene::changeCursor, this, &DxfWindow::updateCursor);
     connect(dxfScene, &DXFScene::drawingFinished, this, &DxfWindow::idleActionEnabled);
     connect(pictureScene, &DXFGraphicsScene::mousePressed, dxfScene, &DXFScene::mousePress);
