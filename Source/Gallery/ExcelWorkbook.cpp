@@ -49,13 +49,14 @@ ExcelWorkbook::ExcelWorkbook(const QString &path, bool addNewSheet)
     open(path);
 }
 
-ExcelWorkbook::ExcelWorkbook(QObject *, const QString &path, bool quitWhenDone)
-    : quitWhenDone(quitWhenDone), addNewSheet(true)
+ExcelWorkbook::ExcelWorkbook(QObject *, const QString &path, bool quitWhenDone, const QString &sheetName)
+    : newSheetName(sheetName), quitWhenDone(quitWhenDone), addNewSheet(true)
 {
     open(path);
 }
 
-ExcelWorkbook::ExcelWorkbook(QObject *, bool quitWhenDone) : quitWhenDone(quitWhenDone), addNewSheet(true)
+ExcelWorkbook::ExcelWorkbook(QObject *, bool quitWhenDone, const QString &sheetName)
+    : newSheetName(sheetName), quitWhenDone(quitWhenDone), addNewSheet(true)
 {
     open(QString());
 }
@@ -69,10 +70,11 @@ void ExcelWorkbook::open(const QString &path)
 {
     auto opened = std::make_unique<XlsxWorkbook>();
     if (path.isEmpty()) {
-        opened->createNew();
+        opened->createNew(newSheetName);
         // The added sheet comes first, so that it is the one a reader of the new
-        // workbook sees; the workbook has no file until saveAs.
-        sheet = addNewSheet ? opened->addSheet(XlsxXml::Placement::First) : 0;
+        // workbook sees; a named sheet is the new workbook's only one. The workbook has
+        // no file until saveAs.
+        sheet = addNewSheet && newSheetName.isEmpty() ? opened->addSheet(XlsxXml::Placement::First) : 0;
         opened->openSheet(sheet);
         workbook = std::move(opened);
         return;
@@ -87,7 +89,7 @@ void ExcelWorkbook::open(const QString &path)
         break;
     }
     if (addNewSheet) {
-        sheet = opened->addSheet();
+        sheet = opened->addSheet(XlsxXml::Placement::Last, newSheetName);
         unsaved = true;
     } else if (opened->openSheet(0)) {
         sheet = 0;
@@ -159,6 +161,12 @@ void ExcelWorkbook::close()
     } else {
         handOver();
     }
+    workbook.reset();
+}
+
+void ExcelWorkbook::discard()
+{
+    closed = true;
     workbook.reset();
 }
 

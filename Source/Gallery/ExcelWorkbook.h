@@ -26,10 +26,12 @@ public:
 
     // Opens the workbook at path, or creates one when path is empty; finishes on close.
     ExcelWorkbook(const QString &path, bool addNewSheet);
-    // Opens or creates as above and always adds a new sheet; parent is not kept.
-    ExcelWorkbook(QObject *parent, const QString &path, bool quitWhenDone);
-    // Creates a workbook and adds a new sheet; parent is not kept.
-    ExcelWorkbook(QObject *parent, bool quitWhenDone);
+    // Opens or creates as above and always adds a new sheet; parent is not kept. With a
+    // sheetName the added sheet is named after it (made a valid, unique sheet name), and
+    // a new workbook has that one sheet only.
+    ExcelWorkbook(QObject *parent, const QString &path, bool quitWhenDone, const QString &sheetName = QString());
+    // Creates a workbook and adds a new sheet, named as above; parent is not kept.
+    ExcelWorkbook(QObject *parent, bool quitWhenDone, const QString &sheetName = QString());
     ~ExcelWorkbook(); // closes
 
     // Text into the 1-based cell, keeping its style; false outside 1,048,576 × 16,384.
@@ -49,6 +51,9 @@ public:
     // temporary folder, which the desktop opens for the user to save; the user's own
     // file is not written.
     void close();
+    // Ends the connection with nothing saved and nothing handed over, for a caller whose
+    // writing failed part way; close and the destructor then do nothing.
+    void discard();
 
     // Not owned; null restores the desktop opener.
     static void installFileOpener(FileOpener *opener);
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<XlsxWorkbook> workbook;
     int sheet = -1;
     QString filePath;
+    QString newSheetName;
     bool quitWhenDone = true;
     bool addNewSheet = false;
     bool unsaved = false;

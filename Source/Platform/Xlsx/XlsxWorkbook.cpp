@@ -95,8 +95,9 @@ bool XlsxWorkbook::fail(const QString &text)
     return false;
 }
 
-void XlsxWorkbook::createNew()
+void XlsxWorkbook::createNew(const QString &sheetName)
 {
+    const QString name = sheetName.isEmpty() ? QStringLiteral("Sheet1") : uniqueSheetName({}, sheetName);
     parts = XlsxPackage();
     parts.setPart(contentTypesPart,
                   QByteArray(xmlDeclaration)
@@ -116,8 +117,8 @@ void XlsxWorkbook::createNew()
                   QByteArray(xmlDeclaration)
                       + "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                        "<sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets>"
-                        "</workbook>");
+                        "<sheets><sheet name=\""
+                      + name.toHtmlEscaped().toUtf8() + "\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
     parts.setPart(QStringLiteral("xl/_rels/workbook.xml.rels"),
                   QByteArray(xmlDeclaration)
                       + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -266,7 +267,7 @@ bool XlsxWorkbook::openSheet(int index)
     return true;
 }
 
-int XlsxWorkbook::addSheet(XlsxXml::Placement placement)
+int XlsxWorkbook::addSheet(XlsxXml::Placement placement, const QString &wantedName)
 {
     QSet<QString> names;
     int sheetId = 0;
@@ -274,12 +275,10 @@ int XlsxWorkbook::addSheet(XlsxXml::Placement placement)
         names.insert(entry.name.toLower());
         sheetId = qMax(sheetId, entry.sheetId);
     }
-    int number = sheetCount() + 1;
-    while (names.contains(QStringLiteral("sheet%1").arg(number)))
-        ++number;
 
     SheetEntry entry;
-    entry.name = QStringLiteral("Sheet%1").arg(number);
+    entry.name = wantedName.isEmpty() ? numberedSheetName(names, sheetCount() + 1)
+                                   : uniqueSheetName(names, wantedName);
     entry.sheetId = sheetId + 1;
     const QString folder = QFileInfo(workbookPart).path();
     entry.part = freePartName((folder == QLatin1String(".") ? QString() : folder + QLatin1Char('/'))
@@ -307,6 +306,33 @@ int XlsxWorkbook::addSheet(XlsxXml::Placement placement)
     }
     sheets.push_back(std::move(entry));
     return sheetCount() - 1;
+}
+
+QString XlsxWorkbook::numberedSheetName(const QSet<QString> &lowerNames, int number)
+{
+    while (lowerNames.contains(QStringLiteral("sheet%1").arg(number)))
+        ++number;
+    return QStringLiteral("Sheet%1").arg(number);
+}
+
+QString XlsxWorkbook::uniqueSheetName(const QSet<QString> &lowerNames, const QString &wanted)
+{
+    // Spreadsheet programs refuse these characters and names beyond 31 characters;
+    // names compare without case.
+    constexpr int maxLength = 31;
+    QString base = XlsxXml::withoutForbiddenCharacters(wanted).trimmed();
+    if (base.isEmpty())
+        return numberedSheetName(lowerNames, lowerNames.size() + 1);
+    for (QChar &c : base) {
+        if (QStringLiteral("[]:*?/\\").contains(c))
+            c = QLatin1Char('-');
+    }
+    QString candidate = base.left(maxLength);
+    for (int number = 2; lowerNames.contains(candidate.toLower()); ++number) {
+        const QString suffix = QStringLiteral(" (%1)").arg(number);
+        candidate = base.left(maxLength - suffix.size()) + suffix;
+    }
+    return candidate;
 }
 
 bool XlsxWorkbook::setCell(int sheet, int row, int column, const QString &text)

@@ -27,8 +27,9 @@ public:
     XlsxWorkbook();
     ~XlsxWorkbook();
 
-    // A new workbook with the one sheet "Sheet1".
-    void createNew();
+    // A new workbook with the one sheet "Sheet1", or sheetName made a valid sheet name
+    // as addSheet makes it.
+    void createNew(const QString &sheetName = QString());
     LoadResult load(const QString &fileName, const XlsxPackage::Limits &limits = XlsxPackage::Limits());
 
     int sheetCount() const { return int(sheets.size()); }
@@ -37,8 +38,10 @@ public:
     // Reads the sheet's part; false when it is missing or no worksheet.
     bool openSheet(int index);
     // Adds "Sheet<n>" with the first free number from the sheet count + 1, after the
-    // last sheet or before the first; its index.
-    int addSheet(XlsxXml::Placement placement = XlsxXml::Placement::Last);
+    // last sheet or before the first; its index. A given name is used instead, with the
+    // characters a sheet name may not hold ([]:*?/\) as "-", cut to 31 characters and
+    // made unique with " (2)", " (3)", ...
+    int addSheet(XlsxXml::Placement placement = XlsxXml::Placement::Last, const QString &name = QString());
 
     // The sheet must have been opened or added.
     bool setCell(int sheet, int row, int column, const QString &text);
@@ -93,6 +96,8 @@ private:
     bool buildArchive(XlsxPackage *out);
     bool fail(const QString &text);
 
+    static QString numberedSheetName(const QSet<QString> &lowerNames, int number);
+    static QString uniqueSheetName(const QSet<QString> &lowerNames, const QString &wanted);
     static QString relationsPartOf(const QString &part);
     static QString resolveTarget(const QString &sourcePart, const QString &target);
     static QString relativeTarget(const QString &sourcePart, const QString &targetPart);
