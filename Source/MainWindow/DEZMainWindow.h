@@ -127,6 +127,8 @@ protected:
     QImage stillPicture() const;
     // The scene on display: the measurement scene for a still picture, else the live scene.
     VeridanSceneHandler *captureScene() const;
+    // The work folder (ends with "/").
+    QString workFolder() const;
 
     ExaminationController *capiController = nullptr;
     DEZFingerWidgets *fingerBox = nullptr; // child of the window
@@ -135,8 +137,6 @@ protected:
 
 private:
     void showCaptureMessage(const QString &text);
-    // The work folder (ends with "/").
-    QString workFolder() const;
     void connectFingerBox();
     // The time a picture taken now is named after: the set clock's, else the system's.
     QDateTime captureTime() const;

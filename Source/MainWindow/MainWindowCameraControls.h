@@ -117,6 +117,10 @@ public:
     QString barCodeTemplatePath();
     // ---- end of live video ---------------------------------------------------------
 
+    // ---- Barcode capture (MainWindowCameraControlsBarcode.cpp) ---------------------
+    void barCodeDetection() override;
+    void changeBarCodeCustomTemplatePath() override;
+
 protected:
     // Seams a test replaces: the device list, the two resolution dialogs, the overlay
     // window and the making of the capture controller.
@@ -190,6 +194,19 @@ protected:
     bool cameraSettingsMode = false;
     bool focusStackingMode = false;
     // ---- end of live video ---------------------------------------------------------
+
+    // ---- Barcode capture (MainWindowCameraControlsBarcode.cpp) ---------------------
+    // The still picture, or the live frame on screen with delivery and rendering stopped.
+    QImage barcodePicture(bool live);
+    void resumeLiveAfterBarcode();
+    // The workbook to write when target exists: target (Overwrite), the Save As answer,
+    // or empty when the user gave none.
+    QString barcodeTargetForExisting(const QString &code, const QString &target, const QString &folder);
+    // A filled copy of the template renamed over target; false after its message.
+    bool writeBarcodeWorkbook(const QString &templatePath, const QString &target, const QString &code,
+                              bool onClipboard);
+    bool fillBarcodeWorkbook(const QString &path, const QString &code);
+    // ---- end of barcode capture ----------------------------------------------------
 
     // ---- Serial camera controls (MainWindowCameraControlsSerial.cpp) ---------------
 public:

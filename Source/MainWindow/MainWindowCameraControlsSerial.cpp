@@ -410,5 +410,10 @@ bool MainWindowCameraControls::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if (!destroying && sideMenu && watched == sideMenu->barcodeButton && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        changeBarCodeCustomTemplatePath();
+        return true;
+    }
     return MainwindowMeasurements::eventFilter(watched, event);
 }
