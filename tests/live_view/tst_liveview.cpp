@@ -161,6 +161,8 @@ private slots:
     void drawnPixmapEqualsTheFrame_data();
     void drawnPixmapEqualsTheFrame();
     void nullFrameAndClearScene();
+    void keptPicturesSurviveLaterFrames_data();
+    void keptPicturesSurviveLaterFrames();
     void averaging_data();
     void averaging();
 
@@ -274,6 +276,43 @@ void LiveViewTest_::nullFrameAndClearScene()
     QVERIFY(rig.scene->livePixmap().isNull());
     for (QGraphicsItem *item : rig.scene->items())
         QVERIFY(!qgraphicsitem_cast<QGraphicsTextItem *>(item));
+}
+
+// Display images are reused once nothing holds them: a picture taken from the screen keeps its
+// pixels whatever frames follow, and each drawn frame is its own, also across a size change.
+void LiveViewTest_::keptPicturesSurviveLaterFrames_data()
+{
+    QTest::addColumn<bool>("keepPixmap");
+    QTest::addColumn<bool>("changeSize");
+    QTest::newRow("frozen picture kept") << false << false;
+    QTest::newRow("pixmap kept") << true << false;
+    QTest::newRow("frozen picture kept, size changes") << false << true;
+}
+
+void LiveViewTest_::keptPicturesSurviveLaterFrames()
+{
+    QFETCH(bool, keepPixmap);
+    QFETCH(bool, changeSize);
+    Rig rig;
+    rig.view->stopTimer();
+    const std::vector<uchar> keptFrame = gradientFrame(321, 240, 1);
+    rig.draw(keptFrame, 321, 240);
+    const QPixmap keptPixmap = keepPixmap ? rig.scene->livePixmap() : QPixmap();
+    const QImage kept = keepPixmap ? QImage() : rig.view->getFreezedImage();
+
+    for (int number = 2; number <= 8; ++number) {
+        const int width = changeSize && number > 4 ? 200 : 321;
+        const std::vector<uchar> frame = gradientFrame(width, 120 + number, number);
+        rig.view->updateImage(const_cast<uchar *>(frame.data()), width, 120 + number);
+        if (number % 3 != 0) // every third frame is replaced before it is drawn
+            rig.view->doUpdate();
+        const QImage shown = rig.scene->livePixmap().toImage();
+        const int drawn = number % 3 != 0 ? number : number - 1;
+        QCOMPARE(qBlue(shown.pixel(0, 0)), drawn);
+        if (drawn == number)
+            QVERIFY(sameRgb(shown, frameImage(frame, width, 120 + number)));
+    }
+    QVERIFY(sameRgb(keepPixmap ? keptPixmap.toImage() : kept, frameImage(keptFrame, 321, 240)));
 }
 
 void LiveViewTest_::averaging_data()

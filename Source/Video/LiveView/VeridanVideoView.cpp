@@ -12,8 +12,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +58,7 @@ VeridanVideoView::VeridanVideoView(VeridanLiveScene *scene, QLabel *label)
 VeridanVideoView::~VeridanVideoView()
 {
     averagingFrames.clear();
+    displayBuffers.clear();
     renderTimer->stop();
     fpsTimer->stop();
     qDebug() << "VeridanVideoView::~VeridanVideoView";
@@ -66,8 +72,7 @@ void VeridanVideoView::updateImage(uchar *frame, int width, int height)
         return;
     // The display copy is made here, in the format a pixmap takes as it is; the render tick
     // then only hands it over.
-    QImage display = QImage(frame, width, height, width * 3, QImage::Format_RGB888)
-                         .convertToFormat(QImage::Format_RGB32);
+    QImage display = displayCopy(frame, width, height);
     if (display.isNull())
         return;
 
@@ -93,6 +98,36 @@ void VeridanVideoView::updateImage(uchar *frame, int width, int height)
         postFrame(videoTarget, rgb, width, height);
     if (lapseTarget && !postFrame(lapseTarget, rgb, width, height))
         lapseTarget->captureRequested = true;
+}
+
+// The frame as an RGB32 image, written into a display buffer nobody else holds any more (the
+// pixmap drawn from it has been replaced and no copy of the picture was kept). A fresh 4K image
+// per frame would take new pages from the system for every frame.
+QImage VeridanVideoView::displayCopy(const uchar *frame, int width, int height)
+{
+    const QSize size(width, height);
+    // The pixmaps let go of their images on the GUI thread; only there is "nobody else holds
+    // it" settled.
+    const bool reuse = QThread::currentThread() == thread();
+    if (!reuse || (!displayBuffers.empty() && displayBuffers.front().size() != size))
+        displayBuffers.clear();
+    auto free = std::find_if(displayBuffers.begin(), displayBuffers.end(),
+                             [](const QImage &buffer) { return buffer.isDetached(); });
+    QImage fresh;
+    if (free == displayBuffers.end()) {
+        fresh = QImage(size, QImage::Format_RGB32);
+        if (fresh.isNull())
+            return fresh;
+    }
+    // Written while this is its only holder, so bits() copies nothing.
+    QImage &target = free != displayBuffers.end() ? *free : fresh;
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 is written as B, G, R, 255 bytes");
+    cv::cvtColor(cv::Mat(height, width, CV_8UC3, const_cast<uchar *>(frame), size_t(width) * 3),
+                 cv::Mat(height, width, CV_8UC4, target.bits(), size_t(target.bytesPerLine())),
+                 cv::COLOR_RGB2BGRA);
+    if (reuse && !fresh.isNull() && displayBuffers.size() < displayBufferCount)
+        displayBuffers.push_back(fresh);
+    return target;
 }
 
 bool VeridanVideoView::postFrame(const QSharedPointer<VeridanVideoWrite> &recorder,

@@ -105,10 +105,15 @@ private:
     void stopLapseRecording(QSharedPointer<VeridanIntervalDisplay> recorder);
     bool postFrame(const QSharedPointer<VeridanVideoWrite> &recorder, const QByteArray &rgb,
                    int width, int height);
+    QImage displayCopy(const uchar *frame, int width, int height);
     QImage renderShownPicture(int width, int height);
     void collectAveragedPicture(const QImage &picture);
 
     QImage currentImage; // display copy of the newest undrawn frame (RGB32)
+    // Display images reused once the pixmap drawn from them is gone: one on screen, one
+    // waiting, one being written.
+    static constexpr size_t displayBufferCount = 3;
+    std::vector<QImage> displayBuffers;
     QTimer *renderTimer = nullptr;
     QTimer *fpsTimer = nullptr;
     std::atomic<int> frameCounter{0};
