@@ -27,16 +27,13 @@
 
 namespace {
 
-// Counts the requests for the picture adjustment window.
+// Counts the requests for the picture adjustment window instead of opening it: the window
+// is modal and would wait for a press.
 class AdjustmentCountingController : public VeridanVideoHandler
 {
 public:
     int adjustmentRequests = 0;
-    void showAdjustment(const QString &text) override
-    {
-        ++adjustmentRequests;
-        VeridanVideoHandler::showAdjustment(text);
-    }
+    void showAdjustment(const QString &) override { ++adjustmentRequests; }
 };
 
 class ProbeWindow : public MainWindowCameraControls
