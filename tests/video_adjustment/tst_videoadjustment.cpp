@@ -169,6 +169,7 @@ private slots:
 
     void formControls_data();
     void formControls();
+    void tabOrder();
     void contrastLabels_data();
     void contrastLabels();
     void stepButtons();
@@ -250,6 +251,16 @@ void VideoAdjustmentTest::formControls()
     QVERIFY(!panel->isVisible());
     QCOMPARE(child<QPushButton>(panel, "incrContrast")->shortcut(), QKeySequence(Qt::Key_Up));
     QCOMPARE(child<QPushButton>(panel, "decrExp")->shortcut(), QKeySequence(Qt::Key_Left));
+}
+
+void VideoAdjustmentTest::tabOrder()
+{
+    ContrastAdjustmentVideo window(grabber.get());
+    const char *const order[] = {"autoExposure", "expSlider",          "framestackingSlider",  "gammaSlider",
+                                 "sharpnessSlider", "autoglareReduction", "hdrIntensitySlider", "autoHighDynamicRange",
+                                 "contrast",     "bValue"};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        QCOMPARE(child<QWidget>(&window, order[i])->nextInFocusChain(), child<QWidget>(&window, order[i + 1]));
 }
 
 void VideoAdjustmentTest::contrastLabels_data()

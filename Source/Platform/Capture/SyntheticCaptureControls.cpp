@@ -125,10 +125,15 @@ int SyntheticCaptureControls::setStandard(uint64_t standard)
 
 int SyntheticCaptureControls::brightnessShift(const SyntheticDevice &description, const std::string &variableKey)
 {
-    SyntheticCaptureControls controls(description, variableKey);
-    const std::optional<Control> brightness = controls.query(V4L2_CID_BRIGHTNESS);
+    // Called for every frame: no copy of the description, one registry look-up.
     int32_t value = 0;
-    if (!brightness || controls.get(V4L2_CID_BRIGHTNESS, value) != 0)
+    if (!description.hasControls
+        || !SyntheticDeviceRegistry::instance().controlValue(variableKey, description.position, V4L2_CID_BRIGHTNESS,
+                                                             value))
         return 0;
-    return value - brightness->defaultValue;
+    for (const Control &control : uvcControls()) {
+        if (control.id == V4L2_CID_BRIGHTNESS)
+            return value - control.defaultValue;
+    }
+    return 0;
 }
