@@ -335,9 +335,11 @@ void MeasurementSceneTest::polygonFinishedByDoubleClick()
     QCOMPARE(f.items().size(), 1);
     QVERIFY(polygon->isComplete());
     QVERIFY(f.window.streamCalls > streamed);
-    QCOMPARE(f.rowCount(), 1);
-    QCOMPARE(f.cell(0, 0), QStringLiteral("P1A1"));
-    QCOMPARE(f.value(0), 20000.0);
+    // The perimeter row, then the area row.
+    QCOMPARE(f.rowCount(), 2);
+    QCOMPARE(f.cell(0, 0), QStringLiteral("P1L1"));
+    QCOMPARE(f.cell(1, 0), QStringLiteral("P1A1"));
+    QCOMPARE(f.value(1), 20000.0);
     QCOMPARE(f.window.changeCursorCalls, QList<bool>{true});
 }
 
@@ -351,7 +353,8 @@ void MeasurementSceneTest::polygonFinishedByEscape()
     f.key(Qt::Key_Escape);
     QVERIFY(polygon->isComplete());
     QCOMPARE(f.items().size(), 1);
-    QCOMPARE(f.rowOf(QStringLiteral("P1A1")), 0);
+    QCOMPARE(f.rowOf(QStringLiteral("P1L1")), 0);
+    QCOMPARE(f.rowOf(QStringLiteral("P1A1")), 1);
 }
 
 void MeasurementSceneTest::countingClicksGatherInOneItem_data()

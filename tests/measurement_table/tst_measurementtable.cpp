@@ -204,7 +204,7 @@ void MeasurementTableTest::ratioOfNestedPolygons()
     QCOMPARE(f.value(row), ratio);
     QCOMPARE(f.cell(row, 3), QStringLiteral("%"));
     QCOMPARE(f.rowOf(QStringLiteral("P2A2/P1A1")), -1);
-    QCOMPARE(f.rowCount(), 3); // two area rows and one ratio
+    QCOMPARE(f.rowCount(), 5); // each polygon's perimeter and area rows, and one ratio
 }
 
 void MeasurementTableTest::zeroAreaPolygonGivesNoRatio_data()
@@ -228,7 +228,7 @@ void MeasurementTableTest::zeroAreaPolygonGivesNoRatio()
     QCOMPARE(f.items().size(), 2);
     for (int row = 0; row < f.rowCount(); ++row)
         QVERIFY2(f.cell(row, 1) != QLatin1String("Ratio"), qPrintable(f.cell(row, 0)));
-    QCOMPARE(f.rowCount(), 2);
+    QCOMPARE(f.rowCount(), 4); // perimeter and area of each polygon
 }
 
 void MeasurementTableTest::ratioArithmetic_data()

@@ -2,8 +2,8 @@
 
 #include "Measurements/Items/VeridanMeasurementsSegment.h"
 
-// Stand-in for the abstract base of click-counting items, to be replaced by its own
-// issue: no index, no calibration, no value label; always listed in the table.
+// Base of the click-counting items: no index, no calibration, no value label; always
+// listed in the measurement table.
 class VeridanCountingSegment : public VeridanMeasurementsSegment
 {
 public:

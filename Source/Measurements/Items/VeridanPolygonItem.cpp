@@ -1,28 +1,42 @@
 #include "Measurements/Items/VeridanPolygonItem.h"
 
-#include "Measurements/Items/StandInGeometry.h"
+#include "App/Logger.h"
+#include "Measurements/Items/SegmentGeometry.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
 #include <QTransform>
 
-#include <limits>
+namespace {
+
+constexpr double vertexGrab = 15.0;
+
+void trace(const char *text, int line)
+{
+    Logger::getInstance().Log(text, "VeridanPolygonItem", line);
+}
+
+} // namespace
 
 VeridanPolygonItem::VeridanPolygonItem(QPen pen, QFont font, QBrush brush, QGraphicsScene *scene,
                                        int index)
     : VeridanFreeFormItem(pen, font, brush, scene, index)
-    , rubberBand(new QGraphicsLineItem(this))
 {
     itemToolId = POLYGON_ACTION;
-    name = tr("P") + QString::number(index);
+    name = tr("P");
+    rubberBand = new QGraphicsLineItem(this);
     rubberBand->setPen(this->pen);
+    trace("VeridanPolygonItem::VeridanPolygonItem", __LINE__);
 }
 
-void VeridanPolygonItem::renderScene(QPointF point)
+VeridanPolygonItem::~VeridanPolygonItem()
 {
-    if (finished || !rubberBand)
-        return;
-    rubberBand->setLine(QLineF(lastVertex, point));
+    trace("VeridanPolygonItem::~VeridanPolygonItem", __LINE__);
+}
+
+QPointF VeridanPolygonItem::constrained(QPointF point) const
+{
+    return axisLockHeld ? SegmentGeometry::axisLocked(lastVertex, point) : point;
 }
 
 void VeridanPolygonItem::finishRendering(QPointF point)
@@ -32,10 +46,64 @@ void VeridanPolygonItem::finishRendering(QPointF point)
     if (!started) {
         initiateRendering(point);
         started = true;
-    } else {
-        addPoint(point);
+        lastVertex = point;
+        return;
     }
-    lastVertex = point;
+    lastVertex = constrained(point);
+    VeridanCurveItem::renderScene(lastVertex);
+}
+
+void VeridanPolygonItem::renderScene(QPointF point)
+{
+    if (finished || !rubberBand)
+        return;
+    rubberBand->setLine(QLineF(lastVertex, constrained(point)));
+    double value = 0.0;
+    QString valueUnit;
+    scaleUnit(toUnits(rubberBand->line().length()), 1, value, valueUnit);
+    // Always six digits: the figure changes with every pointer move.
+    label->setPlainText(QStringLiteral("Length: ") + QString::number(value, 'g', 6)
+                        + QLatin1Char(' ') + valueUnit);
+}
+
+void VeridanPolygonItem::finishDrawing()
+{
+    close();
+}
+
+void VeridanPolygonItem::finalDraw(QPointF)
+{
+    trace("VeridanPolygonItem::finalDraw", __LINE__);
+    close();
+}
+
+void VeridanPolygonItem::close()
+{
+    if (finished)
+        return;
+    // The free form closes the path and measures the perimeter and the area.
+    VeridanFreeFormItem::finishRendering(lastVertex);
+    finished = true;
+    delete rubberBand;
+    rubberBand = nullptr;
+    updatePolygonLabel();
+    keepLabelInScene(label);
+}
+
+void VeridanPolygonItem::updatePolygonLabel()
+{
+    name = tr("P") + QString::number(index);
+    const DecimalsSnapshot decimals;
+    double perimeter = 0.0;
+    QString perimeterUnit;
+    scaleUnit(toUnits(length), 1, perimeter, perimeterUnit);
+    double enclosed = 0.0;
+    QString areaUnit;
+    scaleUnit(toUnits(toUnits(enclosedArea())), 2, enclosed, areaUnit);
+    label->setHtml(labelHtml(name + QStringLiteral("= ") + valueText(enclosed) + QLatin1Char(' ')
+                             + areaUnit + QStringLiteral("\u00B2, ") + tr("PL") + QString::number(index)
+                             + QStringLiteral("= ") + valueText(perimeter) + QLatin1Char(' ')
+                             + perimeterUnit));
 }
 
 bool VeridanPolygonItem::isComplete()
@@ -43,55 +111,73 @@ bool VeridanPolygonItem::isComplete()
     return finished;
 }
 
+void VeridanPolygonItem::decrementIndex()
+{
+    VeridanItemsGroup::decrementIndex();
+    updatePolygonLabel();
+}
+
 void VeridanPolygonItem::closestPoint(QPointF &point, double &distance)
 {
-    distance = std::numeric_limits<int>::max();
-    const int count = curve.elementCount();
     // While drawing, the edge to the newest vertex is no snap target.
-    const int edges = finished ? count - 1 : count - 2;
-    QPointF best = point;
-    for (int i = 0; i < edges; ++i) {
-        QPointF candidate = point;
-        const QPointF a = curve.elementAt(i);
-        const QPointF b = curve.elementAt(i + 1);
-        const double length = StandInGeometry::distance(a, b);
-        if (length > 1e-9) {
-            const double t = qBound(0.0,
-                                    ((point.x() - a.x()) * (b.x() - a.x())
-                                     + (point.y() - a.y()) * (b.y() - a.y())) / (length * length),
-                                    1.0);
-            candidate = a + t * (b - a);
-        } else {
-            candidate = a;
-        }
-        const double d = StandInGeometry::distance(candidate, point);
-        if (d < distance) {
-            distance = d;
-            best = candidate;
+    const int elements = finished ? curve.elementCount() : curve.elementCount() - 1;
+    distance = SegmentGeometry::snapOntoEdges(curve, elements, point);
+}
+
+void VeridanPolygonItem::mousePress(QPointF point)
+{
+    if (label->contains(label->mapFromScene(point))) {
+        dragMode = LabelDrag;
+        label->setOpacity(0.5);
+        lastPoint = point;
+        return;
+    }
+    // The closing element repeats vertex 0 and is not tested.
+    for (int i = 0; i + 1 < curve.elementCount(); ++i) {
+        if (QLineF(point, curve.elementAt(i)).length() <= vertexGrab) {
+            selectedVertex = i;
+            dragMode = VertexDrag;
+            return;
         }
     }
-    point = best;
+    dragMode = WholeDrag;
+    lastPoint = point;
 }
 
-QList<MeasurementRow> VeridanPolygonItem::getData()
+void VeridanPolygonItem::mouseMove(QPointF point)
 {
-    MeasurementRow row;
-    row.tool = areaName();
-    row.parameter = tr("Area");
-    scaleUnit(toUnits(toUnits(area())), 2, row.value, row.unit);
-    if (!row.unit.isEmpty())
-        row.unit += QStringLiteral("\u00B2");
-    return {row};
+    switch (dragMode) {
+    case LabelDrag:
+        label->moveBy(point.x() - lastPoint.x(), point.y() - lastPoint.y());
+        lastPoint = point;
+        break;
+    case VertexDrag:
+        curve.setElementPositionAt(selectedVertex, point.x(), point.y());
+        // Vertex 0 is also the closing point: the outline stays closed.
+        if (selectedVertex == 0)
+            curve.setElementPositionAt(curve.elementCount() - 1, point.x(), point.y());
+        showPath();
+        break;
+    case WholeDrag:
+        curve.translate(point - lastPoint);
+        showPath();
+        lastPoint = point;
+        break;
+    default:
+        break;
+    }
 }
 
-void VeridanPolygonItem::finalDraw(QPointF)
+void VeridanPolygonItem::mouseRelease(QPointF)
 {
-    close();
-}
-
-void VeridanPolygonItem::finishDrawing()
-{
-    close();
+    label->setOpacity(1);
+    if (dragMode == VertexDrag) {
+        // The outline has another shape now: measure it again.
+        length = curve.length();
+        VeridanFreeFormItem::area = area();
+    }
+    updatePolygonLabel();
+    keepLabelInScene(label);
 }
 
 bool VeridanPolygonItem::contains(const QPainterPath &other) const
@@ -107,15 +193,4 @@ double VeridanPolygonItem::area() const
 QString VeridanPolygonItem::areaLabel() const
 {
     return areaName();
-}
-
-void VeridanPolygonItem::close()
-{
-    if (finished)
-        return;
-    finished = true;
-    closeShape();
-    delete rubberBand;
-    rubberBand = nullptr;
-    keepLabelInScene(label);
 }
