@@ -28,6 +28,15 @@ QPointF footOnArm(QPointF vertex, QPointF armEnd, QPointF point)
                                                           armEnd.y(), point.x(), point.y());
 }
 
+// Whether a foot on the arm can lie within the snap distance: the arm's line is near, or,
+// for an arm without length, its vertex.
+bool armWithinReach(QPointF vertex, QPointF armEnd, QPointF point)
+{
+    if (vertex == armEnd)
+        return distance(point, vertex) < snapDistance;
+    return SegmentGeometry::nearLine(vertex, armEnd, point, snapDistance);
+}
+
 } // namespace
 
 VeridanAngleItem::VeridanAngleItem(QPen pen, QFont font, QBrush brush, int index,
@@ -176,7 +185,12 @@ bool VeridanAngleItem::checkNearestPoint(QPointF &point)
     }
     // The arms are in item coordinates, the point in the scene's: they differ once the
     // whole angle was dragged.
-    const QPointF q = mapFromScene(point);
+    const QPointF q = itemPointOf(point);
+    // Most hovers are far from both arms: no foot on an arm is nearer than its line.
+    if (!armWithinReach(vertex, firstEnd, q) && !armWithinReach(vertex, secondEnd, q)) {
+        clearSnapPoint();
+        return false;
+    }
     const QPointF f1 = footOnArm(vertex, firstEnd, q);
     const QPointF f2 = footOnArm(vertex, secondEnd, q);
     const bool second = distance(q, f2) <= distance(q, f1);
@@ -187,7 +201,7 @@ bool VeridanAngleItem::checkNearestPoint(QPointF &point)
         clearSnapPoint();
         return false;
     }
-    point = mapToScene(foot);
+    point = scenePointOf(foot);
     markSnapPoint(point, foot == vertex || foot == secondEnd || foot == firstEnd);
     return true;
 }

@@ -154,8 +154,8 @@ void VeridanCircleItem::writeFullLabel()
     const double area = pi * v * v;
     // A circle without radius has no unit: a "2" after its area's 0 would read "02".
     const QString areaUnit = lengthUnit.isEmpty() ? QString() : lengthUnit + QLatin1Char('2');
-    label->setHtml(labelHtml(name + QLatin1Char('=') + valueText(2 * v) + lengthUnit
-                             + QStringLiteral(",A=") + valueText(area) + areaUnit));
+    writeLabelText(name + QLatin1Char('=') + valueText(2 * v) + lengthUnit + QStringLiteral(",A=")
+                   + valueText(area) + areaUnit);
 }
 
 bool VeridanCircleItem::checkNearestPoint(QPointF &point)

@@ -5,6 +5,8 @@
 
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -91,7 +93,15 @@ int VeridanItemsGroup::decimalsSetting()
 
 VeridanItemsGroup::DecimalsSnapshot::DecimalsSnapshot()
     : previous(decimalsSnapshot)
-    , value(readDecimalsSetting())
+    // Inside another snapshot the value is that one's: no second read.
+    , value(decimalsSnapshot ? *decimalsSnapshot : readDecimalsSetting())
+{
+    decimalsSnapshot = &value;
+}
+
+VeridanItemsGroup::DecimalsSnapshot::DecimalsSnapshot(int decimals)
+    : previous(decimalsSnapshot)
+    , value(decimals)
 {
     decimalsSnapshot = &value;
 }
@@ -185,6 +195,27 @@ QString VeridanItemsGroup::valueText(double value)
     if (setting != 0)
         return QString::number(value, 'f', setting - 1);
     return QString::number(value, 'g', 6);
+}
+
+void VeridanItemsGroup::writeLabelText(const QString &text)
+{
+    const QString frame = labelFrame(QString());
+    const bool shownAsWritten = frame == writtenLabelFrame && !writtenLabelText.isEmpty()
+        && label->toPlainText() == writtenLabelText;
+    if (shownAsWritten && text == writtenLabelText)
+        return;
+    if (shownAsWritten && !text.isEmpty() && !text.contains(QLatin1Char('\n'))) {
+        // The characters take the frame's format; the block keeps its background.
+        QTextCursor cursor(label->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(text);
+    } else {
+        label->setHtml(labelHtml(text));
+        // Edits in place keep no undo history.
+        label->document()->setUndoRedoEnabled(false);
+    }
+    writtenLabelText = text;
+    writtenLabelFrame = frame;
 }
 
 QString VeridanItemsGroup::valueLabelHtml(double value, const QString &valueUnit) const

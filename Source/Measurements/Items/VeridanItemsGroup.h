@@ -51,6 +51,8 @@ public:
     {
     public:
         DecimalsSnapshot();
+        // A value read before, for work spread over many calls (a drag).
+        explicit DecimalsSnapshot(int decimals);
         ~DecimalsSnapshot();
         DecimalsSnapshot(const DecimalsSnapshot &) = delete;
         DecimalsSnapshot &operator=(const DecimalsSnapshot &) = delete;
@@ -77,6 +79,11 @@ public:
     QGraphicsTextItem *labelItem() const { return label; }
 
 protected:
+    // The label's text in the value-label frame. A label still showing this item's last
+    // text in the same frame gets only its characters replaced, which spares parsing and
+    // laying out new HTML on every pointer move.
+    void writeLabelText(const QString &text);
+
     int index;
     int crossCount = 0;
     // Real units per pixel; 1 until the creator's setCalibration.
@@ -85,4 +92,8 @@ protected:
     QGraphicsTextItem *label = nullptr;
     QList<QGraphicsLineItem *> crossLines;
     QList<QPointF> crossPoints;
+
+private:
+    QString writtenLabelText;
+    QString writtenLabelFrame;
 };

@@ -4,6 +4,7 @@
 #include "Measurements/Items/FamilyEllipseItem.h"
 #include "Measurements/Items/FamilyLineItem.h"
 #include "Measurements/Items/ItemSceneServices.h"
+#include "Measurements/Items/SegmentGeometry.h"
 
 #include <QCoreApplication>
 #include <QGraphicsEllipseItem>
@@ -107,6 +108,8 @@ VeridanMeasurementsSegment::VeridanMeasurementsSegment(QPen pen, QFont font, QBr
     this->font = font;
     this->brush = brush;
     this->pen.setCosmetic(true);
+    // Position changes reach itemChange, which keeps the placement for hover snapping.
+    setFlag(ItemSendsGeometryChanges);
     restyleSnapMarker(pen);
     ItemSceneServices::installIfMissing();
 }
@@ -385,13 +388,8 @@ void VeridanMeasurementsSegment::clearSnapPoint()
 
 bool VeridanMeasurementsSegment::nearestOnSegment(QPointF a, QPointF b, QPointF point, QPointF &foot)
 {
-    // Hover asks every item under the cursor, and most are far: the distance to the
-    // line through a and b is |cross| / |b - a|, compared without root or division.
-    // A segment without length has cross and length 0, and is never near.
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double cross = (point.x() - a.x()) * dy - (point.y() - a.y()) * dx;
-    if (!(cross * cross < 16.0 * 16.0 * (dx * dx + dy * dy)))
+    // A segment without length is never near.
+    if (!SegmentGeometry::nearLine(a, b, point))
         return false;
     foot = projectPointOnLine(a.x(), a.y(), b.x(), b.y(), point.x(), point.y());
     const double u = QLineF(a, foot).length();
@@ -417,13 +415,42 @@ bool VeridanMeasurementsSegment::snapToSegment(QPointF a, QPointF b, QPointF &po
 bool VeridanMeasurementsSegment::snapToOwnSegment(QPointF a, QPointF b, QPointF &scenePoint)
 {
     QPointF foot;
-    if (!nearestOnSegment(a, b, mapFromScene(scenePoint), foot)) {
+    if (!nearestOnSegment(a, b, itemPointOf(scenePoint), foot)) {
         clearSnapPoint();
         return false;
     }
-    scenePoint = mapToScene(foot);
+    scenePoint = scenePointOf(foot);
     markSnapPoint(scenePoint, foot == a || foot == b);
     return true;
+}
+
+QPointF VeridanMeasurementsSegment::itemPointOf(QPointF scenePoint) const
+{
+    return placedByPositionOnly ? scenePoint - placement : mapFromScene(scenePoint);
+}
+
+QPointF VeridanMeasurementsSegment::scenePointOf(QPointF itemPoint) const
+{
+    return placedByPositionOnly ? itemPoint + placement : mapToScene(itemPoint);
+}
+
+QVariant VeridanMeasurementsSegment::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    switch (change) {
+    case ItemPositionHasChanged:
+        placement = value.toPointF();
+        break;
+    case ItemTransformHasChanged:
+    case ItemRotationHasChanged:
+    case ItemScaleHasChanged:
+    case ItemTransformOriginPointHasChanged:
+    case ItemParentHasChanged:
+        placedByPositionOnly = false;
+        break;
+    default:
+        break;
+    }
+    return QGraphicsItemGroup::itemChange(change, value);
 }
 
 QString VeridanMeasurementsSegment::labelHtml(const QString &text) const

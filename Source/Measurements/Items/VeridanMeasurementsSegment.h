@@ -130,6 +130,11 @@ public:
     // snapToSegment for a segment in this item's coordinates and a scene point, so that
     // an item snaps where it is seen after it was dragged as a whole.
     bool snapToOwnSegment(QPointF a, QPointF b, QPointF &scenePoint);
+    // A scene point in this item's coordinates and back. Measurement items are moved but
+    // never turned, scaled or put into another item, so the kept position does, sparing
+    // the scene transform on every hover; otherwise the scene transform maps.
+    QPointF itemPointOf(QPointF scenePoint) const;
+    QPointF scenePointOf(QPointF itemPoint) const;
     // The marker at point: red with snappedToPoint set on a defining point (an end or
     // a centre), cyan with it cleared on an inner point.
     static void markSnapPoint(QPointF point, bool definingPoint);
@@ -160,7 +165,12 @@ protected:
     QBrush brush;
     QFont font;
 
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     void styleChildren(const QPen &linePen);
     static void restyleSnapMarker(const QPen &itemPen);
+
+    QPointF placement;
+    bool placedByPositionOnly = true;
 };

@@ -25,6 +25,7 @@ VeridanRadiusCircleItem::~VeridanRadiusCircleItem()
 
 void VeridanRadiusCircleItem::initiateRendering(QPointF point)
 {
+    pressDecimals = decimalsSetting();
     updateCircle(point, point);
 }
 
@@ -32,11 +33,18 @@ void VeridanRadiusCircleItem::renderScene(QPointF point)
 {
     Logger::getInstance().Log("VeridanRadiusCircleItem::renderScene",
                               "VeridanRadiusCircleItem::renderScene", __LINE__);
+    if (!pressDecimals) {
+        updateCircle(start, point);
+        return;
+    }
+    const DecimalsSnapshot decimals(*pressDecimals);
     updateCircle(start, point);
 }
 
 void VeridanRadiusCircleItem::finishRendering(QPointF point)
 {
+    // The finished label reads the setting afresh.
+    pressDecimals.reset();
     updateCircle(start, point);
     delete radiusLine;
     radiusLine = nullptr;

@@ -2,6 +2,8 @@
 
 #include "Measurements/Items/VeridanCircleItem.h"
 
+#include <optional>
+
 class QGraphicsLineItem;
 
 // The circle drawn by one drag (tool 7, tool id 5): the press point lies on the circle
@@ -22,6 +24,8 @@ public:
     bool hasRadiusLine() const { return radiusLine != nullptr; }
 
 private:
+    // The decimals setting read at the press: it cannot change while the button is held.
+    std::optional<int> pressDecimals;
     QPointF start;
     QGraphicsLineItem *radiusLine = nullptr;
 };
