@@ -35,4 +35,16 @@ public:
     // A new workbook with a new sheet for the table exports; throws a std::exception when
     // none can be made. A window without a workbook layer gives none.
     virtual std::unique_ptr<TableWorkbook> createTableWorkbook(bool /*quitWhenDone*/) { return nullptr; }
+
+    // The texts of the picture's information box: its format, the device and the
+    // magnification chosen.
+    struct InfoTexts
+    {
+        QString format;
+        QString device;
+        QString magnification;
+    };
+    virtual InfoTexts infoTexts() const { return {}; }
+    // Checks or unchecks the "Enhance Contrast" button, and nothing else.
+    virtual void setEnhanceContrastChecked(bool /*checked*/) {}
 };

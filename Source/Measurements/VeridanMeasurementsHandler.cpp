@@ -2,6 +2,8 @@
 
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
+#include "Imaging/ImageEditing.h"
+#include "Measurements/BrightnessContrast.h"
 #include "Measurements/ConcentricGroup.h"
 #include "Measurements/MeasurementStatistics.h"
 #include "Measurements/MeasurementWindowHost.h"
@@ -30,6 +32,8 @@
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
@@ -1213,13 +1217,161 @@ void VeridanMeasurementsHandler::renameCountingItem(const QString &name, int ind
     }
 }
 
+// ---- the still picture
+
+QGraphicsPixmapItem *VeridanMeasurementsHandler::backgroundItem() const
+{
+    const QList<QGraphicsItem *> stack = items(Qt::DescendingOrder);
+    return stack.isEmpty() ? nullptr : qgraphicsitem_cast<QGraphicsPixmapItem *>(stack.last());
+}
+
 void VeridanMeasurementsHandler::storeBackground()
 {
     trace(QStringLiteral("VeridanMeasurementsHandler::storeBackground"), __LINE__);
-    const QList<QGraphicsItem *> stack = items(Qt::DescendingOrder);
-    auto *background = stack.isEmpty() ? nullptr : qgraphicsitem_cast<QGraphicsPixmapItem *>(stack.last());
+    QGraphicsPixmapItem *background = backgroundItem();
     if (!background)
         return;
     background->setTransform(QTransform());
     originalBackground = background->pixmap().toImage();
+}
+
+void VeridanMeasurementsHandler::blackAndWhite(bool on)
+{
+    trace(QStringLiteral("VeridanMeasurementsHandler::blackAndWhite"), __LINE__);
+    QGraphicsPixmapItem *background = backgroundItem();
+    if (!background)
+        return;
+    if (on) {
+        processedBackground = originalBackground.convertToFormat(QImage::Format_Grayscale8);
+        background->setPixmap(QPixmap::fromImage(processedBackground));
+    } else {
+        background->setPixmap(QPixmap::fromImage(originalBackground));
+        if (MeasurementWindowHost *window = host())
+            window->setEnhanceContrastChecked(false);
+    }
+    useProcessed = on;
+}
+
+void VeridanMeasurementsHandler::clahe(bool on)
+{
+    trace(QStringLiteral("VeridanMeasurementsHandler::clahe"), __LINE__);
+    QGraphicsPixmapItem *background = backgroundItem();
+    if (!on || !background)
+        return;
+    // The enhancement reads colour pixels: a grey picture shown goes in as grey colour.
+    // The result is kept as 32-bit pixels, so that the brightness and contrast pass reads
+    // it as such.
+    QImage enhanced;
+    try {
+        enhanced = ImageEditing::contrastWithClahe(
+                       background->pixmap().toImage().convertToFormat(QImage::Format_RGB32))
+                       .convertToFormat(QImage::Format_RGB32);
+    } catch (const cv::Exception &error) {
+        trace(QStringLiteral("VeridanMeasurementsHandler::clahe failed: ") + QString::fromStdString(error.msg),
+              __LINE__);
+        return;
+    }
+    if (enhanced.isNull())
+        return;
+    background->setPixmap(QPixmap::fromImage(enhanced));
+    processedBackground = enhanced;
+    useProcessed = true;
+    if (MeasurementWindowHost *window = host())
+        window->setEnhanceContrastChecked(true);
+}
+
+void VeridanMeasurementsHandler::changeBrightnessAndContrast(int brightness, int contrast)
+{
+    QGraphicsPixmapItem *background = backgroundItem();
+    if (!background)
+        return;
+    // Always from the source: slider moves do not add up.
+    const QImage &source = useProcessed ? processedBackground : originalBackground;
+    background->setPixmap(QPixmap::fromImage(BrightnessContrast::applied(source, brightness, contrast)));
+}
+
+void VeridanMeasurementsHandler::flipBackground(QPointF shift, qreal scaleX, qreal scaleY)
+{
+    QGraphicsPixmapItem *background = backgroundItem();
+    if (!background)
+        return;
+    QTransform transform = background->transform();
+    transform.translate(shift.x(), shift.y());
+    transform.scale(scaleX, scaleY);
+    background->setTransform(transform);
+}
+
+void VeridanMeasurementsHandler::horizontalFlip(bool)
+{
+    trace(QStringLiteral("Flip Scene"), __LINE__);
+    // Top and bottom change places; a second call turns it back.
+    flipBackground(QPointF(0, sceneRect().height()), 1, -1);
+}
+
+void VeridanMeasurementsHandler::verticalFlip(bool)
+{
+    // Left and right change places.
+    flipBackground(QPointF(sceneRect().width(), 0), -1, 1);
+}
+
+void VeridanMeasurementsHandler::imageInfo()
+{
+    if (items().isEmpty())
+        return;
+    removeImageInfo();
+    MeasurementWindowHost *window = host();
+    const int width = window ? window->pictureWidth() : static_cast<int>(sceneRect().width());
+    const MeasurementWindowHost::InfoTexts texts = window ? window->infoTexts() : MeasurementWindowHost::InfoTexts();
+    const double lineWidth = sceneData ? sceneData->lineWidth : 2.0;
+
+    auto *frame = addRect(width - 200, 3, 200, 43,
+                          QPen(QBrush(Qt::lightGray, Qt::SolidPattern), lineWidth, Qt::SolidLine,
+                               Qt::RoundCap, Qt::BevelJoin),
+                          QBrush(Qt::lightGray, Qt::SolidPattern));
+    infoGroup = new QGraphicsItemGroup;
+    addItem(infoGroup);
+    infoGroup->addToGroup(frame);
+
+    const QString imageName = sceneData ? sceneData->currentImageName : QString();
+    const int magnification = sceneData ? sceneData->magnificationIndex : -1;
+    const QStringList lines = {
+        tr("Title: \t") + imageName + QLatin1Char(' '),
+        tr("Resolution: \t") + texts.format + QLatin1Char(' '),
+        tr("Device: \t") + texts.device + QLatin1Char(' '),
+        magnification == -1 ? tr("Magnification: \t No magnification")
+                            : tr("Magnification: \t") + texts.magnification + QLatin1Char(' ')};
+    for (int i = 0; i < lines.size(); ++i) {
+        QGraphicsSimpleTextItem *text = addSimpleText(lines.at(i));
+        text->setPos(width - 200, 10 * i + 3);
+        infoGroup->addToGroup(text);
+    }
+    // Marks the group as the information box.
+    infoGroup->setData(0, 13);
+}
+
+void VeridanMeasurementsHandler::deleteImageInfo()
+{
+    removeImageInfo();
+}
+
+void VeridanMeasurementsHandler::removeImageInfo()
+{
+    delete infoGroup;
+    infoGroup = nullptr;
+}
+
+void VeridanMeasurementsHandler::setBackgroundVisibility(bool on)
+{
+    if (items().isEmpty())
+        return;
+    VeridanMeasurementsSegment::labelBackgroundAlpha = on ? 70 : 0;
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    store->setValue(QStringLiteral("Font&Color/Background Visibility"), on);
+}
+
+void VeridanMeasurementsHandler::updateLabelBackground()
+{
+    if (items().isEmpty())
+        return;
+    VeridanMeasurementsSegment::labelBackgroundAlpha = sceneData && sceneData->labelBackground ? 70 : 0;
 }

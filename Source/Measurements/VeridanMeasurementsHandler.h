@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Measurements/Items/MeasurementRow.h"
+#include "View/ClaheSceneInterface.h"
 #include "View/VeridanSceneHandler.h"
 
 #include <QColor>
@@ -16,6 +17,7 @@ class MeasurementWindowHost;
 class PictureWindowHost;
 class QDialog;
 class QGraphicsItemGroup;
+class QGraphicsPixmapItem;
 class QGraphicsSceneWheelEvent;
 class QTableWidget;
 class VeridanCircleItem;
@@ -26,7 +28,7 @@ class VeridanMeasurementsSegment;
 // sceneData turns presses, moves, releases, double clicks, keys and the wheel into
 // measurement items; the scene keeps them in creation order, rebuilds the measurement
 // table from them after every change, and undoes and redoes them.
-class VeridanMeasurementsHandler : public VeridanSceneHandler
+class VeridanMeasurementsHandler : public VeridanSceneHandler, public ClaheSceneInterface
 {
     Q_OBJECT
 
@@ -59,6 +61,26 @@ public:
     // Keeps the picture of the background item (the bottom-most item) as the still picture,
     // shown unflipped.
     void storeBackground() override;
+
+    // The picture shown under the items; none of these change an item. Each does nothing
+    // on a scene without items.
+    // Grey (on) or the stored picture again (off, which also unchecks "Enhance Contrast").
+    void blackAndWhite(bool on) override;
+    // Contrast enhancement of the picture shown; off does nothing.
+    void clahe(bool on) override;
+    // Brightness and contrast in percent, from the stored (or processed) picture each time.
+    void changeBrightnessAndContrast(int brightness, int contrast) override;
+    // Top and bottom, or left and right, change places; each call toggles.
+    void horizontalFlip(bool) override;
+    void verticalFlip(bool) override;
+    // The information box in the picture's top right corner.
+    void imageInfo() override;
+    void deleteImageInfo() override;
+    void removeImageInfo();
+    // The light background behind value labels, stored as the user's choice.
+    void setBackgroundVisibility(bool on) override;
+    // The same from sceneData's labelBackground.
+    void updateLabelBackground();
     // The next multiple-distance item gets a new group when the last tool was this group.
     void advanceMultipleLineId();
     void enableHighlightItems();
@@ -135,6 +157,10 @@ protected:
 
 private:
     static constexpr int noButton = noDrawingTool;
+
+    // The bottom-most item when it is a picture.
+    QGraphicsPixmapItem *backgroundItem() const;
+    void flipBackground(QPointF shift, qreal scaleX, qreal scaleY);
 
     int multipleLineTool() const;
     QPointF startPoint(QGraphicsSceneMouseEvent *event) const;

@@ -1,0 +1,103 @@
+// Brightness and contrast of a 4000 × 3000 still picture through the measurement scene,
+// against a QImage copy plus cv::LUT with one composed 256-entry table over the same
+// picture's channels, timed in the same run; in colour and in grey.
+#include "Measurements/BrightnessContrast.h"
+#include "Measurements/VeridanMeasurementsHandler.h"
+#include "View/MeasurementSettings.h"
+
+#include "BenchSupport.h"
+
+#include <QApplication>
+#include <QGraphicsPixmapItem>
+
+#include <opencv2/core.hpp>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QSize pictureSize()
+{
+    return BenchSupport::smokeMode() ? QSize(64, 48) : QSize(4000, 3000);
+}
+
+QImage picture()
+{
+    QImage image(pictureSize(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(x & 255, y & 255, (x + y) & 255);
+    }
+    return image;
+}
+
+struct Scene
+{
+    explicit Scene(bool grey)
+    {
+        scene.setSceneRect(QRectF(QPointF(), pictureSize()));
+        scene.addPixmap(QPixmap::fromImage(picture()));
+        scene.storeBackground();
+        if (grey)
+            scene.blackAndWhite(true);
+    }
+
+    QObject window;
+    MeasurementSettings settings;
+    VeridanMeasurementsHandler scene{&window, &settings};
+};
+
+void adjust(benchmark::State &state, bool grey)
+{
+    Scene s(grey);
+    int brightness = 0;
+    for (auto _ : state) {
+        // A slider on the move: another position each time.
+        brightness = (brightness + 7) % 50;
+        s.scene.changeBrightnessAndContrast(brightness, 140);
+    }
+}
+
+void peer(benchmark::State &state, bool grey)
+{
+    const QImage source = grey ? picture().convertToFormat(QImage::Format_Grayscale8) : picture();
+    const int type = grey ? CV_8UC1 : CV_8UC4;
+    int brightness = 0;
+    for (auto _ : state) {
+        brightness = (brightness + 7) % 50;
+        const BrightnessContrast::Table table = BrightnessContrast::table(brightness, 140);
+        cv::Mat lut(1, 256, type);
+        for (int i = 0; i < 256; ++i) {
+            if (grey)
+                lut.at<uchar>(0, i) = table[i];
+            else
+                lut.at<cv::Vec4b>(0, i) = cv::Vec4b(table[i], table[i], table[i], table[i]);
+        }
+        QImage copy = source.copy();
+        cv::Mat pixels(copy.height(), copy.width(), type, copy.bits(), static_cast<size_t>(copy.bytesPerLine()));
+        cv::LUT(pixels, lut, pixels);
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+
+void BM_AdjustColour(benchmark::State &state) { adjust(state, false); }
+void BM_CopyAndLutColourPeer(benchmark::State &state) { peer(state, false); }
+void BM_AdjustGrey(benchmark::State &state) { adjust(state, true); }
+void BM_CopyAndLutGreyPeer(benchmark::State &state) { peer(state, true); }
+
+BENCHMARK(BM_AdjustColour)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(1.0));
+BENCHMARK(BM_CopyAndLutColourPeer)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(1.0));
+BENCHMARK(BM_AdjustGrey)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(1.0));
+BENCHMARK(BM_CopyAndLutGreyPeer)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(1.0));
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
