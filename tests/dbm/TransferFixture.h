@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
