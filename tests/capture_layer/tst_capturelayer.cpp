@@ -11,6 +11,8 @@
 #include "Video/DirectShow/DirectShowCapture.h"
 #include "StdoutCapture.h"
 
+#include "StdoutCapture.h"
+
 #include <QFile>
 #include <QTemporaryFile>
 #include <QTextCodec>

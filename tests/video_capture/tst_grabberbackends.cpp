@@ -5,10 +5,16 @@
 #include "App/VeridanCustom.h"
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
 #include "Video/DirectShow/DirectShowCapture.h"
+#include "Platform/Capture/SyntheticFrameGenerator.h"
 #include "Video/VeridanFrameGrabber.h"
+#include "Video/VeridanVideoHandler.h"
 
 #include <QSettings>
 #include <QtTest>
+
+#include <opencv2/core.hpp>
+
+#include <cmath>
 
 using namespace VideoTest;
 
@@ -72,6 +78,7 @@ private slots:
     void propertiesWindowMessage();
     void cardGetsTheSettings();
     void cardStartFailureIsShown();
+    void cardFramesThroughTheGrabber();
     void failureIsMutedOnAFreshGrabber();
 };
 
@@ -282,7 +289,7 @@ void GrabberBackEndTest::cardGetsTheSettings()
 
 void GrabberBackEndTest::cardStartFailureIsShown()
 {
-    VeridanFrameGrabber grabber; // the system's own card object: no card library here
+    VeridanFrameGrabber grabber; // the system's own card object: the device is no card channel
     MessageBoxCloser closer;
     grabber.initCamera(ProCapture4k);
     QCOMPARE(grabber.backEndInUse(), 2);
@@ -290,6 +297,58 @@ void GrabberBackEndTest::cardStartFailureIsShown()
              QStringList{QStringLiteral("VERIDAN|ERROR: Failed to initialize the Magewell Capture "
                                         "Device. Please make sure that the device is not active "
                                         "in another application.")});
+}
+
+// A synthetic USB card through the real back end, the grabber and the controller: the first
+// frame already has the grabber's contrast and brightness (not the card object's own
+// brightness of 100), and with the mirror on each frame is the test picture mirrored and
+// scaled by 160 / 130.
+void GrabberBackEndTest::cardFramesThroughTheGrabber()
+{
+    constexpr int width = 3840;
+    constexpr int height = 160;
+    QCOMPARE(useSyntheticDevices(QStringLiteral("USB Capture HDMI 4K+,formats=YUYV:3840x160,fps=60,card=usb,"
+                                                "cardformats=BGR")),
+             1);
+    auto *grabber = new VeridanFrameGrabber;
+    auto *controller = new VeridanVideoHandler(grabber);
+    cv::Mat first;
+    cv::Mat last;
+    QObject::connect(controller, &VeridanVideoHandler::updateVideoSignal, controller, [&](uchar *frame) {
+        last = cv::Mat(height, width, CV_8UC3, frame).clone();
+        if (first.empty())
+            first = last;
+    });
+    grabber->updateContrast(130);
+    controller->initCamera(0, width, height);
+    QCOMPARE(grabber->backEndInUse(), 2);
+    controller->startTracking();
+    QTRY_VERIFY_WITH_TIMEOUT(!first.empty(), 20000);
+    const double alpha = 160.0 / 130.0;
+    const int grey = int(std::lround(128 * alpha));
+    QVERIFY(std::abs(first.at<cv::Vec3b>(height / 4, width / 2)[1] - grey) <= 2);
+
+    grabber->setHorizontalFlip(true);
+    // Red top-right: the mirror has reached the frames.
+    QTRY_VERIFY_WITH_TIMEOUT(last.at<cv::Vec3b>(4, width - 8)[0] > 200 && last.at<cv::Vec3b>(4, width - 8)[1] < 50,
+                             20000);
+    const cv::Mat frame = last.clone();
+    uint32_t n = 0;
+    for (int bit = 0; bit < 32; ++bit)
+        n = (n << 1) | (frame.at<cv::Vec3b>(height / 2, width - 1 - (2 * bit + 1) * width / 64)[1] > 200 ? 1u : 0u);
+    cv::Mat expected(height, width, CV_8UC3);
+    SyntheticFrameGenerator::drawPicture(n, width, height, expected.data);
+    cv::flip(expected, expected, 1);
+    expected.convertTo(expected, CV_8U, alpha, 0);
+    cv::Mat difference;
+    cv::absdiff(frame, expected, difference);
+    double largest = 0;
+    cv::minMaxLoc(difference.reshape(1), nullptr, &largest);
+    QVERIFY2(largest <= 2, qPrintable(QStringLiteral("frame %1 differs by %2").arg(n).arg(largest)));
+
+    controller->stopCameraThread();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete controller;
 }
 
 void GrabberBackEndTest::failureIsMutedOnAFreshGrabber()

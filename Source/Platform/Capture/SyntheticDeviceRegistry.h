@@ -49,6 +49,18 @@
 //   device and ignored here. A bad value drops the device; the listing then prints
 //   "SETUP: synthetic device N ignored: <reason>", N counting the devices from 0.
 //
+//   Capture-card keys (Platform/CaptureCard/SyntheticCaptureCardSource.h):
+//   card        pro, eco, usb, or a family number (3 and above: unknown families): the
+//               device is also a capture-card channel                       default none
+//   product     product name in the channel information                    default the name
+//   cardformats formats the channel offers, in order, joined by "+": NV12, I420, RGB
+//               ("RGB "), BGR ("BGR "), YUY2, BGRA, or any other four-character code
+//                                                                           default NV12+YUY2
+//   signal      locked, locking, unsupported or none; a locked input has the device's
+//               size at open and its fps                                    default locked
+//   A bad value of these keys leaves the device out of the channel list only, with the
+//   line "SETUP: synthetic card channel N ignored: <reason>" at each listing.
+//
 // Example: Synthetic Camera;USB Capture HDMI+,formats=YUYV:1920x1080/1280x720,fps=60;
 //          Venolux,formats=MJPG:2000x1500,fps=22,still=30
 //

@@ -134,6 +134,7 @@ CapturePixelFormat SyntheticFrameGenerator::describe(uint32_t fourcc, int width,
         format.sizeImage = uint32_t(pixels + pixels / 2);
         break;
     case V4L2_PIX_FMT_BGR24:
+    case V4L2_PIX_FMT_RGB24:
         format.bytesPerLine = width * 3 + rowPadding;
         break;
     case V4L2_PIX_FMT_BGR32:
@@ -193,6 +194,16 @@ void SyntheticFrameGenerator::render(uint32_t n, std::vector<uint8_t> &out, int 
     encode(out);
 }
 
+void SyntheticFrameGenerator::renderOriented(uint32_t n, bool mirror, bool bottomUp, std::vector<uint8_t> &out)
+{
+    drawPicture(n, currentFormat.width, currentFormat.height, picture.data());
+    if (mirror || bottomUp) {
+        cv::Mat upright(currentFormat.height, currentFormat.width, CV_8UC3, picture.data());
+        cv::flip(upright, upright, mirror && bottomUp ? -1 : (mirror ? 1 : 0));
+    }
+    encode(out);
+}
+
 void SyntheticFrameGenerator::encode(std::vector<uint8_t> &out)
 {
     const CapturePixelFormat &format = currentFormat;
@@ -234,6 +245,9 @@ void SyntheticFrameGenerator::encode(std::vector<uint8_t> &out)
     switch (format.fourcc) {
     case V4L2_PIX_FMT_BGR24:
         cv::cvtColor(upright, cv::Mat(height, width, CV_8UC3, out.data(), line), cv::COLOR_RGB2BGR);
+        break;
+    case V4L2_PIX_FMT_RGB24:
+        upright.copyTo(cv::Mat(height, width, CV_8UC3, out.data(), line));
         break;
     case V4L2_PIX_FMT_BGR32:
     case V4L2_PIX_FMT_XBGR32:

@@ -22,6 +22,8 @@ public:
     // Encodes frame n into out (resized to the bytes used), every channel shifted by
     // brightnessShift (saturating), as a sensor's brightness control does.
     void render(uint32_t n, std::vector<uint8_t> &out, int brightnessShift = 0);
+    // The same, mirrored left to right and/or with the rows bottom-up.
+    void renderOriented(uint32_t n, bool mirror, bool bottomUp, std::vector<uint8_t> &out);
 
     // Quality 85, as a webcam's MJPEG stream.
     static bool encodeJpeg(const uint8_t *rgb, int width, int height, int quality, std::vector<uint8_t> &out);

@@ -3,14 +3,23 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
 
-// Capture-card back end of the frame grabber. No card library is available here, so a start
-// always fails; the operations are virtual so a test can hand the grabber a card of its own.
+class CMWCapture;
+
+// Back end 2 of the frame grabber: HDMI capture cards through our capture-card layer. It maps
+// the cards' product names to channels, runs the capture object of the chosen channel and
+// converts its newest frame into the grabber's RGB buffer with mirror, flip, contrast and
+// brightness. StartCapturing, StopCapturing and GetFrame run under the grabber's mutex; the
+// settings are atomic and take effect from the next frame.
 class MagewellVideoCapture
 {
 public:
-    MagewellVideoCapture() = default;
-    virtual ~MagewellVideoCapture() = default;
+    MagewellVideoCapture();
+    virtual ~MagewellVideoCapture();
 
     MagewellVideoCapture(const MagewellVideoCapture &) = delete;
     MagewellVideoCapture &operator=(const MagewellVideoCapture &) = delete;
@@ -27,10 +36,48 @@ public:
     virtual void SetMirror(bool on) { mirror = on; }
     virtual void SetFlip(bool on) { flip = on; }
 
+    void RefreshDevices();
+    int GetDeviceIndex(const QString &productName);
+    int deviceCount() const { return devices; }
+
+    // Converts one frame of the current format (sourceSize bytes) into destination, which
+    // holds width x height x 3 bytes. False, with nothing written, for a source smaller than
+    // the frame or a format outside the five.
+    bool ProcessFrame(uint8_t *source, int sourceSize, uint8_t *destination);
+
+    CMWCapture *captureObject() const { return capture.get(); }
+    uint32_t currentColorFormat() const { return currentFormat; }
+
+    static constexpr const char *invalidFormatText =
+        "Invalid video format received from the Magewell Capture Device.\n"
+        "Please contact your system supplier.";
+
 protected:
+    // The conversion's format and size, for tests and measurements without a card.
+    void forceColorFormat(uint32_t fourcc) { currentFormat = fourcc; }
+    void forceFrameSize(int frameWidth, int frameHeight)
+    {
+        width = frameWidth;
+        height = frameHeight;
+    }
+
     std::atomic<int> brightness{100};
     std::atomic<int> contrast{100};
     std::atomic<bool> mirror{false};
     std::atomic<bool> flip{false};
     std::atomic<bool> capturing{false};
+
+private:
+    void reportInvalidFormat();
+
+    std::atomic<int> width{-1};
+    std::atomic<int> height{-1};
+    std::atomic<uint32_t> currentFormat{0};
+    std::vector<uint32_t> preferredFormats;
+    std::unique_ptr<CMWCapture> capture;
+    std::map<QString, int> deviceMap;
+    int devices = 0;
+    std::vector<uint8_t> converted;  // the RGB frame before the contrast pass, reused
+    bool smallSlotReported = false;
+    std::atomic<bool> invalidFormatReported{false};
 };
