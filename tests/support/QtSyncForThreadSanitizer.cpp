@@ -4,7 +4,10 @@
 // these are wrapped here: each forwards to Qt's own and tells the sanitizer what it
 // ordered (a lock acquires, an unlock releases, a wait releases and re-acquires its
 // mutex, a wake releases what the woken thread acquires, a pool task acquires what its
-// start released). Calls inside Qt are left as they are.
+// start released, a wait for a future acquires what its task released at its end, a call queued with QMetaObject::invokeMethod acquires on its receiving
+// thread what the posting thread released). Calls inside Qt are left as they are.
+#include <QFutureInterfaceBase>
+#include <QMetaObject>
 #include <QMutex>
 #include <QRunnable>
 #include <QThread>
@@ -62,7 +65,51 @@ private:
     QRunnable *task;
 };
 
+// A call posted to another thread's event queue: it runs the posted call after acquiring
+// what the posting thread released. Qt counts references to it as to the call it wraps.
+class OrderedSlot : public QtPrivate::QSlotObjectBase
+{
+public:
+    explicit OrderedSlot(QtPrivate::QSlotObjectBase *call) : QSlotObjectBase(&impl), call(call) { release(this); }
+
+private:
+    static void impl(int which, QSlotObjectBase *self, QObject *receiver, void **arguments, bool *result)
+    {
+        auto *ordered = static_cast<OrderedSlot *>(self);
+        switch (which) {
+        case Destroy:  // also when the receiver went before the call ran
+            acquire(ordered);
+            ordered->call->destroyIfLastRef();
+            delete ordered;
+            break;
+        case Call:
+            acquire(ordered);
+            ordered->call->call(receiver, arguments);
+            break;
+        case Compare:
+            *result = false;
+            break;
+        default:
+            break;
+        }
+    }
+
+    QtPrivate::QSlotObjectBase *call;
+};
+
 } // namespace
+
+bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
+                                   void *ret)
+{
+    static const auto qt = qtDefinition<bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *)>(
+        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    const bool queued = type == Qt::QueuedConnection
+                        || (type == Qt::AutoConnection && object && object->thread() != QThread::currentThread());
+    if (!queued || !slot)
+        return qt(object, slot, type, ret);
+    return qt(object, new OrderedSlot(slot), type, ret);
+}
 
 void QBasicMutex::lockInternal() QT_MUTEX_LOCK_NOEXCEPT
 {
@@ -175,4 +222,19 @@ void QThreadPool::start(QRunnable *runnable, int priority)
 void QThreadPool::start(std::function<void()> functionToRun, int priority)
 {
     start(QRunnable::create(std::move(functionToRun)), priority);
+}
+
+// A task's end releases what a wait for its future acquires (both sides share the mutex).
+void QFutureInterfaceBase::reportFinished()
+{
+    static const auto qt = qtDefinition<void (*)(QFutureInterfaceBase *)>("_ZN20QFutureInterfaceBase14reportFinishedEv");
+    release(mutex());
+    qt(this);
+}
+
+void QFutureInterfaceBase::waitForFinished()
+{
+    static const auto qt = qtDefinition<void (*)(QFutureInterfaceBase *)>("_ZN20QFutureInterfaceBase15waitForFinishedEv");
+    qt(this);
+    acquire(mutex());
 }

@@ -896,7 +896,13 @@ void CameraSimulator::setFaults(const Faults &faults)
 QVector<CameraSimulator::LogEntry> CameraSimulator::log() const
 {
     std::lock_guard<std::mutex> lock(engine->mutex);
-    return engine->entries;
+    // A copy of its own: a shared one would be detached later, outside the lock, while the
+    // engine appends to the original.
+    QVector<LogEntry> copy;
+    copy.reserve(engine->entries.size());
+    for (const LogEntry &entry : engine->entries)
+        copy.append(entry);
+    return copy;
 }
 
 void CameraSimulator::clearLog()
