@@ -9,7 +9,9 @@ namespace {
 // inside 32 bits.
 constexpr int factorLimit = 1000000;
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Not under ThreadSanitizer: the clones' resolver runs during relocation, before the
+// sanitizer's runtime is up, and crashes the program at start.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define VERIDAN_BYTE_CLONES __attribute__((target_clones("default", "arch=x86-64-v2", "arch=x86-64-v3")))
 #else
 #define VERIDAN_BYTE_CLONES
