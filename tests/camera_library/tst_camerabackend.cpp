@@ -443,12 +443,14 @@ void CameraBackEndTest::terminateAndStartAgain()
     grabber.terminateCamera();
     QCOMPARE(debug.count(QStringLiteral("DEZ Killed")), 1);
     QVERIFY(!grabber.isCameraOpen());
+    // Counted while nothing runs: a frame the camera sent before these readings and
+    // published after them would make the comparison below fail on a loaded machine.
+    const quint64 before = grabber.publishedFrames();
+    const int framesBefore = SyntheticDeviceRegistry::instance().statistics(0).frames;
 
     grabber.initCamera(0, 320, 240);
     QVERIFY(grabber.isCameraOpen());
     grabber.startCapture();
-    const quint64 before = grabber.publishedFrames();
-    const int framesBefore = SyntheticDeviceRegistry::instance().statistics(0).frames;
     QTRY_VERIFY_WITH_TIMEOUT(grabber.publishedFrames() >= before + 10, loadedWait);
     grabber.stopCapture();
     // One relay, one listener, one connection: never more frames out than the camera sent.
