@@ -224,7 +224,9 @@ void BarcodeReaderTest::qrCodeTypeName()
     QTemporaryDir folder;
     const QString file = folder.filePath("qr.png");
     QProcess process;
-    process.start(qrencode, {"-s", "8", "-o", file, QString::fromUtf8("héllo")});
+    // ASCII text: zbar guesses the character set of 8-bit QR data, and reads a short
+    // UTF-8 word as Shift JIS.
+    process.start(qrencode, {"-s", "8", "-o", file, QStringLiteral("hello 4711")});
     QVERIFY(process.waitForFinished(30000));
     QImage picture(file);
     QVERIFY(!picture.isNull());
@@ -232,7 +234,7 @@ void BarcodeReaderTest::qrCodeTypeName()
     QString data;
     QVERIFY(BarCodeScanner::getDecodedOutput(picture, type, data));
     QCOMPARE(type, QString("QR-Code"));
-    QCOMPARE(data, QString::fromUtf8("héllo"));
+    QCOMPARE(data, QStringLiteral("hello 4711"));
 }
 
 void BarcodeReaderTest::oddPictures_data()
