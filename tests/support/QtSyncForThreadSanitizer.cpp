@@ -238,3 +238,27 @@ void QFutureInterfaceBase::waitForFinished()
     qt(this);
     acquire(mutex());
 }
+
+// A connection made releases what an emission of its sender acquires: the emitting thread
+// then reads the slot object Qt keeps for the connection (Qt orders both by its own lock).
+QMetaObject::Connection QObject::connectImpl(const QObject *sender, void **signal, const QObject *receiver,
+                                             void **slotPointer, QtPrivate::QSlotObjectBase *slot,
+                                             Qt::ConnectionType type, const int *types,
+                                             const QMetaObject *senderMetaObject)
+{
+    static const auto qt = qtDefinition<QMetaObject::Connection (*)(
+        const QObject *, void **, const QObject *, void **, QtPrivate::QSlotObjectBase *, Qt::ConnectionType,
+        const int *, const QMetaObject *)>(
+        "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
+    QMetaObject::Connection connection = qt(sender, signal, receiver, slotPointer, slot, type, types, senderMetaObject);
+    release(sender);
+    return connection;
+}
+
+void QMetaObject::activate(QObject *sender, const QMetaObject *metaObject, int localSignalIndex, void **arguments)
+{
+    static const auto qt = qtDefinition<void (*)(QObject *, const QMetaObject *, int, void **)>(
+        "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    acquire(sender);
+    qt(sender, metaObject, localSignalIndex, arguments);
+}
