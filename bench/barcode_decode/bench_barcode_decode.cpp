@@ -6,6 +6,7 @@
 //   search and decode of the same 32-bit pixels; limit 1.2.
 // - figures only: seeded noise through getDecodedOutput (ours_ms) beside the 2000 ms deadline.
 // Smoke mode: 640 x 360, one iteration.
+#include "BenchPaired.h"
 #include "BenchSupport.h"
 #include "SymbolFixtures.h"
 
@@ -28,33 +29,12 @@ using namespace zbar;
 
 namespace {
 
+using BenchSupport::millisecondsOf;
+using BenchSupport::paired;
+
 QSize pictureSize()
 {
     return BenchSupport::smokeMode() ? QSize(640, 360) : QSize(1920, 1080);
-}
-
-double millisecondsOf(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void paired(benchmark::State &state, const std::function<void()> &ours, const std::function<void()> &peer,
-            double limit)
-{
-    double oursTotal = 0.0, peerTotal = 0.0;
-    for (auto _ : state) {
-        const double ourTime = millisecondsOf(ours);
-        peerTotal += millisecondsOf(peer);
-        oursTotal += ourTime;
-        state.SetIterationTime(ourTime / 1000.0);
-    }
-    const double n = double(state.iterations());
-    state.counters["ours_ms"] = oursTotal / n;
-    state.counters["peer_ms"] = peerTotal / n;
-    state.counters["ratio"] = oursTotal / peerTotal;
-    state.counters["limit"] = limit;
 }
 
 QImage canvas()

@@ -9,6 +9,7 @@
 // - applyCorrection at 1080p and 4K, on all cores and on 2 threads: ratio_4k_1080 of the
 //   4K time to the 1080p time (limit 5; linear work gives 4); the 4K time under 1 s.
 // - getPictureScale at 1080p (a figure only).
+#include "BenchPaired.h"
 #include "BenchSupport.h"
 #include "ImagingFixtures.h"
 
@@ -32,30 +33,8 @@
 
 namespace {
 
-double millisecondsOf(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Ours and the peer alternately; the case's time is ours.
-void paired(benchmark::State &state, const std::function<void()> &ours, const std::function<void()> &peer,
-            double limit)
-{
-    double oursTotal = 0.0, peerTotal = 0.0;
-    for (auto _ : state) {
-        const double ourTime = millisecondsOf(ours);
-        peerTotal += millisecondsOf(peer);
-        oursTotal += ourTime;
-        state.SetIterationTime(ourTime / 1000.0);
-    }
-    const double n = double(state.iterations());
-    state.counters["ours_ms"] = oursTotal / n;
-    state.counters["peer_ms"] = peerTotal / n;
-    state.counters["ratio"] = oursTotal / peerTotal;
-    state.counters["limit"] = limit;
-}
+using BenchSupport::millisecondsOf;
+using BenchSupport::paired;
 
 cv::Size frameSize(int height)
 {

@@ -8,6 +8,7 @@
 // - Figures only: the 10 frames handed in as pictures (saved on the thread pool), and the
 //   same 10 files through FocusStackingEngine::stackImages.
 // Smoke mode: 640 x 360, 2 pictures, one iteration.
+#include "BenchPaired.h"
 #include "BenchSupport.h"
 #include "FocusSeries.h"
 #include "ImagingFixtures.h"
@@ -36,35 +37,12 @@
 
 namespace {
 
+using BenchSupport::millisecondsOf;
+using BenchSupport::paired;
+
 cv::Size frameSize()
 {
     return BenchSupport::smokeMode() ? cv::Size(640, 360) : cv::Size(1920, 1080);
-}
-
-double millisecondsOf(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Ours and the peer alternately, so both see the same machine load; the case's time is ours.
-void paired(benchmark::State &state, const std::function<void()> &ours, const std::function<void()> &peer,
-            double limit)
-{
-    double oursTotal = 0.0, peerTotal = 0.0;
-    for (auto _ : state) {
-        const double ourTime = millisecondsOf(ours);
-        peerTotal += millisecondsOf(peer);
-        oursTotal += ourTime;
-        state.SetIterationTime(ourTime / 1000.0);
-    }
-    const double n = double(state.iterations());
-    state.counters["ours_ms"] = oursTotal / n;
-    state.counters["peer_ms"] = peerTotal / n;
-    state.counters["ratio"] = oursTotal / peerTotal;
-    if (limit > 0.0)
-        state.counters["limit"] = limit;
 }
 
 // The comparison's progress lines would drown the table.
