@@ -9,6 +9,7 @@
 #include "Platform/Serial/SerialDeviceMap.h"
 #include "Platform/Serial/SerialPortEnumerator.h"
 #include "ListedCameraSimulator.h"
+#include "ModalDialogs.h"
 #include "TestSupport.h"
 #include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"
@@ -71,34 +72,6 @@ public:
         requests << helpFile + QLatin1Char('|') + topic;
         return true;
     }
-};
-
-// Answers every message box with the given button and keeps titles and texts.
-class MessageWatcher
-{
-public:
-    explicit MessageWatcher(QMessageBox::StandardButton answer)
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this, answer] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *box = qobject_cast<QMessageBox *>(widget);
-                if (box && box->isVisible()) {
-                    seen << box->windowTitle() + QLatin1Char('|') + box->text();
-                    QAbstractButton *button = box->button(answer);
-                    if (button)
-                        button->click();
-                    else
-                        box->done(answer);
-                }
-            }
-        });
-        timer.start();
-    }
-    QStringList seen;
-
-private:
-    QTimer timer;
 };
 
 bool sentZoomInquiry(const CameraSimulator &camera)
@@ -185,7 +158,7 @@ void CameraControlsWindowTest::connectsToTheSimulatedCamera()
 {
     simulator = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"));
     makeWindow();
-    MessageWatcher messages(QMessageBox::Ok);
+    TestSupport::MessageBoxWatcher messages(QMessageBox::Ok);
     ZaruzaveButtons *button = window->menu()->cameraControlsButton;
 
     rightPress(button);
@@ -223,7 +196,7 @@ void CameraControlsWindowTest::connectsToTheSimulatedCamera()
 void CameraControlsWindowTest::noCameraAnsweredNo()
 {
     makeWindow();
-    MessageWatcher messages(QMessageBox::No);
+    TestSupport::MessageBoxWatcher messages(QMessageBox::No);
     ZaruzaveButtons *button = window->menu()->cameraControlsButton;
     const int leftColumn = window->form()->verticalLayout_4->count();
     rightPress(button);
@@ -243,7 +216,7 @@ void CameraControlsWindowTest::noCameraAnsweredNo()
 void CameraControlsWindowTest::secondPressDuringTheWaitIsDeferred()
 {
     makeWindow();
-    MessageWatcher messages(QMessageBox::No);
+    TestSupport::MessageBoxWatcher messages(QMessageBox::No);
     ZaruzaveButtons *button = window->menu()->cameraControlsButton;
     // Arrives inside the first press's wait.
     QTimer::singleShot(20, window.get(), [button] { rightPress(button); });

@@ -16,6 +16,7 @@
 #include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"
 #include "CountingShutter.h"
+#include "ModalDialogs.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -134,30 +135,6 @@ protected:
             duringWrite();
         return MainWindowCameraControls::writeSnapshotPicture(writer, picture);
     }
-};
-
-// Answers every message box shown while it lives, keeping their texts.
-class MessageWatcher
-{
-public:
-    MessageWatcher()
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *box = qobject_cast<QMessageBox *>(widget);
-                if (box && box->isVisible()) {
-                    texts << box->text();
-                    box->done(QMessageBox::Ok);
-                }
-            }
-        });
-        timer.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer timer;
 };
 
 QStringList filesIn(const QString &folder)
@@ -324,7 +301,7 @@ void PictureCaptureTest::makeWindow(const QByteArray &devices)
         auto settings = store();
         settings->setValue("VeridanMainWindow/folder", workFolder);
     }
-    MessageWatcher startMessages;
+    TestSupport::MessageBoxWatcher startMessages;
     window = std::make_unique<ProbeWindow>();
     window->readSettings();
     window->initializeVeridanSoftware();
@@ -537,7 +514,7 @@ void PictureCaptureTest::noLiveImageWritesNothing()
     makeWindow();
     window->setLiveShown(); // no camera: no frame width at all
     window->setSaveFlag(false);
-    MessageWatcher messages;
+    TestSupport::MessageBoxWatcher messages;
     window->captureImageClicked();
     QCOMPARE(messages.texts, QStringList{"There is no live image to capture!"});
     QVERIFY(filesIn(workFolder).isEmpty());
@@ -580,7 +557,7 @@ void PictureCaptureTest::signedExaminationWritesNothing()
     examination->examinationSigned = true;
     window->setSaveFlag(false);
     window->showExaminationLayout(7);
-    MessageWatcher messages;
+    TestSupport::MessageBoxWatcher messages;
     window->examinationFingerBox()->captureImageButton->click();
     QCOMPARE(messages.texts, QStringList{"Current examination is signed, therefore it cannot be changed!"});
     QVERIFY(filesIn(examination->folder).isEmpty());

@@ -5,6 +5,7 @@
 #include "App/VeridanCustom.h"
 #include "Gallery/PicturesWidget.h"
 #include "MainWindow/MainWindowCameraControls.h"
+#include "ModalDialogs.h"
 #include "TestSupport.h"
 #include "Video/LiveView/VeridanVideoView.h"
 #include "Video/Recording/VeridanIntervalDisplay.h"
@@ -152,30 +153,6 @@ private:
     }
 };
 
-// Answers every message box while it lives and keeps the texts.
-class MessageWatcher
-{
-public:
-    MessageWatcher()
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *box = qobject_cast<QMessageBox *>(widget);
-                if (box && box->isVisible()) {
-                    texts << box->text();
-                    box->done(QMessageBox::Ok);
-                }
-            }
-        });
-        timer.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer timer;
-};
-
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -218,7 +195,7 @@ private:
     std::unique_ptr<QTemporaryDir> temporary;
     std::unique_ptr<FakeExamination> examination;
     std::unique_ptr<ProbeWindow> window;
-    std::unique_ptr<MessageWatcher> messages;
+    std::unique_ptr<TestSupport::MessageBoxWatcher> messages;
     QString workFolder;
     QString databaseFolder;
 };
@@ -246,7 +223,7 @@ void RecordingControlTest::init()
     settings->sync();
     examination = std::make_unique<FakeExamination>();
     examination->folder = temporary->path() + "/exam/";
-    messages = std::make_unique<MessageWatcher>();
+    messages = std::make_unique<TestSupport::MessageBoxWatcher>();
 }
 
 void RecordingControlTest::cleanup()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialog>
+#include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,5 +36,36 @@ inline void acceptDialog(QDialog *dialog)
 {
     dialog->accept();
 }
+
+// Answers every message box shown while it lives with one button (clicked when the box
+// has it, so the box's own handlers run), keeping each box's text and "title|text".
+class MessageBoxWatcher
+{
+public:
+    explicit MessageBoxWatcher(QMessageBox::StandardButton answer = QMessageBox::Ok)
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this, answer] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                texts << box->text();
+                seen << box->windowTitle() + QLatin1Char('|') + box->text();
+                if (QAbstractButton *button = box->button(answer))
+                    button->click();
+                else
+                    box->done(answer);
+            }
+        });
+        timer.start();
+    }
+
+    QStringList texts;
+    QStringList seen;
+
+private:
+    QTimer timer;
+};
 
 } // namespace TestSupport
