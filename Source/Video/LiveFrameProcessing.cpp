@@ -22,9 +22,37 @@ int roundedQuotient(int value, int divisor)
     return quotient;
 }
 
+} // namespace
+
+namespace LiveFrameProcessing {
+
+double contrastAlpha(int contrast)
+{
+    if (contrast <= 100)
+        return contrast / 100.0;
+    return (contrast + 30) / 130.0;
+}
+
+bool isIdentity(int contrast, int offset)
+{
+    return contrast == 100 && offset == 0;
+}
+
+ValueTable contrastTable(int contrast, int offset)
+{
+    // alpha is the fraction numerator / denominator; rounding it exactly (half to even) keeps
+    // ties such as 250 x 0.15 - 37 = 0.5 from going either way with floating-point error.
+    const int numerator = contrast <= 100 ? contrast : contrast + 30;
+    const int denominator = contrast <= 100 ? 100 : 130;
+    ValueTable table;
+    for (int v = 0; v < 256; ++v)
+        table[size_t(v)] = cv::saturate_cast<uchar>(
+            roundedQuotient(v * numerator + offset * denominator, denominator));
+    return table;
+}
+
 // One row of 3-byte pixels; source and target are the same row only without the mirror.
-void mapRow(const uchar *source, uchar *target, int width, const LiveFrameProcessing::ValueTable *table,
-            bool mirror)
+void mapRow(const uchar *source, uchar *target, int width, const ValueTable *table, bool mirror)
 {
     const size_t bytes = size_t(width) * 3;
     if (!mirror) {
@@ -60,35 +88,6 @@ void mapRow(const uchar *source, uchar *target, int width, const LiveFrameProces
         target[1] = values[pixel[1]];
         target[2] = values[pixel[2]];
     }
-}
-
-} // namespace
-
-namespace LiveFrameProcessing {
-
-double contrastAlpha(int contrast)
-{
-    if (contrast <= 100)
-        return contrast / 100.0;
-    return (contrast + 30) / 130.0;
-}
-
-bool isIdentity(int contrast, int offset)
-{
-    return contrast == 100 && offset == 0;
-}
-
-ValueTable contrastTable(int contrast, int offset)
-{
-    // alpha is the fraction numerator / denominator; rounding it exactly (half to even) keeps
-    // ties such as 250 x 0.15 - 37 = 0.5 from going either way with floating-point error.
-    const int numerator = contrast <= 100 ? contrast : contrast + 30;
-    const int denominator = contrast <= 100 ? 100 : 130;
-    ValueTable table;
-    for (int v = 0; v < 256; ++v)
-        table[size_t(v)] = cv::saturate_cast<uchar>(
-            roundedQuotient(v * numerator + offset * denominator, denominator));
-    return table;
 }
 
 void applyContrastBrightness(cv::Mat &frame, int contrast, int offset)

@@ -27,6 +27,9 @@ void applyContrastBrightness(cv::Mat &frame, int contrast, int offset);
 // over OpenCV's threads.
 void mapAndMirror(const cv::Mat &source, cv::Mat &target, const ValueTable *table, bool mirror);
 
+// One row of mapAndMirror on the caller's thread, for callers that split the frame themselves.
+void mapRow(const uchar *source, uchar *target, int width, const ValueTable *table, bool mirror);
+
 // Left-right mirror in place.
 void mirrorHorizontally(cv::Mat &frame);
 

@@ -8,6 +8,7 @@
 #include "Video/CaptureCard/CMWCapturePro.h"
 #include "Video/CaptureCard/CMWCaptureUsb.h"
 #include "Video/CaptureCard/MagewellVideoCapture.h"
+#include "Video/LiveFrameProcessing.h"
 
 #include "StdoutCapture.h"
 
@@ -17,10 +18,12 @@
 #include <QtTest>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <random>
 
 using namespace CaptureCardLayer;
 
@@ -192,6 +195,8 @@ private slots:
     void invalidFormatIsReportedOnce();
     void smallSlotIsDropped();
     void oddYuvFrameIsDropped();
+    void rowBlocksMatchTheWholeFrame_data();
+    void rowBlocksMatchTheWholeFrame();
 };
 
 void CaptureCardBackEndTest::badKeysLeaveTheChannelOut()
@@ -663,6 +668,78 @@ void CaptureCardBackEndTest::oddYuvFrameIsDropped()
     std::vector<uint8_t> rgb(63 * 32 * 3, 7);
     QVERIFY(!card.ProcessFrame(source.data(), int(source.size()), rgb.data()));
     QCOMPARE(std::count(rgb.begin(), rgb.end(), uint8_t(7)), long(rgb.size()));
+}
+
+void CaptureCardBackEndTest::rowBlocksMatchTheWholeFrame_data()
+{
+    QTest::addColumn<uint32_t>("fourcc");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("mirror");
+    QTest::addColumn<bool>("flip");
+    const struct {
+        const char *name;
+        uint32_t fourcc;
+        int code;
+        int height;
+    } formats[] = {
+        {"NV12", MWFOURCC_NV12, cv::COLOR_YUV2RGB_NV12, 38},
+        {"I420", MWFOURCC_I420, cv::COLOR_YUV2RGB_I420, 38},
+        {"YUY2", MWFOURCC_YUY2, cv::COLOR_YUV2RGB_YUY2, 38},
+        {"BGR odd height", MWFOURCC_BGR24, cv::COLOR_BGR2RGB, 37},
+        {"RGB odd height", MWFOURCC_RGB24, -1, 37},
+    };
+    for (const auto &format : formats) {
+        for (int flips = 0; flips < 4; ++flips) {
+            const bool mirror = flips & 1;
+            const bool flip = flips & 2;
+            QTest::addRow("%s mirror %d flip %d", format.name, int(mirror), int(flip))
+                << format.fourcc << format.code << format.height << mirror << flip;
+        }
+    }
+}
+
+// Converting in blocks of rows gives the frame that a whole-frame conversion, flip and
+// contrast pass give; the last block is a partial one and the source is left as it was.
+void CaptureCardBackEndTest::rowBlocksMatchTheWholeFrame()
+{
+    QFETCH(uint32_t, fourcc);
+    QFETCH(int, code);
+    QFETCH(int, height);
+    QFETCH(bool, mirror);
+    QFETCH(bool, flip);
+    constexpr int width = 70;
+    const bool planar = fourcc == MWFOURCC_NV12 || fourcc == MWFOURCC_I420;
+    const int bytesPerPixelTimes2 = planar ? 3 : fourcc == MWFOURCC_YUY2 ? 4 : 6;
+    std::vector<uint8_t> source(size_t(width * height * bytesPerPixelTimes2 / 2));
+    std::mt19937 random(7);
+    for (uint8_t &value : source)
+        value = uint8_t(random());
+    const std::vector<uint8_t> original = source;
+
+    ForcedFormatCard card;
+    card.forceColorFormat(fourcc);
+    card.forceFrameSize(width, height);
+    card.SetContrast(130);
+    card.SetBrightness(10);
+    card.SetMirror(mirror);
+    card.SetFlip(flip);
+    std::vector<uint8_t> output(size_t(width * height * 3));
+    QVERIFY(card.ProcessFrame(source.data(), int(source.size()), output.data()));
+    QVERIFY(source == original);
+
+    cv::Mat rgb;
+    if (code < 0)
+        rgb = cv::Mat(height, width, CV_8UC3, source.data()).clone();
+    else if (planar)
+        cv::cvtColor(cv::Mat(height * 3 / 2, width, CV_8UC1, source.data()), rgb, code);
+    else
+        cv::cvtColor(cv::Mat(height, width, fourcc == MWFOURCC_YUY2 ? CV_8UC2 : CV_8UC3, source.data()), rgb, code);
+    if (flip)
+        cv::flip(rgb, rgb, 0);
+    cv::Mat expected(height, width, CV_8UC3);
+    LiveFrameProcessing::adjustFrame(rgb, expected, 130, 10, mirror);
+    QVERIFY(std::equal(output.begin(), output.end(), expected.data));
 }
 
 QTEST_MAIN(CaptureCardBackEndTest)

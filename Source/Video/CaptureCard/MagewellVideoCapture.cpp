@@ -12,7 +12,9 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 using namespace CaptureCardLayer;
@@ -49,6 +51,43 @@ int64_t frameBytes(uint32_t fourcc, int width, int height)
     }
 }
 
+
+// Rows [first, first + rows) of the frame as RGB into block (rows x width, reused). The YUV
+// formats need first and rows even, which whole frames of even height give.
+void convertRows(const uint8_t *source, uint32_t fourcc, int width, int height, int first, int rows,
+                 std::vector<uint8_t> &packed, cv::Mat &block)
+{
+    uint8_t *frame = const_cast<uint8_t *>(source);
+    const size_t pixels = size_t(width) * size_t(height);
+    switch (fourcc) {
+    case MWFOURCC_RGB24:
+        block = cv::Mat(rows, width, CV_8UC3, frame + size_t(first) * width * 3);
+        break;
+    case MWFOURCC_BGR24:
+        cv::cvtColor(cv::Mat(rows, width, CV_8UC3, frame + size_t(first) * width * 3), block, cv::COLOR_BGR2RGB);
+        break;
+    case MWFOURCC_YUY2:
+        cv::cvtColor(cv::Mat(rows, width, CV_8UC2, frame + size_t(first) * width * 2), block, cv::COLOR_YUV2RGB_YUY2);
+        break;
+    case MWFOURCC_NV12:
+        cv::cvtColorTwoPlane(cv::Mat(rows, width, CV_8UC1, frame + size_t(first) * width),
+                             cv::Mat(rows / 2, width / 2, CV_8UC2, frame + pixels + size_t(first / 2) * width),
+                             block, cv::COLOR_YUV2RGB_NV12);
+        break;
+    case MWFOURCC_I420: {
+        // The block's Y, U and V rows packed as a small I420 picture of their own.
+        const size_t lumaBytes = size_t(rows) * width;
+        const size_t chromaBytes = lumaBytes / 4;
+        const size_t chromaOffset = size_t(first / 2) * (width / 2);
+        packed.resize(lumaBytes + 2 * chromaBytes);
+        std::memcpy(packed.data(), frame + size_t(first) * width, lumaBytes);
+        std::memcpy(packed.data() + lumaBytes, frame + pixels + chromaOffset, chromaBytes);
+        std::memcpy(packed.data() + lumaBytes + chromaBytes, frame + pixels + pixels / 4 + chromaOffset, chromaBytes);
+        cv::cvtColor(cv::Mat(rows * 3 / 2, width, CV_8UC1, packed.data()), block, cv::COLOR_YUV2RGB_I420);
+        break;
+    }
+    }
+}
 } // namespace
 
 MagewellVideoCapture::MagewellVideoCapture()
@@ -186,36 +225,50 @@ bool MagewellVideoCapture::ProcessFrame(uint8_t *source, int sourceSize, uint8_t
         return false;
     }
 
-    converted.resize(size_t(w) * size_t(h) * 3);
-    cv::Mat rgb(h, w, CV_8UC3, converted.data());
-    switch (format) {
-    case MWFOURCC_RGB24:
-        rgb = cv::Mat(h, w, CV_8UC3, source);
-        break;
-    case MWFOURCC_BGR24:
-        cv::cvtColor(cv::Mat(h, w, CV_8UC3, source), rgb, cv::COLOR_BGR2RGB);
-        break;
-    case MWFOURCC_I420:
-        cv::cvtColor(cv::Mat(h * 3 / 2, w, CV_8UC1, source), rgb, cv::COLOR_YUV2RGB_I420);
-        break;
-    case MWFOURCC_NV12:
-        cv::cvtColor(cv::Mat(h * 3 / 2, w, CV_8UC1, source), rgb, cv::COLOR_YUV2RGB_NV12);
-        break;
-    case MWFOURCC_YUY2:
-        cv::cvtColor(cv::Mat(h, w, CV_8UC2, source), rgb, cv::COLOR_YUV2RGB_YUY2);
-        break;
-    }
-
-    // Flip rows in place; the mirror goes with contrast and brightness in one pass straight
-    // into the grabber's buffer.
-    if (flip)
-        cv::flip(rgb, rgb, 0);
-    cv::Mat output(h, w, CV_8UC3, destination);
-    LiveFrameProcessing::adjustFrame(rgb, output, contrast, brightness, mirror);
+    convertInRowBlocks(source, destination, format, w, h);
 
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     qDebug() << "Time taken to process frame: " << elapsed.count() << " milliseconds";
     return true;
+}
+
+// Converts and adjusts the frame in blocks of rows, so each block's RGB rows are still in the
+// cache when the contrast pass (with the mirror) writes them into the grabber's buffer; the
+// flip takes the blocks from the bottom up. Each OpenCV thread keeps one block buffer.
+void MagewellVideoCapture::convertInRowBlocks(const uint8_t *source, uint8_t *destination, uint32_t format,
+                                              int w, int h)
+{
+    constexpr int rowsPerBlock = 16;
+    const bool upsideDown = flip;
+    const bool mirrored = mirror;
+    const int contrastValue = contrast;
+    const int brightnessValue = brightness;
+    const bool adjust = !LiveFrameProcessing::isIdentity(contrastValue, brightnessValue);
+    LiveFrameProcessing::ValueTable table;
+    if (adjust)
+        table = LiveFrameProcessing::contrastTable(contrastValue, brightnessValue);
+
+    const int blocks = (h + rowsPerBlock - 1) / rowsPerBlock;
+    const int stripes = std::max(1, std::min(cv::getNumThreads(), blocks));
+    blockBuffers.resize(size_t(stripes));
+    const size_t rowBytes = size_t(w) * 3;
+    cv::parallel_for_(cv::Range(0, stripes), [&](const cv::Range &range) {
+        for (int stripe = range.start; stripe < range.end; ++stripe) {
+            BlockBuffers &buffers = blockBuffers[size_t(stripe)];
+            buffers.rgb.resize(rowBytes * rowsPerBlock);
+            for (int b = blocks * stripe / stripes; b < blocks * (stripe + 1) / stripes; ++b) {
+                const int first = b * rowsPerBlock;
+                const int rows = std::min(rowsPerBlock, h - first);
+                cv::Mat block(rows, w, CV_8UC3, buffers.rgb.data());
+                convertRows(source, format, w, h, upsideDown ? h - first - rows : first, rows, buffers.packed, block);
+                for (int row = 0; row < rows; ++row) {
+                    const int from = upsideDown ? rows - 1 - row : row;
+                    LiveFrameProcessing::mapRow(block.ptr<uchar>(from), destination + size_t(first + row) * rowBytes, w,
+                                                adjust ? &table : nullptr, mirrored);
+                }
+            }
+        }
+    });
 }
 
 // The grabber thread never touches a widget: the box is shown once, later, on the GUI thread.

@@ -69,6 +69,7 @@ protected:
 
 private:
     void reportInvalidFormat();
+    void convertInRowBlocks(const uint8_t *source, uint8_t *destination, uint32_t format, int w, int h);
 
     std::atomic<int> width{-1};
     std::atomic<int> height{-1};
@@ -77,7 +78,13 @@ private:
     std::unique_ptr<CMWCapture> capture;
     std::map<QString, int> deviceMap;
     int devices = 0;
-    std::vector<uint8_t> converted;  // the RGB frame before the contrast pass, reused
+    // Per OpenCV thread: a block of RGB rows before the contrast pass, and an I420 block packed
+    // into one picture; reused across frames.
+    struct BlockBuffers {
+        std::vector<uint8_t> rgb;
+        std::vector<uint8_t> packed;
+    };
+    std::vector<BlockBuffers> blockBuffers;
     bool smallSlotReported = false;
     std::atomic<bool> invalidFormatReported{false};
 };
