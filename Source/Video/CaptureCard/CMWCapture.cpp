@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <system_error>
 
 using namespace CaptureCardLayer;
 
@@ -51,6 +52,7 @@ std::unique_ptr<CMWCapture> CMWCapture::mw_capture_factory(int index)
 
 CMWCapture::~CMWCapture()
 {
+    stop_threads();
     videoRing.reset();
     audioRing.reset();
     if (channel)
@@ -288,12 +290,14 @@ bool CMWCapture::check_video_buffer()
         return true;
     // A card's largest frame is far below this; it keeps the sizes inside int.
     constexpr int largestSide = 16384;
-    if (width <= 0 || height <= 0 || width > largestSide || height > largestSide)
-        return false;
-    const int size = image_size_of(colorFormat, width, height);
+    const int size = width <= 0 || height <= 0 || width > largestSide || height > largestSide
+                         ? 0
+                         : image_size_of(colorFormat, width, height);
     auto ring = std::make_unique<CaptureFrameRing>();
-    if (size <= 0 || !ring->allocate(5, size))
+    if (size <= 0 || !ring->allocate(5, size)) {
+        cardPrint("chenck video buffer fail");
         return false;
+    }
     videoRing = std::move(ring);
     return true;
 }
@@ -303,8 +307,10 @@ bool CMWCapture::check_audio_buffer()
     if (audioRing)
         return true;
     auto ring = std::make_unique<CaptureFrameRing>();
-    if (!ring->allocate(500, audioBitsPerSample / 8 * audioChannels * MWCAP_AUDIO_SAMPLES_PER_FRAME))
+    if (!ring->allocate(500, audioBitsPerSample / 8 * audioChannels * MWCAP_AUDIO_SAMPLES_PER_FRAME)) {
+        cardPrint("chenck audio buffer fail");
         return false;
+    }
     audioRing = std::move(ring);
     return true;
 }
@@ -318,6 +324,63 @@ bool CMWCapture::check_family(uint16_t family, const char *refusal)
         return false;
     }
     check_signal();
+    return true;
+}
+
+namespace {
+
+// A thread that cannot be made is reported, not thrown out of the start.
+bool startThread(std::thread &thread, std::function<void()> body, const char *refusal)
+{
+    try {
+        thread = std::thread(std::move(body));
+    } catch (const std::system_error &) {
+        cardPrint("%s", refusal);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CMWCapture::start_threads(bool video, bool audio, std::function<void()> videoLoop)
+{
+    if (video) {
+        if (!check_video_buffer())
+            return false;
+        videoRunning = true;
+        if (!startThread(videoThread, std::move(videoLoop), "capture video fail"))
+            return false;
+    }
+    if (audio) {
+        if (!check_audio_buffer())
+            return false;
+        audioRunning = true;
+        if (!startThread(audioThread, [this] { capture_audio(audioRunning); }, "capture audio fail"))
+            return false;
+    }
+    started = true;
+    return true;
+}
+
+void CMWCapture::stop_threads()
+{
+    videoRunning = false;
+    audioRunning = false;
+    if (videoThread.joinable())
+        videoThread.join();
+    if (audioThread.joinable())
+        audioThread.join();
+}
+
+bool CMWCapture::refuse_mirror(bool mirror, bool reverse, const char *refusal)
+{
+    if (mirror) {
+        cardPrint("%s", refusal);
+        return false;
+    }
+    reverseRequest = reverse ? 1 : 0;
+    mirrorRequest = 0;
     return true;
 }
 

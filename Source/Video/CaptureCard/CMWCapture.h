@@ -6,7 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 // One channel of a capture card: its signal, its settings and the rings its capture fills.
@@ -57,6 +59,7 @@ public:
 
 protected:
     void check_signal();
+    // The rings, made once; a failure is printed ("chenck video buffer fail").
     bool check_video_buffer();
     bool check_audio_buffer();
     // Opens device 0 when no channel is open, then requires the family and reads the signal.
@@ -64,6 +67,14 @@ protected:
     bool channel_open() const { return channel != nullptr; }
     // The Pro and Eco audio thread: frames from the card's audio into the audio ring.
     void capture_audio(const std::atomic<bool> &running);
+    // Pro and Eco, once the family's channel is open and its signal read: the video thread
+    // runs videoLoop while videoRunning, the audio thread (on request) fills the audio ring.
+    bool start_threads(bool video, bool audio, std::function<void()> videoLoop);
+    // Ends and joins both threads; the families' destructors call it before anything the
+    // threads reach goes.
+    void stop_threads();
+    // Pro and Eco have no mirror: it is refused with the family's line, the flip is kept.
+    bool refuse_mirror(bool mirror, bool reverse, const char *refusal);
 
     std::unique_ptr<CaptureFrameRing> videoRing;
     std::unique_ptr<CaptureFrameRing> audioRing;
@@ -86,6 +97,10 @@ protected:
     float lastFps = 0;
     int captureFrameDuration = captureFrameDuration5994;
     std::atomic<int> framesCaptured{0};
+    std::atomic<bool> videoRunning{false};
+    std::atomic<bool> audioRunning{false};
+    std::thread videoThread;
+    std::thread audioThread;
 
     static constexpr int captureFrameDuration5994 = 166829;  // 59.94 frames a second
 };

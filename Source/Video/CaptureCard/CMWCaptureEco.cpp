@@ -15,66 +15,23 @@ constexpr int ecoFrameCount = 4;
 
 CMWCaptureEco::~CMWCaptureEco()
 {
-    videoRunning = false;
-    audioRunning = false;
-    if (videoThread.joinable())
-        videoThread.join();
-    if (audioThread.joinable())
-        audioThread.join();
+    stop_threads();
     cardPrint("destory eco capture");
 }
 
 bool CMWCaptureEco::set_mirror_and_reverse(bool mirror, bool reverse)
 {
-    if (mirror) {
-        cardPrint("eco device not support mirror");
-        return false;
-    }
-    reverseRequest = reverse ? 1 : 0;
-    mirrorRequest = 0;
-    return true;
+    return refuse_mirror(mirror, reverse, "eco device not support mirror");
 }
 
 bool CMWCaptureEco::start_capture(bool video, bool audio)
 {
-    if (!channel_open())
-        set_device(0);
-    if (!channel_open())
+    if (!check_eco_device())
         return false;
-    if (deviceFamily != MW_FAMILY_ID_ECO_CAPTURE) {
-        cardPrint("the device is not eco device");
-        return false;
-    }
-    check_signal();
     if (reverseRequest < 0)
         reverseRequest = 0;
     mirrorRequest = 0;
-    if (video) {
-        if (!check_video_buffer()) {
-            cardPrint("chenck video buffer fail");
-            return false;
-        }
-        videoRunning = true;
-        videoThread = std::thread([this] { eco_capture_video(); });
-        if (!videoThread.joinable()) {
-            cardPrint("capture video fail");
-            return false;
-        }
-    }
-    if (audio) {
-        if (!check_audio_buffer()) {
-            cardPrint("chenck audio buffer fail");
-            return false;
-        }
-        audioRunning = true;
-        audioThread = std::thread([this] { capture_audio(audioRunning); });
-        if (!audioThread.joinable()) {
-            cardPrint("capture audio fail");
-            return false;
-        }
-    }
-    started = true;
-    return true;
+    return start_threads(video, audio, [this] { eco_capture_video(); });
 }
 
 void CMWCaptureEco::eco_capture_video()

@@ -2,9 +2,6 @@
 
 #include "Video/CaptureCard/CMWCapture.h"
 
-#include <atomic>
-#include <thread>
-
 // Eco family: the card fills four frame buffers of ours in turn; the video thread copies
 // each filled one into the ring and hands it back. An audio thread on request.
 class CMWCaptureEco : public CMWCapture
@@ -20,8 +17,4 @@ public:
 private:
     void eco_capture_video();
 
-    std::atomic<bool> videoRunning{false};
-    std::atomic<bool> audioRunning{false};
-    std::thread videoThread;
-    std::thread audioThread;
 };

@@ -6,12 +6,7 @@ using namespace CaptureCardLayer;
 
 CMWCapturePro::~CMWCapturePro()
 {
-    videoRunning = false;
-    audioRunning = false;
-    if (videoThread.joinable())
-        videoThread.join();
-    if (audioThread.joinable())
-        audioThread.join();
+    stop_threads();
     if (processing.hOSDImage)
         MWCloseImage(channel, processing.hOSDImage, nullptr);
     cardPrint("destory pro capture");
@@ -19,59 +14,22 @@ CMWCapturePro::~CMWCapturePro()
 
 bool CMWCapturePro::set_mirror_and_reverse(bool mirror, bool reverse)
 {
-    if (mirror) {
-        cardPrint("pro device not support mirror");
+    if (!refuse_mirror(mirror, reverse, "pro device not support mirror"))
         return false;
-    }
-    reverseRequest = reverse ? 1 : 0;
     bottomUp = reverse ? 1 : 0;
-    mirrorRequest = 0;
     return true;
 }
 
 bool CMWCapturePro::start_capture(bool video, bool audio)
 {
-    if (!channel_open())
-        set_device(0);
-    if (!channel_open())
+    if (!check_pro_device())
         return false;
-    if (deviceFamily != MW_FAMILY_ID_PRO_CAPTURE) {
-        cardPrint("the device is not pro device");
-        return false;
-    }
-    check_signal();
     if (reverseRequest < 0)
         reverseRequest = bottomUp;
     mirrorRequest = 0;
-    if (video) {
-        if (!check_video_buffer()) {
-            cardPrint("chenck video buffer fail");
-            return false;
-        }
-        videoRunning = true;
-        if (captureFrameDuration != 0)
-            videoThread = std::thread([this] { capture_video_by_timer(); });
-        else
-            videoThread = std::thread([this] { capture_video_by_input(); });
-        if (!videoThread.joinable()) {
-            cardPrint("capture video fail");
-            return false;
-        }
-    }
-    if (audio) {
-        if (!check_audio_buffer()) {
-            cardPrint("chenck audio buffer fail");
-            return false;
-        }
-        audioRunning = true;
-        audioThread = std::thread([this] { capture_audio(audioRunning); });
-        if (!audioThread.joinable()) {
-            cardPrint("capture audio fail");
-            return false;
-        }
-    }
-    started = true;
-    return true;
+    if (captureFrameDuration != 0)
+        return start_threads(video, audio, [this] { capture_video_by_timer(); });
+    return start_threads(video, audio, [this] { capture_video_by_input(); });
 }
 
 void CMWCapturePro::pin_slots(bool pin)

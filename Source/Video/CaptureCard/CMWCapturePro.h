@@ -2,9 +2,6 @@
 
 #include "Video/CaptureCard/CMWCapture.h"
 
-#include <atomic>
-#include <thread>
-
 // Pro family: the video thread captures the newest buffered frame straight into the ring's
 // slot, paced by the device timer at 59.94 frames a second (or, with no frame duration, by
 // the card's notifications); an audio thread on request.
@@ -27,10 +24,6 @@ private:
     void capture_into_slot(CaptureCardLayer::MWCAP_PTR captureEvent, CaptureFrameSlot *&held);
     void pin_slots(bool pin);
 
-    std::atomic<bool> videoRunning{false};
-    std::atomic<bool> audioRunning{false};
     uint8_t bottomUp = 0;
     CaptureCardLayer::MWCAP_VIDEO_PROCESS_ARGUMENTS processing;
-    std::thread videoThread;
-    std::thread audioThread;
 };

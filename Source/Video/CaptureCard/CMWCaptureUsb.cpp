@@ -88,10 +88,8 @@ bool CMWCaptureUsb::start_capture(bool video, bool audio)
     check_signal();
     apply_process_settings();
     if (video) {
-        if (!check_video_buffer()) {
-            cardPrint("chenck video buffer fail");
+        if (!check_video_buffer())
             return false;
-        }
         qDebug() << "CMWCaptureUsb::start_capture" << " frame_duration: " << captureFrameDuration
                  << " m_signal_frame_duration: " << signalFrameDuration;
         const int duration = captureFrameDuration != 0 ? captureFrameDuration : signalFrameDuration;
@@ -102,10 +100,8 @@ bool CMWCaptureUsb::start_capture(bool video, bool audio)
         }
     }
     if (audio) {
-        if (!check_audio_buffer()) {
-            cardPrint("chenck audio buffer fail");
+        if (!check_audio_buffer())
             return false;
-        }
         audioCapture = MWCreateAudioCapture(channel, 0, audioSampleRate, audioBitsPerSample, audioChannels,
                                             usb_audio_callback, this);
         if (!audioCapture) {
