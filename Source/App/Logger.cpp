@@ -88,14 +88,16 @@ std::string Logger::FormatLine(const std::string &message, const char *source, i
 void Logger::Log(const std::string &message, const char *source, int line)
 {
     std::string text = FormatLine(message, source, line);
-    bool wasEmpty = false;
+    bool wakeWriter = false;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        wasEmpty = queue.empty();
         queue.push_back(std::move(text));
+        wakeWriter = writerAsleep;
+        writerAsleep = false;
     }
-    // The writer takes everything queued at once; it needs waking only for the first line.
-    if (wasEmpty)
+    // A writer that has just written looks again by itself within lingerTime; only a sleeping
+    // one is woken, so the lines of a burst cost their callers no wake-up of another thread.
+    if (wakeWriter)
         wake.notify_one();
 }
 
@@ -118,8 +120,12 @@ void Logger::LoggerThread()
 
     std::unique_lock<std::mutex> lock(mutex);
     std::deque<std::string> batch;
+    const auto ready = [this] { return !queue.empty() || !running; };
     while (running || !queue.empty()) {
-        wake.wait(lock, [this] { return !queue.empty() || !running; });
+        if (!wake.wait_for(lock, lingerTime, ready)) {
+            writerAsleep = true;
+            wake.wait(lock, ready);
+        }
         batch.swap(queue);
         lock.unlock();
         if (file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -38,4 +39,7 @@ private:
     std::condition_variable wake;
     std::thread writer;
     bool running = false;
+    bool writerAsleep = false;  // waiting without a time limit: the next line wakes it
+    // How long the writer keeps looking for lines after a batch before it sleeps.
+    static constexpr std::chrono::milliseconds lingerTime{2};
 };

@@ -3,7 +3,9 @@
 // poolComputation: one computation end to end (snapshot on the GUI thread, correction
 // store read and computation on the pool, queued apply and signal), against a bare open
 // of the correction store plus one value() in the same run, which dominates it;
-// "store_ratio" must stay at most 3.
+// "store_ratio" must stay at most 3. "handover_us" is an empty pool run with a queued
+// return, waited for the same way, in the same loop: the two thread hand-overs alone;
+// "ratio_past_handover" is what the computation costs beyond them against the store read.
 // directComputation: the same computation on the GUI thread, as the main window's direct
 // calls run it (what the pool adds is the difference).
 // sliderDrag: 100 schedulings 2 ms apart, as a fast drag of the zoom slider gives them;
@@ -21,6 +23,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtConcurrent>
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +72,7 @@ void poolComputation(benchmark::State &state)
     QObject::connect(controls.get(), &CameraControls::setAutoCalibration, [&received]() { ++received; });
     double computation = 0;
     double storeRead = 0;
+    double handOver = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -84,10 +88,23 @@ void poolComputation(benchmark::State &state)
         const std::unique_ptr<QSettings> store(VeridanCustom::openSettingsStore(QStringLiteral("VeridanErrorFunction")));
         benchmark::DoNotOptimize(store->value(QStringLiteral("P70/Z10L0")));
         storeRead += clock.nsecsElapsed();
+
+        clock.restart();
+        bool returned = false;
+        QFuture<void> empty = QtConcurrent::run([&returned, &controls]() {
+            QMetaObject::invokeMethod(controls.get(), [&returned]() { returned = true; }, Qt::QueuedConnection);
+        });
+        while (!returned) {
+            empty.waitForFinished();
+            QCoreApplication::processEvents();
+        }
+        handOver += clock.nsecsElapsed();
     }
     state.counters["computation_us"] = computation / 1e3 / state.iterations();
     state.counters["store_read_us"] = storeRead / 1e3 / state.iterations();
     state.counters["store_ratio"] = computation / storeRead;
+    state.counters["handover_us"] = handOver / 1e3 / state.iterations();
+    state.counters["ratio_past_handover"] = (computation - handOver) / storeRead;
 }
 
 void sliderDrag(benchmark::State &state)
