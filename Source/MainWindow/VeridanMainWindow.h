@@ -421,7 +421,7 @@ public slots:
 protected:
     // The unsaved-measurements question; asks nothing while sceneData.saveFlag is set.
     // A stand-in of the closing work's own question.
-    virtual void exitOk();
+    void exitOk() override;
     // The Open dialog; an empty text when cancelled.
     virtual QString chooseFileToOpen(const QString &caption, const QString &folder, const QString &filter);
     // A message box of the window, always on top.
@@ -597,6 +597,11 @@ public:
     void sumCategoryCounts() override;
     void streamMeasurementsTable() override;
     std::unique_ptr<TableWorkbook> createTableWorkbook(bool quitWhenDone) override;
+    InfoTexts infoTexts() const override;
+    void setEnhanceContrastChecked(bool checked) override;
+    // The end of a calibration (VeridanMainWindowCalibration.cpp).
+    void calibrateDone(bool accepted) override;
+    void storeMagnificationCalibration(int index, double factor, QString unit) override;
 
 public slots:
     // Hands a live frame of frameWidth x frameHeight to the live view. Runs in the thread

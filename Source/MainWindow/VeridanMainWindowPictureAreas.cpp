@@ -14,7 +14,10 @@
 #include "View/VeridanViewHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QProgressBar>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -173,4 +176,21 @@ void VeridanMainWindow::streamMeasurementsTable()
 std::unique_ptr<TableWorkbook> VeridanMainWindow::createTableWorkbook(bool quitWhenDone)
 {
     return std::make_unique<ExcelTableWorkbook>(quitWhenDone);
+}
+
+MeasurementWindowHost::InfoTexts VeridanMainWindow::infoTexts() const
+{
+    InfoTexts texts;
+    if (formatLabel)
+        texts.format = formatLabel->text();
+    if (deviceLabel)
+        texts.device = deviceLabel->text();
+    if (magnification_group && magnification_group->checkedAction())
+        texts.magnification = magnification_group->checkedAction()->text();
+    return texts;
+}
+
+void VeridanMainWindow::setEnhanceContrastChecked(bool checked)
+{
+    ui->LightButton->setChecked(checked);
 }

@@ -47,4 +47,13 @@ public:
     virtual InfoTexts infoTexts() const { return {}; }
     // Checks or unchecks the "Enhance Contrast" button, and nothing else.
     virtual void setEnhanceContrastChecked(bool /*checked*/) {}
+
+    // A calibration has ended: accepted after a valid distance (the new calibration is in
+    // sceneData then), false when the user cancelled.
+    virtual void calibrateDone(bool /*accepted*/) {}
+    // The stored factor and unit of the magnification at index.
+    virtual void storeMagnificationCalibration(int /*index*/, double /*factor*/, QString /*unit*/) {}
+    // The unsaved-measurements question: sets sceneData.exitCancelled when answered
+    // Cancel, and sceneData.saveFlag when answered OK.
+    virtual void exitOk() {}
 };

@@ -26,6 +26,7 @@
 #include "View/MeasurementSettings.h"
 #include "View/PictureWindowHost.h"
 #include "View/SceneItemInterface.h"
+#include "ui_calibrationForm.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -85,12 +86,7 @@ VeridanMeasurementsHandler::VeridanMeasurementsHandler(QObject *mainWindow,
         sceneData->currentImageName = QStringLiteral("Untitled");
     highlightMarkersShown = false;
 
-    // The calibration form itself is built by the calibration work.
-    calibrationDialog = new QDialog;
-    calibrationDialog->setWindowModality(Qt::WindowModal);
-    calibrationDialog->setWindowFlags(Qt::WindowStaysOnTopHint);
-    if (auto *window = qobject_cast<QWidget *>(mainWindow))
-        calibrationDialog->setWindowIcon(window->windowIcon());
+    buildCalibrationDialog();
     deleteConcentricGroups();
 }
 
@@ -186,7 +182,7 @@ bool VeridanMeasurementsHandler::snappedOntoPoint() const
     return snapped && VeridanMeasurementsSegment::snappedToPoint;
 }
 
-void VeridanMeasurementsHandler::calibrate(VeridanMeasurementsSegment *item) const
+void VeridanMeasurementsHandler::applyCurrentCalibration(VeridanMeasurementsSegment *item) const
 {
     if (auto *labelled = dynamic_cast<VeridanItemsGroup *>(item))
         labelled->setCalibration(sceneData->unit, sceneData->calibration);
@@ -328,7 +324,7 @@ void VeridanMeasurementsHandler::pressByTool(QGraphicsSceneMouseEvent *event)
     if (tool == VeridanMeasurementsSegment::MULTIPLE_LINE_ACTION || tool == multipleLineTool()) {
         sceneData->activeTool = multipleLineTool();
         auto *item = createItem<VeridanMultipleLineItem>(nextIndex(sceneData->activeTool));
-        calibrate(item);
+        applyCurrentCalibration(item);
         item->initiateRendering(start);
         if (snappedOntoPoint())
             item->hideEndTick(true);
@@ -341,7 +337,7 @@ void VeridanMeasurementsHandler::pressByTool(QGraphicsSceneMouseEvent *event)
     case 3:
     case 24: {
         auto *item = createItem<VeridanSimpleLineItem>(nextIndex(tool));
-        calibrate(item);
+        applyCurrentCalibration(item);
         item->initiateRendering(start);
         if (snappedOntoPoint())
             item->hideEndTick(true);
@@ -351,7 +347,7 @@ void VeridanMeasurementsHandler::pressByTool(QGraphicsSceneMouseEvent *event)
     }
     case VeridanMeasurementsSegment::LINE_ACTION: {
         auto *item = createItem<VeridanLineItem>(nextIndex(tool));
-        calibrate(item);
+        applyCurrentCalibration(item);
         item->initiateRendering(start);
         if (snappedOntoPoint())
             item->hideEndTick(true);
@@ -360,7 +356,7 @@ void VeridanMeasurementsHandler::pressByTool(QGraphicsSceneMouseEvent *event)
     case VeridanMeasurementsSegment::CIRCLEBR_ACTION: {
         auto *item = createItem<VeridanRadiusCircleItem>(nextIndex(VeridanMeasurementsSegment::CIRCLE_ACTION));
         item->initiateRendering(start);
-        calibrate(item);
+        applyCurrentCalibration(item);
         break;
     }
     case VeridanMeasurementsSegment::ANGLE2L_ACTION:
@@ -369,7 +365,7 @@ void VeridanMeasurementsHandler::pressByTool(QGraphicsSceneMouseEvent *event)
             // Finished angles of both kinds carry tool id 10 and share its numbering.
             auto *item = createItem<Veridan2LineAngleItem>(nextIndex(VeridanMeasurementsSegment::ANGLE_ACTION));
             item->initiateRendering(start);
-            calibrate(item);
+            applyCurrentCalibration(item);
         }
         break;
     case 13:
@@ -378,13 +374,13 @@ void VeridanMeasurementsHandler::pressByTool(QGraphicsSceneMouseEvent *event)
         if (tool == 25)
             item->hideLabel();
         item->initiateRendering(start);
-        calibrate(item);
+        applyCurrentCalibration(item);
         break;
     }
     case VeridanMeasurementsSegment::FREEFORM_ACTION: {
         auto *item = createPathItem<VeridanFreeFormItem>(nextIndex(tool));
         item->initiateRendering(start);
-        calibrate(item);
+        applyCurrentCalibration(item);
         break;
     }
     case 19:
@@ -575,7 +571,7 @@ void VeridanMeasurementsHandler::releaseByTool(QGraphicsSceneMouseEvent *event)
         if (!lastItemIncomplete(tool)) {
             auto *item = createItem<Veridan3PointAngleItem>(nextIndex(VeridanMeasurementsSegment::ANGLE_ACTION));
             item->finishRendering(start);
-            calibrate(item);
+            applyCurrentCalibration(item);
         } else {
             finishCurrent(start);
         }
@@ -590,7 +586,7 @@ void VeridanMeasurementsHandler::releaseByTool(QGraphicsSceneMouseEvent *event)
     case VeridanMeasurementsSegment::POLYGON_ACTION:
         if (!lastItemIncomplete(tool)) {
             auto *item = createPathItem<VeridanPolygonItem>(nextIndex(tool));
-            calibrate(item);
+            applyCurrentCalibration(item);
             item->finishRendering(start);
         } else {
             finishCurrent(start);
@@ -599,7 +595,7 @@ void VeridanMeasurementsHandler::releaseByTool(QGraphicsSceneMouseEvent *event)
     case VeridanMeasurementsSegment::FREELINE_ACTION:
         if (!lastItemIncomplete(tool)) {
             auto *item = createItem<VeridanFreeLineItem>(nextIndex(tool));
-            calibrate(item);
+            applyCurrentCalibration(item);
             item->finishRendering(start);
         } else {
             finishCurrent(start);
@@ -642,7 +638,7 @@ void VeridanMeasurementsHandler::releaseThreePointCircle(QGraphicsSceneMouseEven
     auto *circle = dynamic_cast<VeridanCircleItem *>(currentSegment());
     if (!circle)
         return;
-    calibrate(circle);
+    applyCurrentCalibration(circle);
     circle->finishRendering(start);
     if (!circle->isComplete() || !sceneData->concentricCircles)
         return;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
 class ConcentricGroup;
 class MeasurementWindowHost;
@@ -20,9 +21,11 @@ class QGraphicsItemGroup;
 class QGraphicsPixmapItem;
 class QGraphicsSceneWheelEvent;
 class QTableWidget;
+class Ui_calibrationForm;
 class VeridanCircleItem;
 class VeridanItemsGroup;
 class VeridanMeasurementsSegment;
+class VeridanPixelCalibration;
 
 // The scene of the still picture in the main window. The tool id in the shared record
 // sceneData turns presses, moves, releases, double clicks, keys and the wheel into
@@ -55,6 +58,16 @@ public:
     bool lastItemIncomplete(int tool) const;
     QPen itemPen() const;
     bool isCalibrationDialogOpen() const { return calibrationDialogOpen; }
+
+    // Calibration by a line laid over a scale of known length: the line across the
+    // middle of the picture, then the distance dialog until OK with a distance above zero
+    // or Cancel. Cancel keeps the measurements; OK clears them, after the unsaved-work
+    // question when there is unsaved work.
+    void showCalibrationDialog();
+    // The current calibration with the given unit, stored for the current magnification.
+    void calibrate(double, QString unit) override;
+    // Gives the current calibration to every labelled item and rebuilds the table.
+    void calibrateValues() override;
     // The still picture as storeBackground kept it; its processed copy while contrast
     // processing is on.
     QImage fetchBackgroundImage() const { return useProcessed ? processedBackground : originalBackground; }
@@ -146,7 +159,10 @@ protected:
     QImage processedBackground;
     bool useProcessed = false;
     QDialog *calibrationDialog = nullptr;
+    std::unique_ptr<Ui_calibrationForm> calibrationForm;
     bool calibrationDialogOpen = false;
+    // The line of the calibration dialog, only while it runs (not an item of the list).
+    VeridanPixelCalibration *pixelCalibrationLine = nullptr;
     std::atomic<bool> mousePressed{false};
     bool snapped = false;
     QPointF snapPoint;
@@ -165,7 +181,15 @@ private:
     int multipleLineTool() const;
     QPointF startPoint(QGraphicsSceneMouseEvent *event) const;
     bool snappedOntoPoint() const;
-    void calibrate(VeridanMeasurementsSegment *item) const;
+    void applyCurrentCalibration(VeridanMeasurementsSegment *item) const;
+    void buildCalibrationDialog();
+    void placeCalibrationLine();
+    void fillCalibrationUnits();
+    // The unsaved-work question of the main window; false when it was answered Cancel.
+    bool measurementsMayBeCleared();
+    void removeCalibrationLine();
+    void finishCalibration(double factor, const QString &unit);
+    void cancelCalibration();
     void makeCurrent(VeridanMeasurementsSegment *item);
     template <typename Item> Item *createItem(int index);
     template <typename Item> Item *createPathItem(int index);

@@ -102,9 +102,10 @@ public:
 };
 
 // One main window, its record and the scene on a white 1920 × 1080 picture.
-struct SceneFixture
+template <typename Window>
+struct BasicSceneFixture
 {
-    SceneFixture()
+    BasicSceneFixture()
     {
         settings.itemColor = QColor(255, 0, 0);
         settings.itemBrush = QBrush(QColor(255, 0, 0));
@@ -118,7 +119,7 @@ struct SceneFixture
         background = scene->addPixmap(white);
     }
 
-    ~SceneFixture() { scene.reset(); }
+    ~BasicSceneFixture() { scene.reset(); }
 
     void send(QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
@@ -226,11 +227,13 @@ struct SceneFixture
         return -1;
     }
 
-    FakeMainWindow window;
+    Window window;
     MeasurementSettings settings;
     std::unique_ptr<InspectableScene> scene;
     QGraphicsPixmapItem *background = nullptr;
 };
+
+using SceneFixture = BasicSceneFixture<FakeMainWindow>;
 
 // Chooses entry index of the next popup menu once it shows.
 inline void chooseInNextMenu(int index)
