@@ -143,6 +143,16 @@ public:
                               QPair<QStringList, QList<QByteArray>> &files);
     QList<QByteArray> getFiles(int caseId, const QString &examinationDate);
     QList<QByteArray> getAllFiles(int caseId);
+    // Hands the stored files of the finger to visit one at a time, in storage order, so that a
+    // reader holds one file at a time; visitCaseFiles does so for every file of the patient.
+    // Names that are no plain file names are left out. false when the statement failed.
+    using FileVisitor = std::function<void(const QString &name, const QByteArray &data)>;
+    bool visitFiles(int caseId, const QString &examinationDate, const QString &finger,
+                    const FileVisitor &visit);
+    bool visitCaseFiles(int caseId, const FileVisitor &visit);
+    // The number of stored video entries (names holding ".avi") of the whole database whose
+    // content is exactly data, the path of a video file; -1 when the statement failed.
+    int countFilesHolding(const QByteArray &data);
     // Appends each stored file of the finger and a thumbnail made from it (empty for no picture).
     void getThumbnails(int caseId, const QString &examinationDate, const QString &finger,
                        QStringList &names, QList<QByteArray> &thumbnails);
@@ -190,6 +200,7 @@ private:
     QStringList fileNames(int caseId, const QString &condition, const QVariantList &values,
                           QList<QByteArray> *contents = nullptr);
     QList<QByteArray> fileContents(const QString &condition, const QVariantList &values);
+    bool visitRows(int caseId, const QString &condition, const QVariantList &values, const FileVisitor &visit);
     void keepSafeNames(int caseId, QStringList &names, QList<QByteArray> *paired) const;
     static void logLeftOutNames(int caseId);
     int countFiles(int caseId, const QString &examinationDate, const QString &finger);

@@ -114,6 +114,58 @@ QList<QByteArray> DEZDatabase::fileContents(const QString &condition, const QVar
     return contents;
 }
 
+bool DEZDatabase::visitRows(int caseId, const QString &condition, const QVariantList &values,
+                            const FileVisitor &visit)
+{
+    checkDatabaseIssuesAndFixThem();
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT fileName, data FROM files WHERE ") + condition + QStringLiteral(" ORDER BY id"));
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return traceFailure(query, "FALSE SELECTING", false);
+    bool leftOut = false;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (!isSafeFileName(name)) {
+            leftOut = true;
+            continue;
+        }
+        visit(name, query.value(1).toByteArray());
+    }
+    if (leftOut)
+        logLeftOutNames(caseId);
+    return true;
+}
+
+bool DEZDatabase::visitFiles(int caseId, const QString &examinationDate, const QString &finger,
+                             const FileVisitor &visit)
+{
+    qDebug() << "DEZDatabase::visitFiles";
+    return visitRows(caseId, QStringLiteral("caseId = ? AND examinationDate = ? AND finger = ?"),
+                     {caseId, boundText(examinationDate), boundText(finger)}, visit);
+}
+
+bool DEZDatabase::visitCaseFiles(int caseId, const FileVisitor &visit)
+{
+    qDebug() << "DEZDatabase::visitCaseFiles";
+    return visitRows(caseId, QStringLiteral("caseId = ?"), {caseId}, visit);
+}
+
+int DEZDatabase::countFilesHolding(const QByteArray &data)
+{
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT count(*) FROM files WHERE instr(fileName, '.avi') > 0 "
+                                 "AND (data = ? OR CAST(data AS TEXT) = ?)"));
+    query.addBindValue(data);
+    query.addBindValue(QString::fromUtf8(data));
+    if (!query.exec() || !query.next())
+        return traceFailure(query, "FALSE SELECTING", -1);
+    return query.value(0).toInt();
+}
+
 bool DEZDatabase::saveFile(int caseId, const QString &examinationDate, const QByteArray &data)
 {
     qDebug() << "DEZDatabase::saveFile";
