@@ -29,13 +29,6 @@ const QStringList documentFilters = {QStringLiteral("*.dxf"), QStringLiteral("*.
                                      QStringLiteral("*.xls"), QStringLiteral("*.xlsx"),
                                      QStringLiteral("*.avi"), QStringLiteral("*.wav")};
 
-// The listing's test: case-sensitive, anywhere in the name.
-bool namesPicture(const QString &name)
-{
-    return name.contains(QLatin1String(".jpg")) || name.contains(QLatin1String(".png"))
-           || name.contains(QLatin1String(".tif")) || name.contains(QLatin1String(".bmp"));
-}
-
 // The stepping test: the same extensions, in the stepping order.
 bool stepsToPicture(const QString &name)
 {
@@ -66,14 +59,20 @@ bool containsAny(const QString &text, std::initializer_list<const char *> parts)
     return false;
 }
 
-bool iconsNewestFirst()
+} // namespace
+
+bool PicturesWidget::namesPicture(const QString &name)
+{
+    return name.contains(QLatin1String(".jpg")) || name.contains(QLatin1String(".png"))
+           || name.contains(QLatin1String(".tif")) || name.contains(QLatin1String(".bmp"));
+}
+
+bool PicturesWidget::iconsNewestFirst()
 {
     std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
     const QString key = QStringLiteral("Icons Sorted");
     return !store->contains(key) || store->value(key).toBool();
 }
-
-} // namespace
 
 PicturesWidget::PicturesWidget(bool reverseNameOrder)
     : reverseNameOrder(reverseNameOrder),

@@ -49,6 +49,10 @@ public:
     void setFileOpener(FileOpener *opener);
     VeridanPicturesLoader *thumbnailLoader() const { return loader; }
     FocusStackingWidget *focusStackingPanel() const { return focusStacking; }
+    // The listing's picture test: case-sensitive, anywhere in the name.
+    static bool namesPicture(const QString &name);
+    // Whether the "Icons Sorted" preference lists the latest names first (the default).
+    static bool iconsNewestFirst();
     // The clipboard's copy of a picture: at most 1920 wide, aspect kept.
     static QImage clipboardImage(const QString &path);
 

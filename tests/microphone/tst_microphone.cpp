@@ -2,6 +2,7 @@
 // header for the recorded format, the level meter by sample type, the device choice,
 // one hand-over per recording (also after the automatic stop), the temporary capture
 // files, and a capture file that cannot be opened.
+#include "FakeAudio.h"
 #include "ModalDialogs.h"
 #include "Video/Recording/AudioInfo.h"
 #include "Video/Recording/AudioInput.h"
@@ -21,89 +22,15 @@
 #include <QTimer>
 #include <QtEndian>
 
+using TestSupport::FakeBackend;
+using TestSupport::FakeSound;
+using TestSupport::FakeSource;
+using TestSupport::named;
 using TestSupport::onModal;
 
 Q_DECLARE_METATYPE(AudioDevice)
 
 namespace {
-
-struct FakeSound;
-
-class FakeSource : public AudioSource
-{
-public:
-    FakeSource(FakeSound &sound, const AudioDevice &device)
-        : sound(sound)
-        , device(device)
-    {
-    }
-    void start(QIODevice *target) override
-    {
-        sink = target;
-        pulled.close();
-    }
-    QIODevice *start() override
-    {
-        sink = nullptr;
-        pulled.open(QIODevice::ReadWrite);
-        return &pulled;
-    }
-    void stop() override
-    {
-        sink = nullptr;
-        pulled.close();
-    }
-    int bytesReady() const override { return 0; }
-    qint64 elapsedUSecs() const override { return 0; }
-    qint64 processedUSecs() const override { return 0; }
-    QObject *notifier() override { return nullptr; }
-
-    void push(const QByteArray &pcm)
-    {
-        if (sink)
-            sink->write(pcm);
-    }
-
-    FakeSound &sound;
-    AudioDevice device;
-    QIODevice *sink = nullptr;
-    QBuffer pulled;
-};
-
-// What the scripted sound system offers and what the recorder made of it.
-struct FakeSound
-{
-    QList<AudioDevice> devices;
-    bool formatSupported = true;
-    QAudioFormat nearest;
-    QList<FakeSource *> sources; // owned by the recorder
-
-    FakeSource *recordingSource() const { return sources.value(0); }
-};
-
-class FakeBackend : public AudioBackend
-{
-public:
-    explicit FakeBackend(FakeSound &sound) : sound(sound) {}
-    QList<AudioDevice> inputDevices() override { return sound.devices; }
-    AudioDevice defaultInput() override { return sound.devices.value(0); }
-    bool isFormatSupported(const AudioDevice &, const QAudioFormat &) override { return sound.formatSupported; }
-    QAudioFormat nearestFormat(const AudioDevice &, const QAudioFormat &) override { return sound.nearest; }
-    std::unique_ptr<AudioSource> createInput(const AudioDevice &device, const QAudioFormat &, QObject *) override
-    {
-        auto source = std::make_unique<FakeSource>(sound, device);
-        sound.sources.append(source.get());
-        return source;
-    }
-
-private:
-    FakeSound &sound;
-};
-
-AudioDevice named(const QString &name, int index)
-{
-    return AudioDevice{name, index, false};
-}
 
 QAudioFormat pcmFormat(int rate, int channels, int bits, QAudioFormat::SampleType type,
                        QAudioFormat::Endian order = QAudioFormat::LittleEndian)

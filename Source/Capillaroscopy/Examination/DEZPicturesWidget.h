@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Gallery/PicturesWidget.h"
+
+class QAction;
+
+// The picture strip of the capillaroscopy side panel: the files of the current examination
+// and finger, pictures first. While the shown examination is signed, its files can be
+// neither changed nor deleted. Comment files go to the examination controller.
+class DEZPicturesWidget : public PicturesWidget
+{
+    Q_OBJECT
+
+public:
+    DEZPicturesWidget();
+    ~DEZPicturesWidget() override;
+
+    void setSigned(bool isSigned);
+    bool isSigned() const { return examinationSigned; }
+    QAction *addCountingAction() const { return addCounting; }
+    QAction *exportFilesAction() const { return exportAction; }
+
+    void loadThumbnails(const QMap<QString, QImage> &thumbnails) override;
+    void addToRightClickMenu(QMenu *menu, bool hasInfoFile, bool isMediaFile, bool isPicture,
+                             bool hasObjects) override;
+    void openTXTFile(QString path) override;
+    void deleteSelectedFiles() override;
+
+signals:
+    void openTxtFile(QString path, bool isComment);
+    void clickedOnAddSummaryData();
+    void exportFile(QString source, QString destination);
+
+public slots:
+    void exportFiles();
+
+protected:
+    // The export's target folder; empty when the user cancels.
+    virtual QString chooseExportFolder(const QString &startFolder);
+
+private:
+    bool examinationSigned = false;
+    QAction *addCounting = nullptr;
+    QAction *exportAction = nullptr;
+};
