@@ -166,6 +166,9 @@ void PicturesWidget::removeThumbnail(const QString &path)
 
 void PicturesWidget::showThumbnails()
 {
+    // The loader's first pass at its start answers no request: the list stays as it is.
+    if (folder.isEmpty())
+        return;
     loadThumbnails(loader->getThumbnails());
 }
 
