@@ -3,6 +3,7 @@
 #include "App/CustomDialog.h"
 #include "App/DialogStyle.h"
 #include "App/VeridanCustom.h"
+#include "Compare/ComparePanels.h"
 #include "Compare/CompareSceneHandler.h"
 #include "Compare/CompareState.h"
 #include "Compare/CompareToolButton.h"
@@ -25,11 +26,9 @@
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
@@ -39,27 +38,9 @@
 
 namespace {
 
-const char iconFolder[] = ":/Tessal/images/transparent icons/";
 const QSize stitchingLimit(1280, 720);
-constexpr int leftStrip = 270;
 
-const char *const boxStyle =
-    "QGroupBox{background-color:#e7e7e7;border:1px solid #fafafa;border-radius:5px;margin-top:1ex;} "
-    "QGroupBox QGroupBox{background-color:#e7e7e7;}QGroupBox::title{ subcontrol-origin: margin;"
-    "subcontrol-position: top left;padding:0 3px; background-color:#e7e7e7;}";
-const char *const sliderStyle =
-    "QSlider::groove:horizontal{border:none;height: 5px;}QSlider::sub-page{background: rgb(255,255,255);}"
-    "QSlider::add-page{background: rgb(0,0,0);}QSlider::handle{background:#5097b5;border:2px solid #fafafa;"
-    "border-radius:0px;width:10px;height:35px;margin:-15 0;}";
-const char *const resetViewStyle =
-    "QToolButton:!hover{background:#5097b5; border-radius:5px;border:1px solid #5097b5;color:white;} "
-    "QToolButton:hover{ background:#c0c0c0; border-radius:5px;border:1px solid #c0c0c0;color:black;}  "
-    "QToolButton:pressed{ background:#b3b3b3; border-radius:5px;border:1px solid #b3b3b3;color:black;}";
-
-QString icon(const char *file)
-{
-    return QString::fromLatin1(iconFolder) + QString::fromUtf8(file);
-}
+using ComparePanels::icon;
 
 } // namespace
 
@@ -218,23 +199,6 @@ void ImageComparisonWidget::buildViews()
     overlayView = new OverlayComparisonFrame(nullptr);
 }
 
-QGroupBox *ImageComparisonWidget::sliderBox(const QString &caption, QSlider *slider, QLabel *value,
-                                             CompareToolButton *reset)
-{
-    auto *box = new QGroupBox;
-    box->setStyleSheet(QLatin1String(boxStyle));
-    auto *boxGrid = new QGridLayout(box);
-    auto *captionLabel = new QLabel(caption);
-    value->setFont(QFont(QStringLiteral("Verdana"), 10, 25));
-    boxGrid->addWidget(captionLabel, 0, 0, Qt::AlignLeft);
-    boxGrid->addWidget(value, 0, 0, Qt::AlignHCenter);
-    boxGrid->addWidget(reset, 0, 0, Qt::AlignRight);
-    slider->setFixedHeight(35);
-    slider->setStyleSheet(QLatin1String(sliderStyle));
-    boxGrid->addWidget(slider, 1, 0);
-    return box;
-}
-
 void ImageComparisonWidget::buildOverlayPanel()
 {
     overlayPanel = new QWidget;
@@ -245,20 +209,12 @@ void ImageComparisonWidget::buildOverlayPanel()
     lateralDisplacement->hide();
     connect(lateralDisplacement, &QCheckBox::stateChanged, this, &ImageComparisonWidget::translationState);
 
-    resetViewButton = new QToolButton;
-    resetViewButton->setFixedSize(90, 25);
-    resetViewButton->setText(tr("Reset view"));
-    resetViewButton->setStyleSheet(QLatin1String(resetViewStyle));
+    resetViewButton = ComparePanels::resetViewButton(tr("Reset view"), 90);
     connect(resetViewButton, &QToolButton::pressed, this, &ImageComparisonWidget::overlayViewFunc);
 
-    auto makeReset = [this](const char *tip) {
-        auto *button = new CompareToolButton(nullptr, icon("Home.png"), QString(), false, tr(tip), 10, 10);
-        button->setFixedSize(25, 25);
-        return button;
-    };
-    rotationReset = makeReset("Reset Rotation");
-    scaleReset = makeReset("Reset Scale");
-    opacityReset = makeReset("Reset Opacity");
+    rotationReset = ComparePanels::resetButton(tr("Reset Rotation"));
+    scaleReset = ComparePanels::resetButton(tr("Reset Scale"));
+    opacityReset = ComparePanels::resetButton(tr("Reset Opacity"));
 
     rotation = new QSlider(Qt::Horizontal);
     rotation->setRange(-180, 180);
@@ -273,9 +229,9 @@ void ImageComparisonWidget::buildOverlayPanel()
     scaleValue = new QLabel(QStringLiteral("100"));
     opacityValue = new QLabel(QStringLiteral("50"));
 
-    rotationBox = sliderBox(tr("Rotation"), rotation, rotationValue, rotationReset);
-    scaleBox = sliderBox(tr("Scale"), scaling, scaleValue, scaleReset);
-    opacityBox = sliderBox(tr("Opacity"), opacity, opacityValue, opacityReset);
+    rotationBox = ComparePanels::sliderBox(tr("Rotation"), rotation, rotationValue, rotationReset);
+    scaleBox = ComparePanels::sliderBox(tr("Scale"), scaling, scaleValue, scaleReset);
+    opacityBox = ComparePanels::sliderBox(tr("Opacity"), opacity, opacityValue, opacityReset);
 
     connect(rotation, &QSlider::valueChanged, this, &ImageComparisonWidget::updateOverlayRotation);
     connect(scaling, &QSlider::valueChanged, this, &ImageComparisonWidget::updateOverlayScale);
@@ -500,10 +456,7 @@ void ImageComparisonWidget::resizeEvent(QResizeEvent *event)
 
 QImage ImageComparisonWidget::loadPicture(const QString &path) const
 {
-    // A small file can declare a huge picture: its size is read before its pixels.
-    if (!PictureLimits::boundedSize(path).isValid())
-        return QImage();
-    return QImageReader(path).read();
+    return PictureLimits::read(path);
 }
 
 void ImageComparisonWidget::changeScene(const QImage &image)
@@ -856,20 +809,7 @@ void ImageComparisonWidget::showSaveFailure(const QString &text)
 
 void ImageComparisonWidget::maximize()
 {
-    // The screen's available area less the strip on the left where the main window's
-    // side column stays in reach. A maximised window would ignore the narrower
-    // geometry, so the area itself is requested.
-    QScreen *screen = this->screen();
-    if (!screen) {
-        showMaximized();
-        return;
-    }
-    QRect area = screen->availableGeometry();
-    area.setLeft(area.left() + leftStrip);
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    setGeometry(area);
-    show();
-    update();
+    ComparePanels::placeBesideSideColumn(this);
 }
 
 void ImageComparisonWidget::closeWindow()
@@ -898,10 +838,7 @@ void ImageComparisonWidget::dragEnterEvent(QDragEnterEvent *event)
 
 void ImageComparisonWidget::showWrongSource()
 {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), tr("Wrong source!"), QMessageBox::Ok, this);
-    box.setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
-    box.setStyleSheet(DialogStyle::pushButtons());
-    box.exec();
+    ComparePanels::showWrongSource(this, tr("Wrong source!"));
 }
 
 void ImageComparisonWidget::dragMoveEvent(QDragMoveEvent *event)

@@ -124,7 +124,6 @@ private:
     void buildSizeMenu();
     void buildViews();
     void buildOverlayPanel();
-    QGroupBox *sliderBox(const QString &caption, QSlider *slider, QLabel *value, CompareToolButton *reset);
     void connectScenes();
     // Shows or hides "Sync View", then lets the tool bar catch up.
     void setSyncActionVisible(bool visible);

@@ -42,14 +42,6 @@ void log(const QString &message, const char *source, int line)
     Logger::getInstance().Log(message, source, line);
 }
 
-// size scaled to fit inside bounds keeping its aspect ratio, the other side rounded
-// (Qt's own fit truncates it: 1200 x 400 into 800 x 600 would give 800 x 266).
-QSize fittedSize(const QSize &size, const QSize &bounds)
-{
-    const double factor = qMin(double(bounds.width()) / size.width(), double(bounds.height()) / size.height());
-    return QSize(qMax(1, qRound(size.width() * factor)), qMax(1, qRound(size.height() * factor)));
-}
-
 QGraphicsColorizeEffect *newTint()
 {
     auto *tint = new QGraphicsColorizeEffect;
@@ -69,6 +61,13 @@ QGraphicsOpacityEffect *newOpacity()
 }
 
 } // namespace
+
+// Qt's own fit truncates the other side: 1200 x 400 into 800 x 600 would give 800 x 266.
+QSize OverlayComparisonFrame::fittedSize(const QSize &size, const QSize &bounds)
+{
+    const double factor = qMin(double(bounds.width()) / size.width(), double(bounds.height()) / size.height());
+    return QSize(qMax(1, qRound(size.width() * factor)), qMax(1, qRound(size.height() * factor)));
+}
 
 OverlayComparisonFrame::OverlayComparisonFrame(QWidget *parent) : QFrame(parent)
 {
@@ -252,7 +251,7 @@ void OverlayComparisonFrame::setImage(const QPixmap &picture, int which)
     }
     QPixmap overlay = picture;
     if (!referenceItem->pixmap().isNull() && !picture.isNull())
-        overlay = picture.scaled(fittedSize(picture.size(), referenceItem->pixmap().size()), Qt::IgnoreAspectRatio,
+        overlay = picture.scaled(OverlayComparisonFrame::fittedSize(picture.size(), referenceItem->pixmap().size()), Qt::IgnoreAspectRatio,
                                  Qt::FastTransformation);
     addOverlayItem(overlay);
 }

@@ -34,6 +34,8 @@ public:
     // which 1: the reference, in a new scene; 2: the overlay on the current reference,
     // fitted inside it keeping its aspect ratio.
     void setImage(const QPixmap &picture, int which);
+    // size scaled to fit inside bounds keeping its aspect ratio, the other side rounded.
+    static QSize fittedSize(const QSize &size, const QSize &bounds);
     // Both in a new scene, the overlay stretched to the reference's size.
     void setImages(const QPixmap &reference, const QPixmap &overlay);
     void clearScene();

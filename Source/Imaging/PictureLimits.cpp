@@ -13,3 +13,10 @@ QSize PictureLimits::boundedSize(const QString &path)
     const QSize size = QImageReader(path).size();
     return withinLimit(size) ? size : QSize();
 }
+
+QImage PictureLimits::read(const QString &path)
+{
+    if (!boundedSize(path).isValid())
+        return QImage();
+    return QImageReader(path).read();
+}

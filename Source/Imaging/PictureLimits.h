@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -17,4 +18,7 @@ public:
     // The size the file declares, read without decoding; an invalid size when the file
     // is no readable picture or declares more than maxPixels.
     static QSize boundedSize(const QString &path);
+    // The picture, read only when its declared size is within the limit; a null picture
+    // when the file is unreadable or too large.
+    static QImage read(const QString &path);
 };
