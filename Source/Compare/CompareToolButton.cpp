@@ -20,11 +20,16 @@ CompareToolButton::CompareToolButton(QWidget *parent, const QString &iconPath, c
                                      int insetHeight)
     : QToolButton(parent)
 {
-    setStyleSheet(QString::fromLatin1(buttonStyle));
+    setStyleSheet(styleSheetText());
     setIcon(QIcon(iconPath));
     setFixedSize(side, side);
     setCheckable(checkable);
     setToolTip(toolTip);
     setText(text);
     setIconSize(QSize(side - insetWidth, side - insetHeight));
+}
+
+QString CompareToolButton::styleSheetText()
+{
+    return QString::fromLatin1(buttonStyle);
 }

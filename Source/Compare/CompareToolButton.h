@@ -11,4 +11,7 @@ class CompareToolButton : public QToolButton
 public:
     CompareToolButton(QWidget *parent, const QString &iconPath, const QString &text,
                       bool checkable, const QString &toolTip, int insetWidth, int insetHeight);
+
+    // The button's style sheet, for buttons that must have it set again.
+    static QString styleSheetText();
 };
