@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QString;
 
@@ -13,7 +14,8 @@ class QString;
 //
 // Each field is written as a double quote, the text with its quotes doubled, a double
 // quote and the separator, also after the last field of a line; endLine() ends a line
-// with "\r\n". Text is UTF-8 without a byte-order mark.
+// with "\r\n". Text is UTF-8 without a byte-order mark. Fields are collected and written
+// in pieces of some 64 KiB at line ends (and at close), so a field costs no stream call.
 class CsvWriter : public std::ofstream
 {
 public:
@@ -23,7 +25,10 @@ public:
 
     CsvWriter &operator<<(const std::string &text);
     CsvWriter &operator<<(const char *text);
+    CsvWriter &operator<<(const QString &text); // as its UTF-8 bytes
     CsvWriter &endLine();
+    // Writes what is still held, then closes the file.
+    void close();
 
     // Writes the file through fill into "<fileName>.tmp" beside it and renames that over
     // fileName only once everything was written and closed; on any failure the
@@ -32,5 +37,12 @@ public:
                           const std::function<void(CsvWriter &)> &fill, QString *error = nullptr);
 
 private:
+    CsvWriter &appendField(const char *text, std::size_t size);
+    bool appendUtf8(const QString &text);
+    char *room(std::size_t size);
+    void writeHeld();
+
     std::string separator;
+    std::vector<char> held; // bytes not yet handed to the stream; reused
+    std::size_t heldSize = 0;
 };

@@ -26,6 +26,7 @@ private slots:
     void fields_data();
     void fields();
     void tableBytes();
+    void longTableIsWrittenWhole();
     void missingFolderThrows();
     void writeFileReplacesWhole();
     void failedWriteKeepsTheOldFile_data();
@@ -51,6 +52,10 @@ void CsvWriterTest::fields_data()
     QTest::newRow("separator inside") << QStringLiteral("a;b") << QByteArray("\"a;b\";");
     QTest::newRow("empty") << QString() << QByteArray("\"\";");
     QTest::newRow("micro sign in UTF-8") << QStringLiteral("µm") << QByteArray("\"\xc2\xb5m\";");
+    QTest::newRow("three-byte character") << QStringLiteral("a€\"") << QByteArray("\"a\xe2\x82\xac\"\"\";");
+    QTest::newRow("surrogate pair") << QString::fromUcs4(U"x\U0001F600") << QByteArray("\"x\xf0\x9f\x98\x80\";");
+    QTest::newRow("unpaired surrogate")
+        << QString(QChar(0xd800)) + QLatin1Char('"') << QByteArray("\"") + QString(QChar(0xd800)).toUtf8() + "\"\"\";";
 }
 
 void CsvWriterTest::fields()
@@ -63,6 +68,29 @@ void CsvWriterTest::fields()
         writer << field.toStdString();
     }
     QCOMPARE(readFile(file), written);
+    {
+        CsvWriter writer(QFile::encodeName(file).toStdString(), ";");
+        writer << field; // the toolkit's text, encoded by the writer itself
+    }
+    QCOMPARE(readFile(file), written);
+}
+
+void CsvWriterTest::longTableIsWrittenWhole()
+{
+    const QString file = path(QStringLiteral("long.csv"));
+    QByteArray expected;
+    {
+        CsvWriter writer(QFile::encodeName(file).toStdString(), ";");
+        for (int row = 0; row < 20000; ++row) {
+            const QString name = QStringLiteral("Åsa \"%1\"").arg(row);
+            writer << name << std::to_string(row) << "";
+            writer.endLine();
+            expected += "\"" + name.toUtf8().replace("\"", "\"\"") + "\";\"" + QByteArray::number(row) + "\";\"\";\r\n";
+        }
+        writer << "unfinished";
+    }
+    expected += "\"unfinished\";";
+    QCOMPARE(readFile(file), expected);
 }
 
 void CsvWriterTest::tableBytes()

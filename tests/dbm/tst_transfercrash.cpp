@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 using namespace DatabaseTest;
 using namespace TransferFixture;
 
@@ -27,33 +30,86 @@ const QList<QByteArray> killPoints = {"progress 1 5",  "progress 1 10", "progres
                                       "progress 1 45", "progress 1 55", "progress 1 75", "progress 1 85",
                                       "copied 1 2",    "deleting 1"};
 
-// Waits, looking every millisecond, until the child printed line or ended.
-bool waitForLine(QProcess &child, const QByteArray &line, QByteArray *printed)
+struct Round
+{
+    QByteArray point;
+    std::unique_ptr<QTemporaryDir> work = std::make_unique<QTemporaryDir>();
+    QString source = work->filePath(clinic + QStringLiteral(".dbb2"));
+    QString target = work->filePath(archive + QStringLiteral(".dbb2"));
+    std::unique_ptr<QProcess> child = std::make_unique<QProcess>();
+    QByteArray printed;
+    bool killed = false;
+};
+
+// Two moves run at once, each killed at its own point, so a loaded machine's second core
+// is not idle while one child copies; the checks of both follow.
+const int roundsAtOnce = 2;
+
+// Kills every child as soon as it printed its round's line; false (with *failure) when
+// one ended or stalled before.
+bool killAtPoints(std::vector<std::unique_ptr<Round>> &rounds, QByteArray *failure)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!printed->contains(line + '\n')) {
-        if (child.state() == QProcess::NotRunning || timer.elapsed() > 120000)
-            return false;
-        child.waitForReadyRead(1);
-        *printed += child.readAllStandardOutput();
+    for (int waiting = int(rounds.size()); waiting > 0;) {
+        for (auto &round : rounds) {
+            if (round->killed)
+                continue;
+            round->child->waitForReadyRead(1);
+            round->printed += round->child->readAllStandardOutput();
+            if (round->printed.contains(round->point + '\n')) {
+                round->child->kill();
+                round->child->waitForFinished();
+                round->printed += round->child->readAllStandardOutput();
+                round->killed = true;
+                --waiting;
+            } else if (round->child->state() == QProcess::NotRunning || timer.elapsed() > 120000) {
+                *failure = round->point + ": " + round->printed + round->child->readAllStandardError();
+                return false;
+            }
+        }
     }
     return true;
 }
 
-QStringList cipherLines(const QString &path, const QByteArray &statements)
+// "ok" lines of PRAGMA integrity_check from the sqlcipher CLI, one process per file, all
+// running at once.
+QList<QStringList> integrityOf(const QStringList &paths)
 {
-    QProcess sqlcipher;
-    sqlcipher.start(QStringLiteral("sqlcipher"), {path});
-    sqlcipher.write("PRAGMA key = '" + testKey().toUtf8() + "';\n" + statements);
-    sqlcipher.closeWriteChannel();
-    if (!sqlcipher.waitForFinished(60000))
-        return {QStringLiteral("<sqlcipher did not finish>")};
-    return QString::fromUtf8(sqlcipher.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    std::vector<std::unique_ptr<QProcess>> checks;
+    for (const QString &path : paths) {
+        checks.push_back(std::make_unique<QProcess>());
+        checks.back()->start(QStringLiteral("sqlcipher"), {path});
+        checks.back()->write("PRAGMA key = '" + testKey().toUtf8() + "';\nPRAGMA integrity_check;\n");
+        checks.back()->closeWriteChannel();
+    }
+    QList<QStringList> results;
+    for (auto &check : checks) {
+        if (!check->waitForFinished(60000))
+            results << QStringList{QStringLiteral("<sqlcipher did not finish>")};
+        else
+            results << QString::fromUtf8(check->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    return results;
+}
+
+// Whether two files hold the same bytes.
+bool sameBytes(const QString &path, const QString &other)
+{
+    QFile a(path);
+    QFile b(other);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    while (!a.atEnd()) {
+        if (a.read(1 << 20) != b.read(1 << 20))
+            return false;
+    }
+    return true;
 }
 
 // How much of the patient CR-1 a database holds: "complete", "absent", or what is wrong.
-QString patientState(const QString &path, const QString &name, const QList<QByteArray> &fileHashes)
+// Complete means every row there and every file's bytes those of the fixture.
+QString patientState(const QString &path, const QString &name, const QList<QByteArray> &fileData)
 {
     TransferConnection connection(QStringLiteral("check"), path, name, TransferConnection::ReadOnly);
     if (!connection.isOpen())
@@ -80,11 +136,13 @@ QString patientState(const QString &path, const QString &name, const QList<QByte
     query.addBindValue(caseId);
     if (!query.exec())
         return QStringLiteral("files unreadable");
-    for (int i = 0; query.next(); ++i) {
-        if (QCryptographicHash::hash(query.value(0).toByteArray(), QCryptographicHash::Sha256) != fileHashes.value(i))
+    int i = 0;
+    for (; query.next(); ++i) {
+        // The same bytes, so the same sha256 as the fixture's.
+        if (query.value(0).toByteArray() != fileData.value(i))
             return QStringLiteral("file %1 changed").arg(i);
     }
-    return QStringLiteral("complete");
+    return i == fileData.size() ? QStringLiteral("complete") : QStringLiteral("files unreadable");
 }
 
 } // namespace
@@ -98,9 +156,13 @@ private slots:
     void killedMoveLosesNothing();
 
 private:
+    std::unique_ptr<Round> startRound(const QByteArray &point) const;
+    void checkRounds(const std::vector<std::unique_ptr<Round>> &rounds);
+
+    QString fixture(const QString &name) const { return fixtures.filePath(name + QStringLiteral(".dbb2")); }
+
     QTemporaryDir fixtures;
-    QList<QByteArray> fileHashes;
-    QByteArray sourceFileHash;
+    QList<QByteArray> fileData;
 };
 
 void TransferCrashTest::initTestCase()
@@ -111,46 +173,71 @@ void TransferCrashTest::initTestCase()
     QVERIFY(addPatients(made, clinic, {{"Cara", "Crash", "CR-1", fileCount, fileSize, 2}}));
     QVERIFY(addPatients(made, archive, {{"Ari", "Kept", "AR-1", 1, 100, 1}}));
     for (int i = 0; i < fileCount; ++i)
-        fileHashes << QCryptographicHash::hash(fileBytes(1, i, fileSize), QCryptographicHash::Sha256);
-    sourceFileHash = sha256(made + clinic + QStringLiteral(".dbb2"));
+        fileData << fileBytes(1, i, fileSize);
+    // A source that keeps the fixture's bytes is then known whole and complete.
+    QCOMPARE(integrityOf({fixture(clinic), fixture(archive)}),
+             (QList<QStringList>{QStringList{"ok"}, QStringList{"ok"}}));
+    QCOMPARE(patientState(fixture(clinic), clinic, fileData), QStringLiteral("complete"));
+    QCOMPARE(patientState(fixture(archive), archive, fileData), QStringLiteral("absent"));
+}
+
+std::unique_ptr<Round> TransferCrashTest::startRound(const QByteArray &point) const
+{
+    auto round = std::make_unique<Round>();
+    round->point = point;
+    if (!QFile::copy(fixture(clinic), round->source) || !QFile::copy(fixture(archive), round->target))
+        return nullptr;
+    round->child->start(QStringLiteral(VERIDAN_TRANSFER_CHILD), {QStringLiteral("--move"), round->source, clinic,
+                                                                 round->target, archive, QStringLiteral("1")});
+    return round->child->waitForStarted() ? std::move(round) : nullptr;
+}
+
+void TransferCrashTest::checkRounds(const std::vector<std::unique_ptr<Round>> &rounds)
+{
+    // Until the deletion starts the source is only read: it must keep the fixture's bytes,
+    // and only the target can have changed.
+    QStringList changed;
+    for (const auto &round : rounds) {
+        if (round->printed.contains("deleting "))
+            changed << round->source;
+        else
+            QVERIFY2(sameBytes(round->source, fixture(clinic)), round->point.constData());
+        changed << round->target;
+    }
+    const QList<QStringList> integrity = integrityOf(changed);
+    for (int i = 0; i < changed.size(); ++i)
+        QVERIFY2(integrity.at(i) == QStringList{"ok"}, qPrintable(changed.at(i) + QLatin1String(": ") + integrity.at(i).join(QLatin1Char(' '))));
+
+    for (const auto &round : rounds) {
+        const QString inSource = changed.contains(round->source) ? patientState(round->source, clinic, fileData)
+                                                                 : QStringLiteral("complete");
+        const QString inTarget = patientState(round->target, archive, fileData);
+        const QString outcome = inSource + QLatin1Char('/') + inTarget;
+        QVERIFY2(outcome == QStringLiteral("complete/absent") || outcome == QStringLiteral("complete/complete")
+                     || outcome == QStringLiteral("absent/complete"),
+                 qPrintable(round->point + " → " + outcome));
+    }
 }
 
 void TransferCrashTest::killedMoveLosesNothing()
 {
+    // Every point once, then seeded ones.
     QRandomGenerator random(78);
-    for (int round = 0; round < 20; ++round) {
-        QTemporaryDir work;
-        const QString source = work.filePath(clinic + QStringLiteral(".dbb2"));
-        const QString target = work.filePath(archive + QStringLiteral(".dbb2"));
-        QVERIFY(QFile::copy(fixtures.filePath(clinic + QStringLiteral(".dbb2")), source));
-        QVERIFY(QFile::copy(fixtures.filePath(archive + QStringLiteral(".dbb2")), target));
+    QList<QByteArray> points;
+    for (int round = 0; round < 20; ++round)
+        points << killPoints.at(round < killPoints.size() ? round : int(random.bounded(killPoints.size())));
 
-        // Every point once, then seeded ones.
-        const QByteArray point = killPoints.at(round < killPoints.size() ? round
-                                                                         : int(random.bounded(killPoints.size())));
-        QProcess child;
-        child.start(QStringLiteral(VERIDAN_TRANSFER_CHILD),
-                    {QStringLiteral("--move"), source, clinic, target, archive, QStringLiteral("1")});
-        QVERIFY(child.waitForStarted());
-        QByteArray printed;
-        const bool reached = waitForLine(child, point, &printed);
-        QVERIFY2(reached, QByteArray(point + ": " + printed + child.readAllStandardError()).constData());
-        child.kill();
-        QVERIFY(child.waitForFinished());
-        printed += child.readAllStandardOutput();
-        // Until the deletion starts the source is only read.
-        const bool beforeDeletion = !printed.contains("deleting ");
-
-        for (const QString &file : {source, target})
-            QCOMPARE(cipherLines(file, "PRAGMA integrity_check;\n"), QStringList{"ok"});
-        const QString inSource = patientState(source, clinic, fileHashes);
-        const QString inTarget = patientState(target, archive, fileHashes);
-        const QString outcome = inSource + QLatin1Char('/') + inTarget;
-        QVERIFY2(outcome == QStringLiteral("complete/absent") || outcome == QStringLiteral("complete/complete")
-                     || outcome == QStringLiteral("absent/complete"),
-                 qPrintable(point + " → " + outcome));
-        if (beforeDeletion)
-            QCOMPARE(sha256(source), sourceFileHash);
+    for (int first = 0; first < points.size(); first += roundsAtOnce) {
+        std::vector<std::unique_ptr<Round>> rounds;
+        for (int k = first; k < std::min(first + roundsAtOnce, int(points.size())); ++k) {
+            rounds.push_back(startRound(points.at(k)));
+            QVERIFY(rounds.back());
+        }
+        QByteArray failure;
+        QVERIFY2(killAtPoints(rounds, &failure), failure.constData());
+        checkRounds(rounds);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

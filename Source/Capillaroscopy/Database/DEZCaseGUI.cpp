@@ -13,6 +13,7 @@
 #include "Gallery/ExcelWorkbook.h"
 #include "Measurements/CsvWriter.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
+#include "Platform/SqlCipher/QSqlCipherResult.h"
 
 #include "ui_openCaseDialog.h"
 
@@ -28,7 +29,9 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTemporaryFile>
 
 #include <stdexcept>
@@ -54,6 +57,39 @@ void showBox(const QString &text, const QIcon &icon = QIcon(),
     box.setWindowModality(modality);
     box.setText(text);
     box.exec();
+}
+
+// Calls visit(row, column, value) for every cell of the patient table. A query model is
+// read through its query, and on our driver straight from the rows it holds: the item
+// interface costs several times more per cell, which shows on long lists.
+template <typename Visit>
+void visitCells(const QAbstractItemModel *model, Visit visit)
+{
+    if (!model)
+        return;
+    const int rows = model->rowCount();
+    const int columns = model->columnCount();
+    const auto *queryModel = qobject_cast<const QSqlQueryModel *>(model);
+    QSqlQuery query = queryModel ? queryModel->query() : QSqlQuery();
+    const bool direct = queryModel && query.isActive() && !query.isForwardOnly()
+                        && query.record().count() == columns;
+    const auto *cipher = direct ? dynamic_cast<const QSqlCipherResult *>(query.result()) : nullptr;
+    for (int row = 0; row < rows; ++row) {
+        if (!direct) {
+            for (int column = 0; column < columns; ++column)
+                visit(row, column, model->index(row, column).data());
+            continue;
+        }
+        const bool onRow = query.seek(row);
+        const QVector<QVariant> *held = onRow && cipher ? cipher->heldValues() : nullptr;
+        if (held && held->size() == columns) {
+            for (int column = 0; column < columns; ++column)
+                visit(row, column, held->at(column));
+            continue;
+        }
+        for (int column = 0; column < columns; ++column)
+            visit(row, column, onRow ? query.value(column) : QVariant());
+    }
 }
 
 } // namespace
@@ -661,12 +697,9 @@ void DEZCaseGUI::writeAsExcelFile(const QString &path)
         ExcelWorkbook workbook(nullptr, false);
         for (int k = 0; k < searchKeys.size(); ++k)
             written = workbook.setCell(1, k + 2, searchKeys.at(k)) && written;
-        const int rows = model ? model->rowCount() : 0;
-        const int columns = model ? model->columnCount() : 0;
-        for (int j = 0; j < rows && written; ++j) {
-            for (int k = 0; k < columns; ++k)
-                written = workbook.setCell(j + 2, k + 1, model->index(j, k).data().toString()) && written;
-        }
+        visitCells(model, [&workbook, &written](int row, int column, const QVariant &value) {
+            written = written && workbook.setCell(row + 2, column + 1, value.toString());
+        });
         // The path stays as given: "/" is this platform's separator.
         written = written && workbook.saveAs(path);
         if (written)
@@ -695,12 +728,18 @@ void DEZCaseGUI::writeAsCSVFile(const QString &path)
         for (const QString &key : keys)
             writer << key.toStdString();
         writer.endLine();
-        const int rows = model ? model->rowCount() : 0;
-        for (int j = 0; j < rows; ++j) {
-            for (int k = 0; k < model->columnCount(); ++k)
-                writer << model->index(j, k).data().toString().toStdString();
+        int lastRow = -1;
+        visitCells(model, [&writer, &lastRow](int row, int, const QVariant &value) {
+            if (row != lastRow && lastRow >= 0)
+                writer.endLine();
+            lastRow = row;
+            if (value.userType() == QMetaType::QString)
+                writer << *static_cast<const QString *>(value.constData());
+            else
+                writer << value.toString();
+        });
+        if (lastRow >= 0)
             writer.endLine();
-        }
     }, &error);
     if (!written) {
         qDebug() << "DEZCaseGUI::writeAsCSVFile failed:" << error;

@@ -21,6 +21,10 @@ public:
     // The connection is going away: finalize the statement; later calls fail cleanly.
     void connectionClosing();
 
+    // The values of the row the query is on, or null when it holds none (a forward-only
+    // query, or not on a row): a reader of a long result then copies no value.
+    const QVector<QVariant> *heldValues() const { return heldRow(); }
+
 protected:
     QVariant data(int field) override;
     bool isNull(int field) override;
