@@ -553,7 +553,8 @@ void MainWindowCameraControls::colorBasedObjectCounting()
     log(QStringLiteral("start"), "MainWindowCameraControls::colorBasedObjectCounting", __LINE__);
     if (viewMode == 0)
         playPauseVideoSwitch();
-    // The view's colour-based counting dialog comes with the colour counting work.
+    if (imageView)
+        imageView->showColorPicker();
 }
 
 void MainWindowCameraControls::cameraSettingsControlsEnabled()

@@ -47,6 +47,7 @@ public:
     void gaugeItemClicked(bool show) override;
     void concentric3PCircleItemClicked() override;
     void concentricBRCircleItemClicked() override;
+    void objectBasedColorPickerClicked() override;
 
 protected:
     // Stand-ins of the view and calibration commands these tools call; they act once

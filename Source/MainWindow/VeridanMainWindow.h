@@ -206,6 +206,9 @@ public slots:
     virtual void gaugeItemClicked(bool show) = 0;
     virtual void concentric3PCircleItemClicked() = 0;
     virtual void concentricBRCircleItemClicked() = 0;
+    // The colour-counting window's "Pick Color": the colour picker tool (id 30), or back
+    // to selection when it is chosen already.
+    virtual void objectBasedColorPickerClicked() {}
 
     // Capillaroscopy layer
     virtual void resultImageStacking(const QImage &image) = 0;

@@ -40,6 +40,7 @@ void VeridanMainWindow::createPictureAreas()
     imageView->setObjectName(QStringLiteral("imageView"));
     // Queued: the zoom must not run inside the view's own wheel handling.
     connect(imageView, &VeridanViewHandler::zoomWheel, this, &W::zoomWheel, Qt::QueuedConnection);
+    connect(imageView, &VeridanViewHandler::pickObjectColor, this, &W::objectBasedColorPickerClicked);
     imageView->setWindowIcon(windowIcon());
     imageView->newAdjustment();
     imageView->setBackgroundBrush(QBrush(pictureBackground, Qt::SolidPattern));

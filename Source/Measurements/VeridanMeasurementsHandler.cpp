@@ -617,7 +617,8 @@ void VeridanMeasurementsHandler::releaseByTool(QGraphicsSceneMouseEvent *event)
     case 30:
         if (auto *picker = dynamic_cast<VeridanObjectColorPicker *>(currentSegment())) {
             picker->finishRendering(event->scenePos());
-            countByPickedColor(picker->getColor());
+            if (picker->isComplete()) // nothing is picked off the picture
+                countByPickedColor(picker->getColor());
         }
         break;
     default:

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPointF>
+#include <QPointer>
 #include <QStringList>
 
 #include <atomic>
@@ -26,6 +27,7 @@ class VeridanCircleItem;
 class VeridanItemsGroup;
 class VeridanMeasurementsSegment;
 class VeridanPixelCalibration;
+class VeridanRectangleItem;
 
 // The scene of the still picture in the main window. The tool id in the shared record
 // sceneData turns presses, moves, releases, double clicks, keys and the wheel into
@@ -120,8 +122,17 @@ public:
     QPointF concentricCentre(QPointF point);
     void addConcentricCircle();
 
-    // Operations of the picture processing and calibration work, still empty.
-    void countByPickedColor(QColor) {}
+    // Colour-based counting. A run first removes the rectangles of the previous run (the
+    // user's own rectangle drawings stay), then frames every object found in the still
+    // picture with a rectangle item.
+    void colorBasedCounting(const SegmentationValues &values, int mode) override;
+    // Counts with the ranges around colour and hands them to the counting window.
+    void countByPickedColor(QColor colour);
+    // The ranges around a picked colour, hue in OpenCV's half-degree scale: hue ± 25,
+    // saturation and value ± 30, clamped. Red wraps around 0/179 and one range cannot hold
+    // both ends, so a red pick selects 0 to 25 only; a grey (no hue) selects every hue.
+    static SegmentationValues pickedColorValues(const QColor &colour, int blobArea, int minObjectSize);
+    int countedRectangleCount() const;
 
     // The table exports: a workbook, or a ";"-separated file when no workbook can be made.
     void exportExcelSheetAs();
@@ -170,6 +181,8 @@ protected:
     bool panning = false;
     QPointF lastPanScreenPos;
     QGraphicsItemGroup *infoGroup = nullptr;
+    // The rectangles of the last colour-based count.
+    QList<QPointer<VeridanRectangleItem>> countedRectangles;
 
 private:
     static constexpr int noButton = noDrawingTool;

@@ -5,6 +5,7 @@
 
 #include "App/StartUp.h"
 #include "App/VeridanCustom.h"
+#include "Measurements/Items/ColorBasedSegmentationDialog.h"
 #include "Measurements/Items/VeridanItemsGroup.h"
 #include "Measurements/Items/VeridanMeasurementsSegment.h"
 #include "View/SceneItemInterface.h"
@@ -398,7 +399,8 @@ void ItemsCoreTest::servicesHandOverMarkers()
     QString text = QStringLiteral("kept");
     QVERIFY(!services->askAnnotationText(text));
     QCOMPARE(text, QStringLiteral("kept"));
-    QVERIFY(!services->createColorCountingWindow(nullptr));
+    const std::unique_ptr<ColorCountingWindow> window(services->createColorCountingWindow(nullptr));
+    QVERIFY(qobject_cast<ColorBasedSegmentationDialog *>(window.get()));
 
     // Services installed by someone else stay in place.
     SceneServices::install(nullptr);

@@ -1,11 +1,14 @@
 #include "Measurements/Items/ItemSceneServices.h"
 
 #include "Measurements/Items/AnnotationTextDialog.h"
+#include "Measurements/Items/ColorBasedSegmentationDialog.h"
 #include "Measurements/Items/VeridanAdjustableLine.h"
 #include "Measurements/Items/VeridanGaugeItem.h"
 #include "Measurements/Items/VeridanMeasurementsSegment.h"
 #include "Measurements/Items/VeridanRectangleOverlay.h"
 #include "Measurements/Items/VeridanRulerOverlay.h"
+
+#include "View/VeridanViewHandler.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -31,9 +34,10 @@ QList<QGraphicsItem *> ItemSceneServices::highlightMarkers()
              VeridanMeasurementsSegment::snapMarkerHLine() };
 }
 
-ColorCountingWindow *ItemSceneServices::createColorCountingWindow(QWidget *)
+ColorCountingWindow *ItemSceneServices::createColorCountingWindow(QWidget *view)
 {
-    return nullptr;
+    // The window is parentless: the view owns and deletes it.
+    return new ColorBasedSegmentationDialog(qobject_cast<VeridanViewHandler *>(view));
 }
 
 SceneItemInterface *ItemSceneServices::createRulerOverlay(const QPen &pen, const QFont &font,

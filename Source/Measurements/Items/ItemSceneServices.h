@@ -3,9 +3,8 @@
 #include "View/SceneServices.h"
 
 // The item family's side of the picture scenes' services: it hands the scenes the
-// three snap-marker items, makes their overlay items and asks for annotation texts. The
-// colour-counting window belongs to an item kind not built yet; until then it answers
-// "no window", which the scenes already handle.
+// three snap-marker items, makes their overlay items and the colour-counting window, and
+// asks for annotation texts.
 class ItemSceneServices : public SceneServices
 {
 public:
