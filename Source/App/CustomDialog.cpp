@@ -112,6 +112,23 @@ QString CustomDialog::getFileName(QWidget *parent, const QString &caption, const
     return chosen.isEmpty() ? QStringLiteral("") : chosen.first().toLocalFile();
 }
 
+QString CustomDialog::getSaveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                      const QString &filter, QString *selectedFilter)
+{
+    qDebug() << "CustomDialog::getSaveFileName";
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    setCommonOptions(dialog, QT_TRANSLATE_NOOP("CustomDialog", "Save"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
 QStringList CustomDialog::getFileNames(QWidget *parent, const QString &caption, const QString &folder,
                                        const QString &filter)
 {

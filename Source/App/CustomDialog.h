@@ -25,6 +25,10 @@ public:
     static QString getFileName(QWidget *parent, const QString &caption, const QString &folder,
                                const QString &filter, bool open);
 
+    // A file to save under, for callers that ask about an existing file themselves; the
+    // filter the user chose goes to selectedFilter. An empty text when cancelled.
+    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                   const QString &filter, QString *selectedFilter);
     // Several existing files in the dialog's order; an empty list when cancelled.
     static QStringList getFileNames(QWidget *parent, const QString &caption, const QString &folder,
                                     const QString &filter);

@@ -137,6 +137,7 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     sideMenu->reportButton->setDefaultAction(ui->actionCreate_Report);
     sideMenu->reportButton->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/view-file-white.png")));
     connectShellSignals();
+    connectLanguageFolderAndPrintCommands();
     installShellEventFilters();
 
     createStateWidgets();
@@ -212,26 +213,7 @@ void VeridanMainWindow::createLogoButton()
 
 void VeridanMainWindow::generateSourcePath()
 {
-    folderModel = new QFileSystemModel(this);
-    folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    folderModel->setRootPath(QString());
-    folderTree->setModel(folderModel);
-    for (int column = 1; column < folderModel->columnCount(); ++column)
-        folderTree->hideColumn(column);
-    folderTree->setDragEnabled(true);
-    // The view's own actions (added by the second start-up stage) form its context menu.
-    folderTree->setContextMenuPolicy(Qt::ActionsContextMenu);
-
-    // The model lists folders as it reads them: siblings of the root shown alone that
-    // arrive later are hidden as well.
-    connect(folderModel, &QFileSystemModel::rowsInserted, this,
-            [this](const QModelIndex &parent, int first, int last) {
-                if (!rootIndex.isValid() || parent != rootIndex.parent())
-                    return;
-                for (int row = first; row <= last; ++row)
-                    folderTree->setRowHidden(row, parent, row != rootIndex.row());
-            });
-
+    rebuildFolderTree();
     const QString root = readSettingValue(QStringLiteral("VeridanMainWindow"), QStringLiteral("root"));
     if (!root.isEmpty())
         setRootOnly(folderModel->index(root));

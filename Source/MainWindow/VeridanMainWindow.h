@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "App/FolderOperations.h"
 #include "Measurements/CalibrationCorrection.h"
 #include "Measurements/MeasurementWindowHost.h"
 #include "Gallery/FileOpener.h"
@@ -66,6 +67,8 @@ class VeridanViewScrollArea;
 class LiveComparisonWidget;
 class VeridanSceneHandler;
 class QGraphicsPixmapItem;
+class QDir;
+class QPrinter;
 
 // The shell of the main window: the first of four layers. Each lower layer adds one
 // area of work and implements the virtual slots declared above it.
@@ -845,4 +848,62 @@ protected:
 
     QPersistentModelIndex rootIndex;
     // ---- end of work folder ---------------------------------------------------------------
+
+    // ---- Language and help (VeridanMainWindowLanguageHelp.cpp), folder commands
+    // (VeridanMainWindowFolderCommands.cpp), saving a copy, averaged frames and printing
+    // (VeridanMainWindowSaveCopy.cpp) -------------------------------------------------------
+public slots:
+    // Stores the chosen language and restarts the program with exit code 10.
+    void setLanguage();
+    void veridanHelpClicked();
+    // The magnification manager's "Help".
+    void magnificationHelp();
+    void reTranslateUI();
+    void setDirectoryRoot();
+    // The whole file system again, with the work folder selected.
+    void setHomeDirectoryRoot();
+    void selectFolderClicked();
+    void newFolder();
+    void renameFolder();
+    void deleteFolder();
+    // "Save a Copy": the picture with its measurements under a name the user chooses.
+    void saveAsImageClicked();
+    // "Save Averaged Frames": the live view averages a few frames and saves them.
+    void saveFrameStackingClicked();
+    void previewFunc();
+    void printFunc();
+    // One page: title, date, the still view and its caption.
+    void print(QPrinter *printer);
+
+public:
+    // True when something could not be removed; false when the folder is gone or never was.
+    bool deleteDir(const QDir &dir);
+    // True when a file could not be copied.
+    bool copyDir(const QDir &destination, const QDir &source);
+    bool isCapillaroscopyOpen() const { return capillaroscopyOpen; }
+
+protected:
+    void connectLanguageFolderAndPrintCommands();
+    // Re-creates the tree's model over the whole file system.
+    void rebuildFolderTree();
+    // The same, keeping a root shown alone, after a folder command changed the disk.
+    void refreshFolderTree();
+    // Dialogs tests answer themselves: an empty text when cancelled.
+    virtual QString chooseWorkFolder(const QString &caption, const QString &folder);
+    virtual QString chooseCopyFile(const QString &caption, const QString &folder, const QString &filter,
+                                   QString *selectedFilter);
+    // The print setup and the preview; false when the print dialog was cancelled.
+    virtual bool execPrintDialog(QPrinter *printer);
+    virtual void execPrintPreview(QPrinter *printer);
+    // Freezes live video; then a frozen or still picture is on screen, or it says so.
+    bool printablePictureShown();
+    // OK on a destructive question (never answered by "Hide Warning Message").
+    bool confirmDestructive(const QString &title, const QString &text);
+    // The folder on which the tree's folder commands act; empty when none is selected.
+    QString selectedTreeFolder() const;
+
+    FolderOperations folderOperations;
+    // The index the last setLanguage() stored.
+    int chosenLanguage = 0;
+    // ---- end of language, folder commands and printing ----------------------------------
 };
