@@ -4,6 +4,7 @@
 #include "App/HelpLauncher.h"
 #include "App/VeridanCustom.h"
 #include "Imaging/FocusStackingEngine.h"
+#include "Imaging/ImageEditing.h"
 #include "Imaging/PictureLimits.h"
 
 #include <QDebug>
@@ -22,7 +23,6 @@
 #include <QStyleOption>
 #include <QVBoxLayout>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <string>
@@ -187,7 +187,7 @@ QSize FocusStackingWidget::readablePictureSize(const QString &path) const
     // The declared size first: a small file may claim a picture too large to decode.
     if (!PictureLimits::boundedSize(path).isValid())
         return QSize();
-    const cv::Mat picture = cv::imread(path.toUtf8().toStdString(), cv::IMREAD_COLOR);
+    const cv::Mat picture = ImageEditing::readPicture(path);
     if (picture.empty() || picture.channels() != 3)
         return QSize();
     return QSize(picture.cols, picture.rows);

@@ -1,5 +1,6 @@
 #include "Imaging/FocusStacking.h"
 
+#include "Imaging/ImageEditing.h"
 #include "Imaging/PictureLimits.h"
 
 #include <QDebug>
@@ -9,7 +10,6 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 // The folder is private to this object (mkdtemp, mode 0700): a shared fixed name in the
@@ -106,7 +106,7 @@ void FocusStacking::edgeDetection()
     cv::Mat grey(rows, cols, CV_8UC1);
     result.create(rows, cols, CV_8UC3);
     for (int number = 1; number <= imageCount; ++number) {
-        current = cv::imread(numberedPath(number).toStdString(), cv::IMREAD_COLOR);
+        current = ImageEditing::readPicture(numberedPath(number));
         cv::cvtColor(current, grey, cv::COLOR_BGR2GRAY);
         processImage(grey, number);
     }

@@ -1,5 +1,6 @@
 #include "Imaging/FocusStackingEngine.h"
 
+#include "Imaging/ImageEditing.h"
 #include "Imaging/LargeMatrixAllocator.h"
 #include "Imaging/PictureLimits.h"
 #include "Imaging/PyramidBlender.h"
@@ -8,7 +9,6 @@
 #include <QProgressBar>
 #include <QString>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <stdexcept>
@@ -79,7 +79,7 @@ cv::Mat FocusStackingEngine::loadImage(const std::string &path)
 {
     if (!PictureLimits::boundedSize(QString::fromStdString(path)).isValid())
         return cv::Mat();
-    const cv::Mat picture = cv::imread(path, cv::IMREAD_COLOR);
+    const cv::Mat picture = ImageEditing::readPicture(QString::fromStdString(path));
     cv::Mat converted = LargeMatrixAllocator::matrix();
     if (!picture.empty())
         picture.convertTo(converted, CV_32F, 1.0 / 255.0);

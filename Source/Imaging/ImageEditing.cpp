@@ -1,6 +1,7 @@
 #include "Imaging/ImageEditing.h"
 
 #include <QDebug>
+#include <QImageReader>
 
 #include <opencv2/imgproc.hpp>
 
@@ -14,6 +15,16 @@ cv::Mat viewOf(const QImage &image, int type)
 }
 
 } // namespace
+
+cv::Mat ImageEditing::readPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return cv::Mat();
+    return QImage2Mat(picture.convertToFormat(QImage::Format_RGB888), true);
+}
 
 cv::Mat ImageEditing::QImage2Mat(const QImage &image, bool convert)
 {

@@ -20,6 +20,11 @@ public:
     // indices as one channel and cannot be converted (cv::Exception).
     static cv::Mat QImage2Mat(const QImage &image, bool convert);
 
+    // A picture file as an 8-bit B,G,R matrix, turned upright by its orientation tag; an
+    // empty matrix when the file is no readable picture. Callers check the declared size
+    // first (PictureLimits).
+    static cv::Mat readPicture(const QString &path);
+
     // An 8-bit B,G,R or B,G,R,x matrix as an independent Format_RGB888 picture.
     // Any other matrix throws cv::Exception.
     static QImage Mat2QImage(const cv::Mat &mat);

@@ -23,7 +23,7 @@ void FrameRing::allocateSlots()
     const size_t bytes = size_t(qMax(frameWidth, 0)) * size_t(qMax(frameHeight, 0)) * 3;
     slotBuffers.clear();
     for (int i = 0; i < count; ++i)
-        slotBuffers.push_back(std::make_shared<std::vector<uchar>>(bytes));
+        slotBuffers.push_back(std::make_shared<PixelBuffer>(bytes));
 }
 
 bool FrameRing::resize(int width, int height)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Video/PixelBuffer.h"
+
 #include <QtGlobal>
 
 #include <chrono>
@@ -19,7 +21,7 @@
 class FrameRing
 {
 public:
-    using Buffer = std::shared_ptr<std::vector<uchar>>;
+    using Buffer = std::shared_ptr<PixelBuffer>;
 
     struct Slot
     {

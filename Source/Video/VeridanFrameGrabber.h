@@ -256,7 +256,7 @@ private:
     QString deviceName;
     int deviceIndex = 0;
     qint64 frameBytes = 0;
-    std::vector<uchar> workBuffer;
+    PixelBuffer workBuffer;
     std::vector<uchar> outputBuffer;
     std::shared_ptr<const UndistortMaps> maps;
     std::unique_ptr<FrameRing> frameRing;

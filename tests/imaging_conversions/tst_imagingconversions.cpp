@@ -1,5 +1,8 @@
 #include "Imaging/ImageEditing.h"
 
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <opencv2/core.hpp>
@@ -101,6 +104,10 @@ private slots:
     void claheWidensLightness_data();
     void claheWidensLightness();
     void claheKeepsColours();
+
+    void readPictureFile_data();
+    void readPictureFile();
+    void readPictureRefusesOtherFiles();
 };
 
 void TestImagingConversions::initTestCase()
@@ -332,6 +339,71 @@ void TestImagingConversions::claheKeepsColours()
         QVERIFY2(mean.red() > mean.green() + 40 && mean.red() > mean.blue() + 40,
                  qPrintable(QStringLiteral("format %1: mean %2").arg(int(format)).arg(mean.name())));
     }
+}
+
+void TestImagingConversions::readPictureFile_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("imageFormat");
+    QTest::addColumn<int>("transformation");
+    QTest::newRow("PNG colour") << QByteArray("png") << int(QImage::Format_RGB888)
+                                << int(QImageIOHandler::TransformationNone);
+    QTest::newRow("PNG grey") << QByteArray("png") << int(QImage::Format_Grayscale8)
+                              << int(QImageIOHandler::TransformationNone);
+    QTest::newRow("BMP with alpha") << QByteArray("bmp") << int(QImage::Format_ARGB32)
+                                    << int(QImageIOHandler::TransformationNone);
+    QTest::newRow("JPEG turned by its orientation tag") << QByteArray("jpg") << int(QImage::Format_RGB888)
+                                                        << int(QImageIOHandler::TransformationRotate90);
+}
+
+// A picture file comes back as 8-bit B,G,R, upright as its orientation tag says.
+void TestImagingConversions::readPictureFile()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, imageFormat);
+    QFETCH(int, transformation);
+    // 40 x 20: left half red, right half blue (grey: dark and light).
+    QImage picture(40, 20, QImage::Format_RGB888);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixelColor(x, y, x < 20 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    picture = picture.convertToFormat(QImage::Format(imageFormat));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.") + QString::fromLatin1(format));
+    QImageWriter writer(path, format);
+    writer.setQuality(100);
+    writer.setTransformation(QImageIOHandler::Transformations(transformation));
+    QVERIFY2(writer.write(picture), qPrintable(writer.errorString()));
+
+    const cv::Mat read = ImageEditing::readPicture(path);
+    QCOMPARE(read.type(), CV_8UC3);
+    const QImage expected = QImageReader(path).read().convertToFormat(QImage::Format_RGB888);
+    const bool turned = transformation == QImageIOHandler::TransformationRotate90;
+    QCOMPARE(read.cols, turned ? 20 : 40);
+    QCOMPARE(read.rows, turned ? 40 : 20);
+    // The first column or row is the left half of the picture, the last the right half.
+    const cv::Vec3b first = read.at<cv::Vec3b>(turned ? 5 : 10, 5);
+    const cv::Vec3b last = turned ? read.at<cv::Vec3b>(34, 10) : read.at<cv::Vec3b>(10, 34);
+    const QColor left = expected.pixelColor(5, 10);
+    QVERIFY(std::abs(first[2] - left.red()) <= 4 && std::abs(first[1] - left.green()) <= 4
+            && std::abs(first[0] - left.blue()) <= 4);
+    QVERIFY(first != last);
+    if (imageFormat != QImage::Format_Grayscale8)
+        QVERIFY(first[2] > 200 && first[0] < 60);
+    else
+        QVERIFY(first[0] == first[1] && first[1] == first[2]);
+}
+
+void TestImagingConversions::readPictureRefusesOtherFiles()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("notes.jpg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    QVERIFY(ImageEditing::readPicture(path).empty());
+    QVERIFY(ImageEditing::readPicture(folder.filePath(QStringLiteral("missing.png"))).empty());
 }
 
 QTEST_GUILESS_MAIN(TestImagingConversions)

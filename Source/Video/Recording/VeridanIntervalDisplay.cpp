@@ -2,14 +2,13 @@
 
 #include "App/HelpLauncher.h"
 #include "App/Logger.h"
-#include "Platform/Files/SafeFileWriter.h"
+#include "Platform/Files/SafePictureWriter.h"
 #include "ui_intervaldisplay_form.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
@@ -137,20 +136,16 @@ void VeridanIntervalDisplay::saveFrame(const cv::Mat &rgb)
     const int number = frameNumber.fetch_add(1);
     const QString path = framesFolder + QLatin1Char('/') + QString::number(number)
                          + QStringLiteral(".jpg");
-    QString error;
-    try {
-        cv::Mat bgr;
-        cv::cvtColor(rgb, bgr, cv::COLOR_RGB2BGR);
-        std::vector<uchar> jpeg;
-        if (!cv::imencode(".jpg", bgr, jpeg))
-            error = QStringLiteral("the frame could not be encoded");
-        else if (SafeFileWriter::writeFile(path,
-                                           QByteArray(reinterpret_cast<const char *>(jpeg.data()),
-                                                      int(jpeg.size())),
-                                           &error))
+    QString error = QStringLiteral("the frame is not 8-bit RGB");
+    if (rgb.type() == CV_8UC3) {
+        // RGB as the grabber delivers it; quality 95 as the frames have always had.
+        const cv::Mat pixels = rgb.isContinuous() ? rgb : rgb.clone();
+        const QImage picture(pixels.data, pixels.cols, pixels.rows, int(pixels.step), QImage::Format_RGB888);
+        SafePictureWriter writer(path, "jpg");
+        writer.writer().setQuality(95);
+        if (writer.write(picture))
             return;
-    } catch (const cv::Exception &exception) {
-        error = QString::fromStdString(exception.what());
+        error = writer.errorString();
     }
     Logger::getInstance().Log(QStringLiteral("Time-lapse frame could not be written: %1 (%2)")
                                   .arg(path, error),
