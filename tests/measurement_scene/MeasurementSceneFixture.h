@@ -83,6 +83,8 @@ public:
     using VeridanSceneHandler::gridShown;
     using VeridanSceneHandler::highlightMarkersShown;
     using VeridanSceneHandler::imageInformationShown;
+    using VeridanSceneHandler::calibrationHandle;
+    using VeridanSceneHandler::rectangle;
     using VeridanSceneHandler::ruler;
     using VeridanSceneHandler::rulerShown;
     using VeridanMeasurementsHandler::calibrationDialogOpen;

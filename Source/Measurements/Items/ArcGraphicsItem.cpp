@@ -47,15 +47,25 @@ void ArcGraphicsItem::updateArcGeometry()
     middleToStart = QLineF(middlePoint, startPoint);
     const double alpha = chord.angleTo(middleToStart);
     radius = std::abs(middleToEnd.length() / (2 * std::sin(alpha * degreesToRadians)));
-    // Three points on one line have no circle: nothing is drawn then.
-    if (!std::isfinite(radius))
-        radius = 0;
 
     bisectorA = bisector(middleToEnd);
     bisectorB = bisector(middleToStart);
     QPointF crossing;
-    if (bisectorA.intersects(bisectorB, &crossing) != QLineF::NoIntersection)
+    const bool crossed = bisectorA.intersects(bisectorB, &crossing) != QLineF::NoIntersection;
+    if (crossed)
         centre = crossing;
+
+    // No circle runs through these points: a rectangle of NaN would corrupt the scene's
+    // index, so the chord stands in for the arc.
+    degenerate = startAngle == endAngle || !crossed || !std::isfinite(radius) || radius == 0
+        || !std::isfinite(centre.x()) || !std::isfinite(centre.y());
+    if (degenerate) {
+        radius = 0;
+        arcRect = QRectF(startPoint, endPoint).normalized();
+        arcStart = arcSweep = 0;
+        bounds = arcRect.adjusted(-10, -10, 10, 10);
+        return;
+    }
 
     arcRect = QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     centreToStart = QLineF(centre, startPoint);
@@ -80,6 +90,11 @@ QRectF ArcGraphicsItem::boundingRect() const
 QPainterPath ArcGraphicsItem::arcShape() const
 {
     QPainterPath path;
+    if (degenerate) {
+        path.moveTo(startPoint);
+        path.lineTo(endPoint);
+        return path;
+    }
     path.arcMoveTo(arcRect, arcStart);
     path.arcTo(arcRect, arcStart, arcSweep);
     return path;

@@ -6,7 +6,9 @@
 #include <QPen>
 
 // One circular arc of a drawing, through its start, middle and end point. The middle
-// angle's offset chooses which of the two arcs between the ends is drawn.
+// angle's offset chooses which of the two arcs between the ends is drawn. Points that
+// give no circle (equal angles, a zero radius, three points on one line) draw the chord
+// from the start to the end point instead.
 class ArcGraphicsItem : public QGraphicsEllipseItem
 {
 public:
@@ -30,6 +32,7 @@ public:
     QPointF arcMiddlePoint() const { return middlePoint; }
     QPointF arcEndPoint() const { return endPoint; }
     QPen currentArcPen() const { return arcPen; }
+    bool isChord() const { return degenerate; }
 
     int arcId;
 
@@ -52,4 +55,5 @@ private:
     double arcSweep = 0;
     QRectF arcRect;
     QRectF bounds;
+    bool degenerate = false;
 };
