@@ -1,6 +1,7 @@
 #include "MainWindow/DEZMainWindow.h"
 
 #include "App/DEZFingerWidgets.h"
+#include "Gallery/ReportAttributes.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 
 DEZMainWindow::DEZMainWindow(QWidget *parent)

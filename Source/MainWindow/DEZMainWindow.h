@@ -11,6 +11,7 @@
 
 class QDateTime;
 class DEZFingerWidgets;
+class ReportAttributes;
 class ExaminationController;
 class VeridanSceneHandler;
 
@@ -20,6 +21,7 @@ class DEZMainWindow : public VeridanMainWindow
 {
 public:
     explicit DEZMainWindow(QWidget *parent = nullptr);
+    ~DEZMainWindow() override;
 
     void setCurrentModule(const QString &module) override;
     void resultImageStacking(const QImage &image) override;
@@ -144,4 +146,18 @@ private:
     CaptureClock captureClock;
     std::unique_ptr<ShutterSound> shutterSound;
     // ---- end of picture capture -------------------------------------------------------------
+
+    // ---- Measurement report (DEZMainWindowReport.cpp) ---------------------------------------
+public:
+    void simpleReport() override;
+    // The report opened last; null before the first "Create Report".
+    ReportAttributes *measurementReportWindow() const { return measurementReport.get(); }
+
+protected:
+    bool reportWindowShown() const override;
+    void addReportImage(const QString &path, const QString &text) override;
+
+private:
+    std::unique_ptr<ReportAttributes> measurementReport;
+    // ---- end of measurement report ----------------------------------------------------------
 };

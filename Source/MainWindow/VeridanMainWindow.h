@@ -283,6 +283,8 @@ public slots:
     virtual void saveAudio(const QString &fileName, const QByteArray &data) = 0;
     virtual void saveVideoAs(const QString &iconName) = 0;
     virtual void saveAudioAs(const QString &iconName) = 0;
+    // "Create Report": a new measurement report in place of the previous one.
+    virtual void simpleReport() {}
     virtual void recordingDone(const QString &tempPath, const QString &fileName) = 0;
     // ---- end of the virtual interface ----------------------------------------------
 

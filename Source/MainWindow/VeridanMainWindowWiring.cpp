@@ -49,6 +49,7 @@ void VeridanMainWindow::connectShellSignals()
     connect(ui->actionSelect, &QAction::triggered, this, &W::changeCursor);
     connect(ui->actionSelect, &QAction::triggered, this, &W::mouseSelectCursor);
     connect(ui->actionAbout, &QAction::triggered, this, &W::veridanAboutClicked);
+    connect(ui->actionCreate_Report, &QAction::triggered, this, &W::simpleReport);
     connect(logoButton.get(), &QToolButton::pressed, this, &W::veridanAboutClicked);
     connect(ui->actionPanning, &QAction::triggered, this, &W::mousePanCursor);
     connect(ui->actionClear, &QAction::triggered, this, &W::clearButtonClicked);
