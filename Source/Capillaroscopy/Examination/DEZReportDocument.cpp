@@ -1,5 +1,7 @@
 #include "Capillaroscopy/Examination/DEZReportDocument.h"
 
+#include "Gallery/ReportTextFont.h"
+
 #include "Capillaroscopy/Examination/PatternTableLayout.h"
 
 #include <QBrush>
@@ -26,18 +28,14 @@ QTextCharFormat withFont(const QFont &font)
 DEZReportDocument::DEZReportDocument() : QTextDocument(nullptr)
 {
     qDebug() << "DEZReportDocument::DEZReportDocument";
-    headerFont = QFont(QStringLiteral("Calibri"));
-    headerFont.setWeight(75);
-    valueFont = QFont(QStringLiteral("Calibri"));
-    valueFont.setWeight(50);
+    headerFont = reportTextFont(0, 75);
+    valueFont = reportTextFont(0, 50);
     centredBlock.setAlignment(Qt::AlignCenter);
 
     QTextCursor cursor(this);
     QTextBlockFormat headingBlock;
     headingBlock.setLeftMargin(0);
-    QFont headingFont(QStringLiteral("Calibri"));
-    headingFont.setWeight(75);
-    headingFont.setPointSize(int(scale * 16));
+    const QFont headingFont = reportTextFont(int(scale * 16), 75);
     QTextCharFormat headingFormat;
     headingFormat.setFont(headingFont);
     cursor.insertBlock(headingBlock);

@@ -1,6 +1,7 @@
 #include "Capillaroscopy/Examination/DEZReportTextEdit.h"
 
 #include "App/VeridanCustom.h"
+#include "Gallery/ReportTextFont.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -127,15 +128,11 @@ void DEZReportTextEdit::writeToTable(int cell, const QString &caption, const QSt
     cursor.setPosition(target.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
 
-    QFont captionFont(QStringLiteral("Calibri"));
-    captionFont.setWeight(75);
-    captionFont.setPointSize(qMax(1, int(scale * 9)));
+    const QFont captionFont = reportTextFont(qMax(1, int(scale * 9)), 75);
     QTextCharFormat captionFormat;
     captionFormat.setFont(captionFont);
     const int textSize = mainStore()->value(QStringLiteral("ReportFonts/TableTextSize"), 11).toInt();
-    QFont valueFont(QStringLiteral("Calibri"));
-    valueFont.setWeight(50);
-    valueFont.setPointSize(qMax(1, int(textSize * scale)));
+    const QFont valueFont = reportTextFont(qMax(1, int(textSize * scale)), 50);
     QTextCharFormat valueFormat;
     valueFormat.setFont(valueFont);
 
