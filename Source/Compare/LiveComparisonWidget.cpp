@@ -78,9 +78,8 @@ LiveComparisonWidget::LiveComparisonWidget(QWidget *parent) : QWidget(parent)
 
     bar = new QToolBar;
     bar->setStyleSheet(QLatin1String(toolBarStyle));
-    windowStyle = new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion")));
-    windowStyle->setParent(this);
-    setStyle(windowStyle);
+    windowStyle = std::make_unique<QProxyStyle>(QStyleFactory::create(QStringLiteral("fusion")));
+    setStyle(windowStyle.get());
 
     drops = new QTimer(this);
     drops->setInterval(dropCheckMs);
@@ -92,6 +91,8 @@ LiveComparisonWidget::LiveComparisonWidget(QWidget *parent) : QWidget(parent)
 
 LiveComparisonWidget::~LiveComparisonWidget()
 {
+    // The children still use the style while they go; they fall back to the program's.
+    setStyle(nullptr);
     drops->stop();
     releaseLiveView();
     // The live view belongs to the main window: it must not go down with this window.

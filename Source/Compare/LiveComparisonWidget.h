@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class CompareSceneHandler;
 class CompareToolButton;
 class LiveComparisonView;
@@ -113,7 +115,7 @@ private:
     QImage shown;
     CompareSceneHandler *scene = nullptr;
     QTimer *drops = nullptr;
-    QProxyStyle *windowStyle = nullptr;
+    std::unique_ptr<QProxyStyle> windowStyle;
     QToolBar *bar = nullptr;
     bool liveReleased = false;
 };
