@@ -7,11 +7,14 @@ if(VERIDAN_CCACHE)
 endif()
 
 # Sanitizer reports need only line tables; full debug info made every test executable
-# about 140 MB, which fills the disk and slows linking on small CI machines.
+# about 140 MB, which fills the disk and slows linking on small CI machines. For the same
+# reason the instrumented executables are not position-independent: under the sanitizers
+# each one carried some 25 MB of load-time relocations, and tests need no address
+# randomisation.
 if(VERIDAN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                         -fno-omit-frame-pointer -g1)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 # libFuzzer targets (tests/fuzz) need clang; every library gets the coverage hooks.
