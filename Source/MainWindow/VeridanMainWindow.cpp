@@ -138,6 +138,7 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     sideMenu->reportButton->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/view-file-white.png")));
     connectShellSignals();
     connectLanguageFolderAndPrintCommands();
+    connectMagnificationManager();
     installShellEventFilters();
 
     createStateWidgets();

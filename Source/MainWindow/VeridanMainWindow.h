@@ -908,4 +908,38 @@ protected:
     // The index the last setLanguage() stored.
     int chosenLanguage = 0;
     // ---- end of language, folder commands and printing ----------------------------------
+
+    // ---- Magnifications and Calibration Manager
+    // (VeridanMainWindowMagnificationManager.cpp) ----------------------------------------
+public slots:
+    // Fills and runs the manager and applies the magnification chosen in it.
+    void openMagnification();
+    // Starts a calibration by a drawn line of the current magnification.
+    void calibrationClicked();
+    // The manager's Calibrate: the highlighted magnification becomes current and is calibrated.
+    void calibratedSelectedMagnification();
+    void addNewCalibration();
+    void removeCalibration();
+
+public:
+    // The index of the first magnification action with exactly this text; 0 when none has it.
+    int magnificationIndexOf(const QString &text) const;
+    // When a serial camera control is active and an automatic calibration is current, the
+    // camera control's factor for the zoom; 1.0 otherwise.
+    double zoomCorrectionFactor();
+
+protected:
+    void connectMagnificationManager();
+    bool serialCameraControlActive() const;
+    void showManagerDeviation();
+    void fillMagnificationList();
+    void showManagerMessage(const QString &text);
+    void setToolActionsEnabled(bool enabled);
+    // Tools, Calibrate and Select as they are outside a calibration.
+    void endCalibrationMode();
+    // Teaches the correction store how far a preset's calibration was from its table.
+    void learnPresetCorrection(int index, double pixelSize, const QString &pixelUnit);
+    // Set by the camera layer: either means a serial camera control is active.
+    bool cameraControlFlags[2] = {false, false};
+    // ---- end of magnification manager ---------------------------------------------------
 };

@@ -75,6 +75,26 @@ int MagnificationList::referenceWidth(int frameWidth, bool genericUvc)
     }
 }
 
+double MagnificationList::expectedPresetPixelSize(int index, const QString &deviceName, bool metric, int frameWidth)
+{
+    if (index < 1 || index >= presetCount)
+        return 0.0;
+    const int reference = referenceWidth(frameWidth, isGenericUvcCameraName(deviceName));
+    const int width = reference != 0 ? reference : frameWidth;
+    if (width <= 0)
+        return 0.0;
+    const CalibrationPresetTable table =
+        metric ? calibrationPresetFactorsMetric(deviceName) : calibrationPresetFactorsInch(deviceName);
+    // Presets 1 and 2 are tabled in thousandths.
+    return table[size_t(index)] / width / (index <= 2 ? 1000.0 : 1.0);
+}
+
+double MagnificationList::inLargeUnit(double pixelSize, const QString &unit)
+{
+    const bool large = unit == QLatin1String("mm") || unit == QLatin1String("inch");
+    return large ? pixelSize : pixelSize / 1000.0;
+}
+
 bool MagnificationList::applyDefaults(int width, const QString &deviceName, int unitType,
                                       const QStringList &presetNames, const CorrectionFactor &correction,
                                       QList<double> &calibrations, QStringList &units, bool &defaultsPending)

@@ -47,6 +47,12 @@ public:
     // The frame width the preset tables refer to; 0 for a width outside the table.
     static int referenceWidth(int frameWidth, bool genericUvc);
 
+    // The pixel size preset index (1 to 10) promises for a frame width, in mm (metric) or
+    // inch; 0 for any other index. A width outside the table is used unchanged.
+    static double expectedPresetPixelSize(int index, const QString &deviceName, bool metric, int frameWidth);
+    // A pixel size in mm or inch ("µm" and "mil" are thousandths).
+    static double inLargeUnit(double pixelSize, const QString &unit);
+
     using CorrectionFactor = std::function<double(const QString &presetName)>;
 
     // Inserts (while pending) or replaces the preset pixel sizes for a frame width and
