@@ -1,6 +1,6 @@
 #include "Gallery/MapiMail.h"
 #include "ModalDialogs.h"
-#include "Platform/Mail/MailLauncher.h"
+#include "RecordingMailLauncher.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -11,18 +11,7 @@
 
 namespace {
 
-class RecordingLauncher : public MailLauncher
-{
-public:
-    bool compose(const QStringList &files) override
-    {
-        ++calls;
-        attachments = files;
-        return true;
-    }
-    int calls = 0;
-    QStringList attachments;
-};
+using RecordingLauncher = TestSupport::RecordingMailLauncher;
 
 // Stands in for xdg-email: records its arguments, then, after FAKE_MAIL_DELAY seconds,
 // copies every attachment (which therefore must still exist) and exits FAKE_MAIL_EXIT.
