@@ -19,7 +19,6 @@ void DEZMainWindow::disableDEZ() {}
 void DEZMainWindow::checkDatabase() {}
 void DEZMainWindow::renameFileDatabase(const QString &, const QString &) {}
 bool DEZMainWindow::backupDatabase(const QString &, bool) { return false; }
-bool DEZMainWindow::silentDatabaseBackup(const QString &) { return true; }
 void DEZMainWindow::callCapiInititialisation() {}
 void DEZMainWindow::reinitialiseSettings() {}
 void DEZMainWindow::changeFinger(const QString &) {}
@@ -28,7 +27,6 @@ void DEZMainWindow::exportMeasurementsTable()
     if (measurementScene)
         measurementScene->exportExcelSheetAs();
 }
-void DEZMainWindow::updateAllDatabases() {}
 void DEZMainWindow::changeCapillaryDatabase(const QString &) {}
 void DEZMainWindow::flagHovered(int, const QString &) {}
 void DEZMainWindow::flagLabels() {}
