@@ -1,5 +1,6 @@
 #include "Imaging/PictureLimits.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 bool PictureLimits::withinLimit(const QSize &size)
@@ -19,4 +20,15 @@ QImage PictureLimits::read(const QString &path)
     if (!boundedSize(path).isValid())
         return QImage();
     return QImageReader(path).read();
+}
+
+QImage PictureLimits::readBounded(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!withinLimit(reader.size()))
+        return QImage();
+    return reader.read();
 }

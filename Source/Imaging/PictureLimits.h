@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -21,4 +22,7 @@ public:
     // The picture, read only when its declared size is within the limit; a null picture
     // when the file is unreadable or too large.
     static QImage read(const QString &path);
+    // The picture held in data (a stored file); a null image when it is no readable
+    // picture or declares more than maxPixels.
+    static QImage readBounded(const QByteArray &data);
 };

@@ -4,12 +4,10 @@
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Imaging/PictureLimits.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace {
 
@@ -33,17 +31,6 @@ QString sideTextName(const QString &fileName)
 {
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     return (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral(".txt");
-}
-
-QPixmap boundedPicture(const QByteArray &data)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!PictureLimits::withinLimit(reader.size()))
-        return QPixmap();
-    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace
@@ -294,7 +281,8 @@ bool DEZDataViewer::changeFileWithData(const QString &fileName, const QByteArray
 void DEZDataViewer::getPictureWithText(const QString &fileName, QByteArray &text, QPixmap &picture)
 {
     text = database->getFile(caseId, currentExamination, currentFinger, sideTextName(fileName));
-    picture = boundedPicture(database->getFile(caseId, currentExamination, currentFinger, fileName));
+    picture = QPixmap::fromImage(
+        PictureLimits::readBounded(database->getFile(caseId, currentExamination, currentFinger, fileName)));
 }
 
 void DEZDataViewer::getFileLocation(const QString &fileName, QString &examinationDate, QString &finger)

@@ -1,0 +1,812 @@
+#include "Capillaroscopy/Examination/DEZController.h"
+
+#include "App/DialogStyle.h"
+#include "App/ElapsedTimeLogger.h"
+#include "App/Logger.h"
+#include "Capillaroscopy/Database/DEZDatabase.h"
+#include "Capillaroscopy/Database/ManageDEZDatabases.h"
+#include "Capillaroscopy/Examination/DEZDataController.h"
+#include "Capillaroscopy/Examination/DEZDocument.h"
+#include "Capillaroscopy/Examination/DEZPicturesWidget.h"
+#include "Capillaroscopy/Examination/DEZStyle.h"
+#include "Capillaroscopy/Examination/DEZTempFolder.h"
+#include "Capillaroscopy/Examination/NVCGUI.h"
+#include "Gallery/ImageCommentsWidget.h"
+#include "Imaging/PictureLimits.h"
+#include "App/VeridanCustom.h"
+#include "App/VeridanMessageBox.h"
+#include "App/ZaruzaveButtons.h"
+#include "Capillaroscopy/Examination/PatternTableForm.h"
+#include "Platform/Files/SafePictureWriter.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QTime>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QString fileNameOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+const QString crlf = QStringLiteral("\r\n");
+
+} // namespace
+
+DEZController::DEZController(QWidget *parent, const QString &tempFolder)
+    : QWidget(nullptr), tempFolder(tempFolder), clock([] { return QDateTime::currentDateTime(); })
+{
+    qDebug() << "DEZController::DEZController";
+    lockTimer = new QTimer(this);
+    lockTimer->setSingleShot(true);
+    lockTimer->setInterval(lockIntervalMs);
+    connect(lockTimer, &QTimer::timeout, this, &DEZController::lockTimeout);
+    imageProperties = new ImageCommentsWidget(nullptr, true);
+    connect(imageProperties, &ImageCommentsWidget::txtFileChanged, this, &DEZController::txtFileChanged);
+    summary = new DEZDocument;
+    connect(summary, &DEZDocument::windowClosed, this, &DEZController::closeSummary);
+    panel = new NVCGUI(tempFolder, parent);
+    connectSidePanel();
+    // The panel's controls show inside this widget.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+    panel->examinationsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(panel->examinationsList, &QWidget::customContextMenuRequested, this, &DEZController::provideContextMenu);
+    changePosition(QStringLiteral("A"));
+}
+
+DEZController::~DEZController()
+{
+    qDebug() << "DEZController::~DEZController";
+    delete manager;
+    delete imageProperties;
+    delete summary;
+}
+
+QString DEZController::createTempfolderPath(const QString &name)
+{
+    return ::createTempfolderPath(name);
+}
+
+void DEZController::connectSidePanel()
+{
+    DEZPicturesWidget *strip = panel->picturesWidget;
+    connect(panel, &NVCGUI::databasebuttonpressed, this, &DEZController::databasepressed);
+    connect(panel, &NVCGUI::databaseplusbuttonpressed, this, &DEZController::databasepluspressed);
+    connect(panel, &NVCGUI::databaseupdatebuttonpressed, this, &DEZController::databaseupdatepressed);
+    connect(strip, &PicturesWidget::deleteFile, this, &DEZController::deleteFile);
+    connect(strip, &DEZPicturesWidget::openTxtFile, this,
+            qOverload<const QString &, bool>(&DEZController::selectImage));
+    connect(strip, &PicturesWidget::renameFile, this, &DEZController::renameFile);
+    connect(strip, &PicturesWidget::selectImage, this, qOverload<const QString &>(&DEZController::selectImage));
+    connect(strip, &PicturesWidget::saveAsImageClicked, this, &DEZController::saveAsImageClicked);
+    connect(strip, &PicturesWidget::setLoading, this, &DEZController::setLoading);
+    connect(strip, &PicturesWidget::saveAudioAs, this, &DEZController::saveAudioAs);
+    connect(strip, &PicturesWidget::saveVideoAs, this, &DEZController::saveVideoAs);
+    connect(strip, &QListWidget::itemDoubleClicked, this, &DEZController::iconDoubleClicked);
+    connect(strip, &DEZPicturesWidget::exportFile, this, &DEZController::addGridToExportImages);
+    connect(panel, &NVCGUI::createReportTriggered, this, &DEZController::createReportTriggered);
+    connect(panel, &NVCGUI::exportCaseTriggered, this, &DEZController::exportCaseTriggered);
+    connect(panel, &NVCGUI::saveAudioFile, this, qOverload<const QString &, const QByteArray &>(&DEZController::saveFile));
+    connect(panel, &NVCGUI::txtFileChanged, this, &DEZController::txtFileChanged);
+    connect(this, &DEZController::notesbuttontoggled, panel->notesButton, &QToolButton::setChecked);
+    connect(panel->notesButton, &QToolButton::clicked, this, &DEZController::notesButtonPressed);
+    connect(this, &DEZController::imageSelected, this, &DEZController::imageClicked);
+    connect(panel, &NVCGUI::newExaminationTriggered, this, &DEZController::newExaminationTriggered);
+    connect(panel, &NVCGUI::selectedExaminationIndex, this, &DEZController::selectedExaminationIndex);
+    connect(panel, &NVCGUI::showAllImagesFunc, this, &DEZController::showAllImages);
+    connect(panel, &NVCGUI::deleteExaminationClicked, this, &DEZController::deleteExaminationClicked);
+    connect(panel, &NVCGUI::setFingerFolder, this, &DEZController::setFingerFolder);
+    connect(panel->databaseManagerButton, &QToolButton::clicked, this, &DEZController::modifyDatabases);
+}
+
+void DEZController::setDataController(DEZDataController *controller)
+{
+    data = controller;
+}
+
+int DEZController::getCurrentCaseId() const
+{
+    if (!data) {
+        qDebug() << "DEZController::getCurrentCaseId" << "ERROR: moduleDataBase is 0";
+        return -1;
+    }
+    return data->getCaseId();
+}
+
+QString DEZController::getCurrentExamination() const
+{
+    if (!data) {
+        qDebug() << "DEZController::getCurrentExamination" << "ERROR: moduleDataBase is 0";
+        return QString();
+    }
+    return data->getCurrentExamination();
+}
+
+QString DEZController::moduleName()
+{
+    return data ? data->moduleName() : QString();
+}
+
+bool DEZController::isExaminationSigned() const
+{
+    return data && data->isSigned();
+}
+
+void DEZController::getSigned()
+{
+    qDebug() << "DEZController::getSigned";
+    const bool locked = isExaminationSigned();
+    panel->picturesWidget->setSigned(locked);
+    panel->recordAudioButton->setEnabled(!locked);
+}
+
+void DEZController::changePosition(const QString &position)
+{
+    qDebug() << "DEZController::changePosition";
+    panel->currentPosition = position;
+}
+
+QString DEZController::pictureNamePrefix() const
+{
+    return data->getFirstName().left(1) + data->getLastName().left(1) + QLatin1Char(' ') + data->getCurrentFinger()
+           + QLatin1Char('-') + panel->currentPosition;
+}
+
+QString DEZController::currentPictureFolder() const
+{
+    return panel->picturesWidget->getFolderPath();
+}
+
+void DEZController::refreshThumbnails()
+{
+    panel->picturesWidget->getThumbnails(currentPictureFolder());
+}
+
+void DEZController::removeFolderThumbnail(const QString &path)
+{
+    qDebug() << "DEZController::removeFolderThumbnail";
+    panel->picturesWidget->removeThumbnail(path);
+}
+
+void DEZController::refreshFiles()
+{
+    getFiles();
+}
+
+void DEZController::getFiles()
+{
+    qDebug() << "DEZController::getFiles";
+    const ElapsedTimeLogger timer(QTime::currentTime(), QStringLiteral("Get files from database"),
+                                  "DEZController::getFiles", __LINE__);
+    data->getFiles();
+    const ElapsedTimeLogger thumbnails(QTime::currentTime(), QStringLiteral("getThumbnails"),
+                                       "DEZController::getFiles", __LINE__);
+    panel->picturesWidget->getThumbnails(tempFolder);
+}
+
+void DEZController::getFlags()
+{
+    qDebug() << "DEZController::getFlags";
+    const ElapsedTimeLogger timer(QTime::currentTime(), QStringLiteral("Get flag info from database"),
+                                  "DEZController::getFlags", __LINE__);
+    std::map<QString, int> flags;
+    data->getFingerFlags(flags);
+    for (int n = 1; n <= 5; ++n) {
+        for (const QChar hand : {QLatin1Char('L'), QLatin1Char('R')}) {
+            const QString finger = hand + QString::number(n);
+            const auto found = flags.find(finger);
+            emit getFingerFollowFlags(finger, found == flags.end() ? DEZDatabase::noFlag : found->second);
+        }
+    }
+    const ElapsedTimeLogger green(QTime::currentTime(), QStringLiteral("green flags"), "DEZController::getFlags",
+                                  __LINE__);
+    refreshFingerImageFlags();
+}
+
+void DEZController::refreshFingerImageFlags()
+{
+    std::map<QString, int> states;
+    data->getFingerImageStates(states);
+    emit getFingerFlags(states);
+}
+
+QString DEZController::signedStoreText()
+{
+    return tr("Current examination is signed,\n therefore the image will not be saved to the database.");
+}
+
+QString DEZController::signedChangeText()
+{
+    return tr("Current examination is signed,\n therefore it cannot be changed");
+}
+
+void DEZController::showMessage(const QString &text)
+{
+    QMessageBox box;
+    box.setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
+    box.setStyleSheet(DialogStyle::pushButtons());
+    box.setText(text);
+    box.exec();
+}
+
+void DEZController::afterStore()
+{
+    getFiles();
+    getFlags();
+    emit getFingerFollowFlags(data->getCurrentFinger(), data->getCurrentFingerFlag());
+}
+
+void DEZController::saveFile(const QString &fileName, const QByteArray &bytes)
+{
+    qDebug() << "DEZController::saveFile";
+    const int result = data->saveFileWithData(fileName, bytes);
+    if (result == DEZDataController::StoreRefusedSigned)
+        showMessage(signedStoreText());
+    else if (result == DEZDataController::Stored)
+        afterStore();
+}
+
+void DEZController::saveFile(const QString &fileName, const QString &filePath, bool)
+{
+    qDebug() << "DEZController::saveFile";
+    int result = DEZDataController::StoreFailed;
+    {
+        const ElapsedTimeLogger timer(QTime::currentTime(), QStringLiteral("write file"), "DEZController::saveFile",
+                                      __LINE__);
+        result = data->saveFileFromPath(fileName, filePath);
+    }
+    if (result == DEZDataController::StoreRefusedSigned)
+        showMessage(signedStoreText());
+    else if (result == DEZDataController::Stored)
+        afterStore(); // the counts of the pattern table come with the table's own work
+}
+
+bool DEZController::deleteFile(const QString &fileName)
+{
+    qDebug() << "DEZController::deleteFile";
+    const int result = data->deleteFile(fileName);
+    switch (result) {
+    case DEZDataController::DeleteRefusedSigned:
+        showMessage(signedStoreText());
+        return true;
+    case DEZDataController::DeletedPicture:
+    case DEZDataController::DeletedTiff:
+        emit removeThumbnail(tempFolder + fileNameOf(fileName));
+        Q_FALLTHROUGH();
+    case DEZDataController::DeletedVideo:
+    case DEZDataController::DeletedSound:
+        getFiles();
+        refreshFingerImageFlags();
+        emit getFingerFollowFlags(data->getCurrentFinger(), data->getCurrentFingerFlag());
+        break;
+    default:
+        break;
+    }
+    qDebug() << "DEZController::deleteFile" << "END";
+    return true;
+}
+
+void DEZController::renameFile(const QString &oldName, const QString &newName)
+{
+    qDebug() << "DEZController::renameFile";
+    data->renameFile(oldName, newName);
+    refreshFiles();
+}
+
+// A comment edit rewrites the picture with its comment and replaces the stored bytes in
+// place: the stored row, its id and its counts in the pattern table stay.
+void DEZController::txtFileChanged(const QString &path, const QString &text)
+{
+    qDebug() << "DEZController::txtFileChanged" << text;
+    if (isExaminationSigned()) {
+        showMessage(signedChangeText());
+        return;
+    }
+    const QString name = fileNameOf(path);
+    if (!name.contains(QLatin1String(".jpg")) && !name.contains(QLatin1String(".png"))) {
+        data->changeFileWithData(path, text.toUtf8());
+        return;
+    }
+    QImageReader reader(path);
+    if (!PictureLimits::withinLimit(reader.size())) {
+        showMessage(tr("The picture could not be read; its comment was not changed."));
+        return;
+    }
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        showMessage(tr("The picture could not be read; its comment was not changed."));
+        return;
+    }
+    picture.setText(QStringLiteral("SaveFlag"), QStringLiteral("1"));
+    picture.setText(QStringLiteral("Comments"), text);
+    SafePictureWriter writer(path, name.contains(QLatin1String(".jpg")) ? "JPG" : "PNG");
+    writer.writer().setQuality(100);
+    QFile written(path);
+    if (!writer.write(picture) || !written.open(QIODevice::ReadOnly)
+        || !data->changeFileWithData(name, written.readAll())) {
+        showMessage(tr("The comment could not be stored."));
+        return;
+    }
+    removeFolderThumbnail(path);
+}
+
+QString DEZController::getTextData(const QString &fileName)
+{
+    qDebug() << "DEZController::getTextData" << fileName;
+    const QByteArray bytes = data->getCurrentFingerFile(fileName);
+    const int end = bytes.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+}
+
+QString DEZController::getImageData(const QString &fileName)
+{
+    qDebug() << "DEZController::getImageData";
+    return PictureLimits::readBounded(data->getCurrentFingerFile(fileName)).text(QStringLiteral("Comments"));
+}
+
+QString DEZController::imageInfoToString(const QImage &picture)
+{
+    if (picture.text(QStringLiteral("SaveFlag")).isEmpty())
+        return QString();
+    QString text;
+    for (const char *key : {"Device", "Format", "Magnification", "Calibration", "Unit"})
+        text += QLatin1String(key) + QStringLiteral(":\t") + picture.text(QLatin1String(key)) + crlf;
+    text += QStringLiteral("ScreenMagnification:\t") + picture.text(QStringLiteral("ScreenMagnification")) + crlf
+            + QLatin1Char('\n');
+    const int rows = picture.text(QStringLiteral("rowCount")).toInt();
+    if (rows >= 1) {
+        text += QStringLiteral("Tool\tPhysicalQuantity\tValue\tUnit") + crlf;
+        // The count comes from the file: the rows present end the table, and so does the cap.
+        for (int row = 0; row < qMin(rows, maxTableRows); ++row) {
+            const QString first = QString::number(row) + QLatin1Char('0');
+            if (!picture.textKeys().contains(first))
+                break;
+            QStringList cells;
+            for (int column = 0; column < 4; ++column)
+                cells.append(picture.text(QString::number(row) + QString::number(column)));
+            text += cells.join(QLatin1Char('\t')) + crlf;
+        }
+    }
+    text += QStringLiteral("Comments:\t") + picture.text(QStringLiteral("Comments")) + crlf;
+    return text;
+}
+
+void DEZController::writeToReport()
+{
+    qDebug() << "DEZController::writeToReport";
+    QStringList values{data->getFirstName() + QLatin1Char(' ') + data->getLastName(), data->getIdNumber(),
+                       data->getBirthDate(), data->getCurrentExamination()};
+    QStringList notes;
+    QList<bool> marks;
+    QStringList titles;
+    QStringList fields;
+    data->getNotesAndFields(notes, marks, titles, fields);
+    const int n = notes.size() - 1;
+    qDebug() << "DEZController::writeToReport" << "Size of notes:" << n;
+    for (int i = 1; i < n; ++i)
+        values.append(notes.at(i));
+    QStringList shownTitles;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (titles.value(i).isEmpty())
+            continue;
+        values.insert(4 + shownTitles.size(), fields.at(i));
+        shownTitles.append(titles.at(i));
+    }
+    if (shownTitles.size() % 2 == 1)
+        values.insert(4 + shownTitles.size(), QString());
+    if (notes.isEmpty())
+        return;
+    values.append(notes.at(0));
+    setReportTable(values, shownTitles);
+    writePrintedNameToReport(notes.value(n));
+}
+
+// Videos, sounds and text files chosen in a list; false for anything else.
+bool DEZController::selectMediaOrText(const QString &path)
+{
+    const QString name = fileNameOf(path);
+    if (name.isEmpty() || name.contains(QLatin1String(".avi")) || name.contains(QLatin1String(".wav"))) {
+        emit audiovideoSelected(path);
+        return true;
+    }
+    if (name.contains(QLatin1String(".txt"))) {
+        emit txtFileSelected(path);
+        executeTXTfileInfo(name);
+        return true;
+    }
+    return false;
+}
+
+void DEZController::selectImage(const QString &path)
+{
+    qDebug() << "DEZController::selectImage";
+    if (!selectMediaOrText(path))
+        emit imageSelected(path);
+}
+
+void DEZController::selectImage(const QString &path, bool showInformation)
+{
+    if (selectMediaOrText(path))
+        return;
+    const QString name = fileNameOf(path);
+    if (name.contains(QLatin1String(".jpg")) || name.contains(QLatin1String("png"))) {
+        if (showInformation)
+            executeImagefileInfo(path);
+    } else {
+        emit imageSelected(path);
+    }
+}
+
+void DEZController::executeImagefileInfo(const QString &path)
+{
+    qDebug() << "DEZController::executeImagefileInfo";
+    imageProperties->exec(path, getImageData(fileNameOf(path)), ImageInfoRecord());
+}
+
+void DEZController::executeTXTfileInfo(const QString &name)
+{
+    qDebug() << "DEZController::executeTXTfileInfo" << name;
+    imageProperties->exec(name, getTextData(name), ImageInfoRecord());
+}
+
+void DEZController::imageClicked(const QString &path)
+{
+    qDebug() << "DEZController::imageClicked";
+    const QString name = fileNameOf(path);
+    if (panel->showAllImagesButton->isChecked()) {
+        QString examination;
+        QString finger;
+        data->getFileLocation(name, examination, finger);
+        qDebug() << "Image Info " << examination << finger;
+        data->setCurrentFinger(finger);
+        data->setExamination(examination);
+        getSigned(); // the picture's examination may be signed
+    }
+    if (!isReportVisible())
+        return;
+    QByteArray stored;
+    QPixmap picture;
+    data->getPictureWithText(name, stored, picture);
+    const QString text = stored.isEmpty() ? imageInfoToString(picture.toImage()) : QString::fromUtf8(stored);
+    if (text.isEmpty()) {
+        showMessage(tr("Image cannot be added to a report because it was not saved in Tessal\n"
+                       "Save the image using the Tessal and then put it into report"));
+        return;
+    }
+    addImageToReport(picture, name, data->getCurrentFinger(), data->getCurrentFingerFlag(), text);
+}
+
+void DEZController::iconDoubleClicked(QListWidgetItem *item)
+{
+    qDebug() << "DEZController::iconDoubleClicked";
+    if (!item)
+        return;
+    const QString text = item->text();
+    if (text.contains(QLatin1String(".avi")) || text.contains(QLatin1String(".wav")))
+        doubleClickedOnOtherFile(text);
+}
+
+void DEZController::doubleClickedOnOtherFile(const QString &path)
+{
+    const QFileInfo file(path);
+    QString target;
+    if (file.suffix() == QLatin1String("avi"))
+        target = QString::fromUtf8(data->getCurrentFingerFile(file.fileName()));
+    else if (file.suffix() == QLatin1String("wav"))
+        target = path;
+    target.replace(QStringLiteral("//"), QStringLiteral("/"));
+    if (path.contains(QLatin1String(".avi"))) {
+        emit videoDoubleClicked(target);
+        return;
+    }
+    if (!openWithDesktop(QDir(currentPictureFolder()).filePath(file.fileName())))
+        qDebug() << "DEZController::doubleClickedOnOtherFile" << "failed to open";
+}
+
+bool DEZController::openWithDesktop(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void DEZController::setClock(std::function<QDateTime()> replacement)
+{
+    clock = std::move(replacement);
+}
+
+void DEZController::setLockInterval(int ms)
+{
+    lockTimer->setInterval(ms);
+}
+
+void DEZController::fillExaminationList()
+{
+    const QSignalBlocker blocker(panel->examinationsList);
+    panel->examinationsList->clear();
+    panel->examinationsList->addItems(data->getExaminations());
+}
+
+void DEZController::openCase(int caseId)
+{
+    qDebug() << "DEZController::openCase";
+    data->openCase(caseId);
+    panel->resetShowAllImages();
+    panel->nameLabel->setText(data->getFirstName() + QLatin1Char(' ') + data->getLastName());
+    panel->patientIdLabel->setText(QStringLiteral("ID: ") + data->getIdNumber());
+    panel->birthDateLabel->setText(QStringLiteral("DOB: ") + data->getBirthDate());
+    fillExaminationList();
+    panel->setfocusListWidget();
+    selectNewestExamination();
+    panel->update();
+    qDebug() << "Open Case Function End";
+}
+
+// Row 0 becomes current, which opens it; when it already was, it is opened again.
+void DEZController::selectNewestExamination()
+{
+    QListWidget *list = panel->examinationsList;
+    if (list->count() == 0)
+        return;
+    if (list->currentRow() == 0)
+        selectedExaminationIndex(0);
+    else
+        list->setCurrentRow(0);
+}
+
+void DEZController::selectedExaminationIndex(int index)
+{
+    qDebug() << "DEZController::selectedExaminationIndex" << "index: " << index;
+    if (index < 0 || index >= panel->examinationsList->count())
+        return;
+    const ElapsedTimeLogger timer(QTime::currentTime(), QStringLiteral("Refresh examination files"),
+                                  "DEZController::selectedExaminationIndex", __LINE__);
+    Logger::getInstance().Log("SELECT Examination", "DEZController::selectedExaminationIndex", __LINE__);
+    const QString date = panel->examinationsList->item(index)->text();
+    data->openExamination(date);
+    {
+        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+        store->setValue(QStringLiteral("currentExamination"), date);
+    }
+    getFiles();
+    getFlags();
+    getSigned();
+    readSummary();
+    writeToReport();
+    setReportExamination(getCurrentCaseId(), date, summary);
+    QStringList summaryTexts;
+    for (const QStringList &row : summary->getSummaryData())
+        summaryTexts += row;
+    writeSummaryToReport(summaryTexts);
+    setFingerFolder(QStringLiteral("R5"));
+    emit dateandtimewidgetclicked();
+    emit openingCaseAndExamination(getCurrentCaseId(), date);
+    emit updateNotes();
+    // The notes dock is shown afterwards whether it was shown or not.
+    if (panel->notesButton->isChecked())
+        emit panel->notesButton->clicked();
+    emit panel->notesButton->clicked();
+    panel->update();
+}
+
+void DEZController::setCurrentExamination(const QString &examination)
+{
+    QListWidget *list = panel->examinationsList;
+    int row = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().contains(examination))
+            row = i;
+    }
+    if (row < list->count())
+        list->setCurrentRow(row);
+}
+
+void DEZController::setFingerFolder(const QString &finger)
+{
+    qDebug() << "DEZController::setFingerFolder" << finger;
+    panel->leaveShowAllImages();
+    if (data->getCurrentFinger() == finger && !currentPictureFolder().isEmpty())
+        return;
+    data->setCurrentFinger(finger);
+    {
+        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+        store->setValue(QStringLiteral("currentFinger"), finger);
+    }
+    getFiles();
+}
+
+QString DEZController::lockedMinute() const
+{
+    return clock().toString(QStringLiteral("yyyyMMddhhmm"));
+}
+
+void DEZController::newExaminationTriggered()
+{
+    qDebug() << "DEZController::newExaminationTriggered";
+    if (newExaminationLocked) {
+        warningNewToolButton();
+        return;
+    }
+    closeSummary();
+    panel->resetShowAllImages();
+    const int before = data->getExaminations().size();
+    data->newExamination();
+    newExaminationLocked = true;
+    newExaminationMinute = lockedMinute();
+    lockTimer->start();
+    if (data->getExaminations().size() == before) {
+        // The database kept the examination of this minute: nothing was added.
+        warningNewToolButton();
+        return;
+    }
+    fillExaminationList();
+    emit updateNotes();
+    panel->examinationsList->item(0)->setSelected(true);
+    panel->examinationsList->setFocus();
+    selectNewestExamination();
+    getFlags();
+    panel->newButton->setStyleSheet(DEZStyle::pressStyle());
+}
+
+void DEZController::lockTimeout()
+{
+    if (lockedMinute() == newExaminationMinute) {
+        // The interval is over, the minute of the new examination is not: wait for the next one.
+        const QDateTime now = clock();
+        const int rest = 60000 - (now.time().second() * 1000 + now.time().msec());
+        lockTimer->start(qMax(1, rest));
+        return;
+    }
+    enableNewToolButton();
+}
+
+void DEZController::warningNewToolButton()
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Veridan"), tr("New Examination is Already Added"));
+    box.setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
+    box.setStyleSheet(DialogStyle::pushButtons());
+    box.addButton(tr("ok"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void DEZController::enableNewToolButton()
+{
+    lockTimer->stop();
+    lockTimer->setInterval(lockTimer->interval()); // the next lock starts from the full interval
+    newExaminationLocked = false;
+}
+
+void DEZController::deleteExaminationClicked()
+{
+    qDebug() << "DEZController::deleteExaminationClicked";
+    QListWidget *list = panel->examinationsList;
+    if (list->count() <= 1) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral(" Delete Examination"),
+                        tr("You cannot delete the last examination"), QMessageBox::Ok);
+        box.setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
+        box.setStyleSheet(DialogStyle::pushButtons());
+        box.exec();
+        return;
+    }
+    if (isExaminationSigned()) {
+        DEZStyle::showSignedMessage(signedChangeText(), this, true);
+        return;
+    }
+    VeridanMessageBox confirmation;
+    // A permanent deletion is always asked, whatever "Hide Warning Message" says.
+    confirmation.setDestructive(true);
+    confirmation.setStyleSheet(DialogStyle::pushButtons());
+    confirmation.setTitleAndText(tr("Delete Examination"),
+                                 tr("Are you sure to delete current examination") + QStringLiteral(" (")
+                                     + getCurrentExamination() + QStringLiteral(") ") + tr("permanently?"));
+    if (confirmation.exec() != QMessageBox::Ok)
+        return;
+    const bool newestDeleted = list->currentRow() == 0;
+    const bool deleted = data->deleteCurrentExamination();
+    if (!deleted)
+        showMessage(tr("The examination could not be deleted."));
+    else if (newExaminationLocked && newestDeleted)
+        enableNewToolButton();
+    // The list follows what the database holds now.
+    data->openCase(getCurrentCaseId());
+    fillExaminationList();
+    selectNewestExamination();
+}
+
+void DEZController::provideContextMenu(const QPoint &position)
+{
+    QMenu menu;
+    menu.addAction(tr("Delete"));
+    const QAction *chosen = menu.exec(panel->examinationsList->mapToGlobal(position));
+    if (chosen && chosen->text().contains(QLatin1String("Delete")))
+        deleteExaminationClicked();
+}
+
+void DEZController::showAllImages(bool on)
+{
+    qDebug() << "DEZController::showAllImages" << on;
+    QListWidget *list = panel->examinationsList;
+    if (on) {
+        data->getAllFiles();
+        panel->picturesWidget->getThumbnails(tempFolder);
+        {
+            const QSignalBlocker blocker(list);
+            list->setCurrentRow(-1);
+        }
+        list->setEnabled(false);
+        return;
+    }
+    list->setEnabled(true);
+    if (list->currentRow() == 0)
+        selectedExaminationIndex(0);
+    else {
+        const QSignalBlocker blocker(list);
+        list->setCurrentRow(-1);
+    }
+}
+
+void DEZController::readSummary()
+{
+    qDebug() << "DEZController::readSummary";
+    const QByteArray stored = data->getSummary();
+    PatternTableForm::loadInto(*summary, stored,
+                               {data->getFirstName() + QLatin1Char(' ') + data->getLastName(), data->getIdNumber(),
+                                data->getBirthDate(), data->getCurrentExamination()});
+    qDebug() << "DEZController::readSummary" << stored.size();
+}
+
+void DEZController::saveSummary()
+{
+    if (QWidget *form = summary->getSummaryWidget())
+        data->saveSummary(PatternTableForm::save(form));
+}
+
+void DEZController::closeSummary()
+{
+    qDebug() << "DEZController::closeSummary";
+    if (summary->isVisible()) {
+        saveSummary();
+        summary->hide();
+    }
+}
+
+void DEZController::modifyDatabases()
+{
+    qDebug() << "DEZController::modifyDatabases";
+    if (manager)
+        return;
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    const QString currentDatabase = store->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString();
+    store.reset();
+    manager = new ManageDEZDatabases(currentDatabase, getCurrentCaseId());
+    connect(manager, &ManageDEZDatabases::dialogClosed, this, &DEZController::closeManageDatabases);
+    manager->show();
+    qDebug() << "DEZController::modifyDatabases" << "end";
+}
+
+void DEZController::closeManageDatabases()
+{
+    qDebug() << "DEZController::closeManageDatabases";
+    if (!manager)
+        return;
+    // It emits from inside its own close handling: it goes once control is back in the loop.
+    manager->disconnect(this);
+    manager->deleteLater();
+    manager = nullptr;
+    refreshDatabaseNames();
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "App/ExaminationController.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class DEZDataController;
+class DEZDocument;
+class ImageCommentsWidget;
+class ManageDEZDatabases;
+class NVCGUI;
+class QListWidgetItem;
+class QTimer;
+
+// The examination module of the open patient: ties the side panel, its picture strip, the
+// pattern table window and the comment pop-up to the data interface, stores what the main
+// window captures into the current examination and finger, and keeps the lists in step.
+// The report operations are the concrete controller's.
+class DEZController : public QWidget, public ExaminationController
+{
+    Q_OBJECT
+
+public:
+    DEZController(QWidget *parent, const QString &tempFolder);
+    ~DEZController() override;
+
+    // The folder of the module's decrypted files (see DEZTempFolder.h).
+    static QString createTempfolderPath(const QString &name);
+
+    // Set once, right after construction; not owned.
+    void setDataController(DEZDataController *controller);
+    DEZDataController *dataController() const { return data; }
+    NVCGUI *sidePanel() const { return panel; }
+    DEZDocument *patternTable() const { return summary; }
+    ImageCommentsWidget *commentsPopup() const { return imageProperties; }
+    ManageDEZDatabases *databaseManager() const { return manager; }
+
+    int getCurrentCaseId() const;
+    QString getCurrentExamination() const;
+    // Hands the signed state to the picture strip and locks sound recording with it.
+    void getSigned();
+    void getFiles();
+    void getFlags();
+    void refreshFingerImageFlags();
+
+    // The report's patient and notes table from the examination's notes and fields.
+    void writeToReport();
+    void readSummary();
+    void saveSummary();
+
+    virtual void openCase(int caseId);
+    // A new examination locks NEW for lockIntervalMs and until the minute of its date has
+    // passed, so two examinations never share a date text.
+    static constexpr int lockIntervalMs = 55000;
+    bool isNewExaminationLocked() const { return newExaminationLocked; }
+    // Seams for tests: the clock of the lock and its interval.
+    void setClock(std::function<QDateTime()> clock);
+    void setLockInterval(int ms);
+    QTimer *newExaminationTimer() const { return lockTimer; }
+
+    virtual QString moduleName();
+    bool isExaminationSigned() const override;
+    virtual QString pictureNamePrefix() const;
+    virtual void refreshFiles();
+    virtual QString currentPictureFolder() const;
+    void refreshThumbnails() override;
+    virtual QString getTextData(const QString &fileName);
+    virtual QString getImageData(const QString &fileName);
+    virtual void doubleClickedOnOtherFile(const QString &path);
+
+    virtual void setReportExamination(int caseId, const QString &examinationDate, QWidget *patternTable) = 0;
+    virtual void writeSummaryToReport(const QStringList &summaryTexts) = 0;
+    virtual void setReportTable(const QStringList &values, const QStringList &titles) = 0;
+    virtual void writePrintedNameToReport(const QString &name) = 0;
+    virtual void addImageToReport(const QPixmap &picture, const QString &fileName, const QString &finger, int flag,
+                                  const QString &text) = 0;
+    virtual bool isReportVisible() = 0;
+    virtual void refreshDatabaseNames() = 0;
+
+    // What the main window's capture and recording code needs.
+    QString fileNameStem() const override { return pictureNamePrefix(); }
+    QString examinationFolder() const override { return currentPictureFolder(); }
+    void removeFolderThumbnail(const QString &path) override;
+    QWidget *widget() override { return this; }
+
+    // The picture facts that go into the report with a picture; null for a picture this
+    // program did not save. Reads at most maxTableRows measurement rows.
+    static QString imageInfoToString(const QImage &picture);
+    static constexpr int maxTableRows = 10000;
+
+    static QString signedStoreText();
+    static QString signedChangeText();
+
+signals:
+    void openImage(QImage picture);
+    void loadMeasurement(QByteArray table);
+    void removeThumbnail(QString path);
+    void getFingerFlags(std::map<QString, int> flags);
+    void getFingerFollowFlags(QString finger, int flag);
+    void saveAsImageClicked();
+    void setLoading(int percent);
+    void saveAudioAs(QString name);
+    void saveVideoAs(QString name);
+    void txtFileSelected(QString path);
+    void videoDoubleClicked(QString path);
+    void imageSelected(QString path);
+    void audiovideoSelected(QString path);
+    void addGridToExportImages(QString source, QString destination);
+    void databasepressed();
+    void databasepluspressed();
+    void databaseupdatepressed();
+    void notesButtonPressed();
+    void notesbuttontoggled(bool checked);
+    void openingCaseAndExamination(int caseId, QString examinationDate);
+    void updateNotes();
+    void dateandtimewidgetclicked();
+
+public slots:
+    bool deleteFile(const QString &fileName) override;
+    virtual void renameFile(const QString &oldName, const QString &newName);
+    void saveFile(const QString &fileName, const QString &filePath, bool updateSummary) override;
+    void saveFile(const QString &fileName, const QByteArray &data) override;
+    void changePosition(const QString &position);
+    virtual void txtFileChanged(const QString &path, const QString &text);
+    void imageClicked(const QString &path);
+    void iconDoubleClicked(QListWidgetItem *item);
+    void executeTXTfileInfo(const QString &name);
+    void executeImagefileInfo(const QString &path);
+    void selectImage(const QString &path, bool showInformation);
+    void selectImage(const QString &path);
+    void selectedExaminationIndex(int index);
+    void setCurrentExamination(const QString &examination);
+    void newExaminationTriggered();
+    void warningNewToolButton();
+    void enableNewToolButton();
+    void deleteExaminationClicked();
+    void provideContextMenu(const QPoint &position);
+    void showAllImages(bool on);
+    void setFingerFolder(const QString &finger);
+    void closeSummary();
+    // The Database Manager, one at a time; closing it refreshes the lists of databases.
+    void modifyDatabases();
+    void closeManageDatabases();
+    virtual void createReportTriggered() = 0;
+    virtual void exportCaseTriggered() = 0;
+
+protected:
+    // Opens a file with the desktop's application; tests replace it.
+    virtual bool openWithDesktop(const QString &path);
+    void showMessage(const QString &text);
+    QString tempFolder;
+
+private:
+    void connectSidePanel();
+    void afterStore();
+    bool selectMediaOrText(const QString &path);
+    void fillExaminationList();
+    void selectNewestExamination();
+    void lockTimeout();
+    QString lockedMinute() const;
+
+    DEZDataController *data = nullptr;
+    NVCGUI *panel = nullptr;
+    DEZDocument *summary = nullptr;
+    ImageCommentsWidget *imageProperties = nullptr;
+    ManageDEZDatabases *manager = nullptr;
+    QTimer *lockTimer = nullptr;
+    bool newExaminationLocked = false;
+    QString newExaminationMinute;
+    std::function<QDateTime()> clock;
+};
