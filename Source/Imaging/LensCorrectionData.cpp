@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include <memory>
+
 #include <opencv2/core.hpp>
 #include <opencv2/core/persistence.hpp>
 
@@ -24,11 +26,16 @@ bool fail(QString *reason, const QString &why)
 
 } // namespace
 
+QSettings *LensCorrectionData::openStore()
+{
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"),
+                         QStringLiteral("RIZ Izevuvuvi"));
+}
+
 QString LensCorrectionData::filePath()
 {
-    const QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"),
-                          QStringLiteral("RIZ Izevuvuvi"));
-    return QFileInfo(store.fileName()).absolutePath() + QStringLiteral("/test.xml");
+    const std::unique_ptr<QSettings> store(openStore());
+    return QFileInfo(store->fileName()).absolutePath() + QStringLiteral("/test.xml");
 }
 
 bool LensCorrectionData::isCameraMatrix(const cv::Mat &matrix)

@@ -4,6 +4,8 @@
 
 #include <opencv2/core/mat.hpp>
 
+class QSettings;
+
 namespace cv {
 class FileNode;
 }
@@ -18,7 +20,10 @@ struct LensCorrectionData
     cv::Mat distortion;         // "output_distCoeffs"
     cv::Mat correctedIntrinsic; // "cameraMatrix_corr"
 
-    // test.xml in the folder of the "RIZ Izevuvuvi" settings store.
+    // The "RIZ Izevuvuvi" settings store (organisation "Veridan", INI, user scope), which
+    // also holds the graticule a closing DXF window restores. The caller owns it.
+    static QSettings *openStore();
+    // test.xml in the folder of that store.
     static QString filePath();
 
     // A finite 3 x 3 matrix of doubles.

@@ -90,7 +90,6 @@ bool MainWindowCameraControls::resolutionSelectable() const
 // Stand-ins until the serial camera control, the focus stacking and the automatic
 // calibration of the camera layer exist.
 void MainWindowCameraControls::updateVideoAdjustment() {}
-void MainWindowCameraControls::addPresetWidget(bool) {}
 void MainWindowCameraControls::saveFocusStackingImage(const QImage &) {}
 bool MainWindowCameraControls::checkLensCorrection(bool) { return false; }
 void MainWindowCameraControls::saveCalibrationSettings() {}

@@ -188,9 +188,6 @@ protected:
     void connectStackedPictures();
 
     LiveRoute liveRoute = LiveRoute::MainView;
-    // Open while they show a still or live picture; the shell sets them.
-    LiveSideWindow *dxfWindow = nullptr;
-    LiveSideWindow *overlayWindow = nullptr;
     bool cameraSettingsMode = false;
     bool focusStackingMode = false;
     // ---- end of live video ---------------------------------------------------------

@@ -152,6 +152,9 @@ VeridanMainWindow::~VeridanMainWindow()
 {
     // Nothing queued or timed may reach the window while it is torn down.
     beginDestruction();
+    // The live view goes down with its own scroll area, not with a side window.
+    if (liveComparisonOpen)
+        returnLiveView();
     metadataBlock.reset();
     Logger::getInstance().Log("VeridanMainWindow::~VeridanMainWindow", "VeridanMainWindow::~VeridanMainWindow", __LINE__);
     if (!folderWatcher.directories().isEmpty())
@@ -230,6 +233,7 @@ void VeridanMainWindow::restartProgram()
 void VeridanMainWindow::closeEvent(QCloseEvent *event)
 {
     Logger::getInstance().Log("CLOSE EVENT TRIGGERED!", "VeridanMainWindow::closeEvent", __LINE__);
+    closeSideWindows();
     saveProgState();
     event->accept();
 }

@@ -65,6 +65,10 @@ class VeridanVideoView;
 class VeridanViewHandler;
 class VeridanViewScrollArea;
 class LiveComparisonWidget;
+class DxfWindow;
+class ImageComparisonWidget;
+class LiveSideWindow;
+class OverlayComparisonWidget;
 class VeridanSceneHandler;
 class QGraphicsPixmapItem;
 class QDir;
@@ -436,8 +440,8 @@ protected:
     virtual void showWindowMessage(const QString &text);
     // The common push-button look of the window's message boxes.
     static QString pushButtonStyleSheet();
-    // Stand-ins of the comparison, overlay and DXF windows and of the report window,
-    // all closed until they exist: the first open comparison window takes the file.
+    // The first open side window takes the file (VeridanMainWindowSideWindows.cpp); the
+    // report window is a stand-in, closed until it exists.
     virtual bool comparisonWindowTakesFile(const QString &path);
     virtual bool reportWindowShown() const;
     virtual void addReportImage(const QString &path, const QString &text);
@@ -766,11 +770,66 @@ public slots:
     // What OK in the Preferences changed (the seven flags of VeridanSettings), applied to
     // the window and its scene; a new language restarts the program.
     void applySettings(const QList<bool> &changed);
-    // The comparison, overlay, DXF and live comparison windows; none opens until they exist.
-    void showCompareWindow(bool show) { (void)show; }
-    void showOverlayWindow() {}
-    void showDXFWindow() {}
-    void showCompareLiveWindow() {}
+
+    // ---- Side windows (VeridanMainWindowSideWindows.cpp) ---------------------------------
+    // "Compare Image", "Compare Live", "Interval Display" and "DXF Edit and Overlay": at
+    // most one is open; each opening is refused while another is.
+    // placeOverPicture: the window covers the central widget and maximises itself.
+    void showCompareWindow(bool placeOverPicture);
+    void showOverlayWindow();
+    void showDXFWindow();
+    void showCompareLiveWindow();
+    // The capillaroscopy module's pictures to compare, in the lower right quarter.
+    void openCompareWindow(const QStringList &files);
+    void destroyCompareLiveWindow();
+    void destroyDXFOverlayWindow();
+    void destroyCompareWindow();
+    void destroyOverlayWindow();
+    // A window's drop: the picture strip's current picture becomes its file path.
+    void generateDropData();
+    void hideDestFolder();
+
+public:
+    void connectCapiCompareMenu();
+    bool sideWindowOpen() const;
+
+protected:
+    void showAsSideWindow(QWidget *window);
+    void switchCompareMenu(int mode);
+    QList<QAction *> liveComparisonActions() const;
+    // The live view back into the live scroll area from the live comparison window.
+    void returnLiveView();
+    // The graticule picture a closing DXF window leaves in the "RIZ Izevuvuvi" store.
+    void restoreGraticule();
+    virtual void showGraticuleSizeWarning(const QString &text);
+    // The capillaroscopy layer's picture strip: its folder and current item; false
+    // without a current item.
+    virtual bool examinationStripItem(QString &folder, QString &item) const
+    {
+        Q_UNUSED(folder);
+        Q_UNUSED(item);
+        return false;
+    }
+    // An image handed over goes to the first open window instead of the picture area;
+    // the live comparison takes it only with liveComparisonToo and otherwise swallows it.
+    bool sideWindowTakesImage(const QImage &image, bool liveComparisonToo);
+    void updateDxfCalibration();
+    // Closes the open side window as its own close would (the main window's close).
+    void closeSideWindows();
+
+    bool compareWindowOpen = false;
+    bool overlayWindowOpen = false;
+    bool dxfWindowOpen = false;
+    ImageComparisonWidget *compareWindow = nullptr;
+    OverlayComparisonWidget *overlayComparisonWindow = nullptr;
+    DxfWindow *dxfOverlayWindow = nullptr;
+    // The open DXF and overlay windows as the camera layer routes frames to them; null
+    // otherwise (tests set stand-ins of their own).
+    LiveSideWindow *dxfWindow = nullptr;
+    LiveSideWindow *overlayWindow = nullptr;
+    // ---- end of side windows ------------------------------------------------------------
+
+public slots:
 
 public:
     // The six counting-category labels of the main form, from the current module's names.

@@ -131,7 +131,7 @@ void VeridanMainWindow::setCalibration(QAction *action)
     sceneData.referenceCalibration = sceneData.calibration;
     sceneData.magnificationIndex = index;
     applyPresetVisibility();
-    // The DXF window would take the new pixel size here; it does not exist yet.
+    updateDxfCalibration();
     checkLensMagnification();
     qDebug() << "VeridanMainWindow::setCalibration" << "end";
 }

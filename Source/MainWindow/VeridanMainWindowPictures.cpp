@@ -218,6 +218,8 @@ void VeridanMainWindow::changeScene(const QImage &image)
     if (destroying)
         return;
     imageFromFile = false;
+    if (sideWindowTakesImage(image, false))
+        return;
     changeDEZScene(image);
 }
 
@@ -226,8 +228,8 @@ void VeridanMainWindow::changeDEZScene(const QImage &image)
     qDebug() << "VeridanMainWindow::changeDEZScene";
     if (destroying)
         return;
-    // The comparison, overlay and DXF windows, which would take the image first, do not
-    // exist yet.
+    if (sideWindowTakesImage(image, true))
+        return;
     ui->actionInfo->setChecked(false);
     exitOk();
     imageTitle = QStringLiteral("Untitled");
@@ -351,11 +353,6 @@ void VeridanMainWindow::showWindowMessage(const QString &text)
     box.setWindowIcon(windowIcon());
     box.setStyleSheet(QLatin1String(pushButtonStyle));
     box.exec();
-}
-
-bool VeridanMainWindow::comparisonWindowTakesFile(const QString &)
-{
-    return false;
 }
 
 bool VeridanMainWindow::reportWindowShown() const
