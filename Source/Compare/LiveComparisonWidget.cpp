@@ -186,7 +186,7 @@ void LiveComparisonWidget::attachLiveImage(LiveViewPort *liveView, int width, in
     mainLayout->addLayout(pictureRow);
     mainLayout->addWidget(bottomFiller);
     pictureRow->addWidget(area, 0, Qt::AlignLeft | Qt::AlignTop);
-    pictureRow->addWidget(view);
+    pictureRow->addWidget(view, 1);
     area->show();
 
     referenceSet = true;
@@ -272,7 +272,7 @@ void LiveComparisonWidget::rebuildPictureRow()
     pictureRow->removeWidget(area);
     pictureRow->removeWidget(view);
     pictureRow->addWidget(area, 0, Qt::AlignLeft | Qt::AlignTop);
-    pictureRow->addWidget(view);
+    pictureRow->addWidget(view, 1);
 }
 
 void LiveComparisonWidget::changeScene(const QImage &picture)
