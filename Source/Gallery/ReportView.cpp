@@ -73,7 +73,15 @@ bool ReportView::placePicture(const QPixmap &picture, const QString &caption, in
     title = caption;
     newScene();
     hasImage = true;
-    pixmapItem = scene->addPixmap(picture);
+    original = picture;
+    // The slot shows, and the printed page embeds, a copy of slot size; scaled back up in
+    // the scene, the caption keeps its place and size.
+    const QPixmap shown = picture.width() > shownWidth
+                              ? picture.scaledToWidth(shownWidth, Qt::SmoothTransformation)
+                              : picture;
+    pixmapItem = scene->addPixmap(shown);
+    pixmapItem->setTransformationMode(Qt::SmoothTransformation);
+    pixmapItem->setScale(double(picture.width()) / shown.width());
     applyMaximumSize();
     captionItem = scene->addSimpleText(title, captionFont(pointSize, QFont::Bold));
     captionItem->moveBy(0, picture.height());
@@ -128,7 +136,7 @@ bool ReportView::isImage() const
 
 QPixmap ReportView::getImage() const
 {
-    return hasImage && pixmapItem ? pixmapItem->pixmap() : QPixmap();
+    return hasImage ? original : QPixmap();
 }
 
 QString ReportView::getTitle() const
@@ -159,6 +167,7 @@ void ReportView::removeImage()
     newScene();
     setPlaceholder(3);
     hasImage = false;
+    original = QPixmap();
     fitCaption();
     applyMaximumSize();
 }

@@ -62,7 +62,11 @@ private:
     void setPlaceholder(int pointSize);
     void applyMaximumSize();
 
+    // Width of the copy a slot shows: sharp at four times the slot's base width.
+    static constexpr int shownWidth = 640;
+
     int index;
+    QPixmap original;
     QGraphicsScene *scene = nullptr;
     QGraphicsSimpleTextItem *captionItem = nullptr;
     QGraphicsPixmapItem *pixmapItem = nullptr;

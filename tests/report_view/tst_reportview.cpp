@@ -1,6 +1,7 @@
 // One picture slot of a report page: placing, captions, removal by click, print look.
 #include "Gallery/ReportView.h"
 
+#include <QGraphicsPixmapItem>
 #include <QGraphicsSimpleTextItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,6 +34,7 @@ private slots:
     void flagTexts();
     void printLook();
     void wheelGoesToParent();
+    void largePictureShownAsSlotSizedCopy();
 };
 
 void ReportViewTest::newSlotIsEmpty()
@@ -186,6 +188,25 @@ void ReportViewTest::wheelGoesToParent()
     wheel.accept();
     QCoreApplication::sendEvent(slot.viewport(), &wheel);
     QVERIFY(!wheel.isAccepted());
+}
+
+// The page (and so the PDF's first page) holds a copy of slot size; the report's
+// picture pages take the original.
+void ReportViewTest::largePictureShownAsSlotSizedCopy()
+{
+    ReportView slot(0, 1.0, 152, 126);
+    QVERIFY(slot.addPixmap(picture(4000, 3000), "big.png"));
+    QCOMPARE(slot.getImage().size(), QSize(4000, 3000));
+    QGraphicsPixmapItem *shown = nullptr;
+    for (QGraphicsItem *item : static_cast<QGraphicsView &>(slot).scene()->items()) {
+        if (auto *pixmapItem = dynamic_cast<QGraphicsPixmapItem *>(item))
+            shown = pixmapItem;
+    }
+    QVERIFY(shown);
+    QCOMPARE(shown->pixmap().width(), 640);
+    QCOMPARE(shown->sceneBoundingRect().size(), QSizeF(4000, 3000));
+    QCOMPARE(slot.caption()->pos().y(), 3000.0);
+    QCOMPARE(slot.caption()->font().pointSize(), 151);
 }
 
 QTEST_MAIN(ReportViewTest)
