@@ -3,6 +3,7 @@
 #include "App/DialogStyle.h"
 #include "Compare/CompareToolButton.h"
 
+#include <QDragEnterEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -34,6 +36,15 @@ const char *const resetViewStyle =
 QFont panelFont()
 {
     return QFont(QStringLiteral("Verdana"), 10, 25);
+}
+
+// The box for a drag that came from the window itself.
+void showWrongSource(QWidget *window, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, window->windowTitle(), text, QMessageBox::Ok, window);
+    box.setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
+    box.setStyleSheet(DialogStyle::pushButtons());
+    box.exec();
 }
 
 } // namespace
@@ -79,12 +90,15 @@ QToolButton *resetViewButton(const QString &text, int width)
     return button;
 }
 
-void showWrongSource(QWidget *window, const QString &text)
+void enterDrag(QWidget *window, QDragEnterEvent *event, const QString &wrongSourceText)
 {
-    QMessageBox box(QMessageBox::Warning, window->windowTitle(), text, QMessageBox::Ok, window);
-    box.setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
-    box.setStyleSheet(DialogStyle::pushButtons());
-    box.exec();
+    if (event->source() != window) {
+        event->acceptProposedAction();
+        return;
+    }
+    // A modal box inside a drag would freeze it: the box waits for the drag's end.
+    event->ignore();
+    QTimer::singleShot(0, window, [window, wrongSourceText] { showWrongSource(window, wrongSourceText); });
 }
 
 void placeBesideSideColumn(QWidget *window, int topMargin, int bottomMargin)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class CompareToolButton;
+class QDragEnterEvent;
 class QGroupBox;
 class QLabel;
 class QSlider;
@@ -10,7 +11,7 @@ class QToolButton;
 class QWidget;
 
 // Parts the comparison windows share: their icons, the slider groups of the overlay
-// panel, the "Reset view" button, the wrong-source box and the window placement.
+// panel, the "Reset view" button, the drag entry and the window placement.
 namespace ComparePanels {
 
 // An icon of the side windows' tool bars, by file name.
@@ -22,8 +23,9 @@ QGroupBox *sliderBox(const QString &caption, QSlider *slider, QLabel *value, Com
 CompareToolButton *resetButton(const QString &toolTip);
 // The blue text button that puts the overlay back.
 QToolButton *resetViewButton(const QString &text, int width);
-// The box for a drag that came from the window itself.
-void showWrongSource(QWidget *window, const QString &text);
+// Takes a drag into a comparison window. A drag that came from the window itself is
+// refused, and the wrong-source box follows once the drag has ended.
+void enterDrag(QWidget *window, QDragEnterEvent *event, const QString &wrongSourceText);
 // The screen's available area less the strip on the left where the main window's side
 // column stays in reach, less bottomMargin at the bottom and topMargin at the top.
 void placeBesideSideColumn(QWidget *window, int topMargin = 0, int bottomMargin = 0);

@@ -826,19 +826,7 @@ void ImageComparisonWidget::closeEvent(QCloseEvent *event)
 
 void ImageComparisonWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->source() == this) {
-        // A modal box inside a drag would freeze it: the drag is refused and the box
-        // follows once the drag has ended.
-        event->ignore();
-        QTimer::singleShot(0, this, &ImageComparisonWidget::showWrongSource);
-        return;
-    }
-    event->acceptProposedAction();
-}
-
-void ImageComparisonWidget::showWrongSource()
-{
-    ComparePanels::showWrongSource(this, tr("Wrong source!"));
+    ComparePanels::enterDrag(this, event, tr("Wrong source!"));
 }
 
 void ImageComparisonWidget::dragMoveEvent(QDragMoveEvent *event)

@@ -140,7 +140,6 @@ private:
     void showPanorama();
     void leavePanorama();
     void setModeButtonsEnabled(bool enabled);
-    void showWrongSource();
 
     QString filePath;
     QString view1FilePath;

@@ -328,19 +328,7 @@ void LiveComparisonWidget::itemDropped()
 
 void LiveComparisonWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->source() == this) {
-        // A modal box inside a drag would freeze it: the drag is refused and the box
-        // follows once the drag has ended.
-        event->ignore();
-        QTimer::singleShot(0, this, &LiveComparisonWidget::showWrongSource);
-        return;
-    }
-    event->acceptProposedAction();
-}
-
-void LiveComparisonWidget::showWrongSource()
-{
-    ComparePanels::showWrongSource(this, tr("Wrong source"));
+    ComparePanels::enterDrag(this, event, tr("Wrong source"));
 }
 
 void LiveComparisonWidget::dragMoveEvent(QDragMoveEvent *event)

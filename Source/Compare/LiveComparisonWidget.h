@@ -93,7 +93,6 @@ private:
     void rebuildPictureRow();
     bool pointerOverReference(const QPoint &windowPosition) const;
     void releaseLiveView();
-    void showWrongSource();
 
     QAction *exitAction = nullptr;
     QWidget *toolBarSpacer = nullptr;

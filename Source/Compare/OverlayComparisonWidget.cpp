@@ -666,19 +666,7 @@ void OverlayComparisonWidget::maximize()
 
 void OverlayComparisonWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->source() == this) {
-        // A modal box inside a drag would freeze it: the drag is refused and the box
-        // follows once the drag has ended.
-        event->ignore();
-        QTimer::singleShot(0, this, &OverlayComparisonWidget::showWrongSource);
-        return;
-    }
-    event->acceptProposedAction();
-}
-
-void OverlayComparisonWidget::showWrongSource()
-{
-    ComparePanels::showWrongSource(this, tr("Wrong source!"));
+    ComparePanels::enterDrag(this, event, tr("Wrong source!"));
 }
 
 void OverlayComparisonWidget::dragMoveEvent(QDragMoveEvent *event)

@@ -124,7 +124,6 @@ private:
     void disconnectLiveFrames();
     void stopFlickering();
     void setSlider(QSlider *slider, QLabel *label, int value);
-    void showWrongSource();
 
     bool flickerPhase = false;
     bool firstLiveFrame = true;

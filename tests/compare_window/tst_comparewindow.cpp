@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QGraphicsOpacityEffect>
 #include <QGraphicsPixmapItem>
@@ -124,6 +125,7 @@ private slots:
     void handedInPicturesFillShownViews_data();
     void handedInPicturesFillShownViews();
     void dropReplacesAndNamesTheFile();
+    void dragFromTheStripIsTaken();
     void unreadableFileFillsTheView();
     void rightClickClearsAndDisablesTheOverlay();
     void stitchingInputIsReducedAndThreeChannels();
@@ -357,6 +359,22 @@ void CompareWindowTest::dropReplacesAndNamesTheFile()
     window->setFilePath("elsewhere.png");
     window->stitchPanorama(false);
     QCOMPARE(window->getFilePath(), second);
+}
+
+void CompareWindowTest::dragFromTheStripIsTaken()
+{
+    // A drag from outside the window (the picture strip) is taken at once; only a drag
+    // out of the window itself is refused with the wrong-source box.
+    makeWindow();
+    QMimeData data;
+    data.setText(QStringLiteral("picture"));
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(Qt::IgnoreAction);
+    QApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QCoreApplication::processEvents();
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void CompareWindowTest::unreadableFileFillsTheView()
