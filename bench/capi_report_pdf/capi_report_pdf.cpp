@@ -3,39 +3,26 @@
 // the same pictures scaled to 2000 pixels into a QPdfWriter at 320 dpi without the
 // report's print steps, in the same run.
 #include "BenchPaired.h"
+#include "BenchQtMain.h"
+#include "BenchReportPdf.h"
 #include "BenchSupport.h"
 #include "Capillaroscopy/Examination/DEZReportAttributes.h"
 #include "Capillaroscopy/Examination/DEZReportDocument.h"
-#include "Gallery/FileOpener.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPixmap>
 #include <QTemporaryDir>
 
 namespace {
 
-class NoViewer : public FileOpener
-{
-public:
-    bool open(const QString &) override { return true; }
-};
-
 QPixmap nailfoldPicture(int width, int height, int seed)
 {
-    QImage image(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y) {
-        uchar *line = image.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            line[3 * x] = uchar(150 + ((x / 40 + seed) % 2) * 60);
-            line[3 * x + 1] = uchar((y * 90) / height + 60);
-            line[3 * x + 2] = uchar(70 + (x % 23));
-        }
-    }
-    return QPixmap::fromImage(image);
+    return BenchSupport::syntheticPicture(width, height, [=](int x, int y, uchar *rgb) {
+        rgb[0] = uchar(150 + ((x / 40 + seed) % 2) * 60);
+        rgb[1] = uchar((y * 90) / height + 60);
+        rgb[2] = uchar(70 + (x % 23));
+    });
 }
 
 void capiReportPdf(benchmark::State &state)
@@ -44,7 +31,7 @@ void capiReportPdf(benchmark::State &state)
     const int width = BenchSupport::smokeMode() ? 320 : 1600;
     QTemporaryDir folder;
     DEZReportAttributes report;
-    report.setFileOpener(std::make_unique<NoViewer>());
+    report.setFileOpener(std::make_unique<BenchSupport::NoViewer>());
     report.writeAllToTable({QStringLiteral("Åsa Öberg"), QStringLiteral("00123"), QStringLiteral("1970-04-01"),
                             QStringLiteral("16-12-2026      10.00"), QStringLiteral("Raynaud"),
                             QStringLiteral("cold hands"), QStringLiteral("control"), QStringLiteral("notes")},
@@ -67,20 +54,14 @@ void capiReportPdf(benchmark::State &state)
     BenchSupport::paired(
         state, [&] { report.createPDF(ours); },
         [&] {
-            QPdfWriter writer(peer);
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            writer.setResolution(320);
-            QPainter painter(&writer);
+            BenchSupport::PeerPdf pdf(peer);
+            QPainter &painter = pdf.newPage();
             painter.save();
             painter.scale(ReportAttributes::painterScale, ReportAttributes::painterScale);
             report.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
             painter.restore();
-            writer.newPage();
-            report.examinationDocument()->drawContents(&painter);
-            for (const QPixmap &picture : pictures) {
-                writer.newPage();
-                painter.drawPixmap(0, 0, picture.scaledToWidth(2000, Qt::FastTransformation));
-            }
+            report.examinationDocument()->drawContents(&pdf.newPage());
+            pdf.addPictures(pictures);
         },
         2.0);
 }
@@ -91,10 +72,5 @@ BENCHMARK(capiReportPdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterat
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::runWidgetBenchmarks(argc, argv);
 }

@@ -3,6 +3,8 @@
 // cv::Stitcher::create(PANORAMA)->stitch of the same three matrices in the same run
 // (counters ours_ms, peer_ms, ratio, limit 1.1).
 // Smoke mode: 800 x 300 texture cut into 400 x 300 crops, one iteration.
+#include "BenchPaired.h"
+#include "BenchQtMain.h"
 #include "BenchSupport.h"
 #include "ImagingFixtures.h"
 
@@ -13,11 +15,6 @@
 
 #include <opencv2/stitching.hpp>
 
-#include <QApplication>
-
-#include <chrono>
-#include <functional>
-
 namespace {
 
 class QuietWindow : public ImageComparisonWidget
@@ -25,13 +22,6 @@ class QuietWindow : public ImageComparisonWidget
 protected:
     void showStitchingMessage(const QString &) override {}
 };
-
-double millisecondsOf(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 void panoramaAgainstBareStitcher(benchmark::State &state)
 {
@@ -46,39 +36,26 @@ void panoramaAgainstBareStitcher(benchmark::State &state)
     for (const cv::Mat &picture : crops)
         window.changeScene(ImageEditing::Mat2QImage(picture));
 
-    double oursTotal = 0.0, peerTotal = 0.0;
-    for (auto _ : state) {
-        const double ours = millisecondsOf([&] {
+    BenchSupport::paired(
+        state,
+        [&] {
             window.stitchPanorama(true);
             benchmark::DoNotOptimize(window.panoramaImage());
             window.stitchPanorama(false);
-        });
-        peerTotal += millisecondsOf([&] {
+        },
+        [&] {
             cv::Mat panorama;
             cv::Ptr<cv::Stitcher> stitcher = cv::Stitcher::create(cv::Stitcher::PANORAMA);
             benchmark::DoNotOptimize(stitcher->stitch(crops, panorama));
-        });
-        oursTotal += ours;
-        state.SetIterationTime(ours / 1000.0);
-    }
-    const double n = double(state.iterations());
-    state.counters["ours_ms"] = oursTotal / n;
-    state.counters["peer_ms"] = peerTotal / n;
-    state.counters["ratio"] = oursTotal / peerTotal;
-    state.counters["limit"] = 1.1;
+        },
+        1.1);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
     benchmark::RegisterBenchmark("compare/panorama_vs_bare_stitcher", panoramaAgainstBareStitcher)
         ->UseManualTime()->Iterations(BenchSupport::iterations(5))->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::runWidgetBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // limit 4). "check" runs the file check alone against one bare dxflib pass (limit 1).
 // "export" writes the imported drawing against writing the same LINEs with bare
 // DL_WriterA calls.
+#include "BenchQtMain.h"
 #include "BenchSupport.h"
 
 #include "Compare/Dxf/DXFGraphicsView.h"
@@ -161,12 +162,7 @@ BENCHMARK(exportAgainstBare)->Unit(benchmark::kMillisecond)->Iterations(BenchSup
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     // The per-entity debug lines of the handler are not part of the work measured.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return BenchSupport::runWidgetBenchmarks(argc, argv);
 }

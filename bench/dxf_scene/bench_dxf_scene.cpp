@@ -3,6 +3,7 @@
 // ("ratio" nearest / bare); "scale" times applyScale (one slider step) against a plain
 // loop calling updateLabel on as many measured lines; "paint" times one paint of the
 // proxy-embedded drawing view against the same drawing in a plain QGraphicsView.
+#include "BenchQtMain.h"
 #include "BenchSupport.h"
 
 #include "Compare/Dxf/DXFGraphicsView.h"
@@ -164,10 +165,5 @@ BENCHMARK(paint)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterat
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return BenchSupport::runWidgetBenchmarks(argc, argv);
 }

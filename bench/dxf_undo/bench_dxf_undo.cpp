@@ -3,6 +3,7 @@
 // against "copy", which copies the same positions, scales and pens into plain vectors in
 // the same loop ("ratio" is record / copy); "undo" times undoing every step. "rss_growth_MB"
 // is the resident memory the recorded history added.
+#include "BenchQtMain.h"
 #include "BenchSupport.h"
 
 #include "Compare/Dxf/QLineItem.h"
@@ -142,10 +143,5 @@ BENCHMARK(undoAll)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iter
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return BenchSupport::runWidgetBenchmarks(argc, argv);
 }

@@ -1,20 +1,19 @@
 // Live frames into the DXF window. "copy" times updateLiveScene(uchar*) with a
 // 1920 x 1080 frame (the delivery thread's share) against a bare memcpy of the same frame
-// ("ratio" copy / memcpy, limit 1.5). "refresh" times the 15 ms refresh (the waiting frame
+// ("ratio" ours / peer, limit 1.5). "refresh" times the 15 ms refresh (the waiting frame
 // made the background) and one repaint of the view with a drawing of 10,000 lines over
 // the live picture, against the same refresh over the placeholder drawing without items.
+#include "BenchLiveWindow.h"
+#include "BenchQtMain.h"
 #include "BenchSupport.h"
 
 #include "Compare/Dxf/DXFGraphicsView.h"
 #include "Compare/Dxf/DXFSceneHandler.h"
 #include "Compare/Dxf/DxfWindow.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -22,50 +21,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QSize frameSize()
-{
-    return BenchSupport::smokeMode() ? QSize(640, 480) : QSize(1920, 1080);
-}
-
-std::vector<uchar> frameBytes(QSize size)
-{
-    std::vector<uchar> bytes(size_t(size.width()) * size.height() * 3);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = uchar(i % 253);
-    return bytes;
-}
-
 std::unique_ptr<DxfWindow> liveWindow(QSize size)
 {
-    auto window = std::make_unique<DxfWindow>(nullptr, 0.01, QStringLiteral("mm"));
-    window->resize(1400, 900);
-    window->show();
-    window->setFrameSize(size.width(), size.height());
-    window->startLive();
-    return window;
+    return BenchSupport::startLive(std::make_unique<DxfWindow>(nullptr, 0.01, QStringLiteral("mm")), size);
 }
 
 void copy(benchmark::State &state)
 {
-    const QSize size = frameSize();
-    auto window = liveWindow(size);
-    std::vector<uchar> frame = frameBytes(size);
-    std::vector<uchar> target(frame.size());
-    double copySeconds = 0;
-    double bareSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        window->updateLiveScene(frame.data());
-        const auto copied = Clock::now();
-        std::memcpy(target.data(), frame.data(), frame.size());
-        benchmark::DoNotOptimize(target.data());
-        const auto bare = Clock::now();
-        copySeconds += std::chrono::duration<double>(copied - start).count();
-        bareSeconds += std::chrono::duration<double>(bare - copied).count();
-    }
-    state.counters["copy_ms"] = copySeconds / double(state.iterations()) * 1e3;
-    state.counters["memcpy_ms"] = bareSeconds / double(state.iterations()) * 1e3;
-    state.counters["ratio"] = bareSeconds > 0 ? copySeconds / bareSeconds : 0;
+    auto window = liveWindow(BenchSupport::liveFrameSize());
+    BenchSupport::frameCopyAgainstMemcpy(state, *window, 1.5);
 }
 
 double refreshSeconds(DxfWindow &window, const std::vector<uchar> &frame, int rounds)
@@ -83,9 +47,9 @@ double refreshSeconds(DxfWindow &window, const std::vector<uchar> &frame, int ro
 
 void refresh(benchmark::State &state)
 {
-    const QSize size = frameSize();
+    const QSize size = BenchSupport::liveFrameSize();
     const int lines = BenchSupport::workSize(10000, 200);
-    std::vector<uchar> frame = frameBytes(size);
+    std::vector<uchar> frame = BenchSupport::liveFrameBytes(size);
     auto drawn = liveWindow(size);
     for (int i = 0; i < lines; ++i) {
         const double x = (i * 37) % 1800;
@@ -106,15 +70,10 @@ void refresh(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(copy)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(200));
+BENCHMARK(copy)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(BenchSupport::iterations(200));
 BENCHMARK(refresh)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(20));
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return BenchSupport::runWidgetBenchmarks(argc, argv);
 }

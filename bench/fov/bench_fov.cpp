@@ -11,6 +11,7 @@
 // sliderDrag: 100 schedulings 2 ms apart, as a fast drag of the zoom slider gives them;
 // "longest_wait_ms" is the longest the GUI thread waited for the previous computation
 // (limit 20 ms).
+#include "BenchQtMain.h"
 #include "BenchSupport.h"
 #include "App/VeridanCustom.h"
 #include "Camera/CameraControls.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtConcurrent>
 
@@ -143,14 +143,5 @@ BENCHMARK(sliderDrag)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::i
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::runWidgetBenchmarks(argc, argv, BenchSupport::Home::Fresh);
 }

@@ -6,6 +6,7 @@
 // place of the lookup (the main store's unit read and the ten defaults), timed in the same
 // run; it must stay at most 1.2.
 // loadCorrections: constructing CalibrationCorrection, which reads the 40 keys.
+#include "BenchQtMain.h"
 #include "BenchSupport.h"
 #include "App/VeridanCustom.h"
 #include "MainWindow/MainWindowCameraControls.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -104,14 +104,5 @@ BENCHMARK(loadCorrections)->Unit(benchmark::kMicrosecond)->MinTime(BenchSupport:
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::runWidgetBenchmarks(argc, argv, BenchSupport::Home::Fresh);
 }

@@ -3,40 +3,26 @@
 // a bare QPdfWriter loop drawing the same pictures scaled to 2000 pixels, one per page,
 // in the same run. The peak resident memory of the process is reported too.
 #include "BenchPaired.h"
+#include "BenchQtMain.h"
+#include "BenchReportPdf.h"
 #include "BenchSupport.h"
-#include "Gallery/FileOpener.h"
 #include "Gallery/ReportAttributes.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
 
 namespace {
 
-class NoViewer : public FileOpener
-{
-public:
-    bool open(const QString &) override { return true; }
-};
-
 QPixmap cameraPicture(int width, int height, int seed)
 {
-    QImage image(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y) {
-        uchar *line = image.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            line[3 * x] = uchar((x * 200) / width + seed);
-            line[3 * x + 1] = uchar((y * 180) / height + 40);
-            line[3 * x + 2] = uchar(((x ^ y) & 63) + 120);
-        }
-    }
-    return QPixmap::fromImage(image);
+    return BenchSupport::syntheticPicture(width, height, [=](int x, int y, uchar *rgb) {
+        rgb[0] = uchar((x * 200) / width + seed);
+        rgb[1] = uchar((y * 180) / height + 40);
+        rgb[2] = uchar(((x ^ y) & 63) + 120);
+    });
 }
 
 QString pictureText()
@@ -60,7 +46,7 @@ void reportPdf(benchmark::State &state)
     const int height = width * 3 / 4;
     QTemporaryDir folder;
     ReportAttributes report;
-    report.setFileOpener(std::make_unique<NoViewer>());
+    report.setFileOpener(std::make_unique<BenchSupport::NoViewer>());
     QList<QPixmap> pictures;
     for (int i = 0; i < count; ++i) {
         pictures.append(cameraPicture(width, height, i));
@@ -72,17 +58,7 @@ void reportPdf(benchmark::State &state)
 
     BenchSupport::paired(
         state, [&] { report.createPDF(ours); },
-        [&] {
-            QPdfWriter writer(peer);
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            writer.setResolution(320);
-            QPainter painter(&writer);
-            for (int i = 0; i < pictures.size(); ++i) {
-                if (i > 0)
-                    writer.newPage();
-                painter.drawPixmap(0, 0, pictures.at(i).scaledToWidth(2000, Qt::FastTransformation));
-            }
-        },
+        [&] { BenchSupport::PeerPdf(peer).addPictures(pictures); },
         2.0);
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
 }
@@ -93,10 +69,5 @@ BENCHMARK(reportPdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSupport::runWidgetBenchmarks(argc, argv);
 }
