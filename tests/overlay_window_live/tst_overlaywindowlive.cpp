@@ -4,10 +4,10 @@
 // sanitizer builds report any read beyond a frame and any race on the hand-over.
 
 #include "App/StartUp.h"
+#include "CameraRouteWindow.h"
 #include "Compare/OverlayComparisonFrame.h"
 #include "Compare/OverlayComparisonWidget.h"
-#include "MainWindow/MainWindowCameraControls.h"
-#include "Video/VeridanVideoHandler.h"
+#include "LiveFrameEmitter.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsPixmapItem>
@@ -15,103 +15,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <atomic>
-#include <chrono>
-#include <mutex>
-#include <thread>
-#include <vector>
-
 namespace {
 
 const QByteArray camera720 = "Synthetic Camera,formats=YUYV:1280x720,fps=60";
 constexpr int toggles = 1000;
 constexpr qint64 streamMs = 10000;
-
-// Frames of exactly width × height × 3 bytes from a thread of its own, 60 a second. After
-// switchAfter frames it tells the window the new size and sends the smaller frames, as a
-// device reopened at another size does. The route is taken and dropped under the
-// emitter's lock: after unroute() returns no frame reaches the window.
-class FrameEmitter : public QObject
-{
-    Q_OBJECT
-
-public:
-    ~FrameEmitter() override { stop(); }
-
-    void start(OverlayComparisonWidget *target, QSize first, QSize second, int switchAfter)
-    {
-        window = target;
-        sizes[0] = first;
-        sizes[1] = second;
-        switchFrame = switchAfter;
-        for (int i = 0; i < 2; ++i) {
-            buffers[i].resize(size_t(sizes[i].width()) * size_t(sizes[i].height()) * 3);
-            for (size_t b = 0; b < buffers[i].size(); ++b)
-                buffers[i][b] = uchar((b / 3) % 251);
-        }
-        window->setFrameSize(first.width(), first.height());
-        route();
-        running = true;
-        thread = std::thread([this] { run(); });
-    }
-    void stop()
-    {
-        running = false;
-        if (thread.joinable())
-            thread.join();
-    }
-    void route()
-    {
-        std::lock_guard<std::mutex> lock(routeLock);
-        routed = true;
-        connect(this, &FrameEmitter::frame, window, &OverlayComparisonWidget::updateScene, Qt::DirectConnection);
-    }
-    void unroute()
-    {
-        std::lock_guard<std::mutex> lock(routeLock);
-        routed = false;
-        disconnect(this, nullptr, window, nullptr);
-    }
-
-    std::atomic<int> sent{0};
-
-signals:
-    void frame(uchar *bytes);
-
-private:
-    void run()
-    {
-        int current = 0;
-        while (running) {
-            {
-                std::lock_guard<std::mutex> lock(routeLock);
-                if (routed && current == 0 && sent >= switchFrame) {
-                    current = 1;
-                    window->setFrameSize(sizes[1].width(), sizes[1].height());
-                }
-                emit frame(buffers[current].data());
-            }
-            ++sent;
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        }
-    }
-
-    OverlayComparisonWidget *window = nullptr;
-    bool routed = false; // under routeLock
-    QSize sizes[2];
-    std::vector<uchar> buffers[2];
-    int switchFrame = 0;
-    std::atomic<bool> running{false};
-    std::mutex routeLock;
-    std::thread thread;
-};
-
-class RoutingMainWindow : public MainWindowCameraControls
-{
-public:
-    VeridanVideoHandler *controller() const { return captureController; }
-    void setOverlayWindow(LiveSideWindow *window) { overlayWindow = window; }
-};
 
 QImage stripPicture(QRgb colour)
 {
@@ -167,13 +75,15 @@ void OverlayWindowLiveTest::framesFromAnotherThread()
 {
     QPointer<OverlayComparisonWidget> window = new OverlayComparisonWidget;
     window->show();
-    FrameEmitter emitter;
+    LiveFrameEmitter emitter(window);
     window->startLive();
-    emitter.start(window, QSize(1280, 720), QSize(640, 480), 120);
+    window->setFrameSize(1280, 720);
+    emitter.route();
+    emitter.start(QSize(1280, 720), QSize(640, 480), 120);
     QTRY_VERIFY_WITH_TIMEOUT(showsLiveFrame(*window, QSize(1280, 720)), 20000);
     // The frame arrives whole: its last pixel is the emitter's.
     const QImage first = window->referencePicture().toImage().convertToFormat(QImage::Format_RGB888);
-    QCOMPARE(first.constScanLine(719)[1279 * 3], uchar((1280 * 720 - 1) % 251));
+    QCOMPARE(first.constScanLine(719)[1279 * 3], LiveFrameEmitter::valueAt(1280 * 720 - 1));
 
     toggleWhileFramesFlow(*window, [&] { return emitter.sent.load(); });
 
@@ -191,17 +101,14 @@ void OverlayWindowLiveTest::framesFromAnotherThread()
     });
     window->close();
     QVERIFY(!window);
-    const int sent = emitter.sent;
-    QTRY_VERIFY_WITH_TIMEOUT(emitter.sent > sent + 2, 20000);
+    QVERIFY(emitter.sendsMoreThan(2));
     emitter.stop();
 }
 
 void OverlayWindowLiveTest::routedFromTheCamera()
 {
-    RoutingMainWindow main;
-    main.readSettings();
-    main.initializeVeridanSoftware();
-    QTRY_VERIFY_WITH_TIMEOUT(main.controller() && main.controller()->framesDelivered() > 0, 30000);
+    CameraRouteWindow main;
+    QVERIFY(main.startCamera());
 
     QPointer<OverlayComparisonWidget> window = new OverlayComparisonWidget(&main);
     window->setWindowFlag(Qt::Window);
@@ -229,8 +136,7 @@ void OverlayWindowLiveTest::routedFromTheCamera()
     });
     window->close();
     QVERIFY(!window);
-    const quint64 after = main.controller()->framesDelivered();
-    QTRY_VERIFY_WITH_TIMEOUT(main.controller()->framesDelivered() > after + 2, 20000);
+    QVERIFY(main.deliversMoreThan(2));
 }
 
 QTEST_MAIN(OverlayWindowLiveTest)
