@@ -1,6 +1,5 @@
 #include "Compare/Dxf/DxfFileCheck.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,7 +31,7 @@ private slots:
     void goodFilesPass();
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
-    void hugeCountFinishesAtOnce();
+    void hugeCountIsRefusedForTheFileSize();
     void oversizedFileIsRefusedUnread();
     void missingFile();
 };
@@ -107,7 +106,7 @@ void DxfFileCheckTest::hostileFilesAreRefused()
     QVERIFY2(problem.contains(reason), qPrintable(problem));
 }
 
-void DxfFileCheckTest::hugeCountFinishesAtOnce()
+void DxfFileCheckTest::hugeCountIsRefusedForTheFileSize()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -116,12 +115,12 @@ void DxfFileCheckTest::hugeCountFinishesAtOnce()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(fixture(QStringLiteral("hostile/vertices_2e9.dxf")));
     file.close();
-    QElapsedTimer clock;
-    clock.start();
+    // Judged against what the file can hold: nothing is allocated or counted up to it.
     QByteArray bytes;
-    QVERIFY(!DxfFileCheck::readFile(path, bytes).isEmpty());
+    const QString problem = DxfFileCheck::readFile(path, bytes);
+    QVERIFY2(problem.contains(QStringLiteral("count 2000000000 in 'LWPOLYLINE' is more than the file can hold")),
+             qPrintable(problem));
     QVERIFY(bytes.isEmpty());
-    QVERIFY(clock.elapsed() < 1000);
 }
 
 void DxfFileCheckTest::oversizedFileIsRefusedUnread()
