@@ -103,8 +103,7 @@ void DxfWindowLiveTest::routedFromTheCamera()
     QCOMPARE(main.cameraSettingsOpened, 1);
 
     main.dxfLiveEnabled();
-    QCOMPARE(window->frameWidth, 1920);
-    QCOMPARE(window->frameHeight, 1080);
+    QCOMPARE(window->frameSize(), QSize(1920, 1080));
     for (int toggle = 0; toggle < 1000; ++toggle) {
         window->toggleLive(toggle % 2 == 0);
         if (toggle % 100 == 0) {

@@ -123,7 +123,6 @@ void DxfWindow::initializeTopWidget()
 {
     qDebug() << "DxfWindow::initializeTopWidget";
     refreshTimer = new QTimer(this);
-    frameBusy = false;
     buildToolBar();
     buildView();
     buildScaleGroup();
@@ -798,7 +797,7 @@ bool DxfWindow::eventFilter(QObject *watched, QEvent *event)
         else if (mouse->button() == Qt::RightButton && drawingPresent
                  && dxfScene->drawnItems.isEmpty() && !liveOn) {
             // No live size yet: the stored one, as after live.
-            QSize size(frameWidth, frameHeight);
+            QSize size = frameSize();
             if (size.width() < 1 || size.height() < 1)
                 size = storedFrameSize();
             changeScene(greyPlaceholder(size));

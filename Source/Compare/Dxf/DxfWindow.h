@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Compare/LiveFrameHandOver.h"
 #include "Compare/LiveSideWindow.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -40,7 +40,7 @@ class dxf_form;
 // "DXF Edit and Overlay": draws, opens, moves, scales and saves DXF drawings over a still
 // picture, the live picture or a grey placeholder. The drawing lives in a DXFSceneHandler
 // embedded in the window's scene; live frames arrive on the delivery thread through
-// updateScene(uchar*) and are handed to the GUI thread as a copy under liveFrameLock.
+// updateScene(uchar*) and are handed to the GUI thread as a copy (LiveFrameHandOver).
 class DxfWindow : public QWidget, public LiveSideWindow
 {
     Q_OBJECT
@@ -94,8 +94,8 @@ public:
     static double trackedScale(double scale, double ratio, const QString &previousUnit,
                                const QString &newUnit);
 
-    int frameWidth = 0;
-    int frameHeight = 0;
+    // The size of the live frames routed to the window (0 × 0 before any).
+    QSize frameSize() const { return handOver.frameSize(); }
 
 signals:
     void cameraControlsClicked();
@@ -184,7 +184,6 @@ private:
     QTimer *refreshTimer = nullptr;
     double dxfScale = 1.0;
     bool drawingPresent = false;
-    bool frameBusy = false;
     DXFSceneHandler *dxfScene = nullptr;
     DXFGraphicsView *pictureView = nullptr;
     DXFGraphicsScene *pictureScene = nullptr;
@@ -240,10 +239,7 @@ private:
     QImage edgeSource;
 
     // Shared with the delivery thread: the newest frame, its size and whether frames are
-    // taken at all (cleared by stopLive, so a frame already on its way copies nothing).
-    QMutex liveFrameLock;
-    QImage liveFrame;
-    QImage shownFrame; // the GUI thread's buffer, swapped with liveFrame
-    bool liveFrameWaiting = false;
-    bool takingFrames = false;
+    // taken at all (switched off by stopLive, so a frame already on its way copies nothing).
+    LiveFrameHandOver handOver;
+    QImage shownFrame; // the GUI thread's picture, swapped with the newest copy
 };

@@ -24,7 +24,6 @@
 #include <QGraphicsTextItem>
 #include <QImageReader>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QSettings>
 #include <QSlider>
@@ -33,7 +32,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -41,7 +39,6 @@ namespace {
 const QString previousLocationKey = QStringLiteral("DXF prev Location");
 const QColor placeholderGrey(160, 160, 164);
 constexpr int maximumStoredSide = 5000;
-constexpr int maximumFrameSide = 8192;
 constexpr int savedTextMilliseconds = 1500;
 
 QString storedLocation()
@@ -347,9 +344,7 @@ void DxfWindow::changeScene()
 
 void DxfWindow::setFrameSize(int width, int height)
 {
-    QMutexLocker lock(&liveFrameLock);
-    frameWidth = width;
-    frameHeight = height;
+    handOver.setFrameSize(width, height);
 }
 
 void DxfWindow::toggleLive(bool on)
@@ -364,10 +359,7 @@ void DxfWindow::startLive()
 {
     if (liveOn)
         return;
-    {
-        QMutexLocker lock(&liveFrameLock);
-        takingFrames = true;
-    }
+    handOver.setAccepting(true);
     connect(this, &DxfWindow::updateScene, this, qOverload<uchar *>(&DxfWindow::updateLiveScene),
             Qt::DirectConnection);
     liveOn = true;
@@ -378,10 +370,8 @@ void DxfWindow::startLive()
 void DxfWindow::stopFrames()
 {
     disconnect(this, &DxfWindow::updateScene, this, qOverload<uchar *>(&DxfWindow::updateLiveScene));
-    // A copy in flight ends before the flag is cleared; later calls copy nothing.
-    QMutexLocker lock(&liveFrameLock);
-    takingFrames = false;
-    liveFrameWaiting = false;
+    // Waits out a copy in flight; later frames copy nothing.
+    handOver.setAccepting(false);
 }
 
 void DxfWindow::stopLive()
@@ -397,40 +387,13 @@ void DxfWindow::stopLive()
 // Runs on the thread that emits updateScene: copies the frame and touches nothing else.
 void DxfWindow::updateLiveScene(uchar *frame)
 {
-    if (!frame)
-        return;
-    QMutexLocker lock(&liveFrameLock);
-    if (!takingFrames || !validFrameSide(frameWidth, maximumFrameSide)
-        || !validFrameSide(frameHeight, maximumFrameSide))
-        return;
-    frameBusy = true;
-    if (liveFrame.width() != frameWidth || liveFrame.height() != frameHeight)
-        liveFrame = QImage(frameWidth, frameHeight, QImage::Format_RGB888);
-    if (!liveFrame.isNull()) {
-        const qsizetype rowBytes = qsizetype(frameWidth) * 3;
-        if (liveFrame.bytesPerLine() == rowBytes) {
-            std::memcpy(liveFrame.bits(), frame, size_t(rowBytes) * size_t(frameHeight));
-        } else {
-            for (int y = 0; y < frameHeight; ++y)
-                std::memcpy(liveFrame.scanLine(y), frame + y * rowBytes, size_t(rowBytes));
-        }
-        liveFrameWaiting = true;
-    }
-    frameBusy = false;
+    handOver.copyFrame(frame);
 }
 
 // The GUI thread's refresh: takes a waiting frame when no copy is under way.
 void DxfWindow::updateLiveScene()
 {
-    if (!liveFrameLock.tryLock())
-        return;
-    const bool waiting = liveFrameWaiting;
-    if (waiting) {
-        std::swap(liveFrame, shownFrame);
-        liveFrameWaiting = false;
-    }
-    liveFrameLock.unlock();
-    if (!waiting || !liveOn)
+    if (!handOver.takeNewest(shownFrame) || !liveOn)
         return;
     backgroundPixmap = QPixmap::fromImage(shownFrame);
     backgroundItem->setPixmap(backgroundPixmap);
