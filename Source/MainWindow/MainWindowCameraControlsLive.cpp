@@ -249,6 +249,7 @@ void MainWindowCameraControls::playPauseVideoSwitch()
     if (gaugeOn) {
         if (auto *scene = dynamic_cast<VeridanSceneHandler *>(currentScene))
             scene->deleteGiant();
+        gaugeDoOnce = true;
         gaugeItemClicked(true);
     }
 }

@@ -336,13 +336,3 @@ void MainwindowMeasurements::measurementTableClicked(bool show)
     }
 }
 
-// ---- Commands of the overlays, until they are built -------------------------------
-
-void MainwindowMeasurements::resetRectangleTool() {}
-void MainwindowMeasurements::addGridToImages(const QString &, const QString &) {}
-void MainwindowMeasurements::rectangleItemClicked() {}
-void MainwindowMeasurements::measurementDisplay(bool) {}
-void MainwindowMeasurements::crossHairClicked() {}
-void MainwindowMeasurements::gridButtonClicked() {}
-void MainwindowMeasurements::crossHairRulerClicked() {}
-void MainwindowMeasurements::gaugeItemClicked(bool) {}

@@ -20,7 +20,7 @@ public:
     void disconnectOverlayAction() override;
     void connectAnnotationAction() override;
     void updateSnapMeasurement() override;
-    void addGridToImages(const QString &folder, const QString &fileName) override;
+    void addGridToImages(const QString &source, const QString &target) override;
     void drawlineItemClicked() override;
     void drawRectangleItemClicked() override;
     void drawFreeFormItemClicked() override;
@@ -59,6 +59,9 @@ protected:
 
     void clearAnnotationMode() override { annotationMode = false; }
 
+    // Calibration and unit from a picture's side file; false when it holds none.
+    bool readCalibrationAndUnit(const QString &picturePath, double *calibration, QString *unit);
+
     // True while one of the two annotation-line tools is active.
     bool annotationMode = false;
 
@@ -72,5 +75,17 @@ private:
     void runAnnotationCommand(const ToolChoice::Annotation &command);
     void leaveToSelection();
     QAction *formAction(const char *objectName) const;
+
+    // The overlay commands (MainwindowMeasurementsOverlays.cpp).
+    void finishOverlayCommand(int kind, QAction *action);
+    void selectForOverlay(bool toggleSelect);
+    bool usableCalibration() const;
+    bool askGridFromCalibration();
+    bool askGridInPixels();
+    void showZeroDistanceMessage();
+    void createGaugeOf(double diameter);
+    void askRectangle(bool pixels, double calibration, const QString &unit);
+    void rectangleFromStore(bool pixels, double calibration, const QString &unit);
+    void placeRectangle(QSizeF size, bool pixels);
     void setHint(const char *hint);
 };

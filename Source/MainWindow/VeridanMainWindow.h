@@ -186,7 +186,7 @@ public:
 public slots:
     // Measurement layer
     virtual void updateSnapMeasurement() = 0;
-    virtual void addGridToImages(const QString &folder, const QString &fileName) = 0;
+    virtual void addGridToImages(const QString &source, const QString &target) = 0;
     virtual void drawlineItemClicked() = 0;
     virtual void drawRectangleItemClicked() = 0;
     virtual void drawFreeFormItemClicked() = 0;
@@ -884,6 +884,9 @@ protected:
     bool graticuleShown = false;
     bool reuseGridSize = true;
     bool askRectangleSize = false;
+    // False while the gauge's or the rectangle's size dialog is open.
+    bool gaugeReady = true;
+    bool rectangleReady = true;
     // ---- end of second-stage dialogs -----------------------------------------------------
 
     // ---- Keys the window handles itself (VeridanMainWindowKeys.cpp) ---------------------

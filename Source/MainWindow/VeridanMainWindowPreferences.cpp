@@ -128,6 +128,7 @@ void VeridanMainWindow::applySettings(const QList<bool> &changed)
     if (ui->GiantButton->isChecked()) {
         if (scene)
             scene->deleteGiant();
+        gaugeDoOnce = true;
         gaugeItemClicked(true);
     }
     if (ui->actionRuler->isChecked() && scene) {
