@@ -50,6 +50,9 @@ public:
     void objectBasedColorPickerClicked() override;
 
 protected:
+    // The overlay buttons' right-click rows, before the shell's own rows.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // Stand-ins of the view and calibration commands these tools call; they act once
     // their own work exists. Virtual so that tests can watch them.
     // Hides the measurement tools popup and takes distanceTool's action off both buttons.
@@ -87,5 +90,6 @@ private:
     void askRectangle(bool pixels, double calibration, const QString &unit);
     void rectangleFromStore(bool pixels, double calibration, const QString &unit);
     void placeRectangle(QSizeF size, bool pixels);
+    bool filterOverlayButtonEvent(QObject *watched);
     void setHint(const char *hint);
 };

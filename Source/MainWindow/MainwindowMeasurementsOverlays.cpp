@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 #include <QSettings>
 #include <QToolButton>
@@ -436,6 +437,47 @@ void MainwindowMeasurements::resetRectangleTool()
     rectangleReady = true;
     rectangleDoOnce = true;
     rectangleItemClicked();
+}
+
+// ---- right clicks on the overlay buttons: the size is asked again
+
+bool MainwindowMeasurements::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu && !destroying && filterOverlayButtonEvent(watched))
+        return true;
+    return DEZMainWindow::eventFilter(watched, event);
+}
+
+bool MainwindowMeasurements::filterOverlayButtonEvent(QObject *watched)
+{
+    VeridanSceneHandler *scene = currentPictureScene();
+    if (watched == ui->GiantButton) {
+        if (ui->GiantButton->isChecked() && scene)
+            scene->deleteGiant();
+        mainStore()->setValue(QStringLiteral("gridLineRadius"), 0);
+        ui->GiantButton->setChecked(true);
+        gaugeItemClicked(true);
+        return true;
+    }
+    if (watched == ui->GridButton || watched == overlayGridButton.get()) {
+        if (ui->GridButton->isChecked() && scene) {
+            scene->hideGrid();
+            scene->update();
+        }
+        reuseGridSize = false;
+        gridButtonClicked();
+        reuseGridSize = true;
+        return true;
+    }
+    if (watched == ui->DensityButton || watched == overlayRectangleButton.get()) {
+        if (ui->DensityButton->isChecked() && scene)
+            scene->deleteRectangle();
+        askRectangleSize = true;
+        rectangleItemClicked();
+        askRectangleSize = false;
+        return true;
+    }
+    return false;
 }
 
 // ---- grid burn-in

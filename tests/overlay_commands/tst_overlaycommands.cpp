@@ -14,6 +14,7 @@
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGraphicsEllipseItem>
@@ -47,7 +48,17 @@ public:
     bool gaugeIsReady() const { return gaugeReady; }
     void setImageFromFile(bool fromFile) { imageFromFile = fromFile; }
     void redrawOverlays() { foregroundFunctions(); }
+    bool reusesGridSize() const { return reuseGridSize; }
+    bool asksRectangleSize() const { return askRectangleSize; }
+    QToolButton *popupGridButton() const { return overlayGridButton.get(); }
+    QToolButton *popupRectangleButton() const { return overlayRectangleButton.get(); }
 };
+
+void rightClick(QWidget *button)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(button, &event);
+}
 
 // The first item of a kind in the scene, or null.
 template <typename Item> Item *itemOf(QGraphicsScene *scene)
@@ -134,6 +145,11 @@ private slots:
     void rectangleInPixelsAsks();
     void rectangleFromTheStoredSizeInInch();
     void redrawWithoutStoredSizesAsksNothing();
+    void rightClickAsksTheGridSizeAgain_data();
+    void rightClickAsksTheGridSizeAgain();
+    void rightClickAsksTheRectangleSizeAgain_data();
+    void rightClickAsksTheRectangleSizeAgain();
+    void rightClickAsksTheGaugeDiameterAgain();
     void measurementLineNotOnAnUncalibratedFile();
     void rulerPositionByCaller();
 
@@ -398,6 +414,80 @@ void OverlayCommandsTest::redrawWithoutStoredSizesAsksNothing()
     NumberAnswer rectangle(-1);
     window->rectangleItemClicked();
     QVERIFY(rectangle.shown);
+}
+
+void OverlayCommandsTest::rightClickAsksTheGridSizeAgain_data()
+{
+    QTest::addColumn<bool>("popupButton");
+    QTest::newRow("GridButton") << false;
+    QTest::newRow("overlay popup") << true;
+}
+
+void OverlayCommandsTest::rightClickAsksTheGridSizeAgain()
+{
+    QFETCH(bool, popupButton);
+    store()->setValue(QStringLiteral("Grid/size"), 0.5);
+    window->gridButtonClicked(); // from the stored size, no question
+    QCOMPARE(window->data().gridSpacing, 50.0);
+    {
+        NumberAnswer answer(0.3);
+        rightClick(popupButton ? window->popupGridButton() : window->form()->GridButton);
+        QVERIFY(answer.shown);
+        QCOMPARE(answer.proposed, 0.5);
+    }
+    QVERIFY(scene()->isGridEnabled());
+    QVERIFY(window->form()->GridButton->isChecked());
+    QCOMPARE(window->data().gridSpacing, 30.0);
+    QVERIFY(window->reusesGridSize());
+}
+
+void OverlayCommandsTest::rightClickAsksTheRectangleSizeAgain_data()
+{
+    QTest::addColumn<bool>("popupButton");
+    QTest::newRow("DensityButton") << false;
+    QTest::newRow("overlay popup") << true;
+}
+
+void OverlayCommandsTest::rightClickAsksTheRectangleSizeAgain()
+{
+    QFETCH(bool, popupButton);
+    store()->setValue(QStringLiteral("Rectangle/Width"), 1);
+    store()->setValue(QStringLiteral("Rectangle/Height"), 1);
+    window->rectangleItemClicked(); // from the stored size, no question
+    QVERIFY(scene()->isRectangleEnabled());
+    double proposedWidth = 0;
+    TestSupport::onModal<QDialog>([&](QDialog *dialog) {
+        proposedWidth = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("width"))->value();
+        dialog->findChild<QDoubleSpinBox *>(QStringLiteral("width"))->setValue(3);
+        dialog->findChild<QDoubleSpinBox *>(QStringLiteral("height"))->setValue(2);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    rightClick(popupButton ? window->popupRectangleButton() : window->form()->DensityButton);
+    QCOMPARE(proposedWidth, 1.0);
+    auto *frameOverlay = itemOf<VeridanRectangleOverlay>(scene());
+    QVERIFY(frameOverlay);
+    QCOMPARE(frameOverlay->frameItem()->rect().size(), QSizeF(300, 200));
+    QVERIFY(window->form()->DensityButton->isChecked());
+    QVERIFY(!window->asksRectangleSize());
+}
+
+void OverlayCommandsTest::rightClickAsksTheGaugeDiameterAgain()
+{
+    store()->setValue(QStringLiteral("gridLineRadius"), 100);
+    store()->setValue(QStringLiteral("gridLineDiameter"), 100);
+    window->gaugeItemClicked(true); // from the stored diameter, no question
+    QVERIFY(scene()->isGiantEnabled());
+    {
+        NumberAnswer answer(200);
+        rightClick(window->form()->GiantButton);
+        QVERIFY(answer.shown);
+        QCOMPARE(answer.proposed, 100.0);
+    }
+    auto *gauge = itemOf<VeridanGaugeItem>(scene());
+    QVERIFY(gauge);
+    QCOMPARE(gauge->circleItem()->rect().size(), QSizeF(20, 20));
+    QVERIFY(window->form()->GiantButton->isChecked());
+    QCOMPARE(store()->value(QStringLiteral("gridLineRadius")).toDouble(), 200.0);
 }
 
 void OverlayCommandsTest::measurementLineNotOnAnUncalibratedFile()
