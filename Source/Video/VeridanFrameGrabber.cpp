@@ -205,6 +205,7 @@ void VeridanFrameGrabber::setUpCaptureLayer(int subtype, int frameRate, int widt
     const bool sized = width > 0 && height > 0;
     const bool opened = sized ? layer.openCaptureDevice(deviceIndex, width, height)
                               : layer.openCaptureDevice(deviceIndex);
+    layerSetup = opened ? layer.setupNumber(deviceIndex) : 0;
     if (!opened) {
         qDebug() << "VeridanFrameGrabber: set-up of" << deviceName << "failed";
         adoptFrameSize(0, 0);
@@ -326,11 +327,12 @@ void VeridanFrameGrabber::terminateCamera()
         break;
     default:
         dropHandOver();
-        if (captureLayer().isCaptureDeviceOpen(deviceIndex)) {
+        if (layerSetup != 0 && captureLayer().setupNumber(deviceIndex) == layerSetup) {
             qDebug() << "Has device to kill VI";
-            captureLayer().closeCaptureDevice(deviceIndex);
+            captureLayer().closeCaptureDevice(deviceIndex, layerSetup);
             qDebug() << "Killed";
         }
+        layerSetup = 0;
         qDebug() << "Killed";
         break;
     }
@@ -579,7 +581,8 @@ VeridanFrameGrabber::Milliseconds VeridanFrameGrabber::captureLayerPass()
     DirectShowCapture &layer = captureLayer();
     if (newFrame)
         return Milliseconds(10); // the delivery thread has not taken the previous frame
-    if (!layer.isCaptureDeviceOpen(deviceIndex)) {
+    // A slot that another grabber set up since is no longer this grabber's device.
+    if (layerSetup == 0 || layer.setupNumber(deviceIndex) != layerSetup) {
         reportSignalFailure();
         return Milliseconds(20);
     }

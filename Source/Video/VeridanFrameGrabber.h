@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -255,6 +256,9 @@ private:
 
     QString deviceName;
     int deviceIndex = 0;
+    // The capture layer's number of this grabber's set-up: the slot is another grabber's
+    // once that grabber set the same device up again.
+    std::uint64_t layerSetup = 0;
     qint64 frameBytes = 0;
     PixelBuffer workBuffer;
     std::vector<uchar> outputBuffer;

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <thread>
+#include <atomic>
 #include <unistd.h>
 
 namespace {
@@ -112,6 +114,7 @@ private slots:
     void stillButtonPressesReportedOnce();
     void noStillButton();
     void lostDeviceIsGone();
+    void closingWhileAnotherThreadPolls();
     void colours_data();
     void colours();
     void frameWaitKeepsThePreviousFrame();
@@ -588,6 +591,46 @@ void TestCaptureLayer::lostDeviceIsGone()
     QCOMPARE(QByteArray(layer.captureDeviceName(0)), QByteArray("Other Camera"));
     for (int i = 0; i < count; ++i)
         QVERIFY(QByteArray(layer.captureDeviceName(i)) != "Lost Camera");
+}
+
+// The layer is one per process: a grabber's thread polls a slot while another thread (the
+// GUI thread setting up the next grabber) closes and opens it again.
+void TestCaptureLayer::closingWhileAnotherThreadPolls()
+{
+    SyntheticDevices synthetic("Scope,formats=MJPG:160x120,fps=120,still=3/5/7");
+    DirectShowCapture layer;
+    StdoutCapture output;
+    QVERIFY(layer.openCaptureDevice(0, 160, 120));
+    std::atomic<bool> polling{true};
+    std::atomic<int> passes{0};
+    std::thread poller([&] {
+        while (polling) {
+            if (layer.isCaptureDeviceOpen(0) && layer.hasNewFrame(0)) {
+                const uint8_t *pixels = layer.GetPixels(0, true, true);
+                if (pixels && layer.captureFrameBytes(0) > 0)
+                    (void)pixels[0];
+            }
+            if (layer.isStillPinConnected(0))
+                layer.takeStillPinFired(0);
+            (void)layer.captureWidth(0);
+            ++passes;
+        }
+    });
+    int reopened = 0;
+    for (int round = 0; round < 60; ++round) {
+        const int before = passes;
+        while (passes < before + 3)
+            std::this_thread::yield();
+        layer.closeCaptureDevice(0);
+        if (layer.openCaptureDevice(0, 160, 120))
+            ++reopened;
+    }
+    polling = false;
+    poller.join();
+    output.finish();
+    QCOMPARE(reopened, 60);
+    QVERIFY(layer.isCaptureDeviceOpen(0));
+    QCOMPARE(layer.captureWidth(0), 160);
 }
 
 void TestCaptureLayer::colours_data()

@@ -14,6 +14,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <atomic>
 #include <cmath>
 
 using namespace VideoTest;
@@ -80,6 +81,7 @@ private slots:
     void cardStartFailureIsShown();
     void cardFramesThroughTheGrabber();
     void failureIsMutedOnAFreshGrabber();
+    void earlierGrabberLeavesTheDeviceToItsSuccessor();
 };
 
 void GrabberBackEndTest::init()
@@ -358,6 +360,39 @@ void GrabberBackEndTest::failureIsMutedOnAFreshGrabber()
     grabber.cameraCAPFailed();
     grabber.cameraCAPFailed();
     QCOMPARE(failures.count(), 0);
+}
+
+// A grabber whose thread did not end in time lives on until its run loop ends, while the
+// next grabber sets the same device up again: its thread stops polling the slot that is no
+// longer its own, and deleting it closes its own set-up, not the successor's.
+void GrabberBackEndTest::earlierGrabberLeavesTheDeviceToItsSuccessor()
+{
+    DirectShowCapture &layer = DirectShowCapture::instance();
+    auto earlier = std::make_unique<VeridanFrameGrabber>(std::make_unique<FakeCard>());
+    std::atomic<int> earlierLost{0};
+    connect(earlier.get(), &VeridanFrameGrabber::cameraSignalFailed, [&earlierLost] { ++earlierLost; });
+    earlier->initCamera(OtherCamera, 640, 480);
+    QVERIFY(layer.isCaptureDeviceOpen(OtherCamera));
+    earlier->start();
+    earlier->startCapture();
+    QTRY_VERIFY(earlier->publishedFrames() > 0);
+    // As the controller leaves a grabber: its delivery ended, its run loop still going.
+    earlier->stopDelivery();
+
+    VeridanFrameGrabber later{std::make_unique<FakeCard>()};
+    later.initCamera(OtherCamera, 640, 480);
+    QVERIFY(layer.isCaptureDeviceOpen(OtherCamera));
+    QCOMPARE(SyntheticDeviceRegistry::instance().statistics(OtherCamera).setUps, 2);
+    QTRY_COMPARE(earlierLost.load(), 1);
+
+    earlier->stopCapture();
+    earlier->stopThread();
+    QVERIFY(earlier->wait(10000));
+    earlier.reset();
+    QVERIFY(layer.isCaptureDeviceOpen(OtherCamera));
+    QCOMPARE(layer.captureWidth(OtherCamera), 640);
+    later.terminateCamera();
+    QVERIFY(!layer.isCaptureDeviceOpen(OtherCamera));
 }
 
 int runGrabberBackEndTests(int argc, char **argv)

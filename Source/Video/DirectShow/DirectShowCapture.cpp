@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <linux/videodev2.h>
 #include <opencv2/core.hpp>
@@ -121,9 +122,18 @@ DirectShowCapture::DirectShowCapture()
 
 DirectShowCapture::~DirectShowCapture()
 {
-    for (auto &record : devices)
-        record.reset();
+    for (int index = 0; index < maxDevices; ++index) {
+        const SlotLock slot = lockSlot(index);
+        devices[size_t(index)].reset();
+    }
     comUseDown();
+}
+
+DirectShowCapture::SlotLock DirectShowCapture::lockSlot(int index) const
+{
+    if (index < 0 || index >= maxDevices)
+        return SlotLock();
+    return SlotLock(slotLocks[size_t(index)]);
 }
 
 void DirectShowCapture::comUseUp()
@@ -220,6 +230,7 @@ void DirectShowCapture::setCaptureSubtypeByPosition(int position)
 
 void DirectShowCapture::setPreferredFrameRate(int index, int framesPerSecond)
 {
+    const SlotLock slot = lockSlot(index);
     if (index < 0 || index >= maxDevices || devices[size_t(index)]->ready || framesPerSecond <= 0)
         return;
     devices[size_t(index)]->requestedFrameTime = 10000000 / framesPerSecond;
@@ -227,6 +238,7 @@ void DirectShowCapture::setPreferredFrameRate(int index, int framesPerSecond)
 
 void DirectShowCapture::setFreezeReconnect(int index, bool reconnect, int missedPolls)
 {
+    const SlotLock slot = lockSlot(index);
     if (index < 0 || index >= maxDevices)
         return;
     devices[size_t(index)]->reconnectOnFreeze = reconnect;
@@ -235,6 +247,7 @@ void DirectShowCapture::setFreezeReconnect(int index, bool reconnect, int missed
 
 bool DirectShowCapture::isSetUp(int index) const
 {
+    const SlotLock slot = lockSlot(index);
     // A slot is empty only while the layer is destroyed at exit.
     return index >= 0 && index < maxDevices && index < deviceCount && devices[size_t(index)]
            && devices[size_t(index)]->ready;
@@ -242,6 +255,7 @@ bool DirectShowCapture::isSetUp(int index) const
 
 bool DirectShowCapture::openCaptureDevice(int index)
 {
+    const SlotLock slot = lockSlot(index);
     if (index < 0 || index >= maxDevices || devices[size_t(index)]->ready)
         return false;
     return setupDeviceGraph(index);
@@ -249,6 +263,7 @@ bool DirectShowCapture::openCaptureDevice(int index)
 
 bool DirectShowCapture::openCaptureDevice(int index, int width, int height)
 {
+    const SlotLock slot = lockSlot(index);
     if (index < 0 || index >= maxDevices || devices[size_t(index)]->ready)
         return false;
     DirectShowDevice *record = devices[size_t(index)].get();
@@ -260,6 +275,7 @@ bool DirectShowCapture::openCaptureDevice(int index, int width, int height)
 
 bool DirectShowCapture::openCaptureDevice(int index, int width, int height, int connection)
 {
+    const SlotLock slot = lockSlot(index);
     if (index < 0 || index >= maxDevices || devices[size_t(index)]->ready)
         return false;
     selectPhysicalInput(index, connection);
@@ -268,6 +284,7 @@ bool DirectShowCapture::openCaptureDevice(int index, int width, int height, int 
 
 bool DirectShowCapture::openCaptureDeviceOnInput(int index, int connection)
 {
+    const SlotLock slot = lockSlot(index);
     if (index < 0 || index >= maxDevices || devices[size_t(index)]->ready)
         return false;
     selectPhysicalInput(index, connection);
@@ -287,11 +304,12 @@ void DirectShowCapture::selectPhysicalInput(int index, int connection)
 
 bool DirectShowCapture::setupDeviceGraph(int index)
 {
-    deviceCount = int(CaptureDevices::enumerate().size());
-    if (index > deviceCount - 1) {
-        say("SETUP: device[%i] not found - you have %i devices available\n", index, deviceCount);
-        if (deviceCount > 0)
-            say("SETUP: this means that the last device you can use is device[%i] \n", deviceCount - 1);
+    const int count = int(CaptureDevices::enumerate().size());
+    deviceCount = count;
+    if (index > count - 1) {
+        say("SETUP: device[%i] not found - you have %i devices available\n", index, count);
+        if (count > 0)
+            say("SETUP: this means that the last device you can use is device[%i] \n", count - 1);
         return false;
     }
     DirectShowDevice *record = devices[size_t(index)].get();
@@ -364,6 +382,7 @@ bool DirectShowCapture::buildGraph(int index, DirectShowDevice *record)
     }
 
     say("SETUP: Device is setup and ready to capture.\n\n");
+    record->setupNumber = ++setupsMade;
     record->ready = true;
     return true;
 }
@@ -525,6 +544,7 @@ void DirectShowCapture::routeCrossbarInput(DirectShowDevice *record, int physica
 
 bool DirectShowCapture::hasNewFrame(int index)
 {
+    const SlotLock slot = lockSlot(index);
     if (!isSetUp(index))
         return false;
     if (!useCallback)
@@ -546,6 +566,7 @@ bool DirectShowCapture::hasNewFrame(int index)
 
 unsigned char *DirectShowCapture::GetPixels(int index, bool swapRedBlue, bool flipVertically)
 {
+    const SlotLock slot = lockSlot(index);
     if (index < 0 || index >= maxDevices)
         return nullptr;
     DirectShowDevice *record = devices[size_t(index)].get();
@@ -565,6 +586,7 @@ unsigned char *DirectShowCapture::GetPixels(int index, bool swapRedBlue, bool fl
 
 bool DirectShowCapture::GetPixels(int index, unsigned char *destination, bool swapRedBlue, bool flipVertically)
 {
+    const SlotLock slot = lockSlot(index);
     if (!isSetUp(index) || destination == nullptr)
         return false;
     DirectShowDevice *record = devices[size_t(index)].get();
@@ -610,16 +632,19 @@ void DirectShowCapture::copyFrame(const unsigned char *source, unsigned char *de
 
 int DirectShowCapture::captureWidth(int index) const
 {
+    const SlotLock slot = lockSlot(index);
     return isSetUp(index) ? devices[size_t(index)]->width : 0;
 }
 
 int DirectShowCapture::captureHeight(int index) const
 {
+    const SlotLock slot = lockSlot(index);
     return isSetUp(index) ? devices[size_t(index)]->height : 0;
 }
 
 int DirectShowCapture::captureFrameBytes(int index) const
 {
+    const SlotLock slot = lockSlot(index);
     return isSetUp(index) ? devices[size_t(index)]->videoSize : 0;
 }
 
@@ -630,11 +655,13 @@ bool DirectShowCapture::isCaptureDeviceOpen(int index) const
 
 bool DirectShowCapture::isStillPinConnected(int index) const
 {
+    const SlotLock slot = lockSlot(index);
     return index >= 0 && index < maxDevices && devices[size_t(index)]->stillPinConnected;
 }
 
 bool DirectShowCapture::takeStillPinFired(int index)
 {
+    const SlotLock slot = lockSlot(index);
     if (index < 0 || index >= maxDevices || !devices[size_t(index)]->stillPinConnected)
         return false;
     return devices[size_t(index)]->stillCallback->takeStillFired();
@@ -652,6 +679,7 @@ std::intptr_t DirectShowCapture::propertyPageParentWindow() const
 
 std::unique_ptr<CaptureControls> DirectShowCapture::bindControls(int index) const
 {
+    const SlotLock slot = lockSlot(index);
     if (!isSetUp(index))
         return nullptr;
     const std::string &displayName = devices[size_t(index)]->displayName;
@@ -664,6 +692,7 @@ std::unique_ptr<CaptureControls> DirectShowCapture::bindControls(int index) cons
 
 void DirectShowCapture::showPropertyPage(int index)
 {
+    const SlotLock slot = lockSlot(index);
     std::unique_ptr<CaptureControls> controls = bindControls(index);
     if (!controls || controls->list().empty() || !qApp)
         return;
@@ -831,6 +860,7 @@ uint64_t DirectShowCapture::analogStandardBits(int standard)
 
 bool DirectShowCapture::setAnalogStandard(int index, int standard)
 {
+    const SlotLock slot = lockSlot(index);
     if (index < 0 || index >= maxDevices || !devices[size_t(index)]->ready || standard < 0 || standard > 17)
         return false;
     DirectShowDevice *record = devices[size_t(index)].get();
@@ -855,6 +885,7 @@ bool DirectShowCapture::setAnalogStandard(int index, int standard)
 
 int DirectShowCapture::saveGraphFile(int index, const std::string &path)
 {
+    const SlotLock slot = lockSlot(index);
     std::unique_ptr<CaptureControls> controls = bindControls(index);
     if (!controls)
         return ENODEV;
@@ -888,14 +919,31 @@ int DirectShowCapture::saveGraphFile(int index, const std::string &path)
 
 void DirectShowCapture::closeCaptureDevice(int index)
 {
+    const SlotLock slot = lockSlot(index);
     if (index < 0 || index >= maxDevices)
         return;
-    devices[size_t(index)].reset();
-    devices[size_t(index)] = std::make_unique<DirectShowDevice>();
+    // The fresh record goes in first; the device is torn down before the slot's next call.
+    std::unique_ptr<DirectShowDevice> closing =
+        std::exchange(devices[size_t(index)], std::make_unique<DirectShowDevice>());
+    closing.reset();
+}
+
+void DirectShowCapture::closeCaptureDevice(int index, std::uint64_t setup)
+{
+    const SlotLock slot = lockSlot(index);
+    if (setup != 0 && setupNumber(index) == setup)
+        closeCaptureDevice(index);
+}
+
+std::uint64_t DirectShowCapture::setupNumber(int index) const
+{
+    const SlotLock slot = lockSlot(index);
+    return isSetUp(index) ? devices[size_t(index)]->setupNumber : 0;
 }
 
 bool DirectShowCapture::reopenCaptureDevice(int index)
 {
+    const SlotLock slot = lockSlot(index);
     if (!isSetUp(index))
         return false;
     const DirectShowDevice &old = *devices[size_t(index)];
@@ -906,12 +954,14 @@ bool DirectShowCapture::reopenCaptureDevice(int index)
     const bool reconnect = old.reconnectOnFreeze;
     const int frameTime = old.requestedFrameTime;
     const std::string displayName = old.displayName;
+    const std::uint64_t setup = old.setupNumber;
     closeCaptureDevice(index);
     devices[size_t(index)]->expectedDisplayName = displayName;
     if (frameTime != -1)
         devices[size_t(index)]->requestedFrameTime = frameTime;
     if (!openCaptureDevice(index, width, height, connection))
         return false;
+    devices[size_t(index)]->setupNumber = setup;
     if (reconnect)
         setFreezeReconnect(index, true, threshold);
     return true;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,10 @@ class DirectShowDevice;
 // Devices are addressed by their index 0-19 in the listing. Device names are UTF-8
 // (read them with QString::fromUtf8). Frames are width x height x 3 bytes, rows
 // bottom-up in blue, green, red order unless GetPixels is asked to swap and flip.
+//
+// Several threads use the one layer (each frame grabber's own thread, the GUI thread
+// setting up the next grabber): the calls on one device slot take their turn, so a slot
+// is never torn down while another call is inside it.
 class DirectShowCapture
 {
 public:
@@ -110,6 +116,11 @@ public:
 
     void closeCaptureDevice(int index);
     bool reopenCaptureDevice(int index);
+    // Each set-up of a slot has a number of its own (0: none; a freeze reconnect keeps it).
+    // A caller that keeps the number closes only its own set-up, never one that another
+    // caller made on the same slot since.
+    std::uint64_t setupNumber(int index) const;
+    void closeCaptureDevice(int index, std::uint64_t setup);
 
     // Rows of width x 3 bytes; swap exchanges the first and third byte of each pixel,
     // flip reverses the row order.
@@ -136,6 +147,9 @@ public:
 
 private:
     struct SettingCall;
+    using SlotLock = std::unique_lock<std::recursive_mutex>;
+    // The slot's turn; an empty lock outside 0-19.
+    SlotLock lockSlot(int index) const;
     bool isSetUp(int index) const;
     std::unique_ptr<CaptureControls> bindControls(int index) const;
     bool beginSetting(SettingCall &call);
@@ -155,10 +169,14 @@ private:
     void comUseUp();
     void comUseDown();
 
-    int deviceCount = 0;
-    bool callbackChoiceLocked = false;
-    bool useCallback = true;
-    bool hdSizesOffered = false;
-    MediaSubtype requestedSubtype = MJPG;
+    std::atomic<int> deviceCount{0};
+    std::atomic<bool> callbackChoiceLocked{false};
+    std::atomic<bool> useCallback{true};
+    std::atomic<bool> hdSizesOffered{false};
+    std::atomic<MediaSubtype> requestedSubtype{MJPG};
+    std::atomic<std::uint64_t> setupsMade{0};
+    // Recursive: a call may make others on its slot (a poll that reconnects closes and opens).
+    mutable std::array<std::recursive_mutex, maxDevices> slotLocks;
+    // Never empty while the layer lives: closing puts a fresh record in first.
     std::array<std::unique_ptr<DirectShowDevice>, maxDevices> devices;
 };

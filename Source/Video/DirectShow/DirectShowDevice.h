@@ -4,6 +4,7 @@
 #include "Platform/Capture/CaptureStreamer.h"
 #include "Video/DirectShow/SampleGrabberCallback.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ public:
     int analogStandard = 0;
     int deviceIndex = -1;
     int requestedFrameTime = -1;  // 100-ns units, -1: none
+    std::uint64_t setupNumber = 0;  // of the layer's set-ups, from 1; 0 while not set up
     // A restart must find the same device at this index, not the one that moved up.
     std::string displayName;
     std::string expectedDisplayName;
