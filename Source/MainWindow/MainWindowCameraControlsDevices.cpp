@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QIcon>
 #include <QInputDialog>
@@ -54,10 +53,16 @@ QString MainWindowCameraControls::nameOfDevice(int index) const
 
 void MainWindowCameraControls::waitProcessingEvents(int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms && !layerDestroying)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, qMax<qint64>(1, ms - timer.elapsed()));
+    // Sleeps between events instead of polling for them: the deadline timer's own event
+    // ends the last sleep, and the cores stay with the capture threads meanwhile.
+    if (ms <= 0)
+        return;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.start(ms);
+    while (deadline.isActive() && !layerDestroying)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // Turning a record button off ends its recording.
