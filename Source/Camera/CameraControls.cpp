@@ -8,6 +8,7 @@
 #include "Camera/DefaultValueSlider.h"
 #include "Camera/FieldOfViewTables.h"
 #include "Camera/Presets.h"
+#include "Camera/Sleeper.h"
 #include "Camera/VeridanCameraControls.h"
 
 #include "Platform/ThreadEndMark.h"
@@ -16,7 +17,10 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSettings>
+#include <QWheelEvent>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -132,6 +136,7 @@ void CameraControls::build(Control *facade)
     resolutionGroup->addButton(ui->res2160p, 1);
 
     focusStackingTimer = new QTimer;
+    sleeper = std::make_shared<Sleeper>();
     control = facade;
     control->setParent(this);
     zoomTimer = new QTimer(this);
@@ -995,61 +1000,925 @@ void CameraControls::resetFactorySettings()
     readCameraValues();
 }
 
-// --- property control, presets and focus stacking: filled by their own work --------------
+// --- property control --------------------------------------------------------------------
 
-#define CC_STAND_IN(signature, name)                                                              \
-    void CameraControls::signature { log(QStringLiteral("CameraControls::" name), "CameraControls", __LINE__); }
+namespace {
 
-CC_STAND_IN(incrZoomValue(), "incrZoomValue")
-CC_STAND_IN(decrZoomValue(), "decrZoomValue")
-CC_STAND_IN(stopZoom(), "stopZoom")
-CC_STAND_IN(incrFocusValue(), "incrFocusValue")
-CC_STAND_IN(decrFocusValue(), "decrFocusValue")
-CC_STAND_IN(changeAutoFocus(int), "changeAutoFocus")
-CC_STAND_IN(changeAutoFocusWithoutChangingCurrentValue(int), "changeAutoFocusWithoutChangingCurrentValue")
-CC_STAND_IN(changeZoomValue(int), "changeZoomValue")
-CC_STAND_IN(incrContrast(), "incrContrast")
-CC_STAND_IN(decrContrast(), "decrContrast")
-CC_STAND_IN(updateContrastValue(int), "updateContrastValue")
-CC_STAND_IN(setHFlip(int), "setHFlip")
-CC_STAND_IN(setVFlip(int), "setVFlip")
-CC_STAND_IN(getBrightnessValues(int), "getBrightnessValues")
-CC_STAND_IN(veridanHelpClicked(), "veridanHelpClicked")
-CC_STAND_IN(changePresetVisibility(int), "changePresetVisibility")
-CC_STAND_IN(autoFocusStacking(), "autoFocusStacking")
-CC_STAND_IN(changeZoom(), "changeZoom")
-CC_STAND_IN(updateZoom(), "updateZoom")
-CC_STAND_IN(changeFocusValue(int), "changeFocusValue")
-CC_STAND_IN(changeAutoBrightness(int), "changeAutoBrightness")
-CC_STAND_IN(changeWBMode(), "changeWBMode")
-CC_STAND_IN(incrGainValue(), "incrGainValue")
-CC_STAND_IN(decrGainValue(), "decrGainValue")
-CC_STAND_IN(changeGainValue(int), "changeGainValue")
-CC_STAND_IN(incrExpValue(), "incrExpValue")
-CC_STAND_IN(decrExpValue(), "decrExpValue")
-CC_STAND_IN(changeExpValue(int), "changeExpValue")
-CC_STAND_IN(incrShutterValue(), "incrShutterValue")
-CC_STAND_IN(decrShutterValue(), "decrShutterValue")
-CC_STAND_IN(changeShutterValue(int), "changeShutterValue")
-CC_STAND_IN(incrClarity(), "incrClarity")
-CC_STAND_IN(decrClarity(), "decrClarity")
-CC_STAND_IN(changeClarity(int), "changeClarity")
-CC_STAND_IN(incrIrisValue(), "incrIrisValue")
-CC_STAND_IN(decrIrisValue(), "decrIrisValue")
-CC_STAND_IN(changeIrisValue(int), "changeIrisValue")
-CC_STAND_IN(saveSettings(), "saveSettings")
-CC_STAND_IN(readSettings(QString), "readSettings")
-CC_STAND_IN(changeAutoFocus(), "changeAutoFocus")
-CC_STAND_IN(updateVideoAdjustment(), "updateVideoAdjustment")
-CC_STAND_IN(getFocusValue(), "getFocusValue")
-CC_STAND_IN(getIris(), "getIris")
-CC_STAND_IN(getGainValue(), "getGainValue")
-CC_STAND_IN(getShutterValue(), "getShutterValue")
-CC_STAND_IN(getExpValue(), "getExpValue")
-CC_STAND_IN(updatePresetName(double), "updatePresetName")
-CC_STAND_IN(applyPresetVisibility(), "applyPresetVisibility")
+constexpr int zoomReadBackDelayMs = 400;
+constexpr int focusStepVisca = 384;
+constexpr int focusStepM48 = 11;
+constexpr int sliderClickMs = 200;
 
+bool isThirteenStepModel(int cameraType)
+{
+    return cameraType == 1 || cameraType == 2 || cameraType == 5 || cameraType == 7;
+}
+
+bool isViscaCamera(int cameraType)
+{
+    return cameraType >= 1 && cameraType <= 8;
+}
+
+const QStringList &shutterLabels(int cameraType)
+{
+    static const QStringList thirteen {"1/1", "1/2", "1/3", "1/6", "1/12", "1/25", "1/50", "1/75",
+                                       "1/100", "1/125", "1/180", "1/215", "1/300", "1/425", "1/600",
+                                       "1/1000", "1/1250", "1/1750", "1/2500", "1/3500", "1/6000", "1/10000"};
+    static const QStringList twentyOne {"1/1", "2/3", "1/2", "1/3", "1/4", "1/6", "1/8", "1/10", "1/15", "1/20",
+                                        "1/30", "1/50", "1/60", "1/90", "1/100", "1/125", "1/180", "1/250",
+                                        "1/350", "1/500", "1/725", "1/1000", "1/1500", "1/2000", "1/3000",
+                                        "1/4000", "1/6000", "1/10000"};
+    return isThirteenStepModel(cameraType) ? thirteen : twentyOne;
+}
+
+// Position 6 of the 21-step list lies between F8 and F7.3.
+const QStringList &irisLabels(int cameraType)
+{
+    static const QStringList thirteen {"F14", "F11", "F9.6", "F8", "F6.8", "F5.6", "F4.8",
+                                       "F4", "F3.4", "F2.8", "F2.4", "F2", "F1.6"};
+    static const QStringList twentyOne {"F11", "F10", "F9.6", "F8.7", "F8", "F7.6", "F7.3",
+                                        "F6.8", "F6.2", "F5.6", "F5.2", "F4.8", "F4.4", "F4.0",
+                                        "F3.7", "F3.1", "F2.8", "F2.6", "F2.4", "F2.2", "F2.0"};
+    return isThirteenStepModel(cameraType) ? thirteen : twentyOne;
+}
+
+void setLabelFromList(QLabel *label, const QStringList &list, int index)
+{
+    if (index >= 0 && index < list.size())
+        label->setText(list.at(index));
+}
+
+void moveBlocked(QAbstractSlider *slider, int value)
+{
+    const QSignalBlocker blocker(slider);
+    slider->setValue(value);
+}
+
+int floorDiv(int numerator, int denominator)
+{
+    return int(std::floor(double(numerator) / denominator));
+}
+
+int ceilDiv(int numerator, int denominator)
+{
+    return int(std::ceil(double(numerator) / denominator));
+}
+
+QString contrastText(int position)
+{
+    return QString::number((position - 100) / 2) + QStringLiteral(" %");
+}
+
+} // namespace
+
+bool CameraControls::isM48() const
+{
+    return cameraType == m48Type;
+}
+
+void CameraControls::changeZoomValue(int value)
+{
+    CC_LOG("CameraControls::changeZoomValue");
+    QSlider *dialogSlider = ui->zoomSlider;
+    QSlider *panelSlider = panel->ui->zoomSlider;
+    if (value < dialogSlider->minimum() || value > dialogSlider->maximum())
+        return;
+    const int previous = zoomPosition;
+    {
+        const QSignalBlocker dialogBlocker(dialogSlider);
+        const QSignalBlocker panelBlocker(panelSlider);
+        const QSignalBlocker dialogSpinBlocker(ui->zoomValue);
+        const QSignalBlocker panelSpinBlocker(panel->ui->zoomValue);
+        dialogSlider->setValue(value);
+        panelSlider->setValue(value);
+        const double factor = zoomFactorOf(value);
+        panel->ui->zoomValue->setValue(factor);
+        ui->zoomValue->setValue(factor);
+        CC_LOG("CameraControls::changeZoom");
+        control->setZoom(panelSlider->value());
+        mainStore()->setValue(QStringLiteral("Camera Zoom"), panelSlider->value());
+        zoomPosition = dialogSlider->value();
+    }
+    // Off and on again: the main window reloads the correction of the new zoom, which
+    // also brings the field of view.
+    if (lensCorrectionButton && lensCorrectionButton->isChecked() && value != previous) {
+        lensCorrectionReady = false;
+        lensCorrectionButton->click();
+        lensCorrectionButton->click();
+        lensCorrectionReady = true;
+        return;
+    }
+    lensCorrectionReady = true;
+    scheduleFovComputation();
+}
+
+void CameraControls::incrZoomValue()
+{
+    CC_LOG("CameraControls::incrZoomValue");
+    if (isM48()) {
+        QSlider *slider = panel->ui->zoomSlider;
+        const int position = std::min(slider->value() + 4, slider->maximum());
+        changeZoomValue(position);
+        control->setZoom(position);
+    } else if (isViscaCamera(cameraType)) {
+        control->setZoomTele();
+    }
+}
+
+void CameraControls::decrZoomValue()
+{
+    CC_LOG("CameraControls::decrZoomValue");
+    if (panel->ui->zoomSlider->minimum() != 10 && !(cameraType >= 5 && cameraType <= 9)) {
+        zoomDownOneFactor();
+        return;
+    }
+    if (isM48())
+        zoomOutOneStep();
+    else if (isViscaCamera(cameraType))
+        control->setZoomWide();
+}
+
+// Whole factors down; above 15x the steps are 2x.
+void CameraControls::zoomDownOneFactor()
+{
+    QSlider *slider = panel->ui->zoomSlider;
+    const int current = slider->value();
+    int position = current % 10 == 0 ? current - 10 : current / 10 * 10;
+    if (position % 10 == 0 && position > 150)
+        position -= 10;
+    position = std::max(position, slider->minimum());
+    changeZoomValue(position);
+    control->setZoom(position);
+}
+
+void CameraControls::zoomOutOneStep()
+{
+    QSlider *slider = panel->ui->zoomSlider;
+    changeZoomValue(std::max(slider->value() - (isM48() ? 2 : 1), slider->minimum()));
+}
+
+void CameraControls::zoomInOneStep()
+{
+    QSlider *slider = panel->ui->zoomSlider;
+    changeZoomValue(std::min(slider->value() + 1, slider->maximum()));
+}
+
+int CameraControls::zoomSliderValue() const
+{
+    return ui->zoomSlider->value();
+}
+
+bool CameraControls::isLensCorrectionZoom() const
+{
+    return ui->zoomSlider->value() < (isM48() ? 20 : 61);
+}
+
+// The lens needs a moment to settle at low zoom before the stop arrives.
+int CameraControls::zoomStopWaitMs() const
+{
+    const int position = panel->ui->zoomSlider->value();
+    if (position >= 100)
+        return 0;
+    if (!isPFamilyCamera(cameraType))
+        return 30;
+    return position <= 15 ? 200 : 40;
+}
+
+void CameraControls::endContinuousZoom()
+{
+    if (isViscaCamera(cameraType)) {
+        if (const int wait = zoomStopWaitMs(); wait > 0 && sleeper)
+            sleeper->sleep(wait, nullptr);
+        zoomTimer->stop();
+        control->stopZoom();
+        zoomTimer->start(zoomReadBackDelayMs);
+    }
+    uncheckPresetButtons();
+}
+
+void CameraControls::stopZoom()
+{
+    CC_LOG("CameraControls::stopZoom");
+    endContinuousZoom();
+}
+
+void CameraControls::handleZoomKey(QKeyEvent *event, bool pressed, bool fineStep)
+{
+    if (!event || (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down))
+        return;
+    if (!pressed) {
+        endContinuousZoom();
+        return;
+    }
+    const bool up = event->key() == Qt::Key_Up;
+    if (up && fineStep)
+        zoomInOneStep();
+    else if (up)
+        incrZoomValue();
+    else if (fineStep)
+        zoomOutOneStep();
+    else
+        decrZoomValue();
+}
+
+void CameraControls::uncheckPresetButtons()
+{
+    QButtonGroup *group = presets->buttonGroup();
+    group->setExclusive(false);
+    for (ZaruzaveButtons *button : presets->presetButtons())
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+void CameraControls::zoomTextChanged(QDoubleSpinBox *box)
+{
+    CC_LOG("CameraControls::zoomTextChanged");
+    if (!isM48()) {
+        changeZoomValue(int(box->value() * 10));
+        return;
+    }
+    const float typed = float(box->value() * 10);
+    int position = 0;
+    for (size_t step = 0; step < m48ZoomSteps.size(); ++step) {
+        if (m48ZoomSteps[step] == typed) {
+            position = int(step) + 1;
+            break;
+        }
+        if (m48ZoomSteps[step] > typed) {
+            position = std::max(int(step), 1);
+            break;
+        }
+    }
+    changeZoomValue(position);
+}
+
+void CameraControls::changeZoom()
+{
+    CC_LOG("CameraControls::changeZoom");
+    const int position = panel->ui->zoomSlider->value();
+    control->setZoom(position);
+    mainStore()->setValue(QStringLiteral("Camera Zoom"), position);
+}
+
+void CameraControls::updateZoom()
+{
+    CC_LOG("CameraControls::updateZoom");
+    const int position = panel->ui->zoomSlider->value();
+    control->setZoom(position);
+    mainStore()->setValue(QStringLiteral("Camera Zoom"), position);
+}
+
+// --- focus -------------------------------------------------------------------------------
+
+void CameraControls::changeFocusValue(int value)
+{
+    CC_LOG("CameraControls::changeFocusValue");
+    const QSignalBlocker panelBlocker(panel->focusSlider);
+    const QSignalBlocker dialogBlocker(focusSlider);
+    panel->focusSlider->setValue(value);
+    focusSlider->setValue(value);
+    control->setFocus(value);
+}
+
+// While auto focus is on the focus controls are disabled, and so is this step.
+void CameraControls::stepFocus(int direction)
+{
+    if (!focusSlider->isEnabled())
+        return;
+    QSlider *panelSlider = panel->focusSlider;
+    const int step = isM48() ? focusStepM48 : focusStepVisca;
+    const int position = std::clamp(panelSlider->value() + direction * step, panelSlider->minimum(),
+                                    panelSlider->maximum());
+    panelSlider->setValue(position);
+    moveBlocked(focusSlider, position);
+}
+
+void CameraControls::incrFocusValue()
+{
+    stepFocus(+1);
+}
+
+void CameraControls::decrFocusValue()
+{
+    CC_LOG("CameraControls::decrFocusValue");
+    stepFocus(-1);
+}
+
+// A failed reading moves nothing: the sliders keep the last known position.
+void CameraControls::getFocusValue()
+{
+    CC_LOG("CameraControls::getFocusValue");
+    bool read = false;
+    const int reading = control->getFocus(&read);
+    log(QStringLiteral("CameraControls::getFocusValue %1").arg(reading), "CameraControls", __LINE__);
+    if (!read)
+        return;
+    const QSignalBlocker panelBlocker(panel->focusSlider);
+    const QSignalBlocker dialogBlocker(focusSlider);
+    const bool inRange = reading >= 0 && reading <= focusSlider->maximum();
+    panel->focusSlider->setValue(inRange ? reading : panel->focusSlider->minimum());
+    focusSlider->setValue(inRange ? reading : focusSlider->minimum());
+}
+
+void CameraControls::switchAutoFocus(int on)
+{
+    const QSignalBlocker panelBlocker(panel->ui->autoFocus);
+    const QSignalBlocker dialogBlocker(ui->autoFocus);
+    panel->ui->autoFocus->setValue(on);
+    ui->autoFocus->setValue(on);
+    control->setAF(!on);
+    const bool manual = on == 0;
+    for (QWidget *widget : {static_cast<QWidget *>(panel->ui->focus_widget),
+                            static_cast<QWidget *>(panel->ui->focus_label), static_cast<QWidget *>(focusSlider),
+                            static_cast<QWidget *>(ui->incrFocus), static_cast<QWidget *>(ui->decrFocus)})
+        widget->setEnabled(manual);
+}
+
+void CameraControls::changeAutoFocus(int on)
+{
+    CC_LOG("CameraControls::changeAutoFocus");
+    const QSignalBlocker panelBlocker(panel->ui->autoFocus);
+    const QSignalBlocker dialogBlocker(ui->autoFocus);
+    switchAutoFocus(on);
+    const int focusDefault = isM48() ? defaultFocusM48 : defaultFocus;
+    panel->focusSlider->setValue(focusDefault);
+    focusSlider->setValue(focusDefault);
+    control->setFocus(focusSlider->value());
+}
+
+void CameraControls::changeAutoFocusWithoutChangingCurrentValue(int on)
+{
+    CC_LOG("CameraControls::changeAutoFocusWithoutChangingCurrentValue");
+    const QSignalBlocker panelBlocker(panel->ui->autoFocus);
+    const QSignalBlocker dialogBlocker(ui->autoFocus);
+    switchAutoFocus(on);
+    getFocusValue();
+}
+
+void CameraControls::changeAutoFocus()
+{
+    changeAutoFocus(1);
+}
+
+// --- brightness --------------------------------------------------------------------------
+
+void CameraControls::changeAutoBrightness(int on)
+{
+    CC_LOG("CameraControls::changeAutoBrightness");
+    // Only a toggle's own notification counts: a preset or a reset calls directly.
+    const QObject *origin = sender();
+    const bool bySignal = origin && (origin == ui->autoBrightness || origin == panel->ui->autoExposure);
+    const bool manual = on == 0;
+    for (QWidget *widget : ui->Brightness->findChildren<QWidget *>())
+        widget->setEnabled(manual);
+    for (QWidget *widget : {static_cast<QWidget *>(ui->incrClarity), static_cast<QWidget *>(ui->decrClarity),
+                            static_cast<QWidget *>(ui->claritySlider), static_cast<QWidget *>(ui->clarityValue)})
+        widget->setEnabled(!isM48());
+    for (QWidget *widget : {static_cast<QWidget *>(ui->contrastSlider), static_cast<QWidget *>(ui->decrContrast),
+                            static_cast<QWidget *>(ui->incrContrast), static_cast<QWidget *>(ui->label_7),
+                            static_cast<QWidget *>(ui->label_12), static_cast<QWidget *>(ui->label_13)})
+        widget->setEnabled(true);
+    for (QWidget *widget : {static_cast<QWidget *>(ui->label_2), static_cast<QWidget *>(ui->irisSlider),
+                            static_cast<QWidget *>(ui->incrIris), static_cast<QWidget *>(ui->decrIris)})
+        widget->setEnabled(manual);
+    for (QWidget *widget : {static_cast<QWidget *>(ui->expSlider), static_cast<QWidget *>(ui->incrExp),
+                            static_cast<QWidget *>(ui->decrExp)})
+        widget->setEnabled(!manual);
+    ui->autoBrightness->setEnabled(true);
+    ui->autoBrightness->setValue(on);
+    panel->ui->autoExposure->setValue(on);
+    ui->label->setEnabled(!manual);
+    control->setAB(manual ? 1 : 0);
+    panel->setManualExposureMode(manual);
+    if (bySignal)
+        getBrightnessValues(on);
+}
+
+void CameraControls::getBrightnessValues(int value)
+{
+    if (value) {
+        ui->expSlider->setValue(isM48() ? 4 : 0);
+        return;
+    }
+    getShutterValue();
+    getIris();
+    ui->gainSlider->setValue(3);
+}
+
+void CameraControls::changeExpValue(int value)
+{
+    moveBlocked(ui->expSlider, value);
+    moveBlocked(panel->ui->exposureSlider, value);
+    control->setExposure(value);
+    ui->expValue->setText(QString::number(value));
+}
+
+void CameraControls::updateShutterValue()
+{
+    const int position = ui->shutterSlider->value();
+    for (QLabel *label : {ui->shutterValue, panel->ui->shutterValue}) {
+        if (isM48())
+            label->setText(QString::number(position));
+        else
+            setLabelFromList(label, shutterLabels(cameraType), ui->shutterSlider->maximum() - position);
+    }
+}
+
+void CameraControls::updateIrisValue()
+{
+    const int position = ui->irisSlider->value();
+    for (QLabel *label : {ui->irisValue, panel->ui->irisValue}) {
+        if (isM48())
+            label->setText(QString::number(position - 11));
+        else
+            setLabelFromList(label, irisLabels(cameraType), position - 1);
+    }
+}
+
+void CameraControls::updateGainValue()
+{
+    ui->gainValue->setText(QString::number(3 * ui->gainSlider->value() - 3) + QStringLiteral("dB"));
+}
+
+void CameraControls::changeShutterValue(int value)
+{
+    log(QStringLiteral("CameraControls::changeShutterValue %1").arg(ui->shutterSlider->minimum()), "CameraControls",
+        __LINE__);
+    const QSignalBlocker dialogBlocker(ui->shutterSlider);
+    const QSignalBlocker panelBlocker(panel->ui->shutterSlider);
+    ui->shutterSlider->setValue(value);
+    panel->ui->shutterSlider->setValue(value);
+    control->setShutter(isM48() ? value : ui->shutterSlider->maximum() - value);
+    updateShutterValue();
+}
+
+void CameraControls::changeIrisValue(int value)
+{
+    CC_LOG("CameraControls::changeIrisValue");
+    control->setIris(value);
+    moveBlocked(ui->irisSlider, value);
+    moveBlocked(panel->ui->irisSlider, value);
+    updateIrisValue();
+}
+
+void CameraControls::changeGainValue(int value)
+{
+    CC_LOG("CameraControls::changeGainValue");
+    control->setGain(value);
+    moveBlocked(ui->gainSlider, value);
+    updateGainValue();
+}
+
+void CameraControls::changeClarity(int value)
+{
+    control->setClarity(value);
+    ui->clarityValue->setText(QString::number(value));
+}
+
+// One position along the dialog slider; its notification sends it, the twin follows blocked.
+void CameraControls::stepSlider(QAbstractSlider *dialogSlider, QAbstractSlider *panelTwin, int direction)
+{
+    const int position = dialogSlider->value() + direction;
+    if (position < dialogSlider->minimum() || position > dialogSlider->maximum())
+        return;
+    dialogSlider->setValue(position);
+    if (panelTwin)
+        moveBlocked(panelTwin, position);
+}
+
+void CameraControls::incrExpValue() { stepSlider(ui->expSlider, panel->ui->exposureSlider, +1); }
+void CameraControls::decrExpValue() { stepSlider(ui->expSlider, panel->ui->exposureSlider, -1); }
+void CameraControls::incrShutterValue() { stepSlider(ui->shutterSlider, panel->ui->shutterSlider, +1); }
+void CameraControls::decrShutterValue() { stepSlider(ui->shutterSlider, panel->ui->shutterSlider, -1); }
+void CameraControls::incrIrisValue() { stepSlider(ui->irisSlider, panel->ui->irisSlider, +1); }
+void CameraControls::decrIrisValue() { stepSlider(ui->irisSlider, panel->ui->irisSlider, -1); }
+void CameraControls::incrGainValue() { stepSlider(ui->gainSlider, nullptr, +1); }
+void CameraControls::decrGainValue() { stepSlider(ui->gainSlider, nullptr, -1); }
+void CameraControls::incrClarity() { stepSlider(ui->claritySlider, nullptr, +1); }
+void CameraControls::decrClarity() { stepSlider(ui->claritySlider, nullptr, -1); }
+
+// A camera reading moves the dialog slider unblocked, so the change slot sends it back
+// once; outside the range both go to the minimum. A failed reading moves nothing.
+void CameraControls::applyReading(QAbstractSlider *dialogSlider, QAbstractSlider *panelTwin, int position)
+{
+    if (position < dialogSlider->minimum() || position > dialogSlider->maximum())
+        position = dialogSlider->minimum();
+    dialogSlider->setValue(position);
+    if (panelTwin)
+        panelTwin->setValue(position);
+}
+
+void CameraControls::getExpValue()
+{
+    bool read = false;
+    const int value = control->getExposure(&read);
+    if (!read)
+        return;
+    applyReading(ui->expSlider, panel->ui->exposureSlider, value);
+    ui->expValue->setText(QString::number(ui->expSlider->value()));
+}
+
+void CameraControls::getShutterValue()
+{
+    bool read = false;
+    const int value = control->getShutter(&read);
+    if (!read)
+        return;
+    applyReading(ui->shutterSlider, panel->ui->shutterSlider,
+                 isM48() ? value : ui->shutterSlider->maximum() - value);
+    updateShutterValue();
+}
+
+void CameraControls::getIris()
+{
+    CC_LOG("CameraControls::getIris");
+    bool read = false;
+    const int value = control->getIris(&read);
+    if (!read)
+        return;
+    applyReading(ui->irisSlider, panel->ui->irisSlider, value);
+    updateIrisValue();
+}
+
+void CameraControls::getGainValue()
+{
+    CC_LOG("CameraControls::getGainValue");
+    bool read = false;
+    const int value = control->getGain(&read);
+    if (!read)
+        return;
+    applyReading(ui->gainSlider, nullptr, value);
+    updateGainValue();
+}
+
+void CameraControls::changeWBMode()
+{
+    CC_LOG("CameraControls::changeWBMode");
+    const int mode = ui->warm->isChecked() ? 1 : ui->cold->isChecked() ? 2 : 3;
+    control->setWBMode(mode);
+}
+
+// --- contrast, flips, video adjustment, reset, help ----------------------------------------
+
+void CameraControls::updateContrastValue(int)
+{
+    CC_LOG("CameraControls::updateContrastValue");
+    const int position = ui->contrastSlider->value();
+    ui->contrastValue->setText(contrastText(position));
+    emit contrastChanged(position);
+}
+
+// True floor and ceiling: from -95 up is -80, not the -60 a truncating division gives.
+void CameraControls::incrContrast()
+{
+    ui->contrastSlider->setValue(floorDiv(ui->contrastSlider->value() + 20, 20) * 20);
+}
+
+void CameraControls::decrContrast()
+{
+    ui->contrastSlider->setValue(ceilDiv(ui->contrastSlider->value() - 20, 20) * 20);
+}
+
+void CameraControls::setHFlip(int state)
+{
+    emit updateHFlip(state);
+}
+
+void CameraControls::setVFlip(int state)
+{
+    emit updateVFlip(state);
+}
+
+void CameraControls::veridanHelpClicked()
+{
+    CC_LOG("CameraControls::veridanHelpClicked");
+    emit helpClicked();
+}
+
+void CameraControls::updateVideoAdjustment()
+{
+    CC_LOG("CameraControls::updateVideoAdjustment");
+    const auto store = mainStore();
+    ui->contrastSlider->setValue(store->value(QStringLiteral("Veridan/adjustmentVideo/contrast"), 0).toInt());
+    ui->contrastValue->setText(contrastText(ui->contrastSlider->value()));
+    const QString horizontalKey = QStringLiteral("Veridan/flipVideo/flipHorizontal");
+    if (isHLZCamera(cameraType)) {
+        ui->flipHorizontal->setChecked(true);
+        store->setValue(horizontalKey, true);
+    } else {
+        ui->flipHorizontal->setChecked(store->value(horizontalKey, false).toBool());
+    }
+    ui->flipVertical->setChecked(store->value(QStringLiteral("Veridan/flipVideo/flipVertical"), false).toBool());
+}
+
+void CameraControls::resetCamera()
+{
+    CC_LOG("CameraControls::resetCamera");
+    changeAutoFocus(1);
+    ui->warm->setChecked(true);
+    changeWBMode();
+    changeAutoBrightness(1);
+    ui->expSlider->setValue(0);
+    getZoomValue();
+    readCameraValues();
+    resolutionChanged = false;
+}
+
+// Never consumes an event: every one also reaches its target.
 bool CameraControls::eventFilter(QObject *watched, QEvent *event)
 {
-    return QThread::eventFilter(watched, event);
+    if (watched == panel->focusSlider || watched == focusSlider) {
+        if (event->type() == QEvent::Wheel && focusSlider->isEnabled()) {
+            const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
+            if (delta > 0)
+                incrFocusValue();
+            else if (delta < 0)
+                decrFocusValue();
+        }
+        return false;
+    }
+    if (watched == ui->zoomValue || watched == panel->ui->zoomValue) {
+        auto *box = static_cast<QDoubleSpinBox *>(watched);
+        if (event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                zoomTextChanged(box);
+        } else if (event->type() == QEvent::FocusIn) {
+            QTimer::singleShot(100, box, [box]() { box->selectAll(); });
+        }
+        return false;
+    }
+    auto *slider = qobject_cast<QAbstractSlider *>(watched);
+    if (event->type() == QEvent::MouseButtonPress && slider) {
+        sliderClickClock.restart();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (slider && sliderClickClock.isValid() && sliderClickClock.elapsed() < sliderClickMs)
+            panel->jumpSliderToClick(slider, static_cast<QMouseEvent *>(event));
+        uncheckPresetButtons();
+    }
+    return false;
+}
+
+// --- presets -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr int savedTextMs = 1000;
+
+QString presetGroupOf(double number)
+{
+    return QStringLiteral("Preset") + QString::number(number, 'f', 0);
+}
+
+} // namespace
+
+std::unique_ptr<QSettings> CameraControls::modelStore() const
+{
+    return std::unique_ptr<QSettings>(VeridanCustom::openSettingsStore(modelFamily));
+}
+
+void CameraControls::saveSettings()
+{
+    CC_LOG("CameraControls::saveSettings");
+    if (modelFamily.isEmpty())
+        return;
+    {
+        const auto store = modelStore();
+        store->beginGroup(QStringLiteral("Presets"));
+        store->beginGroup(presetGroupOf(ui->presetBox->value()));
+        store->setValue(QStringLiteral("Zoom"), panel->ui->zoomSlider->value());
+        store->setValue(QStringLiteral("Focus"), panel->focusSlider->value());
+        store->setValue(QStringLiteral("AF"), panel->ui->autoFocus->value());
+        store->setValue(QStringLiteral("PresetName"), ui->preset_name->text());
+        store->setValue(QStringLiteral("WB"), ui->warm->isChecked() ? 1 : ui->cold->isChecked() ? 2 : 3);
+        if (ui->autoBrightness->value() == 1) {
+            store->setValue(QStringLiteral("AB"), true);
+            store->setValue(QStringLiteral("Exp."), ui->expSlider->value());
+        } else {
+            store->setValue(QStringLiteral("AB"), false);
+            store->setValue(QStringLiteral("Gain"), ui->gainSlider->value());
+            store->setValue(QStringLiteral("Shutter"), ui->shutterSlider->value());
+            store->setValue(QStringLiteral("Iris"), ui->irisSlider->value());
+        }
+        store->setValue(QStringLiteral("ICR"), ui->flip_NIR->isChecked());
+        store->endGroup();
+        store->endGroup();
+    }
+    ui->saved_text->show();
+    QTimer::singleShot(savedTextMs, this, &CameraControls::hideSavedPresetText);
+    presets->updateNames(modelFamily);
+}
+
+// The mode switches come first: they set defaults that the stored values then replace.
+void CameraControls::readSettings(QString presetName)
+{
+    CC_LOG("CameraControls::readSettings");
+    if (presetName.isNull() || modelFamily.isEmpty())
+        return;
+    busy = true;
+    const auto store = modelStore();
+    store->beginGroup(QStringLiteral("Presets"));
+    if (!store->contains(presetName + QStringLiteral("/AF"))) {
+        store->endGroup();
+        applyDefaultPreset();
+        return;
+    }
+    store->beginGroup(presetName);
+    const int zoom = store->value(QStringLiteral("Zoom")).toInt();
+    mainStore()->setValue(QStringLiteral("Camera Zoom"), zoom);
+    const int whiteBalance = store->value(QStringLiteral("WB")).toInt();
+    QAbstractButton *const balance = whiteBalance == 1   ? static_cast<QAbstractButton *>(ui->warm)
+                                     : whiteBalance == 2 ? static_cast<QAbstractButton *>(ui->cold)
+                                                         : static_cast<QAbstractButton *>(ui->onePush);
+    balance->setChecked(true);
+    changeWBMode();
+    if (store->value(QStringLiteral("AB")).toBool()) {
+        changeAutoBrightness(1);
+        ui->expSlider->setValue(store->value(QStringLiteral("Exp.")).toInt());
+    } else {
+        changeAutoBrightness(0);
+        ui->gainSlider->setValue(store->value(QStringLiteral("Gain")).toInt());
+        ui->shutterSlider->setValue(store->value(QStringLiteral("Shutter")).toInt());
+        ui->irisSlider->setValue(store->value(QStringLiteral("Iris")).toInt());
+    }
+    changeAutoFocus(store->value(QStringLiteral("AF")).toBool() ? 1 : 0);
+    changeFocusValue(store->value(QStringLiteral("Focus")).toInt());
+    changeLens(ui->LensBox->currentIndex());
+    ui->flip_NIR->setChecked(store->value(QStringLiteral("ICR")).toBool());
+    panel->ui->zoomSlider->setValue(zoom);
+    ui->zoomSlider->setValue(zoom);
+    control->setZoom(panel->ui->zoomSlider->value());
+    const double factor = zoomFactorOf(zoom);
+    panel->ui->zoomValue->setValue(factor);
+    ui->zoomValue->setValue(factor);
+    store->endGroup();
+    store->endGroup();
+    busy = false;
+    readCameraValues();
+}
+
+void CameraControls::applyDefaultPreset()
+{
+    changeAutoFocus(1);
+    QSlider *zoomSlider = panel->ui->zoomSlider;
+    zoomSlider->setValue(zoomSlider->maximum() / 2);
+    const int zoom = zoomSlider->value();
+    mainStore()->setValue(QStringLiteral("Camera Zoom"), zoom);
+    ui->warm->setChecked(true);
+    changeWBMode();
+    changeAutoBrightness(0);
+    ui->gainSlider->setValue(2);
+    ui->shutterSlider->setValue(ui->shutterSlider->maximum() / 2);
+    ui->irisSlider->setValue(ui->irisSlider->maximum() / 2);
+    busy = false;
+    control->setZoom(zoom);
+    readCameraValues();
+}
+
+void CameraControls::changePresetVisibility(int value)
+{
+    CC_LOG("CameraControls::changePresetVisibility");
+    const QObject *toggle = sender();
+    if (!toggle || modelFamily.isEmpty())
+        return;
+    modelStore()->setValue(toggle->objectName(), value);
+    applyPresetVisibility();
+}
+
+void CameraControls::applyPresetVisibility()
+{
+    CC_LOG("CameraControls::applyPresetVisibility");
+    if (modelFamily.isEmpty())
+        return;
+    const auto store = modelStore();
+    const QVector<ZaruzaveButtons *> &buttons = presets->presetButtons();
+    for (int n = 1; n <= presets->presetCount(); ++n) {
+        const bool shown = store->value(QStringLiteral("Preset%1check").arg(n), 0).toBool();
+        buttons.at(n - 1)->setVisible(shown);
+        if (QSlider *toggle = presetToggles.value(n - 1))
+            moveBlocked(toggle, shown ? 1 : 0);
+    }
+}
+
+void CameraControls::updatePresetName(double preset)
+{
+    CC_LOG("CameraControls::updatePresetName");
+    if (modelFamily.isEmpty())
+        return;
+    const auto store = modelStore();
+    const QString group = presetGroupOf(preset);
+    ui->preset_name->setText(store->value(QStringLiteral("Presets/") + group + QStringLiteral("/PresetName"), group)
+                                 .toString());
+}
+
+// --- automated focus stacking ------------------------------------------------------------
+
+namespace {
+
+constexpr int focusStackingStepMs = 600;
+constexpr int focusStackingFinishMs = 500;
+
+int stackingStepsFor(int quality)
+{
+    switch (quality) {
+    case 0: return 22;
+    case 1: return 16;
+    case 2: return 10;
+    case 3: return 6;
+    default: return 10;
+    }
+}
+
+} // namespace
+
+// Every step stays at or above the slider's minimum: the drivers refuse positions below
+// it unsent, which would repeat a picture at one focus.
+int CameraControls::focusBelow(int step) const
+{
+    return std::max(focusSlider->value() - step, focusSlider->minimum());
+}
+
+void CameraControls::startAutomatedFocusStacking()
+{
+    CC_LOG("CameraControls::startAutomatedFocusStacking");
+    ++stackingSeries;
+    imageCounter = 0;
+    stopRequested = false;
+    restoreAutoFocus = false;
+    if (ui->autoFocus->value() == 1) {
+        changeAutoFocusWithoutChangingCurrentValue(0);
+        restoreAutoFocus = true;
+    }
+    const int focus = focusSlider->value();
+    savedFocus = focus;
+    imageCount = stackingStepsFor(mainStore()->value(QStringLiteral("FSimageQuality"), 0).toInt());
+    if (isM48()) {
+        const int nearest = focusSlider->minimum();
+        focusStep = ceilDiv(focus - nearest, imageCount);
+        if (focusStep < 1) {
+            focusSlider->setValue(373);
+            focusStep = (focusSlider->value() - nearest) / imageCount;
+        }
+    } else {
+        logDepthOfField(focus);
+        focusStep = ceilDiv(focus - defaultFocus, imageCount);
+        if (focusStep < 1) {
+            imageCount /= 2;
+            focusStep = ceilDiv(focus, imageCount);
+        }
+        if (focusStep < 1) {
+            focusSlider->setValue(10000);
+            focusStep = focusSlider->value() / imageCount;
+        }
+    }
+    focusStackingTimer->start(focusStackingStepMs);
+    emit grabAFSImage();
+    changeFocusValue(focusBelow(focusStep));
+}
+
+void CameraControls::logDepthOfField(int focus)
+{
+    const double w = int(ui->WDValue->value());
+    const double zoom = ui->zoomSlider->value() / 10.0;
+    const int maximumDepth = ui->LensBox->currentIndex() != 0
+                                 ? focusSlider->minimum()
+                                 : int((0.2231 * w * w - 0.0001023 * w * w * w - 162.6 * w + 50030) / zoom);
+    log(QStringLiteral("Current depth--> %1").arg(focus), "CameraControls", __LINE__);
+    log(QStringLiteral("Maximum depth--> %1").arg(maximumDepth), "CameraControls", __LINE__);
+}
+
+void CameraControls::stopAutomatedFocusStacking()
+{
+    CC_LOG("CameraControls::stopAutomatedFocusStacking");
+    ++stackingSeries;
+    stopRequested = true;
+    focusStackingTimer->stop();
+}
+
+void CameraControls::autoFocusStacking()
+{
+    CC_LOG("CameraControls::autoFocusStacking");
+    if (stopRequested)
+        return;
+    log(QStringLiteral("CameraControls::autoFocusStacking INFO: Image saved with focus_value: %1")
+            .arg(focusSlider->value()),
+        "CameraControls", __LINE__);
+    emit grabAFSImage();
+    changeFocusValue(focusBelow(focusStep));
+    if (++imageCounter <= imageCount)
+        return;
+    imageCounter = 0;
+    focusStackingTimer->stop();
+    log(QStringLiteral("CameraControls::autoFocusStacking INFO: Final Image saved with focus_value: %1")
+            .arg(focusSlider->value()),
+        "CameraControls", __LINE__);
+    emit grabAFSImage();
+    focusSlider->setValue(savedFocus);
+    if (restoreAutoFocus)
+        changeAutoFocus(1);
+    // A cancel or a new start in the last half second still means no completion.
+    QTimer::singleShot(focusStackingFinishMs, this, [this, series = stackingSeries]() {
+        if (series == stackingSeries)
+            emit processAutomatedFocusStacking();
+    });
 }

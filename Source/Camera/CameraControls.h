@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Control;
@@ -23,7 +24,11 @@ class QAbstractButton;
 class QAbstractSlider;
 class QAbstractSpinBox;
 class QDialog;
+class QDoubleSpinBox;
+class QKeyEvent;
+class QSettings;
 class QSlider;
+class Sleeper;
 class QTimer;
 class VeridanCameraControls;
 
@@ -90,6 +95,32 @@ public:
 
     // Tests hold a pool computation here (called on the pool thread before it computes).
     std::function<void()> fovRunHook;
+
+    // Keyboard zoom forwarded by the main window: Up and Down pressed and released.
+    void handleZoomKey(QKeyEvent *event, bool pressed, bool fineStep);
+    void zoomInOneStep();
+    void zoomOutOneStep();
+    int zoomSliderValue() const;
+    // The zoom range in which the main window offers lens correction.
+    bool isLensCorrectionZoom() const;
+    void resetCamera();
+    // Contrast and flips from the settings of the live-video adjustment.
+    void updateVideoAdjustment();
+    // The camera's state into the controls (zoom: the slot getZoomValue). A failed
+    // reading moves nothing and sends nothing.
+    void getFocusValue();
+    void getIris();
+    void getGainValue();
+    void getShutterValue();
+    void getExpValue();
+
+    // A series of pictures while the focus walks towards far focus; a cancel keeps the
+    // focus where it is and brings no completion signal.
+    void startAutomatedFocusStacking();
+    void stopAutomatedFocusStacking();
+
+    // The waits before a zoom stop; tests record them instead of paying them.
+    std::shared_ptr<Sleeper> sleeper;
 
 signals:
     void contrastChanged(int value);
@@ -221,14 +252,26 @@ private:
     void getCameraResolution();
     // The factor the zoom spin boxes show for a slider position (M48: its step's factor).
     double zoomFactorOf(int position) const;
-    void updateVideoAdjustment();
-    void getFocusValue();
-    void getIris();
-    void getGainValue();
-    void getShutterValue();
-    void getExpValue();
     void updatePresetName(double preset);
     void applyPresetVisibility();
+
+    bool isM48() const;
+    void zoomDownOneFactor();
+    int zoomStopWaitMs() const;
+    void endContinuousZoom();
+    void uncheckPresetButtons();
+    void zoomTextChanged(QDoubleSpinBox *box);
+    void stepFocus(int direction);
+    void switchAutoFocus(int on);
+    void updateShutterValue();
+    void updateIrisValue();
+    void updateGainValue();
+    void stepSlider(QAbstractSlider *dialogSlider, QAbstractSlider *panelTwin, int direction);
+    void applyReading(QAbstractSlider *dialogSlider, QAbstractSlider *panelTwin, int position);
+    std::unique_ptr<QSettings> modelStore() const;
+    void applyDefaultPreset();
+    int focusBelow(int step) const;
+    void logDepthOfField(int focus);
 
     // A field-of-view computation: what it read, the factor it loaded, its result.
     struct FovOutcome
@@ -250,4 +293,6 @@ private:
     // is dropped, so a late pool result never overwrites a direct computation.
     quint64 fovSequence = 0;
     quint64 lastAppliedFovSequence = 0;
+    // Each start and cancel of a focus-stacking series ends the one before.
+    quint64 stackingSeries = 0;
 };
