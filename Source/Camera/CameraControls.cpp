@@ -168,6 +168,11 @@ CameraControls::~CameraControls()
     log(QStringLiteral("CameraControls::~CameraControls END"), "CameraControls", __LINE__);
 }
 
+bool CameraControls::isLensCorrectionZoom() const
+{
+    return ui && isLensCorrectionZoom(cameraType, ui->zoomSlider->value());
+}
+
 QString CameraControls::modelFamilyOf(int cameraType)
 {
     static const char *const families[] = {"P70", "K50", "K70", "P75", "HLZ-P", "HLZ-K", "HLZ-PX", "HLZ-KX", "M48"};

@@ -69,6 +69,13 @@ public:
     static bool isHLZCamera(int cameraType) { return cameraType >= 5 && cameraType <= 8; }
     static bool isPFamilyCamera(int cameraType) { return cameraType == 1 || cameraType == 5 || cameraType == 7; }
     static bool isKFamilyCamera(int cameraType) { return cameraType == 3 || cameraType == 6 || cameraType == 8; }
+    // The zoom range in which the main window offers lens correction: the dialog's zoom
+    // slider below 61, below 20 on the M48 (camera type 9).
+    static bool isLensCorrectionZoom(int cameraType, int zoomSliderValue)
+    {
+        return zoomSliderValue < (cameraType == 9 ? 20 : 61);
+    }
+    virtual bool isLensCorrectionZoom() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

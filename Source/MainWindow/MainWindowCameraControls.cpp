@@ -6,6 +6,7 @@
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
 #include "MainWindow/CameraDeviceChoice.h"
+#include "MainWindow/FullVersionMenu.h"
 #include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
@@ -14,6 +15,7 @@
 #include <QPixmap>
 #include <QSettings>
 #include <QSplashScreen>
+#include <QToolButton>
 
 #include <memory>
 
@@ -48,6 +50,9 @@ MainWindowCameraControls::MainWindowCameraControls(QWidget *parent)
     // videoProperties is no meta-method, so this one cannot be unique; the constructor
     // runs once.
     connect(ui->actionCamera_Properties, &QAction::triggered, this, [this] { videoProperties(); });
+
+    connect(sideMenu->distortionCorrectionButton, &QToolButton::clicked, this,
+            [this](bool on) { setLensCorrection(on); });
 
     connectStackedPictures();
     barCodeTemplatePath();
@@ -91,7 +96,6 @@ bool MainWindowCameraControls::resolutionSelectable() const
 // calibration of the camera layer exist.
 void MainWindowCameraControls::updateVideoAdjustment() {}
 void MainWindowCameraControls::saveFocusStackingImage(const QImage &) {}
-bool MainWindowCameraControls::checkLensCorrection(bool) { return false; }
 void MainWindowCameraControls::saveCalibrationSettings() {}
 void MainWindowCameraControls::hideCameraPanelControls(bool) {}
 void MainWindowCameraControls::updateAutoCalibrationError() {}

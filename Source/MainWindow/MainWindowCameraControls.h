@@ -6,9 +6,12 @@
 #include "MainWindow/RecordingHandOver.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class CameraCaptureBox;
 class CameraControls;
@@ -122,9 +125,8 @@ public:
     void changeBarCodeCustomTemplatePath() override;
 
 protected:
-    // Seams a test replaces: the device list, the two resolution dialogs, the overlay
-    // window and the making of the capture controller.
-    virtual QStringList listDeviceNames();
+    // Seams a test replaces: the two resolution dialogs, the overlay window and the
+    // making of the capture controller (the device list is the shell's).
     ProductCategory detectAttachedDevices(const char *source);
     // The "Device Resolution" choice: 0, 1 or 2 for the line, -1 when cancelled.
     virtual int chooseDeviceResolution();
@@ -169,7 +171,6 @@ protected:
     bool layerDestroying = false;
 
     // ---- Live video (MainWindowCameraControlsLive.cpp) ----------------------------
-    void closeEvent(QCloseEvent *event) override;
     // Connects the controller's frames to the receiver of the current route.
     void connectLiveRoute();
     void disconnectLiveRoute();
@@ -204,6 +205,36 @@ protected:
                               bool onClipboard);
     bool fillBarcodeWorkbook(const QString &path, const QString &code);
     // ---- end of barcode capture ----------------------------------------------------
+
+    // ---- Lens correction (MainWindowCameraControlsLens.cpp) -------------------------
+public:
+    using LensOperation = std::function<void(int frameWidth, int frameHeight, bool flag)>;
+    using LensOperations = QHash<QString, LensOperation>;
+    // The lens-distortion computations of the image library, by name.
+    static LensOperations imagingLensOperations();
+    // The computation for a camera type and its stored variant keys; empty for none.
+    static QString lensOperationFor(int cameraType, int maxWorkingDistance, bool k70HighResolution);
+    // The side tool menu's "Distortion Correction" button.
+    void setLensCorrection(bool on);
+    // The lens correction check again, live delivery paused around it.
+    bool lensCalibrationCamera();
+    void refreshDevice();
+    // Opens the camera settings panel once, for the inspection module only.
+    void checkAndActivateCameraSettings();
+
+protected:
+    bool distortionCorrectionChecked() const;
+    void setDistortionCorrectionChecked(bool checked);
+    // Stops frame delivery and rendering while live video is shown; true when it did.
+    bool pauseLiveDelivery();
+    void resumeLiveDelivery(bool paused);
+    // A transient notice on the picture on screen, when a display is shown.
+    void showLensNotice(const QString &text);
+
+    // Tests replace entries to see which computation runs.
+    LensOperations lensOperations = imagingLensOperations();
+    bool cameraSettingsActivated = false;
+    // ---- end of lens correction ----------------------------------------------------
 
     // ---- Serial camera controls (MainWindowCameraControlsSerial.cpp) ---------------
 public:

@@ -36,11 +36,6 @@ void log(const QString &message, const char *source, int line)
 
 } // namespace
 
-QStringList MainWindowCameraControls::listDeviceNames()
-{
-    return CameraDeviceChoice::listDeviceNames();
-}
-
 VeridanVideoHandler *MainWindowCameraControls::createCaptureController()
 {
     return new VeridanVideoHandler;
@@ -221,16 +216,7 @@ void MainWindowCameraControls::changeResolution(int width, int height)
 
 int MainWindowCameraControls::chooseDeviceResolution()
 {
-    const QStringList lines{tr("Ultra HD resolution (3840 x 2160) at 30 FPS"),
-                            tr("Full HD resolution (1920 x 1080) at 60 FPS"),
-                            tr("HD resolution (1280 x 720) at 60 FPS")};
-    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    const int storedWidth = store->value(QStringLiteral("Device/Frame_Width"), 0).toInt();
-    const int current = storedWidth == 3840 ? 0 : storedWidth == 1280 ? 2 : 1;
-    bool ok = false;
-    const QString picked = QInputDialog::getItem(this, tr("Device Resolution"), tr("Resolution:"),
-                                                 lines, current, false, &ok);
-    return ok ? lines.indexOf(picked) : -1;
+    return showResolutionDialog();
 }
 
 bool MainWindowCameraControls::runCameraResolutionDialog()
@@ -355,21 +341,14 @@ void MainWindowCameraControls::showPresetBarForDevice()
         disconnectCameraControls();
 }
 
-// The preset buttons P1, P2, U1 and U2 of the preset bar go to the controller's adjustment
-// and start unchecked.
+// The preset buttons P1, P2, U1 and U2 of the preset panel go to the controller's adjustment
+// in that order and start unchecked.
 void MainWindowCameraControls::handPresetButtonsToController()
 {
-    const QList<QAbstractButton *> presets =
-        contrastPanel ? contrastPanel->findChildren<QAbstractButton *>() : QList<QAbstractButton *>();
     if (captureController)
-        captureController->addPresetConnections(presets);
+        captureController->addPresetConnections(contrastPresetButtons());
     updateNewPreferences();
-    for (QAbstractButton *button : presets) {
-        const bool exclusive = button->autoExclusive();
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(exclusive);
-    }
+    resetContrastPresetButtons();
 }
 
 // USB cameras have no serial zoom camera: no camera-controls or lens-correction button.

@@ -619,11 +619,3 @@ void MainWindowCameraControls::connectStackedPictures()
             Qt::DirectConnection);
 }
 
-void MainWindowCameraControls::closeEvent(QCloseEvent *event)
-{
-    // From here on a camera closing failure ends the program quietly.
-    closing = true;
-    recordVideo(false);
-    recordLapseVideo(false);
-    MainwindowMeasurements::closeEvent(event);
-}

@@ -8,6 +8,7 @@
 #include "Gallery/PicturesWidget.h"
 #include "Measurements/Items/ItemSceneServices.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
+#include "Video/Recording/AudioInput.h"
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
@@ -68,9 +69,7 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     frameRateLabel = new QLabel(this);
     topSpacerLeft = new QSpacerItem(2, 1, QSizePolicy::Expanding, QSizePolicy::Fixed);
     topSpacerRight = new QSpacerItem(2, 1, QSizePolicy::Expanding, QSizePolicy::Fixed);
-    contrastPanel = new QWidget(this);
-    contrastPanel->setObjectName(QStringLiteral("contrastPanel"));
-    contrastPanel->setFixedSize(200, 45);
+    initializeContrastWidget();
     setFocusPolicy(Qt::NoFocus);
     createLogoButton();
     ui->actionSave->setShortcuts({QKeySequence(Qt::Key_F10)});
@@ -160,6 +159,10 @@ VeridanMainWindow::~VeridanMainWindow()
     if (!folderWatcher.directories().isEmpty())
         folderWatcher.removePaths(folderWatcher.directories());
     deleteAndClear(pictureStrip);
+    if (audioInput) {
+        QObject::disconnect(audioInput, nullptr, this, nullptr);
+        deleteAndClear(audioInput);
+    }
     deleteAndClear(snapShortcut);
     deleteAndClear(fingerLeftShortcut);
     deleteAndClear(fingerRightShortcut);
@@ -230,10 +233,3 @@ void VeridanMainWindow::restartProgram()
     QCoreApplication::exit(10);
 }
 
-void VeridanMainWindow::closeEvent(QCloseEvent *event)
-{
-    Logger::getInstance().Log("CLOSE EVENT TRIGGERED!", "VeridanMainWindow::closeEvent", __LINE__);
-    closeSideWindows();
-    saveProgState();
-    event->accept();
-}

@@ -37,7 +37,11 @@ class QSpacerItem;
 class QTimer;
 class VeridanMeasurementsHandler;
 class QToolButton;
+class AudioInput;
 class CameraCaptureBox;
+class QAbstractButton;
+class QCloseEvent;
+class ZaruzaveButtons;
 class FullVersionMenu;
 class Ui_MainWindowCameraControls;
 class QActionGroup;
@@ -431,8 +435,8 @@ public slots:
     void openFileClicked();
 
 protected:
-    // The unsaved-measurements question; asks nothing while sceneData.saveFlag is set.
-    // A stand-in of the closing work's own question.
+    // The unsaved-measurements question; asks nothing while sceneData.saveFlag is set. On
+    // OK (or no question) the capillary counts go back to 0.
     void exitOk() override;
     // The Open dialog; an empty text when cancelled.
     virtual QString chooseFileToOpen(const QString &caption, const QString &folder, const QString &filter);
@@ -561,7 +565,7 @@ protected:
     // Owned by the top strip's layout while it holds them, else by the window.
     QSpacerItem *topSpacerLeft = nullptr;
     QSpacerItem *topSpacerRight = nullptr;
-    // Stand-in of the contrast preset panel of the top strip.
+    // The contrast preset panel of the top strip (initializeContrastWidget).
     QWidget *contrastPanel = nullptr;
     VeridanMeasurementsHandler *measurementScene = nullptr;
     QGraphicsScene *currentScene = nullptr;
@@ -666,6 +670,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Escape: full screen off, graticule off, the main page's rows, panels and spacers back.
     void restoreNormalLayout();
+    // ContrastButton and PreferencesButton into the capillaroscopy tool panel or the side
+    // tool menu, whichever the module shows.
+    void placeAdjustmentButtons();
     void graticuleContextMenu();
     // The still picture area, or the live one, that is visible now; null when neither is.
     VeridanViewScrollArea *visiblePictureArea(bool liveFirst) const;
@@ -896,7 +903,81 @@ protected:
 
     // True while the Control key is held; the camera layer reads it.
     bool ctrlHeld = false;
+    // The next (forward) or previous nailfold position of the finger box, A after D.
+    void stepNailfoldPosition(bool forward);
     // ---- end of keys ----------------------------------------------------------------------
+
+    // ---- Contrast presets and adjustment (VeridanMainWindowContrast.cpp) ----------------
+public:
+    // The preset panel of the top strip: U1, U2, P1, P2, all unchecked.
+    void initializeContrastWidget();
+    // Unchecks the four preset buttons although they are mutually exclusive.
+    void resetContrastPresetButtons();
+    // P1, P2, U1, U2: the order in which the capture controller takes them.
+    QList<QAbstractButton *> contrastPresetButtons() const;
+    // "Image Adjustment": the still adjustment for a still or frozen picture, else the live one.
+    void openAdjust();
+    // "Enhance Contrast": CLAHE on the still picture, live video frozen first.
+    void claheFunc(bool on);
+
+protected:
+    ZaruzaveButtons *createPresetButton(const QString &name, const QString &text, const QString &tip, Qt::Key key);
+
+    ZaruzaveButtons *preset1Button = nullptr;
+    ZaruzaveButtons *preset2Button = nullptr;
+    ZaruzaveButtons *user1Button = nullptr;
+    ZaruzaveButtons *user2Button = nullptr;
+    // ---- end of contrast presets ----------------------------------------------------------
+
+    // ---- Closing and the tool buttons' events (VeridanMainWindowClosing.cpp) -------------
+public:
+    // The capture box that keys, recordings and clocks go to: the finger box while the
+    // capillaroscopy module is open, else the camera capture box.
+    virtual CameraCaptureBox *boxInUse() const;
+
+protected:
+    // Popups of the side tool menu's buttons, filled by their own work.
+    virtual void showMeasurementsMenu() {}
+    virtual void showCompareMenu(bool fromSideMenu) { (void)fromSideMenu; }
+    virtual void showNotationMenu() {}
+    virtual void showoverLayMenu() {}
+    virtual void showDevicepropertiesMenu() {}
+    // The rows of eventFilter that this window handles; true when the event is consumed.
+    bool filterToolButtonEvent(QObject *watched, QEvent *event);
+    // Steps of a close after the question: recordings stopped, side windows closed.
+    void stopForClose();
+    // "Exit VERIDAN": true to close. Asks nothing while sceneData.saveFlag is set.
+    virtual bool confirmClose();
+    void finishClose(QCloseEvent *event, bool accepted);
+
+    // Set while the close question is shown.
+    bool closeQuestionOpen = false;
+    // ---- end of closing --------------------------------------------------------------------
+
+    // ---- Device popup, resolution dialog and sound recording (VeridanMainWindowDevice.cpp)
+public:
+    // The device label's popup: a chosen device is stored and the camera restarts.
+    void rightClickCamera(QMouseEvent *event);
+    // "Device Resolution": 0 Ultra HD, 1 Full HD, 2 HD, -1 when closed without a choice.
+    int showResolutionDialog();
+    // The Preferences' "Video Compression" choice.
+    int videoCompressionLevel() const;
+    // The capture box's "Record Audio": a WAV file of the microphone in the work folder.
+    void recordAudio(bool on);
+
+protected:
+    // Seams tests replace: the capture devices, the dialog's run and the recorder.
+    virtual QStringList listDeviceNames();
+    virtual int runResolutionDialog(QDialog &dialog);
+    virtual AudioInput *createAudioInput(const QString &folder);
+    // Button, icon, tool tip and clock of a running or stopped recording.
+    void showSoundRecording(bool recording);
+    void soundRecordingDone(AudioInput *recorder, const QString &fileName, const QByteArray &data);
+    void stopSoundForClose();
+
+    // The running microphone recorder.
+    AudioInput *audioInput = nullptr;
+    // ---- end of device popup and sound recording -------------------------------------------
 
     // ---- Work folder in the folder tree (VeridanMainWindowFolders.cpp) ------------------
 public slots:

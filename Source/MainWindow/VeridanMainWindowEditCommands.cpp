@@ -11,6 +11,7 @@
 #include "Gallery/PicturesWidget.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
+#include "Measurements/VeridanDockWidget.h"
 #include "View/VeridanSceneHandler.h"
 #include "View/VeridanViewHandler.h"
 #include "ui_CountingForm.h"
@@ -202,16 +203,6 @@ void VeridanMainWindow::connectCompareMenu()
         sideMenu->compareButton->setDefaultAction(byMode.at(compareMenuMode));
 }
 
-bool VeridanMainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!destroying && event->type() == QEvent::ContextMenu && graticuleButton
-        && watched == graticuleButton.get()) {
-        graticuleContextMenu();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 // ---- clear, undo, redo
 
 void VeridanMainWindow::clearButtonClicked()
@@ -385,13 +376,33 @@ void VeridanMainWindow::restoreNormalLayout()
             captureBox->boxWidget->show();
         ui->horizontalWidget->show();
         if (!ui->actionTable->isChecked()) {
-            ui->folderView->show();
+            // Focus stacking keeps the tree hidden; Escape leaves it instead.
+            if (sideMenu->focusStackingButton && sideMenu->focusStackingButton->isChecked())
+                enableFocusStackingGUI(false);
+            else
+                ui->folderView->show();
             if (pictureStrip)
                 pictureStrip->show();
         }
     }
-    if (!capillaroscopyOpen && currentModule != QLatin1String("Capillaroscopy")) {
+    placeAdjustmentButtons();
+}
+
+void VeridanMainWindow::placeAdjustmentButtons()
+{
+    const bool capillaroscopyTools = capillaroscopyOpen || currentModule == QLatin1String("Capillaroscopy");
+    if (!capillaroscopyTools) {
+        moveSideToolButtons();
         sideMenu->show();
         ui->frame_2->hide();
+        return;
     }
+    // With the notes dock shown the two buttons stay where the notes put them.
+    if (!capillaroscopyOpen || !notesDock || !notesDock->isVisible()) {
+        ui->gridLayout_3->addWidget(ui->ContrastButton, 0, 0);
+        ui->ContrastButton->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/Image-adjustmentW.png")));
+        ui->gridLayout_3->addWidget(ui->PreferencesButton, 1, 2);
+    }
+    ui->frame_2->show();
+    sideMenu->hide();
 }

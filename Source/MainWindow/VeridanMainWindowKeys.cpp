@@ -1,8 +1,14 @@
 #include "MainWindow/VeridanMainWindow.h"
 
 #include "App/CameraCaptureBox.h"
+#include "App/DEZFingerWidgets.h"
+#include "App/DeviceNames.h"
 #include "App/Logger.h"
 #include "Gallery/PicturesWidget.h"
+#include "Video/VeridanVideoHandler.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -28,6 +34,14 @@ void VeridanMainWindow::keyPressEvent(QKeyEvent *event)
             Logger::getInstance().Log("Space", "VeridanMainWindow::keyPressEvent", __LINE__);
             playPauseVideoSwitch();
         }
+        break;
+    case Qt::Key_Home:
+        if (capillaroscopyOpen)
+            stepNailfoldPosition(true);
+        break;
+    case Qt::Key_End:
+        if (capillaroscopyOpen)
+            stepNailfoldPosition(false);
         break;
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -61,10 +75,39 @@ void VeridanMainWindow::keyReleaseEvent(QKeyEvent *event)
     } else if (event->key() == Qt::Key_F12) {
         automaticallyDetectDevice();
     } else if (event->key() == Qt::Key_F2) {
-        // The finger panel's recording button belongs to the capillaroscopy module.
-        if (!repeated && !capillaroscopyOpen && captureBox && captureBox->captureVideoButton)
-            captureBox->captureVideoButton->click();
+        CameraCaptureBox *box = boxInUse();
+        if (!repeated && box && box->captureVideoButton)
+            box->captureVideoButton->click();
     } else if (event->key() == Qt::Key_M) {
         toggleAutoFocus();
+    } else if (event->key() == Qt::Key_E) {
+        // Only the USB microscope cameras have an automatic exposure to switch.
+        if (isUsbCameraName(deviceName) && captureController)
+            captureController->toggleAutoExposure();
     }
+}
+
+CameraCaptureBox *VeridanMainWindow::boxInUse() const
+{
+    if (capillaroscopyOpen) {
+        if (CameraCaptureBox *finger = examinationCaptureBox())
+            return finger;
+    }
+    return captureBox.get();
+}
+
+void VeridanMainWindow::stepNailfoldPosition(bool forward)
+{
+    auto *finger = dynamic_cast<DEZFingerWidgets *>(boxInUse());
+    if (!finger || !finger->positionGroup)
+        return;
+    const QList<QAbstractButton *> positions = finger->positionGroup->buttons();
+    if (positions.isEmpty())
+        return;
+    const int count = positions.size();
+    const int current = positions.indexOf(finger->positionGroup->checkedButton());
+    int next = forward ? 0 : count - 1;
+    if (current >= 0)
+        next = (current + (forward ? 1 : count - 1)) % count;
+    positions.at(next)->click();
 }

@@ -338,6 +338,7 @@ void VeridanMainWindow::exitOk()
         sceneData.saveFlag = true;
     }
     sceneData.exitCancelled = false;
+    zeroCategoryCounts();
     qDebug() << "Exit OK Exits";
 }
 

@@ -216,7 +216,9 @@ void VeridanMainWindow::createStatusBarWidgets()
     const QFont font(QStringLiteral("Verdana"), 20);
     progressBar = new QProgressBar(this);
     statusLabel = new QLabel(this);
-    deviceLabel = new VeridanStatusLabel(this);
+    auto *deviceStatus = new VeridanStatusLabel(this);
+    connect(deviceStatus, &VeridanStatusLabel::rightClickEvent, this, &VeridanMainWindow::rightClickCamera);
+    deviceLabel = deviceStatus;
     zoomLabel = new QLabel(this);
     auto *magnificationStatus = new VeridanStatusLabel(this);
     connect(magnificationStatus, &VeridanStatusLabel::rightClickEvent, this, &VeridanMainWindow::rightClickMag);

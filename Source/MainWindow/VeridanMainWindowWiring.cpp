@@ -4,6 +4,7 @@
 
 #include "App/CameraCaptureBox.h"
 #include "App/ZaruzaveButtons.h"
+#include "Gallery/PicturesWidget.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
 #include "ui_MainWindowCameraControls.h"
@@ -21,7 +22,7 @@ void VeridanMainWindow::installShellEventFilters()
         menu->cameraControlsButton, menu->annotationButton, menu->compareButton, menu->overlayButton,
         menu->barcodeButton, menu->measurementButton, menu->deviceSettingsButton, ui->CompareMenu,
         ui->GiantButton, ui->DensityButton, ui->GridButton, ui->MeasureDistanceButton, ui->ZoomButton,
-        graticuleButton.get()};
+        graticuleButton.get(), pictureStrip};
     for (QObject *object : watched)
         object->installEventFilter(this);
 }
@@ -34,6 +35,7 @@ void VeridanMainWindow::connectShellSignals()
 
     connect(box->captureVideoButton, &QToolButton::toggled, this, &W::recordVideo);
     connect(box->timeLapseButton, &QToolButton::toggled, this, &W::recordLapseVideo);
+    connect(box->recordAudioButton, &QToolButton::toggled, this, &W::recordAudio);
     connect(box->playPauseButton, &QToolButton::clicked, this, [this] { playPauseVideoSwitch(); });
     connect(ui->actionPlay, &QAction::triggered, box->playPauseButton, &QToolButton::toggle);
     connect(box->saveImageButton, &QToolButton::clicked, this, [this] { saveImageClicked(); });

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSplashScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,6 +161,7 @@ void CameraControlsWindowTest::connectsToTheSimulatedCamera()
     makeWindow();
     TestSupport::MessageBoxWatcher messages(QMessageBox::Ok);
     ZaruzaveButtons *button = window->menu()->cameraControlsButton;
+    QSignalSpy lensClicks(window->menu()->distortionCorrectionButton, &QAbstractButton::clicked);
 
     rightPress(button);
     QVERIFY(window->control());
@@ -173,7 +175,11 @@ void CameraControlsWindowTest::connectsToTheSimulatedCamera()
     QCOMPARE(window->form()->verticalLayout_4->itemAt(0)->widget(), static_cast<QWidget *>(window->control()->panel));
     QVERIFY(window->form()->horizontalLayout->indexOf(window->control()->presets) >= 0);
     QVERIFY(window->form()->actionMeasurement_Display->isChecked());
-    QVERIFY(window->menu()->distortionCorrectionButton->isChecked());
+    // The connection switches lens correction on; without live video there is nothing to
+    // correct, so the button goes back to unchecked.
+    QCOMPARE(lensClicks.size(), 1);
+    QCOMPARE(lensClicks.first().first().toBool(), true);
+    QVERIFY(!window->menu()->distortionCorrectionButton->isChecked());
     // The camera was found over the link and its zoom read back.
     QVERIFY(sentZoomInquiry(simulator->camera));
     QVERIFY(messages.seen.isEmpty());
@@ -190,6 +196,7 @@ void CameraControlsWindowTest::connectsToTheSimulatedCamera()
     QVERIFY(!button->isChecked());
     QCOMPARE(button->toolTip(), QString("Camera Controls"));
     QVERIFY(!window->menu()->distortionCorrectionButton->isChecked());
+    QCOMPARE(lensClicks.size(), 1);
     QCOMPARE(window->made, 1);
 }
 
