@@ -1173,11 +1173,6 @@ int CameraControls::zoomSliderValue() const
     return ui->zoomSlider->value();
 }
 
-bool CameraControls::isLensCorrectionZoom() const
-{
-    return ui->zoomSlider->value() < (isM48() ? 20 : 61);
-}
-
 // The lens needs a moment to settle at low zoom before the stop arrives.
 int CameraControls::zoomStopWaitMs() const
 {

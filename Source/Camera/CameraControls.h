@@ -108,8 +108,6 @@ public:
     void zoomInOneStep();
     void zoomOutOneStep();
     int zoomSliderValue() const;
-    // The zoom range in which the main window offers lens correction.
-    bool isLensCorrectionZoom() const;
     void resetCamera();
     // Contrast and flips from the settings of the live-video adjustment.
     void updateVideoAdjustment();
