@@ -136,18 +136,24 @@ void colorDenoise(benchmark::State &state)
     cv::Mat work;
     timeEachFrame(state, s.noisy, work, [&](cv::Mat &frame) { denoiser.colorDenoise(frame, threshold); });
 }
+// A smoke run checks that the benchmark works, so it takes the smallest frame only.
+void frameSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Args({640, 480});
+    if (BenchSupport::smokeMode())
+        return;
+    benchmark->Args({1280, 960})->Args({1920, 1080})->Args({2000, 1500});
+}
+
 BENCHMARK(colorDenoise)
-    ->Args({640, 480})
-    ->Args({1280, 960})
-    ->Args({1920, 1080})
-    ->Args({2000, 1500})
+    ->Apply(frameSizes)
     ->Iterations(BenchSupport::iterations(300))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 void planeSpacing(benchmark::State &state)
 {
-    const cv::Size size(1920, 1080);
+    const cv::Size size = BenchSupport::smokeMode() ? cv::Size(320, 240) : cv::Size(1920, 1080);
     const Scene &s = scene(size);
     const int spacing = int(state.range(0));
     RandomizedRedundantDXTDenoise denoiser(size);
