@@ -5,18 +5,25 @@
 
 #include <QRectF>
 #include <QSize>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
 class QDateTime;
+class DEZCaseGUI;
+class DEZDatabase;
 class DEZFingerWidgets;
+class DEZManipulator;
+class VeridanCopyWidget;
 class ReportAttributes;
 class ExaminationController;
 class VeridanSceneHandler;
 
-// The capillaroscopy layer of the main window. Its operations do nothing until the
-// capillaroscopy module is built; only the current module is kept already.
+// The capillaroscopy layer of the main window: it starts the module (database, Patient
+// Manager, examination controller and capillaroscopy preferences), opens patient cases in
+// the examination page, rebuilds the module when the database or its folder changes, and
+// closes it.
 class DEZMainWindow : public VeridanMainWindow
 {
 public:
@@ -73,6 +80,45 @@ public:
     void saveVideoAs(const QString &iconName) override;
     void saveAudioAs(const QString &iconName) override;
     void recordingDone(const QString &tempPath, const QString &fileName) override;
+
+    // ---- Module start, refresh and close (DEZMainWindow.cpp) -------------------------------
+public:
+    // Builds the module; nothing while a case is open.
+    void initializeCapillary();
+    // The current database's name; "VeridanData" (then stored) when none is set.
+    QString getCurrentDatabase();
+    DEZDatabase *capillaroscopyDatabase() const { return capiDatabase.get(); }
+    DEZCaseGUI *patientManager() const { return caseManager.get(); }
+    DEZManipulator *examinationModule() const { return capiModule.get(); }
+    VeridanCopyWidget *databaseCopyPanel() const { return copyWidget.get(); }
+
+protected:
+    std::unique_ptr<VeridanCopyWidget> copyWidget;
+    std::unique_ptr<DEZDatabase> capiDatabase;
+    std::unique_ptr<DEZCaseGUI> caseManager;
+    std::unique_ptr<DEZManipulator> capiModule;
+    // Folder of the current database as stored (ends with "/").
+    QString databaseDirectory;
+    // The patient that a rebuild opens again, by case id (-1: none); the model of the old
+    // Patient Manager is gone by then, so its index could not be used.
+    int selectedPatientCase = -1;
+
+private:
+    void checkDatabaseFolder(const QString &name);
+    void storeDatabaseFolder(const QString &name, const QString &folder);
+    void writeDefaultTitles();
+    void migrateOverlayColour();
+    void selectPredefined200x();
+    void updateVideoForModule();
+    void buildPatientManager();
+    void dropExaminationModule();
+    void buildExaminationModule();
+    void connectCaseSignals();
+    void disconnectCaseSignals();
+    void buildCapillaroscopyPreferences();
+    // PreferencesButton and ContrastButton beside the examination panel, side menu hidden.
+    void showModuleToolButtons();
+    // ---- end of module start, refresh and close --------------------------------------------
 
     // ---- Saving with measurements (DEZMainWindowSavers.cpp) ----------------------------
 public:

@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QPixmap>
 
-DEZMainWindow::~DEZMainWindow() = default;
-
 void DEZMainWindow::simpleReport()
 {
     qDebug() << "DEZMainWindow::simpleReport";

@@ -857,6 +857,8 @@ protected:
     void createAboutBox();
     void createCountingWindow();
     void createPreferenceDialogs();
+    // The window's four connections of a Preferences dialog (also the capillaroscopy one).
+    void connectPreferencesDialog(VeridanSettings *dialog);
     // Disconnects the queued rows and clears what the destructor's first steps delete.
     void beginDestruction();
     void stopCameraForExit();

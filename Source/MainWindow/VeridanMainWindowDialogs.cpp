@@ -233,12 +233,16 @@ void VeridanMainWindow::createPreferenceDialogs()
     labelBackground = fontDialog->getBackgroundVisibility();
 
     preferencesDialog = std::make_unique<VeridanSettings>();
-    connect(preferencesDialog.get(), &VeridanSettings::applySettings, this, &VeridanMainWindow::applySettings);
-    connect(preferencesDialog.get(), &VeridanSettings::changeItemColor, this, &VeridanMainWindow::openColorDialogItem);
-    connect(preferencesDialog->fontColorButton(), &QPushButton::pressed, this, &VeridanMainWindow::openColorDialogFont);
-    connect(preferencesDialog.get(), &VeridanSettings::changeSnapMeasurement, this,
-            &VeridanMainWindow::updateSnapMeasurement);
+    connectPreferencesDialog(preferencesDialog.get());
     preferencesDialog->updateCategories(QStringLiteral("Veridan"));
+}
+
+void VeridanMainWindow::connectPreferencesDialog(VeridanSettings *dialog)
+{
+    connect(dialog, &VeridanSettings::applySettings, this, &VeridanMainWindow::applySettings);
+    connect(dialog, &VeridanSettings::changeItemColor, this, &VeridanMainWindow::openColorDialogItem);
+    connect(dialog->fontColorButton(), &QPushButton::pressed, this, &VeridanMainWindow::openColorDialogFont);
+    connect(dialog, &VeridanSettings::changeSnapMeasurement, this, &VeridanMainWindow::updateSnapMeasurement);
 }
 
 void VeridanMainWindow::beginDestruction()

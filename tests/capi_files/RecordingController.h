@@ -15,7 +15,7 @@ public:
     {
         reportExaminations.append(examinationDate);
     }
-    void writeSummaryToReport(const QStringList &) override {}
+    void writeSummaryToReport(const QList<QStringList> &, const QString &) override {}
     void setReportTable(const QStringList &values, const QStringList &titles) override
     {
         tableValues = values;

@@ -589,10 +589,7 @@ void DEZController::selectedExaminationIndex(int index)
     readSummary();
     writeToReport();
     setReportExamination(getCurrentCaseId(), date, summary);
-    QStringList summaryTexts;
-    for (const QStringList &row : summary->getSummaryData())
-        summaryTexts += row;
-    writeSummaryToReport(summaryTexts);
+    writeSummaryToReport(summary->getSummaryData(), QString());
     setFingerFolder(QStringLiteral("R5"));
     emit dateandtimewidgetclicked();
     emit openingCaseAndExamination(getCurrentCaseId(), date);
@@ -654,6 +651,7 @@ void DEZController::newExaminationTriggered()
         warningNewToolButton();
         return;
     }
+    addedExaminations.append(data->getCurrentExamination());
     fillExaminationList();
     emit updateNotes();
     panel->examinationsList->item(0)->setSelected(true);
@@ -772,8 +770,10 @@ void DEZController::readSummary()
 
 void DEZController::saveSummary()
 {
+    qDebug() << "DEZController::saveSummary";
     if (QWidget *form = summary->getSummaryWidget())
         data->saveSummary(PatternTableForm::save(form));
+    writeSummaryToReport(summary->getSummaryData(), QString());
 }
 
 void DEZController::closeSummary()

@@ -44,6 +44,9 @@ public:
     DEZDocument *patternTable() const { return summary; }
     ImageCommentsWidget *commentsPopup() const { return imageProperties; }
     ManageDEZDatabases *databaseManager() const { return manager; }
+    // The notes panel; the concrete controller makes and owns it, the main window docks it.
+    QWidget *notesWidget() const { return notes; }
+    void setNotesWidget(QWidget *widget) { notes = widget; }
 
     int getCurrentCaseId() const;
     QString getCurrentExamination() const;
@@ -59,10 +62,14 @@ public:
     void saveSummary();
 
     virtual void openCase(int caseId);
+    // The main window calls it before it takes the controller down.
+    virtual void moduleClosing() {}
     // A new examination locks NEW for lockIntervalMs and until the minute of its date has
     // passed, so two examinations never share a date text.
     static constexpr int lockIntervalMs = 55000;
     bool isNewExaminationLocked() const { return newExaminationLocked; }
+    // Examinations added by NEW since this controller was built.
+    bool addedSinceStart(const QString &examination) const { return addedExaminations.contains(examination); }
     // Seams for tests: the clock of the lock and its interval.
     void setClock(std::function<QDateTime()> clock);
     void setLockInterval(int ms);
@@ -79,7 +86,7 @@ public:
     virtual void doubleClickedOnOtherFile(const QString &path);
 
     virtual void setReportExamination(int caseId, const QString &examinationDate, QWidget *patternTable) = 0;
-    virtual void writeSummaryToReport(const QStringList &summaryTexts) = 0;
+    virtual void writeSummaryToReport(const QList<QStringList> &rows, const QString &text) = 0;
     virtual void setReportTable(const QStringList &values, const QStringList &titles) = 0;
     virtual void writePrintedNameToReport(const QString &name) = 0;
     virtual void addImageToReport(const QPixmap &picture, const QString &fileName, const QString &finger, int flag,
@@ -102,6 +109,8 @@ public:
     static QString signedChangeText();
 
 signals:
+    void clickFinger(QString finger);
+    void showGallery(bool show);
     void openImage(QImage picture);
     void loadMeasurement(QByteArray table);
     void removeThumbnail(QString path);
@@ -124,6 +133,8 @@ signals:
     void openingCaseAndExamination(int caseId, QString examinationDate);
     void updateNotes();
     void dateandtimewidgetclicked();
+    void getFingermoved(int fromIndex, bool forward);
+    void compareImages(QStringList files);
 
 public slots:
     bool deleteFile(const QString &fileName) override;
@@ -174,8 +185,10 @@ private:
     DEZDocument *summary = nullptr;
     ImageCommentsWidget *imageProperties = nullptr;
     ManageDEZDatabases *manager = nullptr;
+    QWidget *notes = nullptr;
     QTimer *lockTimer = nullptr;
     bool newExaminationLocked = false;
     QString newExaminationMinute;
+    QStringList addedExaminations;
     std::function<QDateTime()> clock;
 };

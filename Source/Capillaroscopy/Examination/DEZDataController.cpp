@@ -87,3 +87,14 @@ void DEZDataController::creatFilesFromNameAndData(const QStringList &names, cons
     for (int i = 0; i < count; ++i)
         writeTempFile(names.at(i), data.at(i));
 }
+
+bool DEZDataController::writeNotesOf(const QString &examinationDate, const QStringList &texts,
+                                     QList<bool> &signedMarks)
+{
+    if (examinationDate.isEmpty() || examinationDate == currentExamination)
+        return writeNotes(texts, signedMarks);
+    // A signed examination keeps its notes, as the current one does.
+    if (database->getSigned(caseId, examinationDate))
+        return false;
+    return database->writeNotes(caseId, examinationDate, texts, signedMarks);
+}

@@ -89,6 +89,9 @@ public slots:
     virtual void saveSummary(const QByteArray &data) = 0;
     virtual void getNotes(QStringList &texts, QList<bool> &signedMarks) = 0;
     virtual bool writeNotes(const QStringList &texts, QList<bool> &signedMarks) = 0;
+    // The notes of examination examinationDate of the open case, which need not be the
+    // current one (the notes panel saves its last edit after another examination was chosen).
+    bool writeNotesOf(const QString &examinationDate, const QStringList &texts, QList<bool> &signedMarks);
     virtual void getThumbnails(const QString &examinationDate, const QString &finger, QStringList &names,
                                QList<QByteArray> &thumbnails) = 0;
     virtual QString moduleName() = 0;
