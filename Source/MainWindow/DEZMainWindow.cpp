@@ -21,6 +21,7 @@
 #include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QSqlQueryModel>
 #include <QActionGroup>
@@ -91,6 +92,13 @@ DEZMainWindow::DEZMainWindow(QWidget *parent)
     connect(ui->actionClose_Case, &QAction::triggered, this, &DEZMainWindow::closeCapiDatabase);
     copyWidget = std::make_unique<VeridanCopyWidget>();
     connect(copyWidget.get(), &VeridanCopyWidget::backupAllDatabases, this, &DEZMainWindow::updateAllDatabases);
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->NormalButton),
+                                    static_cast<QAbstractButton *>(ui->TortuousButton),
+                                    static_cast<QAbstractButton *>(ui->EnlargedButton),
+                                    static_cast<QAbstractButton *>(ui->GiantButton_2),
+                                    static_cast<QAbstractButton *>(ui->HemorrhageButton),
+                                    static_cast<QAbstractButton *>(ui->AvascularButton)})
+        connect(button, &QAbstractButton::toggled, this, &DEZMainWindow::buttonCountFunc);
 }
 
 DEZMainWindow::~DEZMainWindow()

@@ -59,6 +59,7 @@ void MainWindowCameraControls::playVideo()
 
     // exitOk returns to the select mode; a pan mode chosen before the freeze stays.
     const bool keepPanning = sceneData.activeTool == VeridanLiveScene::panMode;
+    sideFileTable = false;
     exitOk();
     // The question runs events: a restart may have taken the controller, or another call
     // gone live, meanwhile.
@@ -72,6 +73,7 @@ void MainWindowCameraControls::playVideo()
     } else {
         clearTable();
         applyCurrentMagnification();
+        saveCountingValues();
 
         std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
         store->beginGroup(QStringLiteral("Device"));
@@ -200,6 +202,9 @@ void MainWindowCameraControls::pauseVideo()
     ui->actionCamera_Properties->setEnabled(false);
     setPlayPauseChecked(true);
 
+    // The frozen frame carries no restored counts.
+    sideFileTable = false;
+    saveCountingValues();
     if (ui->GiantButton->isChecked())
         gaugeItemClicked(false);
     if (automatedStackingActive)

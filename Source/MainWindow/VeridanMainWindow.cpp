@@ -143,6 +143,7 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     createStateWidgets();
     distanceTool = 4;
     updateMeasurementToolButton();
+    setCountingCategoryLabels();
     sideMenu->show();
     showInspectionLayout();
 }

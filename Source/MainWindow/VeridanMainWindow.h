@@ -32,6 +32,7 @@ class QGraphicsScene;
 class QImageWriter;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QSpacerItem;
 class QTimer;
@@ -838,11 +839,29 @@ protected:
 
 public slots:
 
+    // ---- Counting by category (VeridanMainWindowCounting.cpp) ---------------------------
 public:
     // The six counting-category labels of the main form, from the current module's names.
     void setCountingCategoryLabels();
     // The six category names for the measurement scene and the counting window.
     void loadCountingCategories();
+    // Both counting displays and "Capillary/id0" … "Capillary/id5".
+    void setCategoryCounts(int normal, int tortuous, int enlarged, int giant, int hemorrhage, int avascular);
+    // "CapValues/Switch" and the six counts new count markers continue from.
+    void saveCountingValues() override;
+
+public slots:
+    // The counting action and the panel's OK: the counting tool on, or back to selection.
+    void countingClicked();
+    // A side-panel category button checked: the counting tool without the floating panel.
+    void buttonCountFunc(bool checked);
+    void selectCount(bool on);
+
+protected:
+    QList<QLabel *> sideCategoryLabels() const;
+    QList<QLineEdit *> sideCategoryFields() const;
+    void leaveCountingTool();
+    // ---- end of counting ---------------------------------------------------------------
 
 protected:
     // The capillaroscopy layer reloads the open examination's pictures.

@@ -222,6 +222,7 @@ void VeridanMainWindow::createCountingWindow()
         categoryButtons->addButton(panel.at(id), id);
     for (int id = 0; id < side.size(); ++id)
         categoryButtons->addButton(side.at(id), id);
+    connect(countingForm->doneButton, &QPushButton::clicked, this, &VeridanMainWindow::countingClicked);
 }
 
 void VeridanMainWindow::createPreferenceDialogs()

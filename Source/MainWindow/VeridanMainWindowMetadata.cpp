@@ -17,10 +17,11 @@ void VeridanMainWindow::saveTable(QImageWriter *writer)
 void VeridanMainWindow::readTxtToTable(QImage &image, const QString &path)
 {
     if (metadataBlock && !destroying) {
-        metadataBlock->readTxtToTable(image, path);
-        // A clear reads the picture's stored table again.
+        // Set first: the counts the read restores are stored as the picture's own. A clear
+        // reads the picture's stored table again.
         sideFileTable = true;
         sideFileTablePath = path;
+        metadataBlock->readTxtToTable(image, path);
     }
 }
 

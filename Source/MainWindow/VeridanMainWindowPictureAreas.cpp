@@ -155,11 +155,6 @@ int VeridanMainWindow::checkedCategoryButton() const
     return categoryButtons ? categoryButtons->checkedId() : -1;
 }
 
-void VeridanMainWindow::sumCategoryCounts()
-{
-    // The counting panel's totals come with the capillaroscopy counting.
-}
-
 void VeridanMainWindow::streamMeasurementsTable()
 {
     if (!measurementTable)

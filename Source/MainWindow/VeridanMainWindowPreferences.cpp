@@ -31,19 +31,6 @@ namespace {
 const char *const logoIcon = ":/Tessal/images/color icons/logga.png";
 const char *const fontIcon = ":/Tessal/images/color icons/Text-colour.png";
 
-// The six category names of group: "Category/0" … "Category/5", "A" … "F" when absent.
-QStringList categoryNames(const QString &group)
-{
-    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    store->beginGroup(group);
-    QStringList names;
-    for (int i = 0; i < 6; ++i) {
-        const QString key = QStringLiteral("Category/") + QString::number(i);
-        names << (store->contains(key) ? store->value(key).toString() : QString(QChar(QLatin1Char('A' + i))));
-    }
-    return names;
-}
-
 } // namespace
 
 void VeridanMainWindow::openPreferences()
@@ -242,31 +229,3 @@ void VeridanMainWindow::changeColorOfFontIcon(const QColor &colour)
     ui->actionFontSize->setIcon(QIcon(icon));
 }
 
-void VeridanMainWindow::setCountingCategoryLabels()
-{
-    qDebug() << "VeridanMainWindow::setCountingCategoryLabels";
-    const QStringList names = categoryNames(currentModule);
-    const QList<QLabel *> labels = {ui->NormalLabel, ui->TortuousLabel, ui->EnlargedLabel,
-                                    ui->GiantLabel, ui->HemorrhageLabel, ui->AvascularLabel};
-    QFont font(QStringLiteral("MS Shell Dlg 2"));
-    font.setPixelSize(13);
-    for (int i = 0; i < labels.size(); ++i) {
-        labels.at(i)->setFont(font);
-        labels.at(i)->setText(names.at(i));
-        labels.at(i)->setToolTip(names.at(i));
-    }
-}
-
-void VeridanMainWindow::loadCountingCategories()
-{
-    qDebug() << "VeridanMainWindow::loadCountingCategories";
-    const QStringList names = categoryNames(currentModule);
-    if (measurementScene)
-        measurementScene->updateCategoryList(names);
-    if (!countingForm)
-        return;
-    const QList<QLabel *> labels = {countingForm->cataLabel, countingForm->catbLabel, countingForm->catcLabel,
-                                    countingForm->catdLabel, countingForm->cateLabel, countingForm->catfLabel};
-    for (int i = 0; i < labels.size(); ++i)
-        labels.at(i)->setText(names.at(i));
-}

@@ -70,7 +70,8 @@ void VeridanMainWindow::connectShellSignals()
     connect(ui->actionRuler, &QAction::triggered, this, &W::crossHairRulerClicked);
     connect(ui->actionInfo, &QAction::triggered, this, &W::imageInfoClicked);
     connect(ui->actionSnap, &QAction::triggered, this, &W::captureImageClicked);
-    connect(ui->actionCount, &QAction::toggled, this, &W::countToggled);
+    // One trigger, one toggle of the counting tool: the action's check state follows it.
+    connect(ui->actionCount, &QAction::triggered, this, &W::countingClicked);
     connect(ui->actionOpen, &QAction::triggered, this, &W::openFileClicked);
     connect(ui->actionFullSize, &QAction::triggered, this, &W::fullView);
     connect(ui->actionRefreshTree, &QAction::triggered, this, &W::refreshFolder);
