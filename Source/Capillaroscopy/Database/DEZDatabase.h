@@ -150,6 +150,12 @@ public:
     bool visitFiles(int caseId, const QString &examinationDate, const QString &finger,
                     const FileVisitor &visit);
     bool visitCaseFiles(int caseId, const FileVisitor &visit);
+    // Every stored file of the examination, all fingers, one at a time in storage order,
+    // with the names as stored: the caller makes them safe for its own use.
+    bool visitExaminationFiles(int caseId, const QString &examinationDate, const FileVisitor &visit);
+    // The data of the examination's first stored file of that name, any finger; a null
+    // array when there is none.
+    QByteArray getExaminationFile(int caseId, const QString &examinationDate, const QString &fileName);
     // The number of stored video entries (names holding ".avi") of the whole database whose
     // content is exactly data, the path of a video file; -1 when the statement failed.
     int countFilesHolding(const QByteArray &data);
@@ -200,7 +206,9 @@ private:
     QStringList fileNames(int caseId, const QString &condition, const QVariantList &values,
                           QList<QByteArray> *contents = nullptr);
     QList<QByteArray> fileContents(const QString &condition, const QVariantList &values);
-    bool visitRows(int caseId, const QString &condition, const QVariantList &values, const FileVisitor &visit);
+    enum class StoredNames { SafeOnly, AsStored };
+    bool visitRows(int caseId, const QString &condition, const QVariantList &values, const FileVisitor &visit,
+                   StoredNames names = StoredNames::SafeOnly);
     void keepSafeNames(int caseId, QStringList &names, QList<QByteArray> *paired) const;
     static void logLeftOutNames(int caseId);
     int countFiles(int caseId, const QString &examinationDate, const QString &finger);

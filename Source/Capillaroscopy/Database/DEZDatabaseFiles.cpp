@@ -115,7 +115,7 @@ QList<QByteArray> DEZDatabase::fileContents(const QString &condition, const QVar
 }
 
 bool DEZDatabase::visitRows(int caseId, const QString &condition, const QVariantList &values,
-                            const FileVisitor &visit)
+                            const FileVisitor &visit, StoredNames names)
 {
     checkDatabaseIssuesAndFixThem();
     QSqlQuery query(connection());
@@ -128,7 +128,7 @@ bool DEZDatabase::visitRows(int caseId, const QString &condition, const QVariant
     bool leftOut = false;
     while (query.next()) {
         const QString name = query.value(0).toString();
-        if (!isSafeFileName(name)) {
+        if (names == StoredNames::SafeOnly && !isSafeFileName(name)) {
             leftOut = true;
             continue;
         }
@@ -151,6 +151,21 @@ bool DEZDatabase::visitCaseFiles(int caseId, const FileVisitor &visit)
 {
     qDebug() << "DEZDatabase::visitCaseFiles";
     return visitRows(caseId, QStringLiteral("caseId = ?"), {caseId}, visit);
+}
+
+bool DEZDatabase::visitExaminationFiles(int caseId, const QString &examinationDate, const FileVisitor &visit)
+{
+    qDebug() << "DEZDatabase::visitExaminationFiles";
+    return visitRows(caseId, QStringLiteral("caseId = ? AND examinationDate = ?"),
+                     {caseId, boundText(examinationDate)}, visit, StoredNames::AsStored);
+}
+
+QByteArray DEZDatabase::getExaminationFile(int caseId, const QString &examinationDate, const QString &fileName)
+{
+    qDebug() << "DEZDatabase::getExaminationFile";
+    const QList<QByteArray> contents = fileContents(QStringLiteral("caseId = ? AND examinationDate = ? AND fileName = ?"),
+                                                    {caseId, boundText(examinationDate), boundText(fileName)});
+    return contents.isEmpty() ? QByteArray() : contents.first();
 }
 
 int DEZDatabase::countFilesHolding(const QByteArray &data)

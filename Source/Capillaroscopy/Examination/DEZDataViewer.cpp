@@ -200,11 +200,8 @@ bool DEZDataViewer::deleteVideoEntry(const QString &fileName)
         return false;
     if (stored.isEmpty())
         return true;
-    const QString videoPath = QFileInfo(QString::fromUtf8(stored)).canonicalFilePath();
-    const QString videos = QFileInfo(videosFolder()).canonicalFilePath();
-    const bool inVideos = !videoPath.isEmpty() && !videos.isEmpty()
-                          && QFileInfo(videoPath).absolutePath() == videos;
-    if (!inVideos) {
+    const QString videoPath = videoInVideosFolder(QString::fromUtf8(stored));
+    if (videoPath.isEmpty()) {
         log(QStringLiteral("The video of a deleted entry lies outside the videos folder and is kept"),
             "DEZDataViewer::deleteFile", __LINE__);
         return true;
@@ -218,6 +215,14 @@ bool DEZDataViewer::deleteVideoEntry(const QString &fileName)
         log(QStringLiteral("The video of a deleted entry could not be removed"), "DEZDataViewer::deleteFile",
             __LINE__);
     return true;
+}
+
+QString DEZDataViewer::videoInVideosFolder(const QString &storedPath) const
+{
+    const QString videoPath = QFileInfo(storedPath).canonicalFilePath();
+    const QString videos = QFileInfo(videosFolder()).canonicalFilePath();
+    const bool inVideos = !videoPath.isEmpty() && !videos.isEmpty() && QFileInfo(videoPath).absolutePath() == videos;
+    return inVideos ? videoPath : QString();
 }
 
 bool DEZDataViewer::renameFile(const QString &oldName, const QString &newName)
@@ -248,12 +253,6 @@ int DEZDataViewer::getCaseFileCount()
     for (const QString &examination : database->getPatientCases(caseId))
         count += database->getFileNames(caseId, examination).size();
     return count;
-}
-
-QString DEZDataViewer::exportCaseToDir(const QString &, bool)
-{
-    log(QStringLiteral("case export is not available"), "DEZDataViewer::exportCaseToDir", __LINE__);
-    return QString();
 }
 
 QStringList DEZDataViewer::getFlagFingerFileNames()

@@ -2,6 +2,12 @@
 
 #include "Capillaroscopy/Examination/DEZDataController.h"
 
+#include <QDateTime>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
 // The data interface over the capillaroscopy database. A signed examination is locked: its
 // stores, deletions, renames, content changes, notes and its own deletion are refused.
 // Stored files are written out into the temp folder one at a time, so writing out a whole
@@ -17,8 +23,25 @@ public:
     // The folder in which the program keeps the videos of the current database.
     QString videosFolder() const;
 
+    // ---- Case export (DEZDataViewerCaseExport.cpp) ---------------------------------
+    // Where the export takes its date and time from; the local clock when empty.
+    void setExportClock(std::function<QDateTime()> clock);
+    // The names of the files the last export could not write or copy.
+    QStringList filesNotExported() const;
+    // Writes the picture to path, with a 1 mm grid when a calibration is found in its text
+    // keys or in sideText (null: none); false when nothing could be written.
+    bool exportImagewithGrid(const QString &path, const QByteArray &pictureData, const QString &extension,
+                             const QByteArray &sideText);
+    // A name from the database as one part of an exported path: "/" and "\" become "-",
+    // NUL goes, and an empty name, "." or ".." becomes "_".
+    static QString exportFileName(QString name);
+    // Calibration and unit of line 6 of a picture's side text (0 and empty when absent).
+    static bool readTXTImageCalibration(const QByteArray &sideText, double &calibration, QString &unit);
+
 signals:
     void exportExcelAs(QString folder, int examinationIndex);
+    // Progress of a video copy of the case export.
+    void videoCopyStatus(const QString &text);
 
 public slots:
     void openCase(int caseId) override;
@@ -58,6 +81,24 @@ public slots:
     void getFingerImageStates(std::map<QString, int> &states) override;
 
 private:
+    struct VideoCopy;
+
+    void exportExamination(const QString &caseFolder, const QString &examinationFolder, const QString &examination,
+                           bool withGrid);
+    QByteArray notesText(const QString &examination);
+    void writeExportFile(const QString &path, const QByteArray &bytes);
+    void copyVideo(const QString &storedPath, const QString &target);
+    void waitForVideoCopies();
+    void drawGrid(QImage &picture, double step);
+    bool savePicture(const QString &path, const QImage &picture, const QString &extension);
+    // The canonical path of a stored video path when it names a file directly in the
+    // videos folder; empty otherwise.
+    QString videoInVideosFolder(const QString &storedPath) const;
+
+    std::function<QDateTime()> exportClock;
+    QStringList notExported;
+    std::vector<std::shared_ptr<VideoCopy>> videoCopies;
+
     int storeResult(bool stored);
     void carryFollowUpFlags(const QString &previous);
     bool deleteVideoEntry(const QString &fileName);
