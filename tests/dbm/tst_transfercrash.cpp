@@ -5,6 +5,7 @@
 
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -30,10 +31,17 @@ const QList<QByteArray> killPoints = {"progress 1 5",  "progress 1 10", "progres
                                       "progress 1 45", "progress 1 55", "progress 1 75", "progress 1 85",
                                       "copied 1 2",    "deleting 1"};
 
+// The test's own home, which the next run wipes: a run killed by its time-out leaves no
+// databases behind in the shared temp folder.
+QString inHome(const QString &pattern)
+{
+    return QDir::home().filePath(pattern);
+}
+
 struct Round
 {
     QByteArray point;
-    std::unique_ptr<QTemporaryDir> work = std::make_unique<QTemporaryDir>();
+    std::unique_ptr<QTemporaryDir> work = std::make_unique<QTemporaryDir>(inHome(QStringLiteral("round-XXXXXX")));
     QString source = work->filePath(clinic + QStringLiteral(".dbb2"));
     QString target = work->filePath(archive + QStringLiteral(".dbb2"));
     std::unique_ptr<QProcess> child = std::make_unique<QProcess>();
@@ -161,7 +169,7 @@ private:
 
     QString fixture(const QString &name) const { return fixtures.filePath(name + QStringLiteral(".dbb2")); }
 
-    QTemporaryDir fixtures;
+    QTemporaryDir fixtures{inHome(QStringLiteral("fixtures-XXXXXX"))};
     QList<QByteArray> fileData;
 };
 
