@@ -1,15 +1,24 @@
 #include "Gallery/PicturesWidget.h"
 
+#include "App/CustomDialog.h"
+#include "App/DialogStyle.h"
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
+#include "App/VeridanGridDialog.h"
+#include "App/VeridanMessageBox.h"
 #include "Gallery/DesktopFileOpener.h"
+#include "Gallery/ExcelWorkbook.h"
 #include "Gallery/FocusStackingWidget.h"
+#include "Gallery/ImageCommentsWidget.h"
+#include "Gallery/MapiMail.h"
 #include "Gallery/VeridanPicturesLoader.h"
 #include "Measurements/PictureMetadataBlock.h"
+#include "Measurements/PictureTextWriter.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +125,7 @@ PicturesWidget::~PicturesWidget()
     // The loader stops and joins its thread before anything it reports to goes.
     delete loader;
     delete excelAction;
+    delete propertiesPopup;
     qDeleteAll(copiedFiles);
     if (focusStacking)
         disconnectFocusStacking();
@@ -436,23 +446,349 @@ bool PicturesWidget::isExportFilesEnabled() const
     return selectedItems().size() > 1;
 }
 
-// The file actions themselves come with the file-actions work; their menu places are set.
-void PicturesWidget::openTXTFile(QString) {}
-void PicturesWidget::deleteSelectedFiles() {}
-void PicturesWidget::sendEmail() {}
-void PicturesWidget::thumbnailChanged(QListWidgetItem *) {}
-void PicturesWidget::openTextFile() {}
-void PicturesWidget::savePictureCopy() {}
-void PicturesWidget::deletePicture() { deleteSelectedFiles(); }
-void PicturesWidget::copyPicture() { saveCopyFiles(false); }
-void PicturesWidget::cutPicture() { saveCopyFiles(true); }
+void PicturesWidget::deletePicture()
+{
+    deleteSelectedFiles();
+}
+
+void PicturesWidget::copyPicture()
+{
+    saveCopyFiles(false);
+}
+
+void PicturesWidget::cutPicture()
+{
+    saveCopyFiles(true);
+}
+
 void PicturesWidget::pastePicture()
 {
     if (pasteAvailable)
         pasteFiles();
 }
-void PicturesWidget::renamePicture() {}
-void PicturesWidget::changeImageTextInfo(QString, QString) {}
-void PicturesWidget::sendImageToExcel() {}
-void PicturesWidget::saveCopyFiles(bool) {}
-void PicturesWidget::pasteFiles() {}
+
+void PicturesWidget::saveCopyFiles(bool cut)
+{
+    qDeleteAll(copiedFiles);
+    copiedFiles.clear();
+    cutPending = cut;
+
+    QStringList names;
+    for (const QListWidgetItem *item : selectedItems())
+        names << item->text();
+    for (const QString &name : qAsConst(names)) {
+        copiedFiles << new QFile(folder + name);
+        if (!suffixOf(name).contains(QLatin1String("jpg")))
+            continue;
+        const QString side = PictureMetadataBlock::sideFilePath(folder + name);
+        if (QFileInfo::exists(side) && !names.contains(QFileInfo(side).fileName()))
+            copiedFiles << new QFile(side);
+    }
+    const QListWidgetItem *current = currentItem();
+    if (current && !current->isSelected())
+        copiedFiles << new QFile(folder + current->text());
+    pasteAvailable = !copiedFiles.isEmpty();
+}
+
+// The first of "name.suffix", "name - Copy.suffix", "name - Copy (2).suffix" … that is free.
+QString PicturesWidget::pasteTarget(const QString &source) const
+{
+    const QFileInfo info(source);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString base = folder + info.completeBaseName();
+    QString target = base + suffix;
+    for (int copy = 1; QFileInfo::exists(target); ++copy) {
+        const QString tag = copy == 1 ? QStringLiteral(" - Copy") : QStringLiteral(" - Copy (%1)").arg(copy);
+        target = base + tag + suffix;
+    }
+    return target;
+}
+
+void PicturesWidget::pasteFiles()
+{
+    qDebug() << "PicturesWidget::pasteFiles" << folder;
+    bool vanished = false;
+    for (QFile *file : qAsConst(copiedFiles)) {
+        const QString source = file->fileName();
+        if (!file->exists()) {
+            vanished = true;
+            continue;
+        }
+        const QString target = pasteTarget(source);
+        if (!QFile::copy(source, target)) {
+            Logger::getInstance().Log(QStringLiteral("Could not paste %1 as %2").arg(source, target),
+                                      "PicturesWidget::pasteFiles", __LINE__);
+            continue;
+        }
+        if (cutPending && !QFile::remove(source))
+            Logger::getInstance().Log(QStringLiteral("Could not remove the cut file %1").arg(source),
+                                      "PicturesWidget::pasteFiles", __LINE__);
+    }
+    if (cutPending || vanished) {
+        qDeleteAll(copiedFiles);
+        copiedFiles.clear();
+        pasteAvailable = false;
+    }
+    cutPending = false;
+    getThumbnails(folder);
+}
+
+bool PicturesWidget::isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+// The typed name with the old name's extension when the typed one lacks it.
+QString PicturesWidget::completedName(const QString &oldName, const QString &typed)
+{
+    for (const char *extension : {".jpg", ".bmp", ".tif", ".png", ".avi", ".wav"}) {
+        if (oldName.contains(QLatin1String(extension)) && !typed.contains(QLatin1String(extension)))
+            return typed + QLatin1String(extension);
+    }
+    return typed;
+}
+
+void PicturesWidget::renamePicture()
+{
+    QListWidgetItem *item = currentItem();
+    if (!item)
+        return;
+    previousName = item->text();
+    const QString oldName = previousName;
+    bool ok = false;
+    const QString typed = VeridanGridDialog::getText(tr("Rename"), tr("New name:"), oldName, &ok);
+    if (!ok)
+        return;
+    const QString newName = completedName(oldName, typed);
+    if (newName == oldName)
+        return;
+    renamedTo.clear();
+    item->setText(newName); // thumbnailChanged renames the file
+    if (!renamedTo.isEmpty())
+        emit renameFile(oldName, renamedTo);
+}
+
+void PicturesWidget::thumbnailChanged(QListWidgetItem *item)
+{
+    if (!item || !item->isSelected() || previousName.isEmpty() || item->text() == previousName)
+        return;
+    const QString oldName = previousName;
+    const QString newName = item->text();
+    previousName.clear();
+    if (renameOnDisk(oldName, newName))
+        renamedTo = nameWithExtension(oldName, newName);
+    else
+        showRenameFailure();
+    getThumbnails(folder);
+}
+
+// The new name's base with the old name's extension: the file keeps its type.
+QString PicturesWidget::nameWithExtension(const QString &oldName, const QString &newName)
+{
+    const int oldDot = oldName.lastIndexOf(QLatin1Char('.'));
+    const QString oldExtension = oldDot < 0 ? QString() : oldName.mid(oldDot);
+    const int newDot = newName.lastIndexOf(QLatin1Char('.'));
+    return (newDot < 0 ? newName : newName.left(newDot)) + oldExtension;
+}
+
+// The file and its side file (a picture's ".txt", or a side file's ".jpg") both or neither:
+// both targets are checked first, and a failed second rename undoes the first.
+bool PicturesWidget::renameOnDisk(const QString &oldName, const QString &newName)
+{
+    const int oldDot = oldName.lastIndexOf(QLatin1Char('.'));
+    const QString oldExtension = oldDot < 0 ? QString() : oldName.mid(oldDot);
+    const QString oldBase = oldDot < 0 ? oldName : oldName.left(oldDot);
+    const QString target = nameWithExtension(oldName, newName);
+    const QString newBase = target.left(target.size() - oldExtension.size());
+    if (!isPlainFileName(newBase) || !isPlainFileName(target))
+        return false;
+
+    QString partnerExtension;
+    if (oldExtension == QLatin1String(".jpg"))
+        partnerExtension = QStringLiteral(".txt");
+    else if (oldExtension == QLatin1String(".txt"))
+        partnerExtension = QStringLiteral(".jpg");
+    const QString partner = folder + oldBase + partnerExtension;
+    const bool withPartner = !partnerExtension.isEmpty() && QFileInfo::exists(partner);
+    const QString partnerTarget = folder + newBase + partnerExtension;
+
+    if (QFileInfo::exists(folder + target) || (withPartner && QFileInfo::exists(partnerTarget)))
+        return false;
+    if (!QFile::rename(folder + oldName, folder + target))
+        return false;
+    if (withPartner && !QFile::rename(partner, partnerTarget)) {
+        if (!QFile::rename(folder + target, folder + oldName))
+            Logger::getInstance().Log(QStringLiteral("Could not give %1 its old name back").arg(folder + target),
+                                      "PicturesWidget::renameOnDisk", __LINE__);
+        return false;
+    }
+    return true;
+}
+
+void PicturesWidget::showRenameFailure()
+{
+    VeridanMessageBox box;
+    box.setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
+    box.setStyleSheet(DialogStyle::pushButtons());
+    box.setTitleAndText(tr("Rename File(s)"), tr("File with same name already exists! choose a different name."));
+    box.exec();
+}
+
+bool PicturesWidget::confirmDeletion()
+{
+    // Deleting is permanent: the question is asked even when the user silenced warnings.
+    VeridanMessageBox box;
+    box.setDestructive(true);
+    box.setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
+    box.setStyleSheet(DialogStyle::pushButtons());
+    box.setTitleAndText(tr("Delete File(s)"), tr(" Are you sure to delete selected file(s) permanently ?"));
+    return box.exec() == QMessageBox::Ok;
+}
+
+void PicturesWidget::deleteSelectedFiles()
+{
+    if (selectedItems().isEmpty() || !confirmDeletion())
+        return;
+    for (const QListWidgetItem *item : selectedItems()) {
+        const QString name = item->text();
+        const QString path = folder + name;
+        loader->removeThumbnail(path);
+        pasteAvailable = false;
+        if (!QFile::remove(path)) {
+            // The file is still there: the examination keeps its record of it.
+            Logger::getInstance().Log(QStringLiteral("Could not delete %1").arg(path),
+                                      "PicturesWidget::deleteSelectedFiles", __LINE__);
+            continue;
+        }
+        emit deleteFile(name);
+        if (focusStacking)
+            focusStacking->removeFile(path);
+    }
+    getThumbnails(folder);
+}
+
+void PicturesWidget::deleteImageFile(const QString &name)
+{
+    if (!isPlainFileName(name))
+        return;
+    loader->removeThumbnail(folder + name);
+    if (!QFile::remove(folder + name))
+        Logger::getInstance().Log(QStringLiteral("Could not delete %1").arg(folder + name),
+                                  "PicturesWidget::deleteImageFile", __LINE__);
+    getThumbnails(folder);
+}
+
+void PicturesWidget::openTextFile()
+{
+    const QListWidgetItem *item = currentItem();
+    if (!item)
+        return;
+    const QString name = item->text();
+    if (!name.contains(QLatin1String("jpg")) && !name.contains(QLatin1String("png")))
+        return;
+    const QString path = folder + name;
+    const QString side = PictureMetadataBlock::sideFilePath(path);
+    openTXTFile(QFileInfo::exists(side) ? side : path);
+}
+
+void PicturesWidget::openTXTFile(QString path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!name.contains(QLatin1String("jpg")) && !name.contains(QLatin1String("png"))) {
+        if (FileOpener::mayOpen(path))
+            opener->open(path);
+        else
+            Logger::getInstance().Log(QStringLiteral("Not opening %1: it could run as a program").arg(path),
+                                      "PicturesWidget::openTXTFile", __LINE__);
+        return;
+    }
+    if (propertiesPopup)
+        propertiesPopup->deleteLater(); // a pop-up cancelled before stays hidden until now
+    propertiesPopup = new ImageCommentsWidget(nullptr, true);
+    PictureMetadataBlock::Entries entries;
+    const QImage picture = PictureMetadataBlock::loadPicture(path, entries);
+    propertiesPopup->exec(path, entries.value(QStringLiteral("Comments")),
+                          ImageCommentsWidget::getImageInfo(picture, path));
+    connect(propertiesPopup, &ImageCommentsWidget::txtFileChanged, this, &PicturesWidget::changeImageTextInfo);
+}
+
+void PicturesWidget::changeImageTextInfo(QString path, QString comment)
+{
+    // Only the two text entries change: the pixels, EXIF and other entries keep their bytes.
+    QString error;
+    if (!PictureTextWriter::setFileEntries(path, {{QStringLiteral("SaveFlag"), QStringLiteral("1")},
+                                                  {QStringLiteral("Comments"), comment}},
+                                           &error)) {
+        Logger::getInstance().Log(QStringLiteral("The comment was not stored: %1").arg(error),
+                                  "PicturesWidget::changeImageTextInfo", __LINE__);
+        showError(tr("Comments"), tr("The comment could not be stored in %1; the picture is unchanged.")
+                                      .arg(QFileInfo(path).fileName()));
+    }
+    if (propertiesPopup) {
+        propertiesPopup->deleteLater();
+        propertiesPopup = nullptr;
+    }
+    getThumbnails(folder);
+}
+
+void PicturesWidget::savePictureCopy()
+{
+    const QListWidgetItem *item = currentItem();
+    if (!item)
+        return;
+    const QString name = item->text();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    if (extension == QLatin1String(".jpg") || extension == QLatin1String(".png"))
+        emit saveAsImageClicked();
+    else if (extension == QLatin1String(".avi"))
+        emit saveVideoAs(name);
+    else if (extension == QLatin1String(".wav"))
+        emit saveAudioAs(name);
+}
+
+void PicturesWidget::showError(const QString &title, const QString &text)
+{
+    QMessageBox box;
+    box.setWindowIcon(windowIcon());
+    box.setStyleSheet(DialogStyle::pushButtons());
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void PicturesWidget::sendImageToExcel()
+{
+    const QListWidgetItem *item = currentItem();
+    if (!item)
+        return;
+    const QString picture = folder + item->text();
+    // Paths stay as given: the workbook layer takes "/" paths.
+    const QString workbookPath = CustomDialog::getFileName(this, tr("Select Existing Excel Sheet"), folder,
+                                                           tr("ExcelFile (*.xlsx)"), true);
+    if (workbookPath.isEmpty())
+        return;
+    bool written = false;
+    try {
+        ExcelWorkbook workbook(workbookPath, true);
+        written = workbook.addPicture(picture) && workbook.save();
+        if (!written)
+            workbook.discard();
+    } catch (const std::exception &failure) {
+        Logger::getInstance().Log(QString::fromUtf8(failure.what()), "PicturesWidget::sendImageToExcel", __LINE__);
+    }
+    if (!written)
+        showError(tr("Excel File Save Error"),
+                  QStringLiteral("Failed to save the image to the excel file due to not enough permissions or invalid license."));
+}
+
+void PicturesWidget::sendEmail()
+{
+    QStringList files;
+    for (const QListWidgetItem *item : selectedItems())
+        files << folder + item->text();
+    if (!files.isEmpty())
+        MapiMail::sendWithMessages(this, files);
+}

@@ -61,6 +61,12 @@ public:
                                      bool isPicture, bool hasObjects);
     virtual void openTXTFile(QString path);
     virtual void deleteSelectedFiles();
+    // Removes the file of the folder without asking (the capillaroscopy module's deletions).
+    void deleteImageFile(const QString &name);
+    // A name that stays in its folder: not empty, not "." or "..", no "/" or "\".
+    static bool isPlainFileName(const QString &name);
+    // The rename prompt's name completed with the old name's extension when it lacks one.
+    static QString completedName(const QString &oldName, const QString &typed);
 
 signals:
     void resultFocusStackedImage(QImage &image);
@@ -96,6 +102,12 @@ protected:
 
     void saveCopyFiles(bool cut);
     void pasteFiles();
+    QString pasteTarget(const QString &source) const;
+    bool renameOnDisk(const QString &oldName, const QString &newName);
+    static QString nameWithExtension(const QString &oldName, const QString &newName);
+    void showRenameFailure();
+    bool confirmDeletion();
+    void showError(const QString &title, const QString &text);
 
     FocusStackingWidget *focusStacking = nullptr;
     QAction *saveCopyAction = nullptr;
@@ -116,7 +128,8 @@ protected:
     bool cutPending = false;
     QList<QFile *> copiedFiles;
     QListWidgetItem *shownItem = nullptr;
-    ImageCommentsWidget *propertiesPopup = nullptr;
+    ImageCommentsWidget *propertiesPopup = nullptr; // no parent: deleted by the strip
+    QString renamedTo; // the file's new name once thumbnailChanged renamed it
 
 private:
     void createActions();

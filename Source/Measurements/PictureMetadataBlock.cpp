@@ -7,6 +7,7 @@
 #include "Measurements/CalibrationUnits.h"
 #include "Measurements/PictureFileCheck.h"
 #include "Measurements/PictureMetadataHost.h"
+#include "Measurements/PictureTextWriter.h"
 #include "Measurements/PngTextChunks.h"
 #include "View/MeasurementSettings.h"
 
@@ -148,13 +149,9 @@ bool PictureMetadataBlock::readJpegComments(const QByteArray &bytes, Entries &en
             budgetSpent = true; // the comment is dropped: the decoder never reads comments
         } else if (marker == 0xFE) {
             textBytes += length - 2;
-            // As the toolkit reads them: "key: value", else the whole text is a description.
             const QString text = QString::fromUtf8(bytes.constData() + position + 4, length - 2);
-            const int separator = text.indexOf(QStringLiteral(": "));
-            if (separator < 0 || text.indexOf(QLatin1Char(' ')) < separator)
-                entries.insert(QStringLiteral("Description"), text);
-            else
-                entries.insert(text.left(separator), text.mid(separator + 2));
+            const PictureTextWriter::Entry entry = PictureTextWriter::jpegComment(text);
+            entries.insert(entry.first, entry.second);
         } else if (stripped) {
             stripped->append(bytes.constData() + position, 2 + length);
         }
