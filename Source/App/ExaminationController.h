@@ -11,6 +11,9 @@ class QWidget;
 class ExaminationController
 {
 public:
+    // The largest file the database layer stores as one value (SQLite's length limit).
+    static constexpr qint64 maxStoredFileBytes = 1000000000;
+
     virtual ~ExaminationController() = default;
 
     // A signed examination may not change.
@@ -21,13 +24,18 @@ public:
     virtual QString examinationFolder() const = 0;
     // Registers the file at imagePath under fileName in the current finger of the examination.
     virtual void saveFile(const QString &fileName, const QString &imagePath, bool updateSummary) = 0;
-    virtual void saveFile(const QString &fileName, const QByteArray &data) = 0;
+    // True once the bytes are stored; false when they were refused (the examination is
+    // signed, or the database could not take them).
+    virtual bool saveFile(const QString &fileName, const QByteArray &data) = 0;
     // Deletes a stored file of the open examination; true on success.
     virtual bool deleteFile(const QString &fileName) = 0;
     // Drops the examination gallery's thumbnail of path.
     virtual void removeFolderThumbnail(const QString &path) = 0;
     // The side panel's picture list loads the examination's folder again (a new sort order).
     virtual void refreshThumbnails() {}
+    // The settings group of the current capillaroscopy database, under which "databaseDir"
+    // holds its folder; empty while none is current.
+    virtual QString databaseSettingsGroup() const { return QString(); }
     // The examination page: it goes into the side view, and the finger capture box reaches
     // its slots changePosition(QString) and setFingerFolder(QString). Null when there is none.
     virtual QWidget *widget() = 0;

@@ -4,7 +4,9 @@
 #include "MainWindow/DEZMainWindow.h"
 
 #include "App/CameraCaptureBox.h"
+#include "App/CustomDialog.h"
 #include "App/DEZFingerWidgets.h"
+#include "App/ExaminationController.h"
 #include "App/Logger.h"
 #include "App/VeridanCopyWidget.h"
 #include "App/VeridanCustom.h"
@@ -18,20 +20,22 @@
 #include "MainWindow/FullVersionMenu.h"
 #include "Measurements/VeridanDockWidget.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
+#include "Platform/Files/SafeFileWriter.h"
 #include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
-#include <QSqlQueryModel>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlQueryModel>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -601,12 +605,147 @@ void DEZMainWindow::closingDatabaseWidget() {}
 void DEZMainWindow::copiedDatabase() {}
 void DEZMainWindow::refreshFolder() {}
 void DEZMainWindow::countToggled(bool) {}
-void DEZMainWindow::saveAudio(const QString &, const QByteArray &) {}
-void DEZMainWindow::saveVideoAs(const QString &) {}
-void DEZMainWindow::saveAudioAs(const QString &) {}
-void DEZMainWindow::recordingDone(const QString &, const QString &) {}
 
 CameraCaptureBox *DEZMainWindow::examinationCaptureBox() const
 {
     return fingerBox;
+}
+
+// ---- Saving recordings and sound ---------------------------------------------------------
+
+namespace {
+
+// name in folder, or the first of "name (2).suffix", "name (3).suffix" … that is free:
+// a recording never replaces another.
+QString freeFileName(const QString &folder, const QString &name)
+{
+    const QFileInfo info(name);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString candidate = folder + name;
+    for (int number = 2; QFileInfo::exists(candidate); ++number)
+        candidate = folder + info.completeBaseName() + QStringLiteral(" (%1)").arg(number) + suffix;
+    return candidate;
+}
+
+const int panTool = 23;
+
+} // namespace
+
+void DEZMainWindow::recordingDone(const QString &tempPath, const QString &fileName)
+{
+    if (!capiCaseOpen || !capiController)
+        return;
+    const QString source = tempPath + QLatin1Char('/') + fileName;
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Logger::getInstance().Log(QStringLiteral("ERROR: Failed to open the file %1.").arg(source),
+                                  "DEZMainWindow::recordingDone", __LINE__);
+        return;
+    }
+    const QString keptWhere = tr("The recording stays in %1.").arg(QDir::toNativeSeparators(QFileInfo(source).path()));
+    if (file.size() > ExaminationController::maxStoredFileBytes) {
+        showCaptureMessage(tr("The recording %1 is too large to be stored in the examination.").arg(fileName)
+                           + QLatin1Char('\n') + keptWhere);
+        return;
+    }
+    const QByteArray data = file.readAll();
+    if (data.size() != file.size()) {
+        Logger::getInstance().Log(QStringLiteral("ERROR: Failed to read the file %1.").arg(source),
+                                  "DEZMainWindow::recordingDone", __LINE__);
+        showCaptureMessage(tr("The recording %1 could not be read.").arg(fileName) + QLatin1Char('\n') + keptWhere);
+        return;
+    }
+    file.close();
+    if (!writeFileToDatabase(fileName, data)) {
+        showCaptureMessage(tr("The recording %1 could not be stored in the examination.").arg(fileName)
+                           + QLatin1Char('\n') + keptWhere);
+        return;
+    }
+    // The same bytes in the examination folder: the file there is the whole recording
+    // already, before the folder is rebuilt from the database.
+    QString error;
+    if (!SafeFileWriter::writeFile(capiController->examinationFolder() + fileName, data, &error))
+        Logger::getInstance().Log(QStringLiteral("The recording %1 is stored, but not written to the examination folder: %2")
+                                      .arg(fileName, error),
+                                  "DEZMainWindow::recordingDone", __LINE__);
+}
+
+void DEZMainWindow::saveAudio(const QString &fileName, const QByteArray &data)
+{
+    // The recording exists only in memory: when it cannot be written, the user picks another place.
+    const QString name = QFileInfo(fileName).fileName();
+    QString target = freeFileName(workFolder(), name);
+    QString error;
+    while (!SafeFileWriter::writeFile(target, data, &error)) {
+        Logger::getInstance().Log(QStringLiteral("failed to write %1: %2").arg(target, error),
+                                  "DEZMainWindow::saveAudio", __LINE__);
+        showCaptureMessage(tr("The sound recording could not be saved as %1.").arg(QDir::toNativeSeparators(target))
+                           + QLatin1Char('\n') + tr("Choose another place for it."));
+        target = chooseSoundFile(name);
+        if (target.isEmpty())
+            break;
+    }
+    if (pictureStrip)
+        pictureStrip->getThumbnails(workFolder());
+}
+
+QString DEZMainWindow::chooseSoundFile(const QString &name)
+{
+    return CustomDialog::getFileName(this, tr("Save Sound As"), QDir::homePath() + QLatin1Char('/') + name,
+                                     tr("Sound (*.wav)"), false);
+}
+
+// The database's "Videos" folder (the database folder when it has none), ending with "/";
+// empty while no capillaroscopy database is current.
+QString DEZMainWindow::databaseVideosFolder() const
+{
+    const QString group = capiController ? capiController->databaseSettingsGroup() : QString();
+    if (group.isEmpty())
+        return QString();
+    const QString databaseDir = readSettingValue(group, QStringLiteral("databaseDir"));
+    if (databaseDir.isEmpty())
+        return QString();
+    const QDir database(databaseDir);
+    const QString videos = database.filePath(QStringLiteral("Videos"));
+    return (QFileInfo(videos).isDir() ? videos : database.path()) + QLatin1Char('/');
+}
+
+QString DEZMainWindow::stripFileFolder() const
+{
+    if (capiCaseOpen && capiController)
+        return capiController->examinationFolder();
+    return workFolder();
+}
+
+void DEZMainWindow::reapplyMouseMode()
+{
+    if (sceneData.activeTool == panTool)
+        mousePanCursor();
+    else
+        mouseSelectCursor();
+}
+
+VeridanCopyWidget &DEZMainWindow::copyPanel()
+{
+    if (!fileCopyPanel)
+        fileCopyPanel = std::make_unique<VeridanCopyWidget>();
+    return *fileCopyPanel;
+}
+
+void DEZMainWindow::saveVideoAs(const QString &iconName)
+{
+    reapplyMouseMode();
+    QString folder = stripFileFolder();
+    if (QFileInfo(folder + iconName).completeSuffix() == QLatin1String("avi")) {
+        const QString videos = databaseVideosFolder();
+        if (!videos.isEmpty())
+            folder = videos;
+    }
+    copyPanel().copyVideo(folder + iconName);
+}
+
+void DEZMainWindow::saveAudioAs(const QString &iconName)
+{
+    reapplyMouseMode();
+    copyPanel().show(stripFileFolder() + iconName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/ShutterSound.h"
+#include "App/VeridanCopyWidget.h"
 #include "MainWindow/VeridanMainWindow.h"
 
 #include <QRectF>
@@ -38,7 +39,7 @@ public:
     void disableDEZ() override;
     void checkDatabase() override;
     void writeFileToDatabase(const QString &fileName, const QString &imagePath, bool updateSummary) override;
-    void writeFileToDatabase(const QString &fileName, const QByteArray &data) override;
+    bool writeFileToDatabase(const QString &fileName, const QByteArray &data) override;
     bool deleteFileDatabase(const QString &fileName) override;
     void renameFileDatabase(const QString &oldName, const QString &newName) override;
     bool backupDatabase(const QString &path, bool onlyWhenDue) override;
@@ -206,4 +207,20 @@ protected:
 private:
     std::unique_ptr<ReportAttributes> measurementReport;
     // ---- end of measurement report ----------------------------------------------------------
+
+    // ---- Saving recordings and sound (DEZMainWindow.cpp) -------------------------------------
+protected:
+    // Where a sound recording goes when the work folder refused it; empty when cancelled.
+    virtual QString chooseSoundFile(const QString &name);
+    // The copy panel of recordings and sounds, made at its first use (a window of its own).
+    VeridanCopyWidget &copyPanel();
+
+private:
+    QString databaseVideosFolder() const;
+    // The folder of the strip's files: the examination's while a case is open, else the work folder.
+    QString stripFileFolder() const;
+    void reapplyMouseMode();
+
+    std::unique_ptr<VeridanCopyWidget> fileCopyPanel;
+    // ---- end of saving recordings and sound --------------------------------------------------
 };

@@ -256,13 +256,12 @@ void DEZMainWindow::writeFileToDatabase(const QString &fileName, const QString &
         capiController->saveFile(fileName, imagePath, updateSummary);
 }
 
-void DEZMainWindow::writeFileToDatabase(const QString &fileName, const QByteArray &data)
+bool DEZMainWindow::writeFileToDatabase(const QString &fileName, const QByteArray &data)
 {
     Logger::getInstance().Log("DEZMainWindow::writeFileToDatabase", "DEZMainWindow::writeFileToDatabase", __LINE__);
     ElapsedTimeLogger timer(QTime::currentTime(), QStringLiteral("Save File to Database"),
                             "DEZMainWindow::writeFileToDatabase", __LINE__);
-    if (capiController)
-        capiController->saveFile(fileName, data);
+    return capiController && capiController->saveFile(fileName, data);
 }
 
 bool DEZMainWindow::deleteFileDatabase(const QString &fileName)

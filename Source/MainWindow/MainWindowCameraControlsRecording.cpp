@@ -192,7 +192,7 @@ void MainWindowCameraControls::handOverRecording()
     const QString fileName = readSettingValue(QString(), recordFileNameKey);
     if (capiCaseOpen) {
         const QString folder = readSettingValue(QString(), recordPathKey);
-        recordingDone(folder + QLatin1Char('/') + fileName, examinationStem() + QLatin1Char(' ') + fileName);
+        recordingDone(folder + QLatin1Char('/'), examinationStem() + QLatin1Char(' ') + fileName);
     } else if (pictureStrip) {
         pictureStrip->getThumbnails(sourceFolder);
     }

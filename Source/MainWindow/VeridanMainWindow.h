@@ -238,7 +238,8 @@ public:
     virtual void checkDatabase() = 0;
     virtual void writeFileToDatabase(const QString &fileName, const QString &imagePath,
                                      bool updateSummary) = 0;
-    virtual void writeFileToDatabase(const QString &fileName, const QByteArray &data) = 0;
+    // True once the open examination stored the bytes.
+    virtual bool writeFileToDatabase(const QString &fileName, const QByteArray &data) = 0;
     virtual bool deleteFileDatabase(const QString &fileName) = 0;
     virtual void renameFileDatabase(const QString &oldName, const QString &newName) = 0;
     virtual bool backupDatabase(const QString &path, bool onlyWhenDue) = 0;

@@ -29,7 +29,11 @@ public:
     void disableDEZ() override { record(Q_FUNC_INFO); }
     void checkDatabase() override { record(Q_FUNC_INFO); }
     void writeFileToDatabase(const QString &, const QString &, bool) override { record(Q_FUNC_INFO); }
-    void writeFileToDatabase(const QString &, const QByteArray &) override { record(Q_FUNC_INFO); }
+    bool writeFileToDatabase(const QString &, const QByteArray &) override
+    {
+        record(Q_FUNC_INFO);
+        return true;
+    }
     bool deleteFileDatabase(const QString &) override { record(Q_FUNC_INFO); return false; }
     void renameFileDatabase(const QString &, const QString &) override { record(Q_FUNC_INFO); }
     bool backupDatabase(const QString &, bool) override { record(Q_FUNC_INFO); return false; }

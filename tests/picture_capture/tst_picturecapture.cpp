@@ -66,9 +66,10 @@ public:
     {
         calls << QStringLiteral("saveFile(%1, %2, %3)").arg(fileName, imagePath, updateSummary ? "true" : "false");
     }
-    void saveFile(const QString &fileName, const QByteArray &data) override
+    bool saveFile(const QString &fileName, const QByteArray &data) override
     {
         calls << QStringLiteral("saveFile(%1, %2 bytes)").arg(fileName).arg(data.size());
+        return true;
     }
     bool deleteFile(const QString &fileName) override
     {

@@ -65,7 +65,7 @@ public:
     QString fileNameStem() const override { return QStringLiteral("P1 R2"); }
     QString examinationFolder() const override { return folder; }
     void saveFile(const QString &, const QString &, bool) override {}
-    void saveFile(const QString &, const QByteArray &) override {}
+    bool saveFile(const QString &, const QByteArray &) override { return true; }
     bool deleteFile(const QString &) override { return true; }
     void removeFolderThumbnail(const QString &) override {}
     QWidget *widget() override { return this; }
@@ -390,7 +390,7 @@ void RecordingControlTest::examinationRecordingIsHandedOver()
 
     stopAndWaitForHandOver(finger->captureVideoButton);
     const QString name = storedText("Video Record Filename");
-    QCOMPARE(window->handOvers, QStringList{videos + "/" + name + "|P1 R2 " + name});
+    QCOMPARE(window->handOvers, QStringList{videos + "/|P1 R2 " + name});
     QVERIFY(QFile::exists(videos + "/P1 R2 " + name));
     QVERIFY(window->mainBox()->captureVideoButton->isEnabled());
 }

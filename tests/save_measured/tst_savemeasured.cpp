@@ -50,7 +50,11 @@ public:
     {
         saved << QStringLiteral("%1|%2|%3").arg(fileName, imagePath).arg(updateSummary);
     }
-    void saveFile(const QString &fileName, const QByteArray &) override { saved << fileName; }
+    bool saveFile(const QString &fileName, const QByteArray &) override
+    {
+        saved << fileName;
+        return true;
+    }
     bool deleteFile(const QString &) override { return true; }
     void removeFolderThumbnail(const QString &path) override { thumbnailsDropped << path; }
     QWidget *widget() override { return nullptr; }

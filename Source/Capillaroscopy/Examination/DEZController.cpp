@@ -253,7 +253,7 @@ void DEZController::afterStore()
     emit getFingerFollowFlags(data->getCurrentFinger(), data->getCurrentFingerFlag());
 }
 
-void DEZController::saveFile(const QString &fileName, const QByteArray &bytes)
+bool DEZController::saveFile(const QString &fileName, const QByteArray &bytes)
 {
     qDebug() << "DEZController::saveFile";
     const int result = data->saveFileWithData(fileName, bytes);
@@ -261,6 +261,7 @@ void DEZController::saveFile(const QString &fileName, const QByteArray &bytes)
         showMessage(signedStoreText());
     else if (result == DEZDataController::Stored)
         afterStore();
+    return result == DEZDataController::Stored;
 }
 
 void DEZController::saveFile(const QString &fileName, const QString &filePath, bool)

@@ -140,7 +140,7 @@ public slots:
     bool deleteFile(const QString &fileName) override;
     virtual void renameFile(const QString &oldName, const QString &newName);
     void saveFile(const QString &fileName, const QString &filePath, bool updateSummary) override;
-    void saveFile(const QString &fileName, const QByteArray &data) override;
+    bool saveFile(const QString &fileName, const QByteArray &data) override;
     void changePosition(const QString &position);
     virtual void txtFileChanged(const QString &path, const QString &text);
     void imageClicked(const QString &path);
