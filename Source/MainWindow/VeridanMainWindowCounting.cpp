@@ -157,6 +157,7 @@ void VeridanMainWindow::setCountingCategoryLabels()
     for (int i = 0; i < labels.size(); ++i) {
         labels.at(i)->setFont(font);
         labels.at(i)->setText(names.at(i));
+        labels.at(i)->setToolTip(names.at(i));
         buttons.at(i)->setToolTip(names.at(i));
     }
 }
