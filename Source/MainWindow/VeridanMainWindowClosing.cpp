@@ -126,6 +126,9 @@ void VeridanMainWindow::stopForClose()
     closing = true;
     disconnectCameraControls();
     stopSoundForClose();
+    // The live comparison gives the live view back before the recordings stop.
+    if (liveComparisonOpen)
+        destroyCompareLiveWindow();
     const QList<CameraCaptureBox *> boxes = {captureBox.get(), examinationCaptureBox()};
     const auto anyChecked = [&boxes](QToolButton *CameraCaptureBox::*button) {
         for (CameraCaptureBox *box : boxes) {
@@ -143,8 +146,6 @@ void VeridanMainWindow::stopForClose()
         recordLapseVideo(false);
         addWaitTime(1000);
     }
-    // An open side window closes as its own close would, so the live view and the frame
-    // route are back in the main window before its state is stored.
     closeSideWindows();
     automaticallyCloseQMessageBox();
 }

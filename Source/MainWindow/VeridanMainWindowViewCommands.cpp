@@ -4,7 +4,10 @@
 
 #include "App/CameraCaptureBox.h"
 #include "App/Logger.h"
+#include "Compare/Dxf/DxfWindow.h"
+#include "Compare/ImageComparisonWidget.h"
 #include "Compare/LiveComparisonWidget.h"
+#include "Compare/OverlayComparisonWidget.h"
 #include "Gallery/PicturesWidget.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "Measurements/VeridanDockWidget.h"
@@ -434,6 +437,13 @@ void VeridanMainWindow::hideTopLevelWidgets()
         if (window != this && window->isVisible())
             window->hide();
     }
+    // The open side windows stay beside the full-screen picture; the live comparison does not.
+    if (compareWindowOpen && compareWindow)
+        compareWindow->show();
+    if (overlayWindowOpen && overlayComparisonWindow)
+        overlayComparisonWindow->show();
+    if (dxfWindowOpen && dxfOverlayWindow)
+        dxfOverlayWindow->show();
 }
 
 void VeridanMainWindow::fullScreenClick(QPointF pos)
