@@ -6,7 +6,9 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 Logger &Logger::getInstance()
@@ -52,26 +54,31 @@ Logger::~Logger()
 namespace {
 
 // The stamp has whole seconds: it is formatted once per second and thread, not per line
-// (formatting the local time costs more than the rest of a line).
-const QByteArray &currentStamp()
+// (formatting the local time costs more than the rest of a line). It is kept in plain
+// characters: a thread_local with a destructor is gone before the objects destroyed after
+// it at thread or program exit write their last lines.
+QByteArray currentStamp()
 {
     thread_local std::time_t formattedSecond = -1;
-    thread_local QByteArray stamp;
+    thread_local char stamp[32];
+    thread_local int stampLength = 0;
     const std::time_t now = std::time(nullptr);
     if (now != formattedSecond) {
         formattedSecond = now;
-        stamp = QDateTime::fromSecsSinceEpoch(qint64(now))
-                    .toString(QStringLiteral("yyyy:MM:dd::hh:mm:ss"))
-                    .toUtf8();
+        const QByteArray text = QDateTime::fromSecsSinceEpoch(qint64(now))
+                                    .toString(QStringLiteral("yyyy:MM:dd::hh:mm:ss"))
+                                    .toUtf8();
+        stampLength = std::min(int(text.size()), int(sizeof stamp));
+        std::memcpy(stamp, text.constData(), size_t(stampLength));
     }
-    return stamp;
+    return QByteArray::fromRawData(stamp, stampLength);
 }
 
 } // namespace
 
 std::string Logger::FormatLine(const std::string &message, const char *source, int line)
 {
-    const QByteArray &stamp = currentStamp();
+    const QByteArray stamp = currentStamp();
     std::string text;
     text.reserve(message.size() + 64);
     text += '[';

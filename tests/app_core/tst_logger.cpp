@@ -34,6 +34,7 @@ private slots:
     void fileInTheLogsFolder();
     void eightThreadsWriteWholeOrderedLines();
     void unwritableFolderKeepsTheProgramRunning();
+    void linesWrittenDuringThreadExit();
 };
 
 void LoggerTest::fileInTheLogsFolder()
@@ -101,6 +102,23 @@ void LoggerTest::unwritableFolderKeepsTheProgramRunning()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QVERIFY(QString::fromLocal8Bit(child.readAllStandardError()).contains(QStringLiteral("Failed to create directory")));
+}
+
+// An object destroyed at thread exit after the log's own per-thread state still logs.
+void LoggerTest::linesWrittenDuringThreadExit()
+{
+    struct LogsWhenDestroyed
+    {
+        ~LogsWhenDestroyed() { Logger::getInstance().Log("thread ends", "LoggerTest::exit", 2); }
+    };
+    const int before = logLines().size();
+    std::thread([] {
+        thread_local LogsWhenDestroyed guard;
+        (void)guard;
+        Logger::getInstance().Log("thread starts", "LoggerTest::exit", 1);
+    }).join();
+    QTRY_COMPARE_WITH_TIMEOUT(logLines().size() - before, 2, 10000);
+    QVERIFY(logLines().last().endsWith(QLatin1String("[LoggerTest::exit:2] thread ends")));
 }
 
 int main(int argc, char *argv[])
