@@ -2,6 +2,7 @@
 
 #include "App/Logger.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
+#include "Capillaroscopy/Examination/DEZStoredFileNames.h"
 #include "Imaging/PictureLimits.h"
 
 #include <QDebug>
@@ -20,20 +21,10 @@ void log(const QString &message, const char *source, int line)
     Logger::getInstance().Log(message, source, line);
 }
 
-// The text from the last "." on; empty without one.
-QString extensionOf(const QString &fileName)
-{
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : fileName.mid(dot);
-}
-
-QString sideTextName(const QString &fileName)
-{
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral(".txt");
-}
-
 } // namespace
+
+using DEZStoredFileNames::extensionOf;
+using DEZStoredFileNames::sideTextName;
 
 DEZDataViewer::DEZDataViewer(DEZDatabase *database, const QString &tempFolder)
     : DEZDataController(database, tempFolder)

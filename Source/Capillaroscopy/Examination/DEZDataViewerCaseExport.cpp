@@ -7,6 +7,7 @@
 #include "App/VeridanCopyHelper.h"
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
+#include "Capillaroscopy/Examination/DEZStoredFileNames.h"
 #include "Imaging/PictureLimits.h"
 #include "Platform/Files/SafeFileWriter.h"
 #include "Platform/Files/SafePictureWriter.h"
@@ -30,18 +31,6 @@ namespace {
 void log(const QString &message, const char *source, int line)
 {
     Logger::getInstance().Log(message, source, line);
-}
-
-QString extensionOf(const QString &fileName)
-{
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : fileName.mid(dot);
-}
-
-QString sideTextName(const QString &fileName)
-{
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return (dot < 0 ? fileName : fileName.left(dot)) + QStringLiteral(".txt");
 }
 
 bool liesInside(const QString &folder, const QString &path)
@@ -78,6 +67,9 @@ QVector<double> gridPositions(int length, double step)
 }
 
 } // namespace
+
+using DEZStoredFileNames::extensionOf;
+using DEZStoredFileNames::sideTextName;
 
 QString DEZDataViewer::exportFileName(QString name)
 {
