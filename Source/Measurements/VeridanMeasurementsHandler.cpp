@@ -23,6 +23,7 @@
 #include "Measurements/Items/VeridanRadiusEllipseItem.h"
 #include "Measurements/Items/VeridanRectangleItem.h"
 #include "Measurements/Items/VeridanSimpleLineItem.h"
+#include "Measurements/Items/VeridanVertexPathItem.h"
 #include "View/MeasurementSettings.h"
 #include "View/PictureWindowHost.h"
 #include "View/SceneItemInterface.h"
@@ -49,6 +50,12 @@ namespace {
 void trace(const QString &message, int line)
 {
     Logger::getInstance().Log(message, "VeridanMeasurementsHandler", line);
+}
+
+// The click-by-click kinds that a double click or Escape ends.
+bool endsVertexPath(int tool)
+{
+    return tool == VeridanMeasurementsSegment::POLYGON_ACTION || tool == VeridanMeasurementsSegment::FREELINE_ACTION;
 }
 
 VeridanMeasurementsSegment *asSegment(SceneItemInterface *item)
@@ -440,7 +447,7 @@ void VeridanMeasurementsHandler::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     }
     if (!mousePressed.load()) {
         // The rubber band of the click-by-click kinds follows the cursor.
-        if (dynamic_cast<VeridanPolygonItem *>(item) || dynamic_cast<VeridanFreeLineItem *>(item))
+        if (dynamic_cast<VeridanVertexPathItem *>(item))
             item->renderScene(p);
         else if (auto *angle = dynamic_cast<VeridanAngleItem *>(item))
             angle->followCursor(p);
@@ -655,16 +662,10 @@ void VeridanMeasurementsHandler::releaseThreePointCircle(QGraphicsSceneMouseEven
 void VeridanMeasurementsHandler::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     VeridanMeasurementsSegment *last = lastVisibleItem();
-    if (sceneData->lastTool == VeridanMeasurementsSegment::POLYGON_ACTION) {
-        auto *polygon = dynamic_cast<VeridanPolygonItem *>(last);
-        if (polygon && !polygon->isComplete()) {
-            polygon->finalDraw(event->scenePos());
-            updateTable();
-        }
-        drawingTool = noButton;
-    } else if (sceneData->lastTool == VeridanMeasurementsSegment::FREELINE_ACTION) {
-        if (auto *line = dynamic_cast<VeridanFreeLineItem *>(last)) {
-            line->finalDraw(event->scenePos());
+    if (endsVertexPath(sceneData->lastTool)) {
+        auto *path = dynamic_cast<VeridanVertexPathItem *>(last);
+        if (path && !path->isComplete()) {
+            path->finalDraw(event->scenePos());
             updateTable();
         }
         drawingTool = noButton;
@@ -740,16 +741,10 @@ void VeridanMeasurementsHandler::escapePressed()
         VeridanMeasurementsSegment::temporaryLine()->hide();
     }
     VeridanMeasurementsSegment *last = lastVisibleItem();
-    if (sceneData->lastTool == VeridanMeasurementsSegment::POLYGON_ACTION) {
-        auto *polygon = dynamic_cast<VeridanPolygonItem *>(last);
-        if (polygon && !polygon->isComplete()) {
-            polygon->finishDrawing();
-            updateTable();
-        }
-    } else if (sceneData->lastTool == VeridanMeasurementsSegment::FREELINE_ACTION) {
-        auto *line = dynamic_cast<VeridanFreeLineItem *>(last);
-        if (line && !line->isComplete()) {
-            line->finishDrawing();
+    if (endsVertexPath(sceneData->lastTool)) {
+        auto *path = dynamic_cast<VeridanVertexPathItem *>(last);
+        if (path && !path->isComplete()) {
+            path->finishDrawing();
             updateTable();
         }
     }

@@ -1,32 +1,17 @@
 #pragma once
 
-#include "Measurements/Items/VeridanFreeFormItem.h"
-
-class QGraphicsLineItem;
+#include "Measurements/Items/VeridanVertexPathItem.h"
 
 // The closed polygon (tool id 15), clicked vertex by vertex with a rubber band to the
 // pointer and closed by Escape or a double click; it reports its perimeter and area.
 // Once closed, its label, any vertex and the whole outline can be dragged, and the
 // measurement table asks whether it holds other outlines, for area ratios.
-class VeridanPolygonItem : public VeridanFreeFormItem
+class VeridanPolygonItem : public VeridanVertexPathItem
 {
 public:
-    enum DragMode { NoDrag = 0, LabelDrag = 1, VertexDrag = 2, WholeDrag = 3 };
-
     VeridanPolygonItem(QPen pen, QFont font, QBrush brush, QGraphicsScene *scene, int index);
     ~VeridanPolygonItem() override;
 
-    void renderScene(QPointF point) override;
-    void finishRendering(QPointF point) override;
-    void mousePress(QPointF point) override;
-    void mouseMove(QPointF point) override;
-    void mouseRelease(QPointF point) override;
-    bool isComplete() override;
-    void decrementIndex() override;
-    void closestPoint(QPointF &point, double &distance) override;
-
-    void finishDrawing();
-    void finalDraw(QPointF point);
     void updatePolygonLabel();
     // True when this polygon's path holds the whole of other.
     bool contains(const QPainterPath &other) const;
@@ -34,16 +19,9 @@ public:
     double area() const;
     QString areaLabel() const;
 
-    int vertexCount() const { return curve.elementCount(); }
-    bool hasRubberBand() const { return rubberBand != nullptr; }
-
-private:
-    QPointF constrained(QPointF point) const;
-    void close();
-
-    bool finished = false;
-    bool started = false;
-    int selectedVertex = -1;
-    QPointF lastVertex;
-    QGraphicsLineItem *rubberBand = nullptr;
+protected:
+    void writeEndedLabel() override { updatePolygonLabel(); }
+    void endShape() override;
+    void moveVertex(int vertex, QPointF point) override;
+    void remeasure() override;
 };
