@@ -8,11 +8,17 @@
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Examination/DEZDataViewer.h"
+#include "Capillaroscopy/Examination/DEZManipulator.h"
+#include "Capillaroscopy/Examination/NVCGUI.h"
+#include "LibreOfficeRows.h"
+#include "ModalDialogs.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QListWidget>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
@@ -125,6 +131,9 @@ private slots:
     void namesStayInsideTheCaseFolder();
     void sideTextCalibration_data();
     void sideTextCalibration();
+    void workbooksOfTheExaminations();
+    void caseWithoutFiles();
+    void folderQuestionCancelled();
 
 private:
     DEZDatabase *db() const { return t->database.get(); }
@@ -462,6 +471,62 @@ void CaseExportTest::sideTextCalibration()
     QVERIFY(DEZDataViewer::readTXTImageCalibration(side, readCalibration, readUnit));
     QCOMPARE(readCalibration, calibration);
     QCOMPARE(readUnit, unit);
+}
+
+// The examination controller answers each examination's request with its pattern table
+// as "AB <date>.xlsx", which LibreOffice reads back.
+void CaseExportTest::workbooksOfTheExaminations()
+{
+    DEZManipulator module(nullptr, db(), work->filePath(QStringLiteral("module/")));
+    module.openCase(caseId);
+    module.dataViewer()->setExportClock([] { return exportTime; });
+    TestSupport::MessageBoxWatcher boxes(QMessageBox::Cancel);
+    const QString caseFolder = module.dataViewer()->exportCaseToDir(exportFolder, false);
+    QCOMPARE(boxes.texts, QStringList());
+    for (int i = 0; i < examinations.size(); ++i) {
+        const QString workbook = examinationFolder(caseFolder, i) + QStringLiteral("/AB ") + examinations.at(i)
+                                 + QStringLiteral(".xlsx");
+        QVERIFY2(QFile::exists(workbook), qPrintable(workbook));
+        const QString rows = TestSupport::libreOfficeRows(workbook, QStringLiteral("csv"),
+                                                          work->filePath(QStringLiteral("office")))
+                                 .join(QLatin1Char('\n'));
+        QVERIFY2(rows.contains(QStringLiteral("ExaminationDate: ") + examinations.at(i)), qPrintable(rows));
+        QVERIFY(rows.contains(QStringLiteral("ID: 12345")));
+    }
+    // Each request made its examination the current one, the last one last.
+    QCOMPARE(module.dataViewer()->getCurrentExamination(), examinations.last());
+}
+
+void CaseExportTest::caseWithoutFiles()
+{
+    const int empty = db()->addCase({"Eva", "Holm", "777", "01-01-1980"});
+    QVERIFY(!db()->addExamination(empty).isEmpty());
+    DEZManipulator module(nullptr, db(), work->filePath(QStringLiteral("module/")));
+    module.openCase(empty);
+    const int row = module.sidePanel()->examinationsList->currentRow();
+    TestSupport::onModal<QFileDialog>([this](QFileDialog *dialog) {
+        dialog->setDirectory(exportFolder);
+        TestSupport::acceptDialog(dialog);
+    });
+    TestSupport::MessageBoxWatcher boxes;
+    module.exportCaseTriggered();
+    QCOMPARE(boxes.texts, QStringList{"There are no files to export"});
+    QCOMPARE(QDir(exportFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(module.sidePanel()->examinationsList->currentRow(), row);
+    QCOMPARE(QDir::cleanPath(store()->value(QStringLiteral("Last Used Location")).toString()), QDir::cleanPath(exportFolder));
+}
+
+void CaseExportTest::folderQuestionCancelled()
+{
+    store()->setValue(QStringLiteral("Last Used Location"), QStringLiteral("/earlier/place"));
+    DEZManipulator module(nullptr, db(), work->filePath(QStringLiteral("module/")));
+    module.openCase(caseId);
+    TestSupport::onModal<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    TestSupport::MessageBoxWatcher boxes;
+    module.exportCaseTriggered();
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(store()->value(QStringLiteral("Last Used Location")).toString(), QStringLiteral("/earlier/place"));
+    QCOMPARE(QDir(exportFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_MAIN(CaseExportTest)

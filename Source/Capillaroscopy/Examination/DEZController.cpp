@@ -389,6 +389,12 @@ QString DEZController::imageInfoToString(const QImage &picture)
     return text;
 }
 
+void DEZController::exportExcelFile(const QString &path)
+{
+    qDebug() << "DEZController::exportExcelFile";
+    summary->exportExcelSheet(path, true);
+}
+
 void DEZController::writeToReport()
 {
     qDebug() << "DEZController::writeToReport";

@@ -58,6 +58,8 @@ public:
 
     // The report's patient and notes table from the examination's notes and fields.
     void writeToReport();
+    // The current examination's pattern table as a workbook at path (a case export's sheet).
+    void exportExcelFile(const QString &path);
     void readSummary();
     void saveSummary();
 

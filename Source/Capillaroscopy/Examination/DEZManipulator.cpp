@@ -122,15 +122,3 @@ void DEZManipulator::saveNote(const QStringList &texts, const QList<bool> &signe
     writeToReport();
 }
 
-// The case export is not built yet: the button only says so in the log.
-void DEZManipulator::exportCaseTriggered()
-{
-    Logger::getInstance().Log(QStringLiteral("case export is not available"), "DEZManipulator::exportCaseTriggered",
-                              __LINE__);
-}
-
-void DEZManipulator::exportExcelSheetFile(const QString &folder, int examinationRow)
-{
-    Logger::getInstance().Log(QStringLiteral("case export is not available (%1, %2)").arg(folder).arg(examinationRow),
-                              "DEZManipulator::exportExcelSheetFile", __LINE__);
-}

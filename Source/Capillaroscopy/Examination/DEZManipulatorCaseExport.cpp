@@ -1,0 +1,94 @@
+// The manipulator's case export: the folder question, the file count and grid option,
+// the export under the wait cursor with its result, and one workbook per examination.
+#include "Capillaroscopy/Examination/DEZManipulator.h"
+
+#include "App/CustomDialog.h"
+#include "App/VeridanCustom.h"
+#include "Capillaroscopy/Examination/DEZDataViewer.h"
+#include "Capillaroscopy/Examination/NVCGUI.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDebug>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+const QString lastLocationKey = QStringLiteral("Last Used Location");
+const char *const pushButtonStyle =
+    "QPushButton:!hover{width:70px;height:25px;background:#5097b5; border-radius:3px;border:0px solid "
+    "#5097b5;color:white;}\n"
+    " QPushButton:hover{width:70px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid "
+    "#c0c0c0;color:black;}\n"
+    "  QPushButton:pressed{width:70px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid "
+    "#b3b3b3;color:black;}\n";
+
+QString initialOf(const QString &name)
+{
+    return name.left(1);
+}
+
+} // namespace
+
+void DEZManipulator::exportCaseTriggered()
+{
+    qDebug() << "DEZManipulator::exportCaseTriggered";
+    QString folder;
+    {
+        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+        folder = CustomDialog::getExistingDirectory(this, tr("Export Case Directory"),
+                                                    store->value(lastLocationKey).toString());
+        if (folder.isEmpty())
+            return;
+        store->setValue(lastLocationKey, folder);
+    }
+    const int fileCount = viewer->getCaseFileCount();
+
+    QMessageBox box;
+    box.setWindowIcon(windowIcon());
+    box.setStyleSheet(QLatin1String(pushButtonStyle));
+    box.setText(tr("Exporting an examination may take several minutes.\nNumber of Files to write: ")
+                + QString::number(fileCount) + tr(" files"));
+    if (fileCount == 0) {
+        box.setText(tr("There are no files to export"));
+        box.exec();
+        return;
+    }
+    auto *grid = new QCheckBox(tr("Export images with 1 mm grid"));
+    grid->setFont(QFont(QStringLiteral("Verdana"), 9, 25));
+    box.setCheckBox(grid); // the box owns it
+    if (box.exec() != 0) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const QString caseFolder = viewer->exportCaseToDir(folder, grid->isChecked());
+        box.setCheckBox(nullptr);
+        QApplication::restoreOverrideCursor();
+        QString text = tr("The case is exported to current location: ") + caseFolder;
+        const QStringList notCopied = viewer->filesNotExported();
+        if (!notCopied.isEmpty())
+            text += QLatin1Char('\n') + tr("Files not copied: %1").arg(notCopied.size()) + QLatin1Char('\n')
+                    + notCopied.join(QLatin1Char('\n'));
+        box.setText(text);
+        box.exec();
+    }
+    sidePanel()->examinationsList->setCurrentRow(0);
+}
+
+void DEZManipulator::exportExcelSheetFile(const QString &folder, int examinationRow)
+{
+    qDebug() << "DEZManipulator::exportExcelSheetFile" << examinationRow;
+    sidePanel()->examinationsList->setCurrentRow(examinationRow);
+    const QString name = DEZDataViewer::exportFileName(initialOf(viewer->getFirstName())
+                                                       + initialOf(viewer->getLastName()) + QLatin1Char(' ')
+                                                       + viewer->getCurrentExamination() + QStringLiteral(".xlsx"));
+    const QString fileName = folder + QLatin1Char('/') + name;
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.close();
+    exportExcelFile(fileName);
+}
