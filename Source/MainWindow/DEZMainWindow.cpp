@@ -580,30 +580,16 @@ void DEZMainWindow::refreshCapilaryModule()
 // Stand-ins of the layer's other operations, filled by their own work.
 void DEZMainWindow::checkDatabase() {}
 void DEZMainWindow::renameFileDatabase(const QString &, const QString &) {}
-// The backup reminder of the module start; the backups themselves are not built yet.
-bool DEZMainWindow::backupDatabase(const QString &, bool) { return false; }
 void DEZMainWindow::changeFinger(const QString &) {}
-void DEZMainWindow::exportMeasurementsTable()
-{
-    if (measurementScene)
-        measurementScene->exportExcelSheetAs();
-}
 void DEZMainWindow::flagHovered(int, const QString &) {}
 void DEZMainWindow::flagLabels() {}
 void DEZMainWindow::moveCapiFinger(int, bool) {}
-void DEZMainWindow::updateDatabase() {}
 void DEZMainWindow::notesButtonClicked() {}
 void DEZMainWindow::selectfinger() {}
 void DEZMainWindow::fingerRightShortcutFunc() {}
 void DEZMainWindow::fingerLeftShortcutFunc() {}
 void DEZMainWindow::addCaseForDatabase() {}
 void DEZMainWindow::openDatabaseManager() {}
-void DEZMainWindow::deleteACase(int) {}
-void DEZMainWindow::newCaseClicked() {}
-void DEZMainWindow::caseManagerFunc() {}
-void DEZMainWindow::closingDatabaseWidget() {}
-void DEZMainWindow::copiedDatabase() {}
-void DEZMainWindow::refreshFolder() {}
 void DEZMainWindow::countToggled(bool) {}
 
 CameraCaptureBox *DEZMainWindow::examinationCaptureBox() const

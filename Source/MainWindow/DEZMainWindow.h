@@ -117,6 +117,8 @@ private:
     void connectCaseSignals();
     void disconnectCaseSignals();
     void buildCapillaroscopyPreferences();
+    // The copy panel offering today's copy of the database at path (DEZMainWindowBackups.cpp).
+    void offerCopy(const QString &path, const QString &text, bool bringBack);
     // PreferencesButton and ContrastButton beside the examination panel, side menu hidden.
     void showModuleToolButtons();
     // ---- end of module start, refresh and close --------------------------------------------

@@ -1,12 +1,16 @@
-// Copies of the capillaroscopy databases into the "backup" folder beside each: the silent
-// copy of one database and "Copy All Databases".
+// Copies of the capillaroscopy databases into the "backup" folder beside each: the weekly
+// offer of the module start, the examination panel's backup button, the silent copy of one
+// database and "Copy All Databases".
 #include "MainWindow/DEZMainWindow.h"
 
 #include "App/ElapsedTimeLogger.h"
+#include "App/VeridanCopyWidget.h"
 #include "App/VeridanCustom.h"
+#include "Capillaroscopy/Database/DEZCaseGUI.h"
 #include "Capillaroscopy/Database/DatabaseBackup.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
@@ -42,6 +46,77 @@ DatabaseBackup::CopyResult silentBackup(const QString &path)
 }
 
 } // namespace
+
+bool DEZMainWindow::backupDatabase(const QString &path, bool onlyWhenDue)
+{
+    qDebug() << "DEZMainWindow::backupDatabase" << path;
+    const int today = DatabaseBackup::dayNumber(DatabaseBackup::today());
+    qDebug() << "current time" << today;
+    const QString key = QStringLiteral("database/") + QFileInfo(path).completeBaseName();
+    {
+        const std::unique_ptr<QSettings> store = mainStore();
+        if (onlyWhenDue && store->contains(key) && today - store->value(key).toInt() <= 7)
+            return false;
+    }
+    ElapsedTimeLogger timer(QTime::currentTime(), QStringLiteral("Backup database"), "DEZMainWindow::backupDatabase",
+                            __LINE__);
+    // The offer counts as a backup whether or not the user then copies.
+    mainStore()->setValue(key, today);
+    // At the module start the Patient Manager is the next thing shown: it comes up after
+    // the offer, as it does when it was on screen.
+    const bool managerShown = caseManager && (caseManager->isVisible() || !capiCaseOpen);
+    offerCopy(path, tr("Backup of your database"), managerShown);
+    DatabaseBackup::pruneOldest(path);
+    return true;
+}
+
+void DEZMainWindow::updateDatabase()
+{
+    qDebug() << "DEZMainWindow::updateDatabase";
+    QString path;
+    {
+        const std::unique_ptr<QSettings> store = mainStore();
+        const QString name = store->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString();
+        path = DatabaseBackup::databaseFile(
+            store->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/") + name).toString(), name);
+    }
+    offerCopy(path, tr("Please make a backup of your database"), true);
+}
+
+// The copy panel with today's copy as its target, the Patient Manager hidden meanwhile;
+// bringBack: it comes back when the copy ends or the panel closes.
+void DEZMainWindow::offerCopy(const QString &path, const QString &text, bool bringBack)
+{
+    if (!copyWidget)
+        return;
+    QDir().mkpath(DatabaseBackup::backupFolder(path));
+    if (caseManager)
+        caseManager->hide();
+    copyWidget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    copyWidget->showFromTo(path, DatabaseBackup::backupFile(path, DatabaseBackup::today()), text);
+    if (!bringBack)
+        return;
+    connect(copyWidget.get(), &VeridanCopyWidget::copyIsFinished, this, &DEZMainWindow::copiedDatabase,
+            Qt::UniqueConnection);
+    connect(copyWidget.get(), &VeridanCopyWidget::copyIsClosed, this, &DEZMainWindow::copiedDatabase,
+            Qt::UniqueConnection);
+}
+
+// Its own connections go, so that a later copy for another purpose leaves the Patient
+// Manager where it is.
+void DEZMainWindow::copiedDatabase()
+{
+    qDebug() << "DEZMainWindow::copiedDatabase";
+    if (copyWidget) {
+        disconnect(copyWidget.get(), &VeridanCopyWidget::copyIsClosed, this, &DEZMainWindow::copiedDatabase);
+        disconnect(copyWidget.get(), &VeridanCopyWidget::copyIsFinished, this, &DEZMainWindow::copiedDatabase);
+        if (copyWidget->isVisible())
+            copyWidget->close();
+        copyWidget->hide();
+    }
+    if (caseManager)
+        caseManager->show();
+}
 
 bool DEZMainWindow::silentDatabaseBackup(const QString &path)
 {

@@ -10,6 +10,7 @@
 #include "Capillaroscopy/Database/DEZCaseGUI.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DEZSettings.h"
+#include "Capillaroscopy/Database/DatabaseBackup.h"
 #include "Capillaroscopy/Examination/DEZDataViewer.h"
 #include "Capillaroscopy/Examination/DEZManipulator.h"
 #include "Capillaroscopy/Examination/DEZPicturesWidget.h"
@@ -124,6 +125,8 @@ void CapiModuleStartTest::init()
     databaseFolder = QDir::home().filePath(QStringLiteral("databases/"));
     QVERIFY(QDir().mkpath(databaseFolder));
     useDatabase(databaseFolder, QStringLiteral("Cases"));
+    // Backed up today: the module start offers no copy.
+    store()->setValue(QStringLiteral("database/Cases"), DatabaseBackup::dayNumber(DatabaseBackup::today()));
     std::unique_ptr<TestDatabase> t = openTestDatabase();
     QVERIFY(t);
     caseId = t->database->addCase({QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("12345"),
