@@ -19,6 +19,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QCheckBox>
+#include <QTimer>
+#include <QApplication>
+#include <QAbstractButton>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
@@ -132,6 +137,7 @@ private slots:
     void sideTextCalibration_data();
     void sideTextCalibration();
     void workbooksOfTheExaminations();
+    void exportFromThePanel();
     void caseWithoutFiles();
     void folderQuestionCancelled();
 
@@ -495,6 +501,45 @@ void CaseExportTest::workbooksOfTheExaminations()
     }
     // Each request made its examination the current one, the last one last.
     QCOMPARE(module.dataViewer()->getCurrentExamination(), examinations.last());
+}
+
+// Export Case as the user runs it: the folder, the file count with the grid box ticked, the
+// result naming the case folder and the video not copied, and the first examination selected.
+void CaseExportTest::exportFromThePanel()
+{
+    DEZManipulator module(nullptr, db(), work->filePath(QStringLiteral("module/")));
+    module.openCase(caseId);
+    module.dataViewer()->setExportClock([] { return exportTime; });
+    module.sidePanel()->examinationsList->setCurrentRow(1);
+    TestSupport::onModal<QFileDialog>([this](QFileDialog *dialog) {
+        dialog->setDirectory(exportFolder);
+        TestSupport::acceptDialog(dialog);
+    });
+    QStringList texts;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&texts] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        if (box->checkBox())
+            box->checkBox()->setChecked(true);
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+    });
+    answer.start(5);
+    module.exportCaseTriggered();
+    answer.stop();
+
+    const QString caseFolder = QDir::cleanPath(exportFolder) + QStringLiteral("/12345 AB 14-03-2026 09.05.07");
+    QCOMPARE(texts, QStringList({"Exporting an examination may take several minutes.\nNumber of Files to write: 10 files",
+                                 "The case is exported to current location: " + caseFolder
+                                     + "\nFiles not copied: 1\nAB R5-A 14-03-2026 09.04.00.avi"}));
+    // The grid was asked for: the calibrated picture is no longer the stored one.
+    const QByteArray exported = readFile(examinationFolder(caseFolder, 0) + QStringLiteral("/AB R5-A 14-03-2026 09.00.00.jpg"));
+    QVERIFY(!exported.isEmpty());
+    QVERIFY(exported != jpeg);
+    QCOMPARE(module.sidePanel()->examinationsList->currentRow(), 0);
 }
 
 void CaseExportTest::caseWithoutFiles()
