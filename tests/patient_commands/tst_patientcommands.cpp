@@ -1,9 +1,9 @@
 // The Patient Manager commands of the main window and the backup offer of the module
 // start, in the real window over a real encrypted database: deleting the open patient is
 // refused, the Patient Manager shows its database part only without an open case, the
-// weekly offer in the copy panel ("Copy" pressed as a user does) with the Patient Manager
-// hidden and back, the examination panel's backup button, the notes dock closing, the
-// measurement table export while live, and the folder-tree refresh.
+// weekly offer in the copy panel ("Copy" and "Copy All" pressed as a user does) with the
+// Patient Manager hidden and back, the examination panel's backup button, the notes dock
+// closing, the measurement table export only for a still picture, and the folder-tree refresh.
 #include "DatabaseTestSupport.h"
 #include "Gallery/PicturesWidget.h"
 #include "ModalDialogs.h"
@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQueryModel>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QApplication>
@@ -54,6 +55,8 @@ public:
     PicturesWidget *strip() const { return pictureStrip; }
     void setWorkFolder(const QString &folder) { sourceFolder = folder; }
     QFileSystemModel *treeModel() const { return folderModel; }
+    QTableWidget *table() const { return measurementTable; }
+    QString databaseFolderInUse() const { return databaseDirectory; }
 
 protected:
     QString chooseWorkFolder(const QString &, const QString &) override { return QString(); }
@@ -75,10 +78,12 @@ private slots:
     void offerFollowsTheDayNumber();
     void backupButtonOffersWithoutDayNumber();
     void laterCopyLeavesThePatientManager();
+    void copyAllFromTheOfferPanel();
     void deletingTheOpenPatientIsRefused();
     void deletingAnotherPatientAsks();
     void patientManagerShowsItsDatabasePart();
     void commandsWaitForTheModule();
+    void tableExportWaitsForAStill_data();
     void tableExportWaitsForAStill();
     void closingTheNotesPutsTheStripBack();
     void refreshShowsNewFiles();
@@ -250,8 +255,43 @@ void PatientCommandsTest::laterCopyLeavesThePatientManager()
     // The panel shown again for another purpose: the Patient Manager stays hidden.
     window->databaseCopyPanel()->show(database());
     window->databaseCopyPanel()->close();
-    QTest::qWait(50);
     QVERIFY(!window->patientManager()->isVisible());
+}
+
+// "Copy All Databases" pressed in the offer of the first start: every registered database is
+// copied (a missing one named in the warning), the Patient Manager comes back, and the module
+// keeps the folder of the database it has open.
+void PatientCommandsTest::copyAllFromTheOfferPanel()
+{
+    makeWindow();
+    window->form()->actionCapillary->trigger();
+    VeridanCopyWidget *panel = window->databaseCopyPanel();
+    QVERIFY(panel->isVisible());
+    const QString folderInUse = window->databaseFolderInUse();
+    QCOMPARE(folderInUse, databaseFolder);
+    {
+        const auto settings = store();
+        settings->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseCount"), 2);
+        settings->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseList/0"), QStringLiteral("Cases"));
+        settings->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseList/1"), QStringLiteral("Gone"));
+        settings->setValue(QStringLiteral("CapillaroscopyDatabases/databaseDir/Gone"), databaseFolder);
+    }
+
+    QPushButton *copyAll = nullptr;
+    for (QPushButton *button : panel->findChildren<QPushButton *>()) {
+        if (button->toolTip() == QStringLiteral("Copy All Databases"))
+            copyAll = button;
+    }
+    QVERIFY(copyAll);
+    MessageBoxWatcher boxes;
+    QTest::mouseClick(copyAll, Qt::LeftButton);
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("Backup Database|These databases could not be backed up:\n"
+                                                    "Gone: the database file is missing")});
+    QVERIFY(!panel->isVisible());
+    QVERIFY(window->patientManager()->isVisible());
+    QCOMPARE(window->databaseFolderInUse(), folderInUse);
+    QCOMPARE(sha256(todaysCopy()), sha256(database()));
+    QCOMPARE(cipherDump(todaysCopy()).count("INSERT INTO \"cases\""), 2);
 }
 
 void PatientCommandsTest::deletingTheOpenPatientIsRefused()
@@ -304,24 +344,38 @@ void PatientCommandsTest::commandsWaitForTheModule()
     QVERIFY(window->databaseCopyPanel() == nullptr || !window->databaseCopyPanel()->isVisible());
 }
 
+void PatientCommandsTest::tableExportWaitsForAStill_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<QStringList>("dialogs");
+
+    QTest::newRow("live video") << true << QStringList();
+    QTest::newRow("a still picture") << false << QStringList{QStringLiteral("Export Excel As")};
+}
+
 void PatientCommandsTest::tableExportWaitsForAStill()
 {
+    QFETCH(bool, live);
+    QFETCH(QStringList, dialogs);
+
     makeWindow();
-    window->setLive(true);
-    // A dialog the export opened would be answered here, and counted.
-    int asked = 0;
+    window->setLive(live);
+    window->table()->setRowCount(1);
+    window->table()->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Line 1")));
+    // The export runs its dialog modally: every dialog it opens is seen and cancelled
+    // before the call returns.
+    QStringList opened;
     QTimer watcher;
-    connect(&watcher, &QTimer::timeout, this, [&asked] {
+    connect(&watcher, &QTimer::timeout, this, [&opened] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            ++asked;
+            opened << dialog->windowTitle();
             dialog->reject();
         }
     });
     watcher.start(5);
     window->exportMeasurementsTable();
-    QTest::qWait(100);
     watcher.stop();
-    QCOMPARE(asked, 0);
+    QCOMPARE(opened, dialogs);
 }
 
 void PatientCommandsTest::closingTheNotesPutsTheStripBack()
