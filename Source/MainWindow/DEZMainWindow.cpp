@@ -324,6 +324,8 @@ void DEZMainWindow::dropExaminationModule()
         return;
     capiModule->moduleClosing();
     ui->stackedWidget->setCurrentIndex(0);
+    // The gallery page is the controller's: it leaves the stack before the controller goes.
+    ui->stackedWidget->removeWidget(capiModule->galleryWidget());
     ui->stackedWidget->removeWidget(capiModule.get());
     if (capiController == capiModule.get())
         capiController = nullptr;
@@ -341,6 +343,7 @@ void DEZMainWindow::buildExaminationModule()
     capiController = capiModule.get();
     ui->stackedWidget->setCurrentIndex(0);
     ui->stackedWidget->addWidget(capiModule.get());
+    ui->stackedWidget->addWidget(capiModule->galleryWidget());
 
     DEZManipulator *module = capiModule.get();
     connect(module, &DEZController::clickFinger, this, &DEZMainWindow::changeFinger);

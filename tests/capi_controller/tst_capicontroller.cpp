@@ -12,9 +12,13 @@
 #include "Capillaroscopy/Examination/DEZNotes.h"
 #include "Capillaroscopy/Examination/DEZReportAttributes.h"
 #include "Capillaroscopy/Examination/DEZReportTextEdit.h"
+#include "Capillaroscopy/Examination/ImageGallery.h"
+#include "Capillaroscopy/Examination/NVCGUI.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -38,6 +42,9 @@ private slots:
     void savedSignatureLocksAtOnce();
     void pendingNotesGoToTheirExamination();
     void databaseManagerThroughTheMenuSignal();
+    void galleryFollowsTheExaminations();
+    void galleryExaminationChoice_data();
+    void galleryExaminationChoice();
 
 private:
     DEZDatabase *db() const { return t->database.get(); }
@@ -141,6 +148,41 @@ void CapiControllerTest::databaseManagerThroughTheMenuSignal()
     QCOMPARE(names.size(), 1);
     QVERIFY(!controller->databaseManager());
     QTRY_VERIFY(manager.isNull());
+}
+
+void CapiControllerTest::galleryFollowsTheExaminations()
+{
+    ImageGallery *gallery = controller->imageGallery();
+    QVERIFY(gallery);
+    auto *choice = gallery->findChild<QComboBox *>(QStringLiteral("examinationBox"));
+    QVERIFY(choice);
+    QCOMPARE(choice->count(), 2);
+    QCOMPARE(choice->currentText(), QStringLiteral("05-03-2024      10.01"));
+
+    controller->selectedExaminationIndex(1);
+    QCOMPARE(choice->currentText(), QStringLiteral("05-03-2024      10.00"));
+
+    QSignalSpy shown(controller.get(), &DEZController::showGallery);
+    controller->openGallery();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).at(0).toBool(), true);
+}
+
+void CapiControllerTest::galleryExaminationChoice_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("older examination") << "05-03-2024      10.00" << "05-03-2024      10.00";
+    QTest::newRow("no such examination") << "05-03-2024" << "05-03-2024      10.01";
+}
+
+void CapiControllerTest::galleryExaminationChoice()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, expected);
+    emit controller->imageGallery()->changeExamination(chosen);
+    QCOMPARE(controller->getCurrentExamination(), expected);
+    QCOMPARE(controller->sidePanel()->examinationsList->currentItem()->text(), expected);
 }
 
 QTEST_MAIN(CapiControllerTest)

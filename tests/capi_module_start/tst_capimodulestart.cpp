@@ -14,6 +14,7 @@
 #include "Capillaroscopy/Examination/DEZDataViewer.h"
 #include "Capillaroscopy/Examination/DEZManipulator.h"
 #include "Capillaroscopy/Examination/DEZPicturesWidget.h"
+#include "Capillaroscopy/Examination/ImageGallery.h"
 #include "Capillaroscopy/Examination/NVCGUI.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
@@ -215,6 +216,10 @@ void CapiModuleStartTest::patientExaminationAndSnapshot()
     QCOMPARE(plays, 1);
     QVERIFY(QFileInfo::exists(QDir(tempFolder).filePath(name)));
     QTRY_VERIFY(!panel->picturesWidget->findItems(name, Qt::MatchExactly).isEmpty());
+    QVERIFY(window->form()->stackedWidget->indexOf(module->galleryWidget()) >= 0);
+    auto *gallery = module->galleryWidget()->findChild<QListWidget *>(QStringLiteral("capiImages"));
+    QVERIFY(gallery);
+    QTRY_VERIFY(!gallery->findItems(name, Qt::MatchExactly).isEmpty());
 
     const QString dump = QString::fromUtf8(cipherDump(window->capillaroscopyDatabase()->currentFilePath()));
     bool stored = false;

@@ -10,6 +10,7 @@
 #include "Capillaroscopy/Examination/DEZPicturesWidget.h"
 #include "Capillaroscopy/Examination/DEZStyle.h"
 #include "Capillaroscopy/Examination/DEZTempFolder.h"
+#include "Capillaroscopy/Examination/ImageGallery.h"
 #include "Capillaroscopy/Examination/NVCGUI.h"
 #include "Gallery/ImageCommentsWidget.h"
 #include "Imaging/PictureLimits.h"
@@ -51,6 +52,7 @@ const QString crlf = QStringLiteral("\r\n");
 DEZController::DEZController(QWidget *parent, const QString &tempFolder)
     : QWidget(nullptr), tempFolder(tempFolder), clock([] { return QDateTime::currentDateTime(); })
 {
+    gallery = std::make_unique<ImageGallery>();
     qDebug() << "DEZController::DEZController";
     lockTimer = new QTimer(this);
     lockTimer->setSingleShot(true);
@@ -62,6 +64,7 @@ DEZController::DEZController(QWidget *parent, const QString &tempFolder)
     connect(summary, &DEZDocument::windowClosed, this, &DEZController::closeSummary);
     panel = new NVCGUI(tempFolder, parent);
     connectSidePanel();
+    connectGallery();
     // The panel's controls show inside this widget.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -74,6 +77,9 @@ DEZController::DEZController(QWidget *parent, const QString &tempFolder)
 DEZController::~DEZController()
 {
     qDebug() << "DEZController::~DEZController";
+    // The main window lends the gallery page to its stack; it goes with the gallery.
+    if (QWidget *page = gallery->widget(); page && page->parent() != gallery.get())
+        page->setParent(gallery.get());
     delete manager;
     delete imageProperties;
     delete summary;
@@ -82,6 +88,33 @@ DEZController::~DEZController()
 QString DEZController::createTempfolderPath(const QString &name)
 {
     return ::createTempfolderPath(name);
+}
+
+void DEZController::connectGallery()
+{
+    ImageGallery *g = gallery.get();
+    connect(g, &ImageGallery::renameFile, this, &DEZController::renameFile);
+    connect(g, &ImageGallery::openTextFile, this, [this](const QString &path) { selectImage(path, true); });
+    connect(g, &ImageGallery::showGallery, this, &DEZController::showGallery);
+    connect(g, &ImageGallery::clickFinger, this, &DEZController::clickFinger);
+    connect(g, &ImageGallery::deleteFile, this, &DEZController::deleteFile);
+    connect(g, &ImageGallery::selectImage, this, qOverload<const QString &>(&DEZController::selectImage));
+    connect(g, &ImageGallery::compareImagesFiles, this, &DEZController::compareImages);
+    connect(g, &ImageGallery::changeExamination, this, &DEZController::galleryExaminationChosen);
+    connect(panel->showGalleryButton, &QToolButton::clicked, this, &DEZController::openGallery);
+    connect(this, &DEZController::audiovideoSelected, this, &DEZController::aviWavSelected);
+}
+
+QWidget *DEZController::galleryWidget() const
+{
+    return gallery->widget();
+}
+
+void DEZController::openGallery()
+{
+    qDebug() << "DEZController::openGallery";
+    gallery->updateCurrentImage();
+    emit showGallery(true);
 }
 
 void DEZController::connectSidePanel()
@@ -155,6 +188,7 @@ void DEZController::getSigned()
     const bool locked = isExaminationSigned();
     panel->picturesWidget->setSigned(locked);
     panel->recordAudioButton->setEnabled(!locked);
+    gallery->setSigned(locked);
 }
 
 void DEZController::changePosition(const QString &position)
@@ -199,6 +233,9 @@ void DEZController::getFiles()
     const ElapsedTimeLogger thumbnails(QTime::currentTime(), QStringLiteral("getThumbnails"),
                                        "DEZController::getFiles", __LINE__);
     panel->picturesWidget->getThumbnails(tempFolder);
+    // The gallery decodes off the GUI thread; nothing waits for it.
+    gallery->loadImages(tempFolder, data->getCurrentExamination());
+    gallery->checkFinger(data->getCurrentFinger());
 }
 
 void DEZController::getFlags()
@@ -225,6 +262,8 @@ void DEZController::refreshFingerImageFlags()
     std::map<QString, int> states;
     data->getFingerImageStates(states);
     emit getFingerFlags(states);
+    for (const auto &[finger, state] : states)
+        gallery->updateFingerFlag(finger, state == DEZDatabase::hasStoredFile);
 }
 
 QString DEZController::signedStoreText()
@@ -485,6 +524,7 @@ void DEZController::imageClicked(const QString &path)
         data->setCurrentFinger(finger);
         data->setExamination(examination);
         getSigned(); // the picture's examination may be signed
+        markExaminationRow(examination);
     }
     if (!isReportVisible())
         return;
@@ -547,6 +587,40 @@ void DEZController::fillExaminationList()
     const QSignalBlocker blocker(panel->examinationsList);
     panel->examinationsList->clear();
     panel->examinationsList->addItems(data->getExaminations());
+    gallery->addExaminations(data->getExaminations());
+}
+
+void DEZController::markExaminationRow(const QString &examination)
+{
+    QListWidget *list = panel->examinationsList;
+    const QSignalBlocker blocker(list);
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == examination)
+            list->setCurrentRow(row);
+    }
+}
+
+void DEZController::aviWavSelected(const QString &path)
+{
+    qDebug() << "DEZController::aviWavSelected";
+    if (!panel->showAllImagesButton->isChecked())
+        return;
+    QString examination;
+    QString finger;
+    data->getFileLocation(fileNameOf(path), examination, finger);
+    qDebug() << "avi/wav Info " << examination << finger;
+    markExaminationRow(examination);
+}
+
+void DEZController::galleryExaminationChosen(const QString &text)
+{
+    const QListWidget *list = panel->examinationsList;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == text) {
+            setCurrentExamination(text);
+            return;
+        }
+    }
 }
 
 void DEZController::openCase(int caseId)
@@ -586,6 +660,7 @@ void DEZController::selectedExaminationIndex(int index)
     Logger::getInstance().Log("SELECT Examination", "DEZController::selectedExaminationIndex", __LINE__);
     const QString date = panel->examinationsList->item(index)->text();
     data->openExamination(date);
+    gallery->setCurrentExamination(date);
     {
         std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
         store->setValue(QStringLiteral("currentExamination"), date);
@@ -618,6 +693,8 @@ void DEZController::setCurrentExamination(const QString &examination)
     }
     if (row < list->count())
         list->setCurrentRow(row);
+    if (const QListWidgetItem *current = list->currentItem())
+        gallery->setCurrentExamination(current->text());
 }
 
 void DEZController::setFingerFolder(const QString &finger)
@@ -722,6 +799,7 @@ void DEZController::deleteExaminationClicked()
     if (confirmation.exec() != QMessageBox::Ok)
         return;
     const bool newestDeleted = list->currentRow() == 0;
+    gallery->removeExamination(getCurrentExamination());
     const bool deleted = data->deleteCurrentExamination();
     if (!deleted)
         showMessage(tr("The examination could not be deleted."));

@@ -13,10 +13,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class DEZDataController;
 class DEZDocument;
 class ImageCommentsWidget;
+class ImageGallery;
 class ManageDEZDatabases;
 class NVCGUI;
 class QListWidgetItem;
@@ -44,6 +46,9 @@ public:
     DEZDocument *patternTable() const { return summary; }
     ImageCommentsWidget *commentsPopup() const { return imageProperties; }
     ManageDEZDatabases *databaseManager() const { return manager; }
+    ImageGallery *imageGallery() const { return gallery.get(); }
+    // The gallery's page; the main window shows it in its central stack.
+    QWidget *galleryWidget() const;
     // The notes panel; the concrete controller makes and owns it, the main window docks it.
     QWidget *notesWidget() const { return notes; }
     void setNotesWidget(QWidget *widget) { notes = widget; }
@@ -139,6 +144,7 @@ signals:
     void compareImages(QStringList files);
 
 public slots:
+    void openGallery();
     bool deleteFile(const QString &fileName) override;
     virtual void renameFile(const QString &oldName, const QString &newName);
     void saveFile(const QString &fileName, const QString &filePath, bool updateSummary) override;
@@ -161,6 +167,7 @@ public slots:
     void showAllImages(bool on);
     void setFingerFolder(const QString &finger);
     void closeSummary();
+    void aviWavSelected(const QString &path);
     // The Database Manager, one at a time; closing it refreshes the lists of databases.
     void modifyDatabases();
     void closeManageDatabases();
@@ -175,14 +182,20 @@ protected:
 
 private:
     void connectSidePanel();
+    void connectGallery();
     void afterStore();
     bool selectMediaOrText(const QString &path);
     void fillExaminationList();
+    // The gallery's examination choice: only a text that is a row of the list counts.
+    void galleryExaminationChosen(const QString &text);
+    // Shows which examination a file of Show All Images belongs to, without opening it.
+    void markExaminationRow(const QString &examination);
     void selectNewestExamination();
     void lockTimeout();
     QString lockedMinute() const;
 
     DEZDataController *data = nullptr;
+    std::unique_ptr<ImageGallery> gallery;
     NVCGUI *panel = nullptr;
     DEZDocument *summary = nullptr;
     ImageCommentsWidget *imageProperties = nullptr;
