@@ -155,6 +155,7 @@ VeridanMainWindow::~VeridanMainWindow()
     // The live view goes down with its own scroll area, not with a side window.
     if (liveComparisonOpen)
         returnLiveView();
+    deletePopups();
     metadataBlock.reset();
     Logger::getInstance().Log("VeridanMainWindow::~VeridanMainWindow", "VeridanMainWindow::~VeridanMainWindow", __LINE__);
     if (!folderWatcher.directories().isEmpty())

@@ -63,6 +63,7 @@ class QToolBar;
 class QTreeView;
 class VeridanVideoHandler;
 class QMouseEvent;
+class QBoxLayout;
 class QMenu;
 class PicturesWidget;
 class VeridanLiveScene;
@@ -958,12 +959,6 @@ public:
     virtual CameraCaptureBox *boxInUse() const;
 
 protected:
-    // Popups of the side tool menu's buttons, filled by their own work.
-    virtual void showMeasurementsMenu() {}
-    virtual void showCompareMenu(bool fromSideMenu) { (void)fromSideMenu; }
-    virtual void showNotationMenu() {}
-    virtual void showoverLayMenu() {}
-    virtual void showDevicepropertiesMenu() {}
     // The rows of eventFilter that this window handles; true when the event is consumed.
     bool filterToolButtonEvent(QObject *watched, QEvent *event);
     // Steps of a close after the question: recordings stopped, side windows closed.
@@ -975,6 +970,45 @@ protected:
     // Set while the close question is shown.
     bool closeQuestionOpen = false;
     // ---- end of closing --------------------------------------------------------------------
+
+    // ---- Tool-bar popups and the folder tree (VeridanMainWindowPopups.cpp) ----------------
+public:
+    // "Hide Tree": hides or shows the work-folder tree, and names what a second press does.
+    void toggleTree();
+    // The examination gallery as the central page ("Examination Image Gallery", no menu
+    // bar), or the main page back ("VERIDAN", menu bar shown).
+    void showGallery(bool show);
+
+protected:
+    // Each popup replaces the one of its kind opened before and runs at the mouse position
+    // moved by its offset. The compare popup lives only while it is open.
+    virtual void showMeasurementsMenu();
+    virtual void showCompareMenu(bool fromSideMenu);
+    virtual void showNotationMenu();
+    virtual void showoverLayMenu();
+    virtual void showDevicepropertiesMenu();
+    // The zoom column of full screen: a panel near the top-right corner of the picture.
+    void showZoomPanel();
+    // The open examination's picture gallery, a page of the central stacked widget; null
+    // while the capillaroscopy layer has none.
+    virtual QWidget *examinationGallery() const { return nullptr; }
+    // The popups have no parent: they go with the window.
+    void deletePopups();
+
+    QPointer<QMenu> comparePopup;
+    QPointer<QMenu> devicePopup;
+    QPointer<QMenu> measurementsPopup;
+    QPointer<QMenu> notationPopup;
+    QPointer<QMenu> zoomPopupMenu;
+    QPointer<QMenu> overlayPopup;
+
+private:
+    QMenu *replacePopup(QPointer<QMenu> &popup, const QString &name);
+    void runPopup(QMenu *popup, int dx, int dy);
+    // The window's own grid, rectangle and graticule buttons back from the popup that shows them.
+    void releasePopupButtons();
+    QList<QToolButton *> addZoomButtons(QBoxLayout *column, QWidget *parent, bool inFullScreen);
+    // ---- end of popups ---------------------------------------------------------------------
 
     // ---- Device popup, resolution dialog and sound recording (VeridanMainWindowDevice.cpp)
 public:

@@ -1,7 +1,6 @@
-// The shell's dialogs, docks and popup buttons: the overlay popup buttons, the
-// magnification manager, the notes and measurement-table docks, the About box, the
-// counting window, the creation of the font and Preferences dialogs; and the waiting the
-// destructor does.
+// The shell's dialogs and docks: the magnification manager, the notes and
+// measurement-table docks, the About box, the counting window, the creation of the font
+// and Preferences dialogs; and the waiting the destructor does.
 #include "MainWindow/VeridanMainWindow.h"
 
 #include "App/CustomizeFont.h"
@@ -30,7 +29,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -38,27 +36,11 @@ namespace {
 
 const char *const logoIcon = ":/Tessal/images/color icons/logga.png";
 
-const char *const blueButtonStyle =
-    "QToolButton:!hover{background:#5097b5; border-radius:7px;border:1px solid #5097b5;} "
-    "QToolButton:hover{ background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;}  "
-    "QToolButton:pressed{ background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}";
-
-const char *const checkedButtonStyle = " QToolButton:checked{ background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}";
-
 // The common push-button style of the window's dialogs and message boxes.
 const char *const dialogButtonStyle =
     "QPushButton:!hover{width:70px;height:25px;background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}\n"
     " QPushButton:hover{width:70px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
     "  QPushButton:pressed{width:70px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}\n";
-
-void stylePopupButton(QToolButton *button, const QString &style, const QSize &iconSize, QAction *action)
-{
-    button->setStyleSheet(style);
-    button->setFixedSize(41, 41);
-    button->setIconSize(iconSize);
-    button->setDefaultAction(action);
-    button->setCheckable(true);
-}
 
 } // namespace
 
@@ -68,20 +50,6 @@ void VeridanMainWindow::addWaitTime(int ms)
     clock.start();
     for (qint64 left = ms; left > 0; left = ms - clock.elapsed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, int(std::min<qint64>(left, 100)));
-}
-
-void VeridanMainWindow::createPopupButtons()
-{
-    overlayGridButton = std::make_unique<QToolButton>();
-    overlayRectangleButton = std::make_unique<QToolButton>();
-    graticuleButton = std::make_unique<QToolButton>();
-    for (QToolButton *button : {overlayGridButton.get(), overlayRectangleButton.get(), graticuleButton.get()})
-        button->installEventFilter(this);
-
-    stylePopupButton(graticuleButton.get(), QLatin1String(blueButtonStyle), QSize(29, 29), ui->actionGraticule);
-    const QString checkable = QLatin1String(blueButtonStyle) + QLatin1String(checkedButtonStyle);
-    stylePopupButton(overlayGridButton.get(), checkable, QSize(37, 37), ui->actionGrid);
-    stylePopupButton(overlayRectangleButton.get(), checkable, QSize(33, 33), ui->actionRectangle);
 }
 
 void VeridanMainWindow::createMagnificationDialog()

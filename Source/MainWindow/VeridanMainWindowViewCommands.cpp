@@ -32,7 +32,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <cmath>
@@ -385,49 +384,6 @@ void VeridanMainWindow::leaveFullScreen()
     keyPressEvent(&escape);
     showMaximized();
     scheduleFullScreenFit();
-}
-
-void VeridanMainWindow::showZoomMenu()
-{
-    // The zoom popup of the normal window comes with the tool-bar popups.
-    if (!fullScreen || destroying || !zoomPopup)
-        return;
-    qDeleteAll(zoomPopup->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly));
-    auto *column = new QVBoxLayout(zoomPopup);
-    const auto addButton = [this, column](QAction *action, const QString &icon) {
-        auto *button = new QToolButton(zoomPopup);
-        button->setFixedSize(41, 41);
-        button->setIconSize(QSize(28, 28));
-        button->setFocusPolicy(Qt::NoFocus);
-        if (action)
-            button->setDefaultAction(action);
-        button->setIcon(QIcon(QStringLiteral(":/Tessal/images/transparent icons/") + icon));
-        column->addWidget(button);
-        return button;
-    };
-    addButton(ui->actionZoom_In, QStringLiteral("zoom-inW.png"));
-    addButton(ui->actionZoom_Out, QStringLiteral("zoom-outW.png"));
-    addButton(ui->actionZoom_Fit, QStringLiteral("zoom-to-fit.png"));
-    QToolButton *save = addButton(nullptr, QStringLiteral("live-save-white.png"));
-    save->setShortcut(QKeySequence(Qt::Key_F11));
-    connect(save, &QToolButton::clicked, this, [this] { saveImageClicked(); });
-    QToolButton *exit = addButton(nullptr, QStringLiteral("power.png"));
-    exit->setCheckable(true);
-    exit->setChecked(true);
-    exit->setToolTip(tr("Exit Full Screen"));
-    // Queued: leaving full screen deletes this button.
-    connect(exit, &QToolButton::clicked, this, &VeridanMainWindow::fullScreenView, Qt::QueuedConnection);
-
-    zoomPopup->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
-    zoomPopup->setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
-    zoomPopup->setWindowFlags(Qt::WindowStaysOnTopHint);
-    zoomPopup->setAttribute(Qt::WA_ShowWithoutActivating);
-    zoomPopup->setModal(false);
-    zoomPopup->setWindowTitle(tr("Zoom Menu"));
-    zoomPopup->adjustSize();
-    zoomPopup->move(ui->centralwidget->width() - 100, 50);
-    // Shown, not run in a loop of its own: leaving full screen closes it from outside.
-    zoomPopup->show();
 }
 
 void VeridanMainWindow::hideTopLevelWidgets()

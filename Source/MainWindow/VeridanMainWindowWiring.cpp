@@ -75,6 +75,7 @@ void VeridanMainWindow::connectShellSignals()
     connect(ui->actionOpen, &QAction::triggered, this, &W::openFileClicked);
     connect(ui->actionFullSize, &QAction::triggered, this, &W::fullView);
     connect(ui->actionRefreshTree, &QAction::triggered, this, &W::refreshFolder);
+    connect(ui->actionHideTree, &QAction::triggered, this, &W::toggleTree);
     connect(itemColorDialog.get(), &QColorDialog::colorSelected, this, &W::changeColorOfItem);
 
     snapShortcut = new QShortcut(QKeySequence(Qt::Key_F11), this);
