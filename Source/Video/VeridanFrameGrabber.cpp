@@ -579,26 +579,33 @@ VeridanFrameGrabber::Milliseconds VeridanFrameGrabber::runPass()
 VeridanFrameGrabber::Milliseconds VeridanFrameGrabber::captureLayerPass()
 {
     DirectShowCapture &layer = captureLayer();
-    if (newFrame)
-        return Milliseconds(10); // the delivery thread has not taken the previous frame
-    // A slot that another grabber set up since is no longer this grabber's device.
+    // A slot that another grabber set up since is no longer this grabber's device; told even
+    // while a frame waits, as the delivery thread may never come back for it.
     if (layerSetup == 0 || layer.setupNumber(deviceIndex) != layerSetup) {
         reportSignalFailure();
         return Milliseconds(20);
     }
+    if (newFrame)
+        return Milliseconds(10); // the delivery thread has not taken the previous frame
     if (!layer.hasNewFrame(deviceIndex))
         return Milliseconds(1);
 
-    uchar *pixels = layer.GetPixels(deviceIndex, true, !flipVertical);
-    if (!pixels) {
-        reportSignalFailure();
+    // Copied into the grabber's own buffer inside the slot's turn: a pointer into the
+    // slot would dangle once anyone closes the device while the frame waits for delivery.
+    const int width = frameWidth;
+    const int height = frameHeight;
+    if (!sizeFits(width, height))
         return Milliseconds(20);
-    }
+    const size_t bytes = size_t(width) * size_t(height) * 3;
+    if (layerFrame.size() < bytes)
+        layerFrame.resize(bytes);
+    if (!layer.copyPixels(deviceIndex, layerSetup, layerFrame.data(), width, height, true, !flipVertical))
+        return Milliseconds(1); // no frame in time, or the set-up is gone: the next pass tells
     {
         std::lock_guard<std::mutex> handOver(handOverLock);
-        latestPixels = pixels;
-        handOverWidth = layer.captureWidth(deviceIndex);
-        handOverHeight = layer.captureHeight(deviceIndex);
+        latestPixels = layerFrame.data();
+        handOverWidth = width;
+        handOverHeight = height;
         newFrame = true;
     }
     handOverCondition.notify_all();
@@ -739,8 +746,7 @@ void VeridanFrameGrabber::deliverHandOver()
     cv::Mat work(height, width, CV_8UC3, workBuffer.data());
     cv::Mat output(height, width, CV_8UC3, outputBuffer.data());
     {
-        // The layer's pixels are read in place: the run loop takes no new frame and the
-        // device is not closed while newFrame is set and this lock is held.
+        // The run loop's copy is read in place: it writes no new frame while newFrame is set.
         std::lock_guard<std::mutex> handOver(handOverLock);
         if (!newFrame)
             return;

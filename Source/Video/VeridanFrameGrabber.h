@@ -71,6 +71,8 @@ public:
     bool takeFrame(std::vector<uchar> &frame, int &width, int &height);
     // Frames published since construction.
     quint64 publishedFrames() const { return published; }
+    // A capture-layer frame the run loop took waits for the delivery thread.
+    bool isFrameWaiting() const { return newFrame; }
 
     int getFrameWidth() const { return frameWidth; }
     int getFrameHeight() const { return frameHeight; }
@@ -297,8 +299,10 @@ private:
     bool stopRequested = false;
 
     // Capture-layer hand-over: the newest pixels with their size, taken by the delivery thread.
+    // layerFrame is written by the run loop only while no frame waits (newFrame clear).
     std::mutex handOverLock;
     std::condition_variable handOverCondition;
+    PixelBuffer layerFrame;
     const uchar *latestPixels = nullptr;
     int handOverWidth = 0;
     int handOverHeight = 0;

@@ -82,6 +82,7 @@ private slots:
     void cardFramesThroughTheGrabber();
     void failureIsMutedOnAFreshGrabber();
     void earlierGrabberLeavesTheDeviceToItsSuccessor();
+    void frameWaitingWhileItsDeviceClosesIsDeliveredWhole();
 };
 
 void GrabberBackEndTest::init()
@@ -393,6 +394,54 @@ void GrabberBackEndTest::earlierGrabberLeavesTheDeviceToItsSuccessor()
     QCOMPARE(layer.captureWidth(OtherCamera), 640);
     later.terminateCamera();
     QVERIFY(!layer.isCaptureDeviceOpen(OtherCamera));
+}
+
+// The run loop took a frame that waits for the delivery thread while the next grabber sets
+// the same device up, which closes the earlier set-up and frees its buffers: when the delivery
+// thread gets to the frame, it reads the grabber's own copy, the picture as the device sent it.
+void GrabberBackEndTest::frameWaitingWhileItsDeviceClosesIsDeliveredWhole()
+{
+    constexpr int width = 640;
+    constexpr int height = 480;
+    auto earlier = std::make_unique<VeridanFrameGrabber>(std::make_unique<FakeCard>());
+    earlier->initCamera(OtherCamera, width, height);
+    earlier->start();
+    earlier->startCapture();
+    QTRY_VERIFY(earlier->publishedFrames() > 0);
+    // The delivery thread held off, as a loaded machine may: the next frame stays waiting.
+    earlier->stopDelivery();
+    QTRY_VERIFY(earlier->isFrameWaiting());
+
+    VeridanFrameGrabber later{std::make_unique<FakeCard>()};
+    later.initCamera(OtherCamera, width, height);
+    QCOMPARE(SyntheticDeviceRegistry::instance().statistics(OtherCamera).setUps, 2);
+    const quint64 published = earlier->publishedFrames();
+    earlier->startCapture(); // the delivery thread again, with the frame still waiting
+    QTRY_VERIFY(earlier->publishedFrames() > published);
+
+    std::vector<uchar> frame;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    QVERIFY(earlier->takeFrame(frame, frameWidth, frameHeight));
+    QCOMPARE(QSize(frameWidth, frameHeight), QSize(width, height));
+    const cv::Mat taken(height, width, CV_8UC3, frame.data());
+    uint32_t n = 0;
+    for (int bit = 0; bit < 32; ++bit)
+        n = (n << 1) | (taken.at<cv::Vec3b>(height / 2, (2 * bit + 1) * width / 64)[1] > 128 ? 1u : 0u);
+    cv::Mat expected(height, width, CV_8UC3);
+    SyntheticFrameGenerator::drawPicture(n, width, height, expected.data);
+    cv::Mat difference;
+    cv::absdiff(taken, expected, difference);
+    const double meanDifference = cv::mean(difference.reshape(1))[0];
+    QVERIFY2(meanDifference <= 4, qPrintable(QStringLiteral("frame %1 differs by %2 on average")
+                                                 .arg(n)
+                                                 .arg(meanDifference)));
+
+    earlier->stopCapture();
+    earlier->stopThread();
+    QVERIFY(earlier->wait(10000));
+    earlier.reset();
+    later.terminateCamera();
 }
 
 int runGrabberBackEndTests(int argc, char **argv)

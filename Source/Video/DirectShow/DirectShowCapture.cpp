@@ -589,13 +589,31 @@ bool DirectShowCapture::GetPixels(int index, unsigned char *destination, bool sw
     const SlotLock slot = lockSlot(index);
     if (!isSetUp(index) || destination == nullptr)
         return false;
-    DirectShowDevice *record = devices[size_t(index)].get();
+    return collectInto(*devices[size_t(index)], destination, swapRedBlue, flipVertically);
+}
+
+bool DirectShowCapture::copyPixels(int index, std::uint64_t setup, unsigned char *destination, int width,
+                                   int height, bool swapRedBlue, bool flipVertically)
+{
+    const SlotLock slot = lockSlot(index);
+    if (!isSetUp(index) || destination == nullptr || setup == 0)
+        return false;
+    DirectShowDevice &record = *devices[size_t(index)];
+    if (record.setupNumber != setup || record.width != width || record.height != height)
+        return false;
+    return collectInto(record, destination, swapRedBlue, flipVertically);
+}
+
+// Called inside the slot's turn.
+bool DirectShowCapture::collectInto(DirectShowDevice &record, unsigned char *destination, bool swapRedBlue,
+                                    bool flipVertically)
+{
     const auto copy = [&](const uint8_t *frame) {
-        copyFrame(frame, destination, record->width, record->height, swapRedBlue, flipVertically);
+        copyFrame(frame, destination, record.width, record.height, swapRedBlue, flipVertically);
     };
     if (useCallback)
-        return record->frameCallback->collectFrame(frameWaitMs, copy);
-    return record->frameCallback->copyNewest(copy);
+        return record.frameCallback->collectFrame(frameWaitMs, copy);
+    return record.frameCallback->copyNewest(copy);
 }
 
 void DirectShowCapture::copyFrame(const unsigned char *source, unsigned char *destination, int width, int height,

@@ -74,6 +74,12 @@ public:
     unsigned char *GetPixels(int index, bool swapRedBlue = true, bool flipVertically = false);
     // Copies into the caller's buffer of width x height x 3 bytes; false when nothing was copied.
     bool GetPixels(int index, unsigned char *destination, bool swapRedBlue, bool flipVertically);
+    // The same copy, made only while the slot holds the set-up numbered setup at width x
+    // height; false, with nothing copied, otherwise or when no frame came within the wait.
+    // A caller that keeps frames beyond the call reads them from its own buffer this way:
+    // the slot's buffers go with the set-up, whoever closes it.
+    bool copyPixels(int index, std::uint64_t setup, unsigned char *destination, int width, int height,
+                    bool swapRedBlue, bool flipVertically);
 
     int captureWidth(int index) const;
     int captureHeight(int index) const;
@@ -151,6 +157,7 @@ private:
     // The slot's turn; an empty lock outside 0-19.
     SlotLock lockSlot(int index) const;
     bool isSetUp(int index) const;
+    bool collectInto(DirectShowDevice &record, unsigned char *destination, bool swapRedBlue, bool flipVertically);
     std::unique_ptr<CaptureControls> bindControls(int index) const;
     bool beginSetting(SettingCall &call);
     bool readSetting(int index, bool camera, long property, long &minimum, long &maximum, long &step,
