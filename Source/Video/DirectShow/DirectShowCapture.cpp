@@ -571,6 +571,8 @@ unsigned char *DirectShowCapture::GetPixels(int index, bool swapRedBlue, bool fl
         return nullptr;
     DirectShowDevice *record = devices[size_t(index)].get();
     if (isSetUp(index)) {
+        if (record->outputBuffer.empty())
+            record->outputBuffer.assign(size_t(record->videoSize), 0);
         const auto copy = [&](const uint8_t *frame) {
             copyFrame(frame, record->outputBuffer.data(), record->width, record->height, swapRedBlue,
                       flipVertically);

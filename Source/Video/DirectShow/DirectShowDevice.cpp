@@ -59,7 +59,5 @@ void DirectShowDevice::setSize(int newWidth, int newHeight)
     height = newHeight;
     sizeFixed = true;
     videoSize = width * height * 3;
-    outputBuffer.assign(size_t(videoSize), 0);
-    bufferedBuffer.assign(size_t(videoSize), 0);
     frameCallback->setupBuffer(width, height);
 }

@@ -20,7 +20,7 @@ public:
     DirectShowDevice(const DirectShowDevice &) = delete;
     DirectShowDevice &operator=(const DirectShowDevice &) = delete;
 
-    // Fixes the frame size, once per set-up, and allocates the buffers.
+    // Fixes the frame size, once per set-up, and allocates the callback's buffers.
     void setSize(int width, int height);
 
     int videoSize = 0;  // width x height x 3
@@ -60,6 +60,7 @@ public:
     static constexpr int nameBytes = 255;
     char friendlyName[nameBytes] = {};
 
-    std::vector<uint8_t> outputBuffer;    // what GetPixels returns
-    std::vector<uint8_t> bufferedBuffer;  // buffered delivery
+    // What the pointer form of GetPixels returns; made by its first call, as callers that
+    // copy into their own buffers never need it.
+    std::vector<uint8_t> outputBuffer;
 };
