@@ -1,23 +1,32 @@
 // The concrete examination controller over a real database: its notes panel and report
 // window, notes saved into the examination they were written for, the signed state taken
-// at once, and the Database Manager reached through the menu signal.
+// at once, the Database Manager reached through the menu signal, the pattern table's
+// workbook export from its window, and the module's help page.
 #include "DatabaseTestSupport.h"
 #include "ModalDialogs.h"
+#include "RecordingHelp.h"
 
+#include "App/HelpLauncher.h"
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/ManageDEZDatabases.h"
 #include "Capillaroscopy/Examination/DEZDataViewer.h"
+#include "Capillaroscopy/Examination/DEZDocument.h"
 #include "Capillaroscopy/Examination/DEZManipulator.h"
 #include "Capillaroscopy/Examination/DEZNotes.h"
 #include "Capillaroscopy/Examination/DEZReportAttributes.h"
 #include "Capillaroscopy/Examination/DEZReportTextEdit.h"
 #include "Capillaroscopy/Examination/ImageGallery.h"
 #include "Capillaroscopy/Examination/NVCGUI.h"
+#include "Gallery/ExcelWorkbook.h"
+#include "Gallery/FileOpener.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QPointer>
 #include <QSettings>
@@ -28,6 +37,58 @@
 #include <memory>
 
 using namespace DatabaseTest;
+
+namespace {
+
+const QString folderKey = QStringLiteral("Capillaroscopy/Excelfilesaveas");
+const QString newest = QStringLiteral("05-03-2024      10.01");
+
+// The workbook a finished export hands to the user's spreadsheet program.
+class RecordingOpener : public FileOpener
+{
+public:
+    bool open(const QString &path) override
+    {
+        opened << path;
+        return true;
+    }
+    QStringList opened;
+};
+
+// What the save dialog offered, and the answer given to it: a file, or Cancel (empty).
+struct DialogSeen
+{
+    QString caption;
+    QString offered;
+};
+
+void answerSaveDialog(const QString &file, DialogSeen *seen)
+{
+    TestSupport::onModal<QFileDialog>([file, seen](QFileDialog *dialog) {
+        seen->caption = dialog->windowTitle();
+        seen->offered = dialog->selectedFiles().value(0);
+        if (file.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->selectFile(file);
+        TestSupport::acceptDialog(dialog);
+    });
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::unique_ptr<QSettings> store()
+{
+    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
+}
+
+} // namespace
 
 class CapiControllerTest : public QObject
 {
@@ -45,6 +106,9 @@ private slots:
     void galleryFollowsTheExaminations();
     void galleryExaminationChoice_data();
     void galleryExaminationChoice();
+    void tableExportFromItsWindow_data();
+    void tableExportFromItsWindow();
+    void helpOpensTheModulePage();
 
 private:
     DEZDatabase *db() const { return t->database.get(); }
@@ -183,6 +247,83 @@ void CapiControllerTest::galleryExaminationChoice()
     emit controller->imageGallery()->changeExamination(chosen);
     QCOMPARE(controller->getCurrentExamination(), expected);
     QCOMPARE(controller->sidePanel()->examinationsList->currentItem()->text(), expected);
+}
+
+void CapiControllerTest::tableExportFromItsWindow_data()
+{
+    QTest::addColumn<bool>("folderKnown");
+    QTest::addColumn<QString>("answer"); // "cancel", "new file", "open workbook"
+    QTest::newRow("cancelled, no folder yet") << false << "cancel";
+    QTest::newRow("cancelled, folder known") << true << "cancel";
+    QTest::newRow("new file") << false << "new file";
+    QTest::newRow("workbook open in a spreadsheet") << true << "open workbook";
+}
+
+void CapiControllerTest::tableExportFromItsWindow()
+{
+    QFETCH(bool, folderKnown);
+    QFETCH(QString, answer);
+    const QString exports = QDir::home().filePath(QStringLiteral("exports"));
+    QVERIFY(QDir().mkpath(exports));
+    const QString target = QDir(exports).filePath(QStringLiteral("table.xlsx"));
+    const QByteArray old("the user's own workbook");
+    QFile::remove(target);
+    QFile::remove(QDir(exports).filePath(QStringLiteral(".~lock.table.xlsx#")));
+    if (answer == QLatin1String("open workbook")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        QFile lock(QDir(exports).filePath(QStringLiteral(".~lock.table.xlsx#")));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::home().filePath(QStringLiteral("earlier"));
+    QVERIFY(QDir().mkpath(before));
+    if (folderKnown)
+        store()->setValue(folderKey, before);
+    else
+        store()->remove(folderKey);
+
+    RecordingOpener opener;
+    ExcelWorkbook::installFileOpener(&opener);
+    DialogSeen seen;
+    answerSaveDialog(answer == QLatin1String("cancel") ? QString() : target, &seen);
+    TestSupport::MessageBoxWatcher boxes;
+    // The table window's Export action.
+    emit controller->patternTable()->exportExcelFile();
+    ExcelWorkbook::installFileOpener(nullptr);
+
+    const QString offeredName = QStringLiteral("AB ") + newest + QStringLiteral(".xlsx");
+    QCOMPARE(seen.caption, folderKnown ? QStringLiteral("Export As") : QStringLiteral("Export Excel As"));
+    QCOMPARE(seen.offered, QDir(folderKnown ? before : QDir::homePath()).filePath(offeredName));
+    if (answer == QLatin1String("cancel")) {
+        QCOMPARE(store()->contains(folderKey), folderKnown);
+        QCOMPARE(store()->value(folderKey).toString(), folderKnown ? before : QString());
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(boxes.texts.isEmpty());
+        return;
+    }
+    QCOMPARE(store()->value(folderKey).toString(), exports);
+    if (answer == QLatin1String("open workbook")) {
+        QCOMPARE(boxes.seen, QStringList{"Export Error!|Failed to export Excel Sheet! Retry after first closing the "
+                                         "excel file!"});
+        QCOMPARE(bytesOf(target), old);
+        return;
+    }
+    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(bytesOf(target).startsWith("PK")); // a workbook is a zip archive
+    QCOMPARE(opener.opened.size(), 1);              // and the user gets it to look at
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void CapiControllerTest::helpOpensTheModulePage()
+{
+    TestSupport::RecordingHelp help;
+    HelpLauncher::install(&help);
+    controller->showHelp();
+    HelpLauncher::install(nullptr);
+    QCOMPARE(help.requests, QStringList{"capillaroscopy|index.html"});
+    const QString page = HelpLauncher::topicFile(controller->helpFileName(), QStringLiteral("index.html"));
+    QVERIFY(!page.isEmpty());
+    QVERIFY(bytesOf(page).contains("<title>Capillaroscopy Examinations</title>"));
 }
 
 QTEST_MAIN(CapiControllerTest)

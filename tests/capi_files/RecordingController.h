@@ -22,10 +22,13 @@ public:
         tableTitles = titles;
     }
     void writePrintedNameToReport(const QString &name) override { printedName = name; }
-    void addImageToReport(const QPixmap &, const QString &fileName, const QString &, int, const QString &text) override
+    void addImageToReport(const QPixmap &, const QString &fileName, const QString &finger, int flag,
+                          const QString &text) override
     {
         reportPictures.append(fileName);
         reportTexts.append(text);
+        reportFingers.append(finger);
+        reportFlags.append(flag);
     }
     bool isReportVisible() override { return reportVisible; }
     void refreshDatabaseNames() override { ++databaseNameRefreshes; }
@@ -38,6 +41,8 @@ public:
     QString printedName;
     QStringList reportPictures;
     QStringList reportTexts;
+    QStringList reportFingers;
+    QList<int> reportFlags;
     QStringList opened;
     QStringList reportExaminations;
     int databaseNameRefreshes = 0;

@@ -80,6 +80,8 @@ private slots:
     void doubleClickPlaysOrOpens();
     void unsavedPictureStaysOutOfTheReport();
     void savedPictureGoesIntoTheReport();
+    void historyPictureOpensWithItsTable_data();
+    void historyPictureOpensWithItsTable();
     void pictureInformationText_data();
     void pictureInformationText();
     void hugeRowCountIsBounded();
@@ -294,6 +296,74 @@ void CapiFilesTest::savedPictureGoesIntoTheReport()
     controller->imageClicked(temp + QStringLiteral("saved.jpg"));
     QCOMPARE(controller->reportPictures, QStringList{"saved.jpg"});
     QVERIFY(controller->reportTexts.at(0).endsWith(QLatin1String("Comments:\tfine\r\n")));
+}
+
+void CapiFilesTest::historyPictureOpensWithItsTable_data()
+{
+    QTest::addColumn<bool>("reportShown");
+    QTest::addColumn<bool>("sideText");
+    QTest::addColumn<bool>("saveFlag");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("reportText"); // "refused": a message and nothing added
+    QTest::newRow("report hidden") << false << true << false << true << QString();
+    QTest::newRow("report shown, side text") << true << true << false << true << "side text";
+    QTest::newRow("report shown, picture facts") << true << false << true << true << "facts";
+    QTest::newRow("report shown, not saved here") << true << false << false << false << "refused";
+}
+
+// A picture of an earlier examination clicked in the history strip of finger R3.
+void CapiFilesTest::historyPictureOpensWithItsTable()
+{
+    QFETCH(bool, reportShown);
+    QFETCH(bool, sideText);
+    QFETCH(bool, saveFlag);
+    QFETCH(bool, opened);
+    QFETCH(QString, reportText);
+    const QString older = examinations.at(1);
+    const QString r3 = QStringLiteral("R3");
+    const QString name = QStringLiteral("AB R3-B 05-03-2024 14.07.12.jpg");
+    QMap<QString, QString> keys{{"Device", "Scope"}};
+    if (saveFlag)
+        keys.insert(QStringLiteral("SaveFlag"), QStringLiteral("1"));
+    QVERIFY(db()->writeFileToDatabase(caseId, {name, older, r3}, jpegWithKeys(keys, Qt::darkGreen)));
+    const QByteArray table("Line\tLength\t12.5\tum");
+    if (sideText)
+        QVERIFY(db()->writeFileToDatabase(caseId, {QStringLiteral("AB R3-B 05-03-2024 14.07.12.txt"), older, r3},
+                                          table));
+    QVERIFY(db()->writeFlags(caseId, older, r3, 1));
+    viewer->setHistoryFinger(r3);
+    controller->reportVisible = reportShown;
+    QSignalSpy shown(controller.get(), &DEZController::openImage);
+    QSignalSpy measurements(controller.get(), &DEZController::loadMeasurement);
+    MessageBoxWatcher boxes;
+
+    emit controller->sidePanel()->imageClicked(name, older);
+
+    QCOMPARE(shown.size(), opened ? 1 : 0);
+    QCOMPARE(measurements.size(), opened ? 1 : 0);
+    if (opened) {
+        QCOMPARE(shown.at(0).at(0).value<QImage>().size(), QSize(64, 48));
+        QCOMPARE(measurements.at(0).at(0).toByteArray(), sideText ? table : QByteArray());
+    }
+    if (reportText == QLatin1String("refused")) {
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.at(0).startsWith(QLatin1String("Image cannot be added to a report")));
+    } else {
+        QVERIFY(boxes.texts.isEmpty());
+    }
+    if (reportText.isEmpty() || reportText == QLatin1String("refused")) {
+        QVERIFY(controller->reportPictures.isEmpty());
+        return;
+    }
+    QCOMPARE(controller->reportPictures, QStringList{name});
+    QCOMPARE(controller->reportFingers, QStringList{r3});
+    QCOMPARE(controller->reportFlags, QList<int>{1});
+    if (reportText == QLatin1String("side text"))
+        QCOMPARE(controller->reportTexts.at(0), QString::fromUtf8(table));
+    else
+        QVERIFY(controller->reportTexts.at(0).startsWith(QLatin1String("Device:\tScope\r\n")));
+    // The open examination stays the newest.
+    QCOMPARE(viewer->getCurrentExamination(), examinations.at(0));
 }
 
 void CapiFilesTest::pictureInformationText_data()

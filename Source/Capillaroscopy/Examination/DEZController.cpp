@@ -2,6 +2,7 @@
 
 #include "App/DialogStyle.h"
 #include "App/ElapsedTimeLogger.h"
+#include "App/HelpLauncher.h"
 #include "App/Logger.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/ManageDEZDatabases.h"
@@ -62,6 +63,7 @@ DEZController::DEZController(QWidget *parent, const QString &tempFolder)
     connect(imageProperties, &ImageCommentsWidget::txtFileChanged, this, &DEZController::txtFileChanged);
     summary = new DEZDocument;
     connect(summary, &DEZDocument::windowClosed, this, &DEZController::closeSummary);
+    connect(summary, &DEZDocument::exportExcelFile, this, &DEZController::exportExcelSummary);
     panel = new NVCGUI(tempFolder, parent);
     connectSidePanel();
     connectGallery();
@@ -140,7 +142,9 @@ void DEZController::connectSidePanel()
     connect(panel, &NVCGUI::txtFileChanged, this, &DEZController::txtFileChanged);
     connect(this, &DEZController::notesbuttontoggled, panel->notesButton, &QToolButton::setChecked);
     connect(panel->notesButton, &QToolButton::clicked, this, &DEZController::notesButtonPressed);
-    connect(this, &DEZController::imageSelected, this, &DEZController::imageClicked);
+    connect(this, &DEZController::imageSelected, this, qOverload<const QString &>(&DEZController::imageClicked));
+    connect(panel, &NVCGUI::imageClicked, this,
+            qOverload<const QString &, const QString &>(&DEZController::imageClicked));
     connect(panel, &NVCGUI::newExaminationTriggered, this, &DEZController::newExaminationTriggered);
     connect(panel, &NVCGUI::selectedExaminationIndex, this, &DEZController::selectedExaminationIndex);
     connect(panel, &NVCGUI::showAllImagesFunc, this, &DEZController::showAllImages);
@@ -175,6 +179,16 @@ QString DEZController::getCurrentExamination() const
 QString DEZController::moduleName()
 {
     return data ? data->moduleName() : QString();
+}
+
+QString DEZController::helpFileName()
+{
+    return QStringLiteral("capillaroscopy");
+}
+
+void DEZController::showHelp()
+{
+    HelpLauncher::showTopic(helpFileName(), QStringLiteral("index.html"));
 }
 
 bool DEZController::isExaminationSigned() const
@@ -531,13 +545,46 @@ void DEZController::imageClicked(const QString &path)
     QByteArray stored;
     QPixmap picture;
     data->getPictureWithText(name, stored, picture);
-    const QString text = stored.isEmpty() ? imageInfoToString(picture.toImage()) : QString::fromUtf8(stored);
-    if (text.isEmpty()) {
-        showMessage(tr("Image cannot be added to a report because it was not saved in Tessal\n"
-                       "Save the image using the Tessal and then put it into report"));
+    addToReport(picture, stored, name, data->getCurrentFinger(), data->getCurrentFingerFlag());
+}
+
+void DEZController::imageClicked(const QString &fileName, const QString &examinationDate)
+{
+    qDebug() << "DEZController::imageClicked" << fileName << examinationDate;
+    const QByteArray bytes = data->getHistoryFingerFile(examinationDate, fileName);
+    const QString textName = fileName.left(fileName.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".txt");
+    const QByteArray text = data->getHistoryFingerFile(examinationDate, textName);
+    const QImage picture = PictureLimits::readBounded(bytes);
+    if (picture.isNull()) {
+        Logger::getInstance().Log(QStringLiteral("History picture not readable: ") + fileName,
+                                  "DEZController::imageClicked", __LINE__);
         return;
     }
-    addImageToReport(picture, name, data->getCurrentFinger(), data->getCurrentFingerFlag(), text);
+    if (isReportVisible()) {
+        const QString finger = data->getHistoryFinger();
+        if (!addToReport(QPixmap::fromImage(picture), text, fileName, finger, data->getFlag(examinationDate, finger)))
+            return;
+    }
+    emit openImage(picture);
+    emit loadMeasurement(text);
+}
+
+bool DEZController::addToReport(const QPixmap &picture, const QByteArray &storedText, const QString &fileName,
+                                const QString &finger, int flag)
+{
+    const QString text = storedText.isEmpty() ? imageInfoToString(picture.toImage()) : QString::fromUtf8(storedText);
+    if (text.isEmpty()) {
+        QMessageBox box;
+        box.setWindowIcon(windowIcon());
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.setStyleSheet(DialogStyle::pushButtons());
+        box.setText(tr("Image cannot be added to a report because it was not saved in Tessal\n"
+                       "Save the image using the Tessal and then put it into report"));
+        box.exec();
+        return false;
+    }
+    addImageToReport(picture, fileName, finger, flag, text);
+    return true;
 }
 
 void DEZController::iconDoubleClicked(QListWidgetItem *item)

@@ -83,6 +83,9 @@ public:
     QTimer *newExaminationTimer() const { return lockTimer; }
 
     virtual QString moduleName();
+    // The module's help set (see HelpLauncher); showHelp opens its first page.
+    virtual QString helpFileName();
+    void showHelp();
     bool isExaminationSigned() const override;
     virtual QString pictureNamePrefix() const;
     virtual void refreshFiles();
@@ -152,6 +155,8 @@ public slots:
     void changePosition(const QString &position);
     virtual void txtFileChanged(const QString &path, const QString &text);
     void imageClicked(const QString &path);
+    // A picture of an earlier examination chosen in the history strip.
+    void imageClicked(const QString &fileName, const QString &examinationDate);
     void iconDoubleClicked(QListWidgetItem *item);
     void executeTXTfileInfo(const QString &name);
     void executeImagefileInfo(const QString &path);
@@ -167,6 +172,7 @@ public slots:
     void showAllImages(bool on);
     void setFingerFolder(const QString &finger);
     void closeSummary();
+    void exportExcelSummary();
     void aviWavSelected(const QString &path);
     // The Database Manager, one at a time; closing it refreshes the lists of databases.
     void modifyDatabases();
@@ -185,6 +191,10 @@ private:
     void connectGallery();
     void afterStore();
     bool selectMediaOrText(const QString &path);
+    // Puts a picture into the report with its stored text or, lacking one, its facts;
+    // false, after saying why, for a picture this program did not save.
+    bool addToReport(const QPixmap &picture, const QByteArray &storedText, const QString &fileName,
+                     const QString &finger, int flag);
     void fillExaminationList();
     // The gallery's examination choice: only a text that is a row of the list counts.
     void galleryExaminationChosen(const QString &text);
