@@ -67,6 +67,7 @@ DEZController::DEZController(QWidget *parent, const QString &tempFolder)
     panel = new NVCGUI(tempFolder, parent);
     connectSidePanel();
     connectGallery();
+    connectFlagsAndSummary();
     // The panel's controls show inside this widget.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -252,34 +253,6 @@ void DEZController::getFiles()
     gallery->checkFinger(data->getCurrentFinger());
 }
 
-void DEZController::getFlags()
-{
-    qDebug() << "DEZController::getFlags";
-    const ElapsedTimeLogger timer(QTime::currentTime(), QStringLiteral("Get flag info from database"),
-                                  "DEZController::getFlags", __LINE__);
-    std::map<QString, int> flags;
-    data->getFingerFlags(flags);
-    for (int n = 1; n <= 5; ++n) {
-        for (const QChar hand : {QLatin1Char('L'), QLatin1Char('R')}) {
-            const QString finger = hand + QString::number(n);
-            const auto found = flags.find(finger);
-            emit getFingerFollowFlags(finger, found == flags.end() ? DEZDatabase::noFlag : found->second);
-        }
-    }
-    const ElapsedTimeLogger green(QTime::currentTime(), QStringLiteral("green flags"), "DEZController::getFlags",
-                                  __LINE__);
-    refreshFingerImageFlags();
-}
-
-void DEZController::refreshFingerImageFlags()
-{
-    std::map<QString, int> states;
-    data->getFingerImageStates(states);
-    emit getFingerFlags(states);
-    for (const auto &[finger, state] : states)
-        gallery->updateFingerFlag(finger, state == DEZDatabase::hasStoredFile);
-}
-
 QString DEZController::signedStoreText()
 {
     return tr("Current examination is signed,\n therefore the image will not be saved to the database.");
@@ -317,7 +290,7 @@ bool DEZController::saveFile(const QString &fileName, const QByteArray &bytes)
     return result == DEZDataController::Stored;
 }
 
-void DEZController::saveFile(const QString &fileName, const QString &filePath, bool)
+void DEZController::saveFile(const QString &fileName, const QString &filePath, bool updateSummary)
 {
     qDebug() << "DEZController::saveFile";
     int result = DEZDataController::StoreFailed;
@@ -328,13 +301,18 @@ void DEZController::saveFile(const QString &fileName, const QString &filePath, b
     }
     if (result == DEZDataController::StoreRefusedSigned)
         showMessage(signedStoreText());
-    else if (result == DEZDataController::Stored)
-        afterStore(); // the counts of the pattern table come with the table's own work
+    else if (result == DEZDataController::Stored) {
+        afterStore();
+        if (updateSummary)
+            updateSummaryData();
+    }
 }
 
 bool DEZController::deleteFile(const QString &fileName)
 {
     qDebug() << "DEZController::deleteFile";
+    // Read first: the gallery removes a picture's file before it asks for the delete.
+    const QHash<QString, QString> pictureText = pictureEntries(fileNameOf(fileName));
     const int result = data->deleteFile(fileName);
     switch (result) {
     case DEZDataController::DeleteRefusedSigned:
@@ -342,6 +320,7 @@ bool DEZController::deleteFile(const QString &fileName)
         return true;
     case DEZDataController::DeletedPicture:
     case DEZDataController::DeletedTiff:
+        removeCountsOf(fileNameOf(fileName), pictureText);
         emit removeThumbnail(tempFolder + fileNameOf(fileName));
         Q_FALLTHROUGH();
     case DEZDataController::DeletedVideo:
@@ -744,20 +723,6 @@ void DEZController::setCurrentExamination(const QString &examination)
         gallery->setCurrentExamination(current->text());
 }
 
-void DEZController::setFingerFolder(const QString &finger)
-{
-    qDebug() << "DEZController::setFingerFolder" << finger;
-    panel->leaveShowAllImages();
-    if (data->getCurrentFinger() == finger && !currentPictureFolder().isEmpty())
-        return;
-    data->setCurrentFinger(finger);
-    {
-        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-        store->setValue(QStringLiteral("currentFinger"), finger);
-    }
-    getFiles();
-}
-
 QString DEZController::lockedMinute() const
 {
     return clock().toString(QStringLiteral("yyyyMMddhhmm"));
@@ -887,33 +852,6 @@ void DEZController::showAllImages(bool on)
     else {
         const QSignalBlocker blocker(list);
         list->setCurrentRow(-1);
-    }
-}
-
-void DEZController::readSummary()
-{
-    qDebug() << "DEZController::readSummary";
-    const QByteArray stored = data->getSummary();
-    PatternTableForm::loadInto(*summary, stored,
-                               {data->getFirstName() + QLatin1Char(' ') + data->getLastName(), data->getIdNumber(),
-                                data->getBirthDate(), data->getCurrentExamination()});
-    qDebug() << "DEZController::readSummary" << stored.size();
-}
-
-void DEZController::saveSummary()
-{
-    qDebug() << "DEZController::saveSummary";
-    if (QWidget *form = summary->getSummaryWidget())
-        data->saveSummary(PatternTableForm::save(form));
-    writeSummaryToReport(summary->getSummaryData(), QString());
-}
-
-void DEZController::closeSummary()
-{
-    qDebug() << "DEZController::closeSummary";
-    if (summary->isVisible()) {
-        saveSummary();
-        summary->hide();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -21,6 +22,7 @@ class ImageCommentsWidget;
 class ImageGallery;
 class ManageDEZDatabases;
 class NVCGUI;
+class QAction;
 class QListWidgetItem;
 class QTimer;
 
@@ -67,6 +69,24 @@ public:
     void exportExcelFile(const QString &path);
     void readSummary();
     void saveSummary();
+
+    // The finger buttons in their order on the hands, right little finger first.
+    static const QStringList &fingerList();
+    // The finger ("R5" … "L5") and nailfold position ("A" … "D") a picture name carries after
+    // its two initials and a space, read by code points; false for any other name.
+    static bool fingerAndPosition(const QString &name, QString &finger, QString &position);
+    // The counts of the six categories (names in categories) in the measurement rows of a
+    // picture's text entries; false when no row holds one. Stops at the first missing row
+    // and at maxTableRows.
+    static bool countsFromPicture(const QHash<QString, QString> &entries, const QStringList &categories,
+                                  QList<int> &counts);
+    // The counts stored in the picture file of the current picture folder.
+    bool checkCount(QList<int> &counts, const QString &file);
+    // After a store: the counting panel's counts into the table of the current finger and
+    // position, as "Capillaroscopy/AutoRegisterCountingData" says (absent: only non-zero counts).
+    void updateSummaryData();
+    // Hovers over fingers without a flag since a history was last shown.
+    int hoverMisses() const { return hoverMissCount; }
 
     virtual void openCase(int caseId);
     // The main window calls it before it takes the controller down.
@@ -126,6 +146,9 @@ signals:
     void removeThumbnail(QString path);
     void getFingerFlags(std::map<QString, int> flags);
     void getFingerFollowFlags(QString finger, int flag);
+    // Emitted by the main window: a finger's follow-up mark hovered, a follow-up menu choice.
+    void flagHovered(int flag, QString finger);
+    void followupFlagMenuaction(QString text);
     void saveAsImageClicked();
     void setLoading(int percent);
     void saveAudioAs(QString name);
@@ -147,6 +170,8 @@ signals:
     void compareImages(QStringList files);
 
 public slots:
+    // The next (forward) or previous finger of fingerList, wrapping at the ends.
+    virtual void moveFinger(bool forward);
     void openGallery();
     bool deleteFile(const QString &fileName) override;
     virtual void renameFile(const QString &oldName, const QString &newName);
@@ -171,6 +196,17 @@ public slots:
     void provideContextMenu(const QPoint &position);
     void showAllImages(bool on);
     void setFingerFolder(const QString &finger);
+    void followupMenu(const QString &text);
+    void followupMenu(QAction *action);
+    void mouseHoverEvent(int flag, const QString &finger);
+    // A picture's counts into the table: its own measurement rows, else the counting panel's.
+    void addSummaryData(const QString &file);
+    void addSummaryData();
+    // The counts of a deleted picture out of the table; the no-argument form takes the
+    // strip's current picture.
+    void removeSummaryData(const QString &file);
+    void removeSummaryData();
+    void showSummary();
     void closeSummary();
     void exportExcelSummary();
     void aviWavSelected(const QString &path);
@@ -189,6 +225,13 @@ protected:
 private:
     void connectSidePanel();
     void connectGallery();
+    void connectFlagsAndSummary();
+    void followUpFlagFinger(const QString &text);
+    // The text entries of a picture of the current finger: its file in the picture folder,
+    // else its stored copy; none for videos, sounds and texts.
+    QHash<QString, QString> pictureEntries(const QString &name);
+    void removeCountsOf(const QString &name, const QHash<QString, QString> &entries);
+    void showRenamedFileMessage();
     void afterStore();
     bool selectMediaOrText(const QString &path);
     // Puts a picture into the report with its stored text or, lacking one, its facts;
@@ -216,4 +259,6 @@ private:
     QString newExaminationMinute;
     QStringList addedExaminations;
     std::function<QDateTime()> clock;
+    QString currentFinger; // the finger chosen last through setFingerFolder
+    int hoverMissCount = 0;
 };

@@ -44,6 +44,8 @@ public:
     void setCapillaryValues(const QString &finger, const QString &position, const QList<int> &values);
     // Empties the six cells when they hold exactly the current picture's counts.
     bool checkCapillaryValues(const QString &finger, const QString &position);
+    // Empties the six cells when they hold exactly values (a picture's own counts).
+    bool checkCapillaryValues(const QString &finger, const QString &position, const QList<int> &values);
 
     // Writes the table into a new workbook saved as path.
     void exportExcelSheet(const QString &path, bool quitWhenDone);
@@ -75,6 +77,7 @@ private:
     QLineEdit *cell(const QString &name) const;
     QString cellText(const QString &name) const;
     void writeCounts(const QString &finger, const QString &position, const QStringList &counts);
+    bool clearCountsEqualTo(const QString &finger, const QString &position, const QStringList &counts);
     bool askBeforeOverwrite(bool rightHand);
     bool writeWorkbook(TableWorkbook &workbook);
     bool writeHeader(TableWorkbook &workbook);

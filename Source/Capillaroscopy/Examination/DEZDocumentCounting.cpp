@@ -25,6 +25,15 @@ QStringList currentPictureCounts()
     return counts;
 }
 
+// One text per category; a missing value gives an empty text.
+QStringList countTexts(const QList<int> &values)
+{
+    QStringList counts;
+    for (int category = 0; category < categoryCount; ++category)
+        counts << (category < values.size() ? QString::number(values.at(category)) : QString());
+    return counts;
+}
+
 bool isOccupied(const QLineEdit *cell)
 {
     return !cell->text().isEmpty() && cell->text() != QLatin1String("0");
@@ -52,23 +61,30 @@ void DEZDocument::setCapillaryValues(const QString &finger, const QString &posit
 {
     qDebug() << "DEZDocument::setCapillaryValues";
     qDebug() << "vector->" << values.size();
-    QStringList counts;
-    for (int category = 0; category < categoryCount; ++category)
-        counts << (category < values.size() ? QString::number(values.at(category)) : QString());
-    writeCounts(finger, position, counts);
+    writeCounts(finger, position, countTexts(values));
 }
 
 bool DEZDocument::checkCapillaryValues(const QString &finger, const QString &position)
 {
     qDebug() << "DEZDocument::checkCapillaryValues";
+    return clearCountsEqualTo(finger, position, currentPictureCounts());
+}
+
+bool DEZDocument::checkCapillaryValues(const QString &finger, const QString &position, const QList<int> &values)
+{
+    qDebug() << "DEZDocument::checkCapillaryValues";
+    return clearCountsEqualTo(finger, position, countTexts(values));
+}
+
+bool DEZDocument::clearCountsEqualTo(const QString &finger, const QString &position, const QStringList &counts)
+{
     const QStringList names = targetCells(finger, position);
     if (!hasCountLayout() || names.isEmpty())
         return false;
-    const QStringList counts = currentPictureCounts();
     QList<QLineEdit *> cells;
     for (int index = 0; index < names.size(); ++index) {
         QLineEdit *target = cell(names.at(index));
-        if (!target || target->text().isEmpty() || target->text() != counts.at(index))
+        if (!target || target->text().isEmpty() || target->text() != counts.value(index))
             return false;
         cells << target;
     }
