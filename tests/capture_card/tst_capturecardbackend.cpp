@@ -131,6 +131,17 @@ bool cornersUpright(const std::vector<uint8_t> &rgb, int width, int height, bool
            && near(pixelAt(rgb, width, r, bottom), 255, 255, 255, tolerance);
 }
 
+// The largest difference of any colour between a frame and the test picture of the frame
+// number it shows, mirrored left to right when asked.
+int differenceFromPicture(std::vector<uint8_t> &rgb, int width, int height, bool mirrored)
+{
+    cv::Mat expected(height, width, CV_8UC3);
+    SyntheticFrameGenerator::drawPicture(frameNumberOf(rgb, width, height, mirrored), width, height, expected.data);
+    if (mirrored)
+        cv::flip(expected, expected, 1);
+    return int(cv::norm(cv::Mat(height, width, CV_8UC3, rgb.data()), expected, cv::NORM_INF));
+}
+
 // A back end whose conversion format can be forced.
 class ForcedFormatCard : public MagewellVideoCapture
 {
@@ -302,8 +313,9 @@ void CaptureCardBackEndTest::usbOrientation()
     // The back end starts upright; the mirror is asked of the card here.
     if (mirror) {
         card.StopCapturing();
+        const uint32_t fourcc = format == "BGR" ? MWFOURCC_BGR24 : MWFOURCC_YUY2;
         std::unique_ptr<CMWCapture> own = CMWCapture::mw_capture_factory(0);
-        QVERIFY(own->set_color_format(format == "BGR" ? MWFOURCC_BGR24 : MWFOURCC_YUY2));
+        QVERIFY(own->set_color_format(fourcc));
         QVERIFY(own->set_resolution(128, 64));
         QVERIFY(own->set_mirror_and_reverse(true, false));
         QVERIFY(own->start_capture(true, false));
@@ -311,6 +323,18 @@ void CaptureCardBackEndTest::usbOrientation()
         QCOMPARE(MWGetVideoCaptureProcessSettings(own->channel_handle(), &settings), MW_SUCCEEDED);
         QCOMPARE(settings.dwProcessSwitchs, switches);
         QCOMPARE(int(settings.bLowLatency), 1);
+        // The card's own frame, converted as the back end converts it with no flips of its own.
+        CaptureFrameSlot *slot = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (slot = own->video_ring()->read_newest()) != nullptr; }, 10000));
+        ForcedFormatCard converter;
+        converter.forceColorFormat(fourcc);
+        converter.forceFrameSize(128, 64);
+        converter.SetBrightness(0);
+        std::vector<uint8_t> rgb(128 * 64 * 3);
+        QVERIFY(converter.ProcessFrame(slot->data.get(), slot->size, rgb.data()));
+        QVERIFY(cornersUpright(rgb, 128, 64, true, 2));
+        const int difference = differenceFromPicture(rgb, 128, 64, true);
+        QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
         return;
     }
     MWCAP_VIDEO_PROCESS_SETTINGS settings;
@@ -320,6 +344,8 @@ void CaptureCardBackEndTest::usbOrientation()
     std::vector<uint8_t> rgb;
     QVERIFY(nextFrame(card, rgb, 128, 64));
     QVERIFY(cornersUpright(rgb, 128, 64, false, 6));
+    const int difference = differenceFromPicture(rgb, 128, 64, false);
+    QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
 }
 
 void CaptureCardBackEndTest::proAndEcoRefuseMirror_data()
