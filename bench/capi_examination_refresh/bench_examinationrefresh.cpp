@@ -6,6 +6,7 @@
 // Smoke mode uses 2 small pictures.
 #include "BenchDatabase.h"
 #include "BenchSupport.h"
+#include "CapillaryPicture.h"
 
 #include "Capillaroscopy/Examination/DEZDataViewer.h"
 #include "Capillaroscopy/Examination/DEZManipulator.h"
@@ -21,7 +22,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -45,16 +45,7 @@ struct Examination
         DEZDataViewer *viewer = controller->dataViewer();
         viewer->setCurrentFinger(QStringLiteral("R5"));
         for (int i = 0; i < count; ++i) {
-            QImage picture(size, QImage::Format_RGB32);
-            QPainter painter(&picture);
-            QLinearGradient gradient(0, 0, size.width(), size.height());
-            gradient.setColorAt(0, QColor(180 + i, 70, 60));
-            gradient.setColorAt(1, QColor(240, 160 - i, 150));
-            painter.fillRect(picture.rect(), gradient);
-            painter.setPen(QPen(QColor(120, 20, 30), 9));
-            for (int x = 40; x < size.width(); x += 90)
-                painter.drawArc(x, size.height() / 3, 60, size.height() / 3, 0, 180 * 16); // capillary loops
-            painter.end();
+            const QImage picture = BenchSupport::capillaryPicture(size, i);
             const QString name = QStringLiteral("AB R5-A 05-03-2024 14.%1.00.jpg").arg(i, 2, 10, QLatin1Char('0'));
             const QString path = sources.path() + QLatin1Char('/') + name;
             picture.save(path, "JPG", 90);
