@@ -6,14 +6,7 @@
 
 #include <iostream>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/cpu.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
+#include "Video/Recording/FfmpegLibrary.h"
 
 namespace {
 
@@ -38,10 +31,10 @@ QualitySetting qualitySetting(int qualityLevel)
     }
 }
 
-std::string errorText(int error)
+std::string errorText(const FfmpegLibrary &ff, int error)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(error, text, sizeof text);
+    ff.av_strerror(error, text, sizeof text);
     return text;
 }
 
@@ -57,13 +50,15 @@ VideoWrite::VideoWrite() = default;
 VideoWrite::~VideoWrite()
 {
     conversionBuffer.clear();
-    closeOutput();
-    sws_freeContext(scaler);
-    av_frame_free(&frame);
-    avcodec_free_context(&encoderContext);
-    av_packet_free(&packet);
-    avformat_free_context(formatContext);
     blankPicture.release();
+    if (!ff)
+        return; // nothing of FFmpeg was made
+    closeOutput();
+    ff->sws_freeContext(scaler);
+    ff->av_frame_free(&frame);
+    ff->avcodec_free_context(&encoderContext);
+    ff->av_packet_free(&packet);
+    ff->avformat_free_context(formatContext);
 }
 
 bool VideoWrite::Init(int width, int height, int framesPerSecond, const char *fileName,
@@ -77,8 +72,9 @@ bool VideoWrite::Init(int width, int height, int framesPerSecond, const char *fi
     this->framesPerSecond = framesPerSecond;
     outputFileName = fileName ? fileName : "";
     timeBaseNumerator = 1;
-    if (width <= 0 || height <= 0 || framesPerSecond <= 0 || outputFileName.empty()
-        || av_image_check_size(unsigned(width), unsigned(height), 0, nullptr) < 0)
+    ff = FfmpegLibrary::get();
+    if (!ff || width <= 0 || height <= 0 || framesPerSecond <= 0 || outputFileName.empty()
+        || ff->av_image_check_size(unsigned(width), unsigned(height), 0, nullptr) < 0)
         return false;
 
     conversionBuffer.assign(size_t(width) * size_t(height) * 3 + 16, 0);
@@ -89,8 +85,8 @@ bool VideoWrite::Init(int width, int height, int framesPerSecond, const char *fi
     if (!convertPicture(blankPicture))
         return false;
 
-    avcodec_parameters_from_context(stream->codecpar, encoderContext);
-    const int result = avformat_write_header(formatContext, nullptr);
+    ff->avcodec_parameters_from_context(stream->codecpar, encoderContext);
+    const int result = ff->avformat_write_header(formatContext, nullptr);
     if (result < 0) {
         reportWriteError("avformat_write_header", result);
         return false;
@@ -103,20 +99,20 @@ bool VideoWrite::Init(int width, int height, int framesPerSecond, const char *fi
 bool VideoWrite::openOutput(int qualityLevel)
 {
     const char *fileName = outputFileName.c_str();
-    if (avformat_alloc_output_context2(&formatContext, nullptr, nullptr, fileName) < 0
+    if (ff->avformat_alloc_output_context2(&formatContext, nullptr, nullptr, fileName) < 0
         || !formatContext) {
         qDebug() << "fail to avformat_alloc_output_context2";
         return false;
     }
-    const int opened = avio_open2(&formatContext->pb, fileName, AVIO_FLAG_WRITE, nullptr, nullptr);
+    const int opened = ff->avio_open2(&formatContext->pb, fileName, AVIO_FLAG_WRITE, nullptr, nullptr);
     if (opened < 0) {
         qDebug() << "fail to avio_open2" << opened << fileName;
         return false;
     }
     fileOpen = true;
 
-    encoder = avcodec_find_encoder(AV_CODEC_ID_H264);
-    stream = encoder ? avformat_new_stream(formatContext, nullptr) : nullptr;
+    encoder = ff->avcodec_find_encoder(AV_CODEC_ID_H264);
+    stream = encoder ? ff->avformat_new_stream(formatContext, nullptr) : nullptr;
     if (!stream) {
         qDebug() << "fail to avformat_new_stream";
         return false;
@@ -126,8 +122,8 @@ bool VideoWrite::openOutput(int qualityLevel)
 
 bool VideoWrite::openEncoder(int qualityLevel)
 {
-    encoderContext = avcodec_alloc_context3(encoder);
-    packet = av_packet_alloc();
+    encoderContext = ff->avcodec_alloc_context3(encoder);
+    packet = ff->av_packet_alloc();
     if (!encoderContext || !packet)
         return false;
 
@@ -150,17 +146,17 @@ bool VideoWrite::openEncoder(int qualityLevel)
     const QualitySetting quality = qualitySetting(qualityLevel);
     encoderContext->qcompress = quality.qcompress;
     // Results ignored on purpose: an option the encoder lacks (x264 has no "pass") is skipped.
-    av_opt_set(encoderContext->priv_data, "crf", quality.crf, 0);
-    av_opt_set(encoderContext->priv_data, "pass", "2", 0);
-    av_opt_set(encoderContext->priv_data, "preset", "ultrafast", 0);
-    av_opt_set(encoderContext->priv_data, "tune", "zerolatency", 0);
+    ff->av_opt_set(encoderContext->priv_data, "crf", quality.crf, 0);
+    ff->av_opt_set(encoderContext->priv_data, "pass", "2", 0);
+    ff->av_opt_set(encoderContext->priv_data, "preset", "ultrafast", 0);
+    ff->av_opt_set(encoderContext->priv_data, "tune", "zerolatency", 0);
 
     std::cout << "Compression Level-->" << encoderContext->compression_level << std::endl;
 
     if (formatContext->oformat->flags & AVFMT_GLOBALHEADER)
         encoderContext->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
-    if (avcodec_open2(encoderContext, encoder, nullptr) < 0) {
+    if (ff->avcodec_open2(encoderContext, encoder, nullptr) < 0) {
         std::cout << "FAILED TO OPEN CODEC" << std::flush;
         return false;
     }
@@ -175,36 +171,36 @@ void VideoWrite::printSummary() const
               << "vcodec:  " << encoder->name << "\n"
               << "size:    " << width << "x" << height << "\n"
               << "fps:     " << double(framesPerSecond) / timeBaseNumerator << "\n"
-              << "pixfmt:  " << av_get_pix_fmt_name(encoderContext->pix_fmt) << "\n"
+              << "pixfmt:  " << ff->av_get_pix_fmt_name(encoderContext->pix_fmt) << "\n"
               << std::flush;
 }
 
 bool VideoWrite::createPicture()
 {
-    frame = av_frame_alloc();
+    frame = ff->av_frame_alloc();
     if (!frame)
         return false;
     frame->width = encoderContext->width;
     frame->height = encoderContext->height;
     frame->format = encoderContext->pix_fmt;
-    if (av_frame_get_buffer(frame, 0) < 0)
+    if (ff->av_frame_get_buffer(frame, 0) < 0)
         return false;
 
-    scaler = sws_alloc_context();
+    scaler = ff->sws_alloc_context();
     if (!scaler)
         return false;
-    av_opt_set_int(scaler, "srcw", frame->width, 0);
-    av_opt_set_int(scaler, "srch", frame->height, 0);
-    av_opt_set_int(scaler, "src_format", AV_PIX_FMT_RGB24, 0);
-    av_opt_set_int(scaler, "dstw", frame->width, 0);
-    av_opt_set_int(scaler, "dsth", frame->height, 0);
-    av_opt_set_int(scaler, "dst_format", frame->format, 0);
-    av_opt_set_int(scaler, "sws_flags", SWS_FAST_BILINEAR, 0);
+    ff->av_opt_set_int(scaler, "srcw", frame->width, 0);
+    ff->av_opt_set_int(scaler, "srch", frame->height, 0);
+    ff->av_opt_set_int(scaler, "src_format", AV_PIX_FMT_RGB24, 0);
+    ff->av_opt_set_int(scaler, "dstw", frame->width, 0);
+    ff->av_opt_set_int(scaler, "dsth", frame->height, 0);
+    ff->av_opt_set_int(scaler, "dst_format", frame->format, 0);
+    ff->av_opt_set_int(scaler, "sws_flags", SWS_FAST_BILINEAR, 0);
     // One slice thread per core, so the conversion keeps up with the encoder. Counted here
     // rather than "auto": swscale leaks two frames when auto finds a single core.
-    av_opt_set_int(scaler, "threads", av_cpu_count(), 0);
-    if (sws_init_context(scaler, nullptr, nullptr) < 0) {
-        sws_freeContext(scaler);
+    ff->av_opt_set_int(scaler, "threads", ff->av_cpu_count(), 0);
+    if (ff->sws_init_context(scaler, nullptr, nullptr) < 0) {
+        ff->sws_freeContext(scaler);
         scaler = nullptr;
         return false;
     }
@@ -213,10 +209,10 @@ bool VideoWrite::createPicture()
 
 bool VideoWrite::convertPicture(const cv::Mat &picture)
 {
-    if (av_frame_make_writable(frame) < 0)
+    if (ff->av_frame_make_writable(frame) < 0)
         return false;
 
-    AVFrame *source = av_frame_alloc();
+    AVFrame *source = ff->av_frame_alloc();
     if (!source)
         return false;
     source->width = frame->width;
@@ -224,10 +220,10 @@ bool VideoWrite::convertPicture(const cv::Mat &picture)
     source->format = AV_PIX_FMT_RGB24;
     source->data[0] = picture.data;
     source->linesize[0] = int(picture.step[0]);
-    source->buf[0] = av_buffer_create(picture.data, picture.step[0] * size_t(picture.rows),
+    source->buf[0] = ff->av_buffer_create(picture.data, picture.step[0] * size_t(picture.rows),
                                       keepPixels, nullptr, AV_BUFFER_FLAG_READONLY);
-    const bool converted = source->buf[0] && sws_scale_frame(scaler, frame, source) >= 0;
-    av_frame_free(&source);
+    const bool converted = source->buf[0] && ff->sws_scale_frame(scaler, frame, source) >= 0;
+    ff->av_frame_free(&source);
     return converted;
 }
 
@@ -246,17 +242,17 @@ void VideoWrite::writeFrame(cv::Mat picture)
 
 bool VideoWrite::sendToEncoder(const AVFrame *picture)
 {
-    if (avcodec_send_frame(encoderContext, picture) < 0)
+    if (ff->avcodec_send_frame(encoderContext, picture) < 0)
         return false;
     for (;;) {
-        const int received = avcodec_receive_packet(encoderContext, packet);
+        const int received = ff->avcodec_receive_packet(encoderContext, packet);
         if (received < 0)
             return received == AVERROR(EAGAIN) || received == AVERROR_EOF;
         packet->duration = 1;
-        av_packet_rescale_ts(packet, encoderContext->time_base, stream->time_base);
+        ff->av_packet_rescale_ts(packet, encoderContext->time_base, stream->time_base);
         packet->stream_index = stream->index;
-        const int written = av_write_frame(formatContext, packet);
-        av_packet_unref(packet);
+        const int written = ff->av_write_frame(formatContext, packet);
+        ff->av_packet_unref(packet);
         if (written < 0) {
             reportWriteError("av_write_frame", written);
             return false;
@@ -274,13 +270,13 @@ void VideoWrite::closeOutput()
     if (headerWritten && !writeFailed) {
         drainEncoder();
         if (!writeFailed) {
-            const int result = av_write_trailer(formatContext);
+            const int result = ff->av_write_trailer(formatContext);
             if (result < 0)
                 reportWriteError("av_write_trailer", result);
         }
     }
     if (fileOpen) {
-        const int result = avio_closep(&formatContext->pb);
+        const int result = ff->avio_closep(&formatContext->pb);
         if (result < 0)
             reportWriteError("avio_closep", result);
         fileOpen = false;
@@ -293,7 +289,7 @@ void VideoWrite::reportWriteError(const char *step, int error)
         return;
     writeFailed = true;
     const std::string line = std::string("Video recording into ") + outputFileName + " failed at "
-                             + step + ": " + errorText(error);
+                             + step + ": " + errorText(*ff, error);
     std::cout << line << std::endl;
     Logger::getInstance().Log(line, "VideoWrite::reportWriteError", __LINE__);
 }
@@ -303,10 +299,10 @@ std::string VideoWrite::encoderOption(const char *name) const
     if (!encoderContext || !encoderContext->priv_data)
         return {};
     uint8_t *value = nullptr;
-    if (av_opt_get(encoderContext->priv_data, name, 0, &value) < 0)
+    if (ff->av_opt_get(encoderContext->priv_data, name, 0, &value) < 0)
         return {};
     std::string text = value ? reinterpret_cast<const char *>(value) : "";
-    av_free(value);
+    ff->av_free(value);
     return text;
 }
 

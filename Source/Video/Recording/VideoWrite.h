@@ -13,6 +13,7 @@ struct AVFrame;
 struct AVPacket;
 struct AVStream;
 struct SwsContext;
+struct FfmpegLibrary;
 
 // Encodes RGB pictures of one fixed size into the H.264 stream of an ".avi" file.
 // One object per file: Init once, writeFrame from one thread at a time, and the
@@ -73,6 +74,7 @@ private:
     AVStream *stream = nullptr;
     const AVCodec *encoder = nullptr;
     AVCodecContext *encoderContext = nullptr;
+    const FfmpegLibrary *ff = nullptr; // set by Init
 
     bool fileOpen = false;
     bool headerWritten = false;
