@@ -8,6 +8,7 @@
 
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DEZCaseGUI.h"
+#include "Compare/ImageComparisonWidget.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DEZSettings.h"
 #include "Capillaroscopy/Database/DatabaseBackup.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -315,6 +317,21 @@ void CapiModuleStartTest::secondCaseClosesTheFirst()
     window->patientManagerCalls = 0;
     emit module->databasepressed();
     QCOMPARE(window->patientManagerCalls, 1);
+    // The gallery's comparison opens one window.
+    QStringList pictures;
+    for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        pictures << QDir::home().filePath(name);
+        QVERIFY(picture.save(pictures.last()));
+    }
+    {
+        MessageBoxWatcher boxes;
+        emit module->compareImages(pictures);
+        QCOMPARE(window->findChildren<ImageComparisonWidget *>().size(), 1);
+        QVERIFY(window->findChild<ImageComparisonWidget *>()->isVisible());
+        QVERIFY(boxes.texts.isEmpty());
+    }
 
     window->closeCapiDatabase();
     QVERIFY(!window->caseOpen());

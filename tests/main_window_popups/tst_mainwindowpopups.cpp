@@ -47,6 +47,7 @@ struct PopupSeen
     QStringList tips;
     QList<int> iconSizes;
     QList<bool> shown;
+    QList<bool> enabled;
     QImage picture;
 };
 
@@ -83,6 +84,7 @@ PopupSeen catchPopup(const std::function<void()> &open, int press = -1)
             seen.tips << button->toolTip();
             seen.iconSizes << button->iconSize().width();
             seen.shown << !button->isHidden();
+            seen.enabled << button->isEnabled();
         }
         if (press >= 0 && press < buttons.size())
             QTest::mouseClick(buttons[press], Qt::LeftButton);
@@ -124,6 +126,31 @@ QList<bool> visible(int count, const QList<int> &hidden = {})
 
 const QPoint mouse(700, 300);
 
+// The warnings Qt logs while it lives (an action's ambiguous shortcut is one of them).
+class WarningLog
+{
+public:
+    WarningLog() { previous = qInstallMessageHandler(&WarningLog::record); }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(previous);
+        lines().clear();
+    }
+    static QStringList &lines()
+    {
+        static QStringList recorded;
+        return recorded;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type == QtWarningMsg)
+            lines() << text;
+    }
+    QtMessageHandler previous = nullptr;
+};
+
 } // namespace
 
 class MainWindowPopupsTest : public QObject
@@ -140,6 +167,7 @@ private slots:
     void measurementsPopup();
     void otherPopups_data();
     void otherPopups();
+    void unavailableActionShowsDisabled();
     void folderTreeToggle();
     void galleryPage();
     // Last: it leaves live video set up in the window.
@@ -196,7 +224,9 @@ void MainWindowPopupsTest::comparePopup()
     window->capiCaseOpen = caseOpen;
     QWidget *button = from == QLatin1String("side menu") ? static_cast<QWidget *>(window->menu()->compareButton)
                                                           : window->form()->CompareMenu;
+    window->form()->actionSelect->setChecked(false);
     const PopupSeen seen = catchPopup([button] { rightPress(button); });
+    QVERIFY(window->form()->actionSelect->isChecked());
     QCOMPARE(seen.name, QStringLiteral("comparePopup"));
     QCOMPARE(seen.place, mouse + QPoint(dx, -20));
     QCOMPARE(seen.tips, (QStringList{"Interval Display", "Digital Graticule", "DXF Edit and Overlay", "Compare Image",
@@ -320,7 +350,10 @@ void MainWindowPopupsTest::otherPopups()
         {"zoomMenu", [form] { contextMenu(form->ZoomButton); }}};
     const std::function<void()> open = openers.value(name);
 
+    window->form()->actionSelect->setChecked(false);
     const PopupSeen seen = catchPopup(open);
+    // Closed without a choice, the select tool is selected.
+    QVERIFY(window->form()->actionSelect->isChecked());
     QCOMPARE(seen.name, name);
     QCOMPARE(seen.place, mouse + offset);
     if (name != QLatin1String("zoomMenu")) // the save button has no tooltip
@@ -379,16 +412,36 @@ void MainWindowPopupsTest::fullScreenZoomPanel()
 
     // F10 saves and F11 takes a snapshot, each once; no key is claimed twice.
     QSignalSpy ambiguous(window->snapKey(), &QShortcut::activatedAmbiguously);
-    QTest::keyClick(window.get(), Qt::Key_F10);
-    QCOMPARE(window->saves, 2);
-    QCOMPARE(window->snapshots, 0);
-    QTest::keyClick(window.get(), Qt::Key_F11);
-    QCOMPARE(window->snapshots, 1);
-    QCOMPARE(window->saves, 2);
-    QCOMPARE(ambiguous.size(), 0);
+    {
+        const WarningLog log;
+        QTest::keyClick(window.get(), Qt::Key_F10);
+        QCOMPARE(window->saves, 2);
+        QCOMPARE(window->snapshots, 0);
+        QTest::keyClick(window.get(), Qt::Key_F11);
+        QCOMPARE(window->snapshots, 1);
+        QCOMPARE(window->saves, 2);
+        QCOMPARE(ambiguous.size(), 0);
+        QCOMPARE(WarningLog::lines().filter(QStringLiteral("mbiguous")), QStringList());
+    }
 
     window->fullScreenView();
     QVERIFY(!panel->isVisible());
+}
+
+// A tool whose action cannot run yet keeps its place in the row, greyed out.
+void MainWindowPopupsTest::unavailableActionShowsDisabled()
+{
+    QAction *resolution = window->form()->actionCamera_Pin;
+    const bool wasEnabled = resolution->isEnabled();
+    QWidget *button = window->menu()->deviceSettingsButton;
+    resolution->setEnabled(false);
+    const PopupSeen unavailable = catchPopup([button] { rightPress(button); });
+    resolution->setEnabled(true);
+    const PopupSeen available = catchPopup([button] { rightPress(button); });
+    resolution->setEnabled(wasEnabled);
+    QCOMPARE(unavailable.shown.value(2), true);
+    QCOMPARE(unavailable.enabled.value(2), false);
+    QCOMPARE(available.enabled.value(2), true);
 }
 
 void MainWindowPopupsTest::folderTreeToggle()
