@@ -1,7 +1,9 @@
 // What the silent backup of a 200 MB database costs (the dated copy through a temporary
 // file, synced and renamed, and the pruning of older copies), against QFile::copy of the
-// same file into the same folder, in the same run. Smoke mode copies 1 MB.
+// same file into the same folder, in the same run: ours_ms and peer_ms are the absolute
+// figures. Smoke mode copies 1 MB.
 #include "BenchDatabase.h"
+#include "BenchPaired.h"
 #include "BenchSupport.h"
 
 #include "Capillaroscopy/Database/DatabaseBackup.h"
@@ -46,37 +48,30 @@ Setup &setup()
     return instance;
 }
 
-void silentDatabaseBackup(benchmark::State &state)
+// Ours and QFile::copy alternately, the ratio of their times reported; each run starts
+// without today's copy and with a fourth older one, so the backup also prunes.
+void silentBackupAgainstCopy(benchmark::State &state)
 {
     Setup &s = setup();
     MainWindowCameraControls window;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(s.todaysCopy);
-        QFile(s.dir.filePath(QStringLiteral("backup/VeridanData 01-01-2020.dbb2"))).open(QIODevice::WriteOnly);
-        state.ResumeTiming();
-        if (!window.silentDatabaseBackup(s.database))
-            state.SkipWithError("the backup failed");
-    }
+    bool failed = false;
+    BenchSupport::paired(
+        state,
+        [&] {
+            QFile::remove(s.todaysCopy);
+            QFile::remove(s.plainCopy);
+            QFile(s.dir.filePath(QStringLiteral("backup/VeridanData 01-01-2020.dbb2"))).open(QIODevice::WriteOnly);
+        },
+        [&] { failed = !window.silentDatabaseBackup(s.database) || failed; },
+        [&] { failed = !QFile::copy(s.database, s.plainCopy) || failed; }, 1.2);
+    if (failed)
+        state.SkipWithError("a copy failed");
     state.counters["MB"] = double(QFileInfo(s.database).size()) / (1 << 20);
-}
-
-void plainFileCopy(benchmark::State &state)
-{
-    Setup &s = setup();
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(s.plainCopy);
-        state.ResumeTiming();
-        if (!QFile::copy(s.database, s.plainCopy))
-            state.SkipWithError("the copy failed");
-    }
 }
 
 } // namespace
 
-BENCHMARK(silentDatabaseBackup)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(5))->UseRealTime();
-BENCHMARK(plainFileCopy)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(5))->UseRealTime();
+BENCHMARK(silentBackupAgainstCopy)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(5))->UseManualTime();
 
 int main(int argc, char *argv[])
 {

@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QImage>
+#include <QLabel>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -133,7 +135,10 @@ private slots:
     void noCalibrationNoGrid_data();
     void noCalibrationNoGrid();
     void videosOfTheDatabaseOnly();
+    void videosLeadingOutOfTheFolder_data();
+    void videosLeadingOutOfTheFolder();
     void namesStayInsideTheCaseFolder();
+    void examinationNamesStayInsideTheCaseFolder();
     void sideTextCalibration_data();
     void sideTextCalibration();
     void workbooksOfTheExaminations();
@@ -331,6 +336,10 @@ void CaseExportTest::gridOffWritesPicturesAsStored()
     QCOMPARE(readFile(folder + "/AB R4-A 14-03-2026 09.00.02.png"), pngPlain);
     QCOMPARE(run("exiftool", {"-s3", "-FileType", "-ImageWidth", "-ImageHeight", folder + "/AB R5-A 14-03-2026 09.00.00.jpg"}),
              QStringLiteral("JPEG\n2000\n1500"));
+    QCOMPARE(run("exiftool", {"-s3", "-FileType", "-ImageWidth", "-ImageHeight", folder + "/AB R5-B 14-03-2026 09.00.01.png"}),
+             QStringLiteral("PNG\n1000\n800"));
+    QCOMPARE(run("exiftool", {"-s3", "-FileType", "-ImageWidth", "-ImageHeight", folder + "/AB R4-A 14-03-2026 09.00.02.png"}),
+             QStringLiteral("PNG\n300\n200"));
 }
 
 void CaseExportTest::gridIsOneMillimetre()
@@ -438,6 +447,31 @@ void CaseExportTest::videosOfTheDatabaseOnly()
     QCOMPARE(viewer->filesNotExported(), QStringList({"AB R5-A 14-03-2026 09.04.00.avi"}));
 }
 
+// Entries whose path names the "Videos" folder but leads elsewhere once resolved.
+void CaseExportTest::videosLeadingOutOfTheFolder_data()
+{
+    QTest::addColumn<bool>("throughLink");
+
+    QTest::newRow("\"..\" out of the folder") << false;
+    QTest::newRow("a link in the folder to a file outside") << true;
+}
+
+void CaseExportTest::videosLeadingOutOfTheFolder()
+{
+    QFETCH(bool, throughLink);
+
+    QString stored = databaseFolder + QStringLiteral("Videos/../../elsewhere.avi");
+    if (throughLink) {
+        stored = databaseFolder + QStringLiteral("Videos/link.avi");
+        QVERIFY(QFile::link(outsideVideo, stored));
+    }
+    const QString name = QStringLiteral("AB L2-A 10-03-2026 10.32.00.avi");
+    storeFile(examinations.at(1), name, stored.toUtf8());
+    const QString folder = examinationFolder(exportCase(false), 1);
+    QVERIFY(!QFile::exists(folder + QLatin1Char('/') + name));
+    QVERIFY(viewer->filesNotExported().contains(name));
+}
+
 void CaseExportTest::namesStayInsideTheCaseFolder()
 {
     storeRaw(examinations.at(1), QStringLiteral("../evil.jpg"), jpeg);
@@ -451,6 +485,30 @@ void CaseExportTest::namesStayInsideTheCaseFolder()
     QVERIFY(!QFile::exists(caseFolder + QStringLiteral("/evil.jpg")));
     QCOMPARE(QDir(exportFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList({"12345 AB 14-03-2026 09.05.07"}));
+}
+
+// An examination date text as a foreign database may hold it names no folder outside.
+void CaseExportTest::examinationNamesStayInsideTheCaseFolder()
+{
+    {
+        QSqlQuery query(db()->currentConnection());
+        query.prepare(QStringLiteral("INSERT INTO examinations(id, date, caseId) "
+                                     "VALUES((SELECT COALESCE(MAX(id), 0) + 1 FROM examinations), ?, ?)"));
+        query.addBindValue(QStringLiteral("../outside"));
+        query.addBindValue(caseId);
+        QVERIFY(query.exec());
+    }
+    storeRaw(QStringLiteral("../outside"), QStringLiteral("report.txt"), "escaped?");
+    viewer->openCase(caseId);
+    QSignalSpy workbooks(viewer.get(), &DEZDataViewer::exportExcelAs);
+    const QString caseFolder = exportCase(false);
+
+    QCOMPARE(readFile(caseFolder + QStringLiteral("/..-outside/report.txt")), QByteArray("escaped?"));
+    QVERIFY(!QFile::exists(exportFolder + QStringLiteral("/outside")));
+    QCOMPARE(QDir(exportFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({"12345 AB 14-03-2026 09.05.07"}));
+    QCOMPARE(workbooks.size(), 3);
+    QCOMPARE(workbooks.at(0).at(0).toString(), caseFolder + QStringLiteral("/..-outside"));
 }
 
 void CaseExportTest::sideTextCalibration_data()
@@ -515,12 +573,27 @@ void CaseExportTest::exportFromThePanel()
         dialog->setDirectory(exportFolder);
         TestSupport::acceptDialog(dialog);
     });
+    // The video copies' progress, as shown at each of its lines: watched from the first
+    // question on, after the panel's own connection.
+    QStringList progress;
+    QMetaObject::Connection watching;
+    const auto watchProgress = [&] {
+        watching = connect(module.dataViewer(), &DEZDataViewer::videoCopyStatus, this, [&progress] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *label = qobject_cast<QLabel *>(widget);
+                if (label && label->objectName() == QLatin1String("videoCopyProgress") && label->isVisible())
+                    progress << label->text();
+            }
+        });
+    };
     QStringList texts;
     QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&texts] {
+    connect(&answer, &QTimer::timeout, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
+        if (!watching)
+            watchProgress();
         texts << box->text();
         if (box->checkBox())
             box->checkBox()->setChecked(true);
@@ -530,6 +603,12 @@ void CaseExportTest::exportFromThePanel()
     answer.start(5);
     module.exportCaseTriggered();
     answer.stop();
+    disconnect(watching);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last(), QStringLiteral("AB R5-A 14-03-2026 09.02.00.avi: Transferred 100 %, total %1 bytes")
+                                  .arg(QFileInfo(databaseFolder + QStringLiteral("Videos/AB R5-A 14-03-2026 09.02.00.avi")).size()));
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(widget->objectName() != QLatin1String("videoCopyProgress"));
 
     const QString caseFolder = QDir::cleanPath(exportFolder) + QStringLiteral("/12345 AB 14-03-2026 09.05.07");
     QCOMPARE(texts, QStringList({"Exporting an examination may take several minutes.\nNumber of Files to write: 10 files",

@@ -15,8 +15,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QImageWriter>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -123,6 +126,8 @@ private slots:
     void cleanup();
 
     void countingActionShowsAndHidesThePanel();
+    void okButtonEndsCounting();
+    void reopenedPictureRestoresItsCounts();
     void clicksCountTheCheckedCategory();
     void noCategoryCheckedPlacesNothing();
     void sideButtonCountsWithoutThePanel();
@@ -227,6 +232,59 @@ void CountingPanelTest::countingActionShowsAndHidesThePanel()
     QCOMPARE(window->activeTool(), 18);
 }
 
+void CountingPanelTest::okButtonEndsCounting()
+{
+    makeWindow();
+    showPicture();
+    clickCountingAction();
+    QVERIFY(window->panel()->isVisible());
+
+    QTest::mouseClick(window->panelForm()->doneButton, Qt::LeftButton);
+    QVERIFY(!window->panel()->isVisible());
+    QCOMPARE(window->activeTool(), 1);
+    QCOMPARE(window->hint(), QStringLiteral("Select an item by left mouse button."));
+    QVERIFY(!window->form()->actionCount->isChecked());
+
+    // The action starts counting again at its next click.
+    clickCountingAction();
+    QVERIFY(window->panel()->isVisible());
+    QCOMPARE(window->activeTool(), 18);
+    QVERIFY(window->form()->actionCount->isChecked());
+}
+
+// A picture saved with its counts and opened again: its counts are the ones new markers
+// continue from.
+void CountingPanelTest::reopenedPictureRestoresItsCounts()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    makeWindow();
+    showPicture();
+    clickCountingAction();
+    QTest::mouseClick(window->panelForm()->catcButton, Qt::LeftButton);
+    clickPicture(QPoint(100, 100));
+    clickPicture(QPoint(300, 200));
+    QTRY_COMPARE(window->form()->EnlargedEdit->text(), QStringLiteral("2"));
+    const QString path = folder.filePath(QStringLiteral("counted.png"));
+    {
+        QImageWriter writer(path, "png");
+        window->saveTable(&writer);
+        QVERIFY2(writer.write(testPicture()), qPrintable(writer.errorString()));
+    }
+    window->table()->setRowCount(0);
+    window->setCategoryCounts(0, 0, 0, 0, 0, 0);
+
+    QImage reopened(path);
+    QVERIFY(!reopened.isNull());
+    window->readTxtToTable(reopened, path);
+    QCOMPARE(window->form()->EnlargedEdit->text(), QStringLiteral("2"));
+    QCOMPARE(storedCounts(), QStringList({"0", "0", "2", "0", "0", "0"}));
+    auto settings = store();
+    QCOMPARE(settings->value(QStringLiteral("CapValues/Switch")).toBool(), true);
+    QCOMPARE(settings->value(QStringLiteral("CapValues/CapillaryObject2")).toString(), QStringLiteral("2"));
+    QCOMPARE(settings->value(QStringLiteral("CapValues/CapillaryObject0")).toString(), QStringLiteral("0"));
+}
+
 void CountingPanelTest::clicksCountTheCheckedCategory()
 {
     makeWindow();
@@ -252,7 +310,8 @@ void CountingPanelTest::noCategoryCheckedPlacesNothing()
     showPicture();
     clickCountingAction();
     clickPicture(QPoint(200, 200));
-    QTest::qWait(50);
+    // Anything the click posted is handled before the table is read.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(window->table()->rowCount(), 0);
     QCOMPARE(textsOf(window->sideFields()), QStringList({"0", "0", "0", "0", "0", "0"}));
 

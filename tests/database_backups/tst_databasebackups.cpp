@@ -83,6 +83,7 @@ private slots:
     void silentCopyKeepsThree();
     void copyAllDatabases();
     void copyAllTwiceOnOneDay();
+    void copyAllReportsAnInterruptedCopy();
     void copyAllWithoutList_data();
     void copyAllWithoutList();
 
@@ -316,6 +317,27 @@ void DatabaseBackupsTest::copyAllTwiceOnOneDay()
     QVERIFY(second.first().contains(QLatin1String("VeridanData: a backup of today already exists")));
     QVERIFY(second.first().contains(QLatin1String("Veridan Data: a backup of today already exists")));
     QCOMPARE(readFile(backups() + "VeridanData 05-03-2027.dbb2"), QByteArray("database VeridanData"));
+}
+
+// A copy failing halfway (disk full) is named in the warning and leaves nothing of its
+// name, so the next run the same day makes it instead of taking it for today's copy.
+void DatabaseBackupsTest::copyAllReportsAnInterruptedCopy()
+{
+    registerDatabases({QStringLiteral("VeridanData"), QStringLiteral("Veridan Data")});
+    const QByteArray big(3 * FileCopy::chunkSize, 'x');
+    QVERIFY(writeFile(database(QStringLiteral("VeridanData")), big));
+    FileCopy::setChunkHookForTesting([](qint64 chunks) { return chunks == 2 ? ENOSPC : 0; });
+    const QStringList boxes = copyAllAnswered();
+    QCOMPARE(namesIn(backups()), QStringList{QStringLiteral("Veridan Data 05-03-2027.dbb2")});
+    QCOMPARE(boxes, QStringList{QStringLiteral("Backup Database|These databases could not be backed up:\nVeridanData: ")
+                                + FileCopy::errorText(ENOSPC)});
+
+    FileCopy::setChunkHookForTesting({});
+    const QStringList again = copyAllAnswered();
+    QCOMPARE(again.size(), 1);
+    QVERIFY2(again.first().contains(QLatin1String("Veridan Data: a backup of today already exists")), qPrintable(again.first()));
+    QVERIFY(!again.first().contains(QLatin1String("VeridanData:")));
+    QCOMPARE(readFile(backups() + "VeridanData 05-03-2027.dbb2"), big);
 }
 
 void DatabaseBackupsTest::copyAllWithoutList_data()

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQueryModel>
@@ -76,7 +77,9 @@ private slots:
     void firstStartOffersABackup();
     void offerFollowsTheDayNumber_data();
     void offerFollowsTheDayNumber();
+    void offerPrunesTheOldestCopyFirst();
     void backupButtonOffersWithoutDayNumber();
+    void backupButtonMakesTheBackupFolder();
     void laterCopyLeavesThePatientManager();
     void copyAllFromTheOfferPanel();
     void deletingTheOpenPatientIsRefused();
@@ -199,6 +202,7 @@ void PatientCommandsTest::offerFollowsTheDayNumber_data()
     QTest::addColumn<bool>("offered");
 
     QTest::newRow("same day") << 0 << false;
+    QTest::newRow("3 day numbers later") << 3 << false;
     QTest::newRow("7 day numbers later") << 7 << false;
     QTest::newRow("8 day numbers later") << 8 << true;
 }
@@ -222,6 +226,22 @@ void PatientCommandsTest::offerFollowsTheDayNumber()
     QCOMPARE(window->patientManager()->isVisible(), !offered);
 }
 
+// Five copies at the module start's offer: the oldest goes before today's copy is made.
+void PatientCommandsTest::offerPrunesTheOldestCopyFirst()
+{
+    QVERIFY(QDir().mkpath(databaseFolder + QStringLiteral("backup")));
+    QStringList copies;
+    for (int day = 1; day <= 5; ++day) {
+        copies << databaseFolder + QStringLiteral("backup/Cases 0%1-02-2027.dbb2").arg(day);
+        QVERIFY(QFile(copies.last()).open(QIODevice::WriteOnly));
+    }
+    makeWindow();
+    window->form()->actionCapillary->trigger();
+    QVERIFY(window->databaseCopyPanel()->isVisible());
+    QCOMPARE(DatabaseBackup::copiesOf(database()), copies.mid(1));
+    QVERIFY(!QFile::exists(todaysCopy()));
+}
+
 void PatientCommandsTest::backupButtonOffersWithoutDayNumber()
 {
     makeWindow();
@@ -241,6 +261,21 @@ void PatientCommandsTest::backupButtonOffersWithoutDayNumber()
     // Closing the panel brings the Patient Manager back.
     window->databaseCopyPanel()->close();
     QTRY_VERIFY(window->patientManager()->isVisible());
+}
+
+// Without its "backup" folder the offered copy would fail: the button makes it.
+void PatientCommandsTest::backupButtonMakesTheBackupFolder()
+{
+    makeWindow();
+    startModule();
+    QVERIFY(QDir(databaseFolder + QStringLiteral("backup")).removeRecursively());
+    window->updateDatabase();
+    VeridanCopyWidget *panel = window->databaseCopyPanel();
+    QVERIFY(panel->isVisible());
+    QVERIFY(QDir(databaseFolder + QStringLiteral("backup")).exists());
+    auto *target = panel->findChild<QLineEdit *>(QStringLiteral("destinationField"));
+    QVERIFY(target);
+    QCOMPARE(target->text(), todaysCopy());
 }
 
 void PatientCommandsTest::laterCopyLeavesThePatientManager()

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSettings>
@@ -62,9 +63,22 @@ void DEZManipulator::exportCaseTriggered()
     auto *grid = new QCheckBox(tr("Export images with 1 mm grid"));
     grid->setFont(QFont(QStringLiteral("Verdana"), 9, 25));
     box.setCheckBox(grid); // the box owns it
+    // The export waits for its video copies; their progress shows meanwhile.
+    QLabel progress;
+    progress.setObjectName(QStringLiteral("videoCopyProgress"));
+    progress.setWindowTitle(tr("Export Case"));
+    progress.setWindowIcon(windowIcon());
+    progress.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    progress.setMinimumWidth(420);
+    progress.setMargin(12);
+    connect(viewer, &DEZDataViewer::videoCopyStatus, &progress, [&progress](const QString &text) {
+        progress.setText(text);
+        progress.show();
+    });
     if (box.exec() != 0) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const QString caseFolder = viewer->exportCaseToDir(folder, grid->isChecked());
+        progress.hide();
         box.setCheckBox(nullptr);
         QApplication::restoreOverrideCursor();
         QString text = tr("The case is exported to current location: ") + caseFolder;
