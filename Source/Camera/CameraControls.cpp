@@ -998,6 +998,11 @@ void CameraControls::resetErrorFunction(int fromPosition, int toPosition)
     CorrectionFactors(modelFamily).removeRange(fromPosition, toPosition, ui->LensBox->currentIndex());
 }
 
+int CameraControls::lensIndex() const
+{
+    return ui->LensBox->currentIndex();
+}
+
 void CameraControls::resetFactorySettings()
 {
     CC_LOG("CameraControls::resetFactorySettings");
@@ -1171,6 +1176,11 @@ void CameraControls::zoomInOneStep()
 int CameraControls::zoomSliderValue() const
 {
     return ui->zoomSlider->value();
+}
+
+int CameraControls::zoomSliderMaximum() const
+{
+    return ui->zoomSlider->maximum();
 }
 
 // The lens needs a moment to settle at low zoom before the stop arrives.

@@ -90,12 +90,14 @@ public:
     // (nothing stored, nothing discarded) for a measured width that is not a finite
     // positive number or a factor outside 0.1 to 10, and false once the old factor is
     // discarded when the tables do not cover the zoom.
-    bool saveErrorFunction(double measuredFieldOfView);
-    double errorFunctionFactor() const { return correctionFactor; }
-    void resetErrorFunction();
+    virtual bool saveErrorFunction(double measuredFieldOfView);
+    virtual double errorFunctionFactor() const { return correctionFactor; }
+    virtual void resetErrorFunction();
     // Positions from fromPosition to toPosition, both included, for the current lens.
-    void resetErrorFunction(int fromPosition, int toPosition);
-    void resetFactorySettings();
+    virtual void resetErrorFunction(int fromPosition, int toPosition);
+    virtual void resetFactorySettings();
+    // The lens the factors are stored for.
+    int lensIndex() const;
 
     // Starts a computation on the pool once the previous one has ended (waiting for it).
     void scheduleFovComputation();
@@ -105,9 +107,10 @@ public:
 
     // Keyboard zoom forwarded by the main window: Up and Down pressed and released.
     void handleZoomKey(QKeyEvent *event, bool pressed, bool fineStep);
-    void zoomInOneStep();
+    virtual void zoomInOneStep();
     void zoomOutOneStep();
-    int zoomSliderValue() const;
+    virtual int zoomSliderValue() const;
+    virtual int zoomSliderMaximum() const;
     void resetCamera();
     // Contrast and flips from the settings of the live-video adjustment.
     void updateVideoAdjustment();

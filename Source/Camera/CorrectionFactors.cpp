@@ -91,3 +91,33 @@ void CorrectionFactors::removeGroup()
         return;
     correctionStore()->remove(group);
 }
+
+CorrectionFactors::Snapshot CorrectionFactors::snapshot(int from, int to, int lens) const
+{
+    Snapshot taken;
+    if (group.isEmpty())
+        return taken;
+    const auto store = correctionStore();
+    store->beginGroup(group);
+    for (int position = from; position <= to; ++position) {
+        const QString stored = key(position, lens);
+        taken.insert(position, store->contains(stored) ? store->value(stored) : QVariant());
+    }
+    store->endGroup();
+    return taken;
+}
+
+void CorrectionFactors::restore(const Snapshot &snapshot, int lens)
+{
+    if (group.isEmpty())
+        return;
+    const auto store = correctionStore();
+    store->beginGroup(group);
+    for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
+        if (it.value().isValid())
+            store->setValue(key(it.key(), lens), it.value());
+        else
+            store->remove(key(it.key(), lens));
+    }
+    store->endGroup();
+}

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
-
-class QVariant;
 
 // The per-zoom correction factors of one model family in the store
 // "VeridanErrorFunction": measured over built-in field of view, under the key
@@ -27,6 +27,14 @@ public:
     // Every position from `from` to `to`, both included; nothing when to < from.
     void removeRange(int from, int to, int lens);
     void removeGroup();
+
+    // What the store holds for each position of a range and one lens, raw, so that a
+    // restore puts back exactly what was there; an invalid value marks a position with
+    // nothing stored. The caller bounds the range.
+    using Snapshot = QMap<int, QVariant>;
+    Snapshot snapshot(int from, int to, int lens) const;
+    // Every position of the snapshot as it was: its value again, or removed.
+    void restore(const Snapshot &snapshot, int lens);
 
 private:
     QString group;

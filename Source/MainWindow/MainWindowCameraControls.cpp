@@ -96,16 +96,10 @@ bool MainWindowCameraControls::resolutionSelectable() const
 // calibration of the camera layer exist.
 void MainWindowCameraControls::updateVideoAdjustment() {}
 void MainWindowCameraControls::saveFocusStackingImage(const QImage &) {}
-void MainWindowCameraControls::saveCalibrationSettings() {}
 void MainWindowCameraControls::hideCameraPanelControls(bool) {}
-void MainWindowCameraControls::updateAutoCalibrationError() {}
-double MainWindowCameraControls::getCalibrationErrorFactor() { return 1.0; }
-void MainWindowCameraControls::scaleCalibrationToFrameWidth() {}
 bool MainWindowCameraControls::checkDisplay() { return true; }
-void MainWindowCameraControls::resetAutoCalibrationError() {}
 void MainWindowCameraControls::enableFocusStackingGUI(bool) {}
 void MainWindowCameraControls::changeCameraSettings() {}
-void MainWindowCameraControls::setAutoMagnification(double, double, const QString &) {}
 void MainWindowCameraControls::processAutomatedFocusStacking() {}
 void MainWindowCameraControls::initializeautomatedFS() {}
 void MainWindowCameraControls::automateFocusStacking() {}

@@ -263,14 +263,43 @@ protected:
     bool showCameraDialogUnlocked();
     void showAutomatedStackingButtons(FocusStackingWidget *stacking, bool shown);
     void dropCameraControls();
-    // Stand-in until the automatic calibration: removes nothing yet.
-    void removeAutoCalibration() {}
 
     bool cameraRequestRunning = false;
     CameraRequest queuedCameraRequest = CameraRequest::None;
     // The control whose failure was reported; its repeats are dropped.
     QPointer<CameraControls> failureReportedFor;
     // ---- end of serial camera controls ---------------------------------------------
+
+    // ---- Automatic calibration (MainWindowCameraControlsCalibration.cpp) ------------
+public:
+    void automaticCalibrationDetection() override;
+    void changeZoomCalibration() override;
+    // A ruler picture calibrates the current magnification; true when it was stored.
+    bool calibrateCamera();
+    // The values dialog: returns the distance between marks, gives the unit, whether it
+    // was accepted with a distance above 0, and the upper zoom limit (0: no range).
+    double getAutoCalibrationValues(QString &unitText, bool &ok, int &upperZoomLimit);
+    // One calibration of the picture on screen at the reference line's row.
+    bool processCalibration(const QString &unitText, double distance, double row);
+    // Drops every automatic magnification once no serial camera control is in use.
+    void removeAutoCalibration();
+    bool isCalibrationAvailable(const QString &name) const;
+    void getAutoCalibrationHelp();
+
+protected:
+    // The waits of the zoom-range run; tests count them instead of paying them.
+    virtual void calibrationWait(int ms) { waitProcessingEvents(ms); }
+    bool serialControlInUse() const { return cameraSettingsMode || focusStackingMode; }
+    // The zoom-range run; true when its calibrations were kept.
+    bool calibrateZoomRange();
+    // A notice on the picture on screen, in place of the one shown.
+    void showCalibrationNotice(const QString &text);
+    // The ruler detection on a picture: its status (3 for a picture it cannot take),
+    // the pixel size and the picture with the marks drawn.
+    int detectRulerScale(const QImage &picture, double distance, double row, const QString &unitText,
+                         double &pixelSize, QImage &marked);
+    void showCalibrationFailure(int status);
+    // ---- end of automatic calibration ----------------------------------------------
 
     // ---- Recording control (MainWindowCameraControlsRecording.cpp) -----------------
     // The box whose buttons and clock a new recording uses: the finger box in a case.

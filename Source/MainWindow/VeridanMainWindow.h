@@ -1136,6 +1136,9 @@ protected:
     void setToolActionsEnabled(bool enabled);
     // Tools, Calibrate and Select as they are outside a calibration.
     void endCalibrationMode();
+    // Takes the magnification at index out of the list, the menu and the manager's rows;
+    // the current one falls back to index 0.
+    void removeMagnificationAt(int index);
     // Teaches the correction store how far a preset's calibration was from its table.
     void learnPresetCorrection(int index, double pixelSize, const QString &pixelUnit);
     // Set by the camera layer: either means a serial camera control is active.

@@ -272,12 +272,21 @@ void VeridanMainWindow::removeCalibration()
         showManagerMessage(QStringLiteral("Cannot remove Auto magnification!"));
         return;
     }
+    qDebug() << "remove index i:" << index << "current index:" << magnificationIndex;
+    removeMagnificationAt(index);
+}
+
+void VeridanMainWindow::removeMagnificationAt(int index)
+{
+    QList<QAction *> actions = magnification_group ? magnification_group->actions() : QList<QAction *>();
+    if (index < 0 || index >= actions.size())
+        return;
+    const QString name = actions.at(index)->text();
     const int position = storedMagnificationPosition(index);
     if (position >= 0 && position < calibrations.size())
         calibrations.removeAt(position);
     if (position >= 0 && position < units.size())
         units.removeAt(position);
-    qDebug() << "remove index i:" << index << "current index:" << magnificationIndex;
 
     QAction *removed = actions.takeAt(index);
     ui->menuMagnifications->removeAction(removed);
@@ -286,10 +295,17 @@ void VeridanMainWindow::removeCalibration()
     for (int i = index; i < actions.size(); ++i)
         actions.at(i)->setData(i);
 
-    if (index == magnificationIndex)
-        setCalibration(magnificationAction(0));
-    else if (index < magnificationIndex)
+    if (index == magnificationIndex) {
+        // Set first: without a stored entry for index 0 setCalibration changes nothing,
+        // and the index would name the entry that moved into the removed one's place.
+        sceneData.magnificationIndex = magnificationIndex = 0;
+        if (QAction *first = magnificationAction(0)) {
+            first->setChecked(true);
+            setCalibration(first);
+        }
+    } else if (index < magnificationIndex) {
         sceneData.magnificationIndex = --magnificationIndex;
+    }
 
     const QList<QListWidgetItem *> rows = magnificationUi->listWidget->findItems(name, Qt::MatchFixedString);
     qDeleteAll(rows);
