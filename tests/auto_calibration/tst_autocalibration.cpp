@@ -139,6 +139,7 @@ public:
     using VeridanMainWindow::magnificationAction;
     using MainWindowCameraControls::getAutoCalibrationValues;
     using MainWindowCameraControls::removeAutoCalibration;
+    using MainWindowCameraControls::resetAutoCalibrationError;
     using MainWindowCameraControls::scaleCalibrationToFrameWidth;
     using MainWindowCameraControls::setAutoMagnification;
     QList<int> waits;
@@ -310,6 +311,8 @@ private slots:
     void userMagnificationDrivesTheZoom();
     void removeAutoCalibration_data();
     void removeAutoCalibration();
+    void resetCorrection_data();
+    void resetCorrection();
 
 private:
     void makeWindow(bool live = true);
@@ -819,6 +822,55 @@ void AutoCalibrationTest::removeAutoCalibration()
     // The entries behind it carry their new index.
     for (int i = 0; i < window->entries().size(); ++i)
         QCOMPARE(window->magnificationAction(i)->text(), expected.at(i));
+}
+
+void AutoCalibrationTest::resetCorrection_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("wholeRange");
+    QTest::addColumn<QStringList>("resets");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("this zoom step") << autoName << int(QMessageBox::Yes) << false << QStringList{"current"} << true;
+    QTest::newRow("whole range") << autoName << int(QMessageBox::Yes) << true << QStringList{"all"} << true;
+    QTest::newRow("No") << autoName << int(QMessageBox::No) << true << QStringList{} << true;
+    QTest::newRow("user magnification") << "U1" << int(QMessageBox::Yes) << false << QStringList{} << false;
+}
+
+void AutoCalibrationTest::resetCorrection()
+{
+    QFETCH(QString, current);
+    QFETCH(int, answer);
+    QFETCH(bool, wholeRange);
+    QFETCH(QStringList, resets);
+    QFETCH(bool, asked);
+    makeWindow();
+    FakeZoomCamera *camera = window->connectCamera(1);
+    window->appendEntry("U1", 0.002);
+    window->setAutoMagnification(48.0, 10.0, autoName);
+    window->select(window->entryIndex(current));
+    {
+        const std::unique_ptr<QSettings> store(VeridanCustom::openSettingsStore("Camera Calibration"));
+        store->setValue("1/100/Mag Text", "U1");
+        store->setValue("1/110/Mag Text", "U1");
+    }
+
+    QStringList seen;
+    TestSupport::onModal<QMessageBox>([&](QMessageBox *box) {
+        seen << box->windowTitle() + QLatin1Char('|') + box->text();
+        if (wholeRange)
+            box->checkBox()->click();
+        box->button(QMessageBox::StandardButton(answer))->click();
+    });
+    window->resetAutoCalibrationError();
+    QCOMPARE(camera->resets, resets);
+    QCOMPARE(seen.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY(seen.first().startsWith("Reseting Error Function|Are you sure"));
+    // Only a user magnification forgets the zoom step it was remembered for.
+    const std::unique_ptr<QSettings> store(VeridanCustom::openSettingsStore("Camera Calibration"));
+    QCOMPARE(store->contains("1/100/Mag Text"), asked);
+    QVERIFY(store->contains("1/110/Mag Text"));
 }
 
 QTEST_MAIN(AutoCalibrationTest)
