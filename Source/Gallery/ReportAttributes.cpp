@@ -438,6 +438,15 @@ void ReportAttributes::addTable(const QString &text, QTextCursor *cursor)
             return;
     }
 
+    // The rows first, then a table of their number: a table grown row by row costs time in
+    // the square of its rows.
+    QStringList rows;
+    while (rows.size() < maximumRows && lines.next(&line)) {
+        if (line.isEmpty() || line.contains(QLatin1String("Comments")))
+            break;
+        rows << line;
+    }
+
     cursor->movePosition(QTextCursor::End);
     cursor->insertBlock(blockFormat(9), textFormat(30, true));
     cursor->insertText(QStringLiteral("\n\n\n") + tr("Measurement Results\n"));
@@ -452,20 +461,16 @@ void ReportAttributes::addTable(const QString &text, QTextCursor *cursor)
     format.setAlignment(Qt::AlignHCenter);
     format.setTopMargin(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 90));
-    QTextTable *table = cursor->insertTable(1, 4, format);
+    QTextTable *table = cursor->insertTable(rows.size() + 1, 4, format);
     const QTextCharFormat headerText = textFormat(20, true);
     const QStringList headers{tr("Tool"), tr("Parameter"), tr("Value"), tr("Unit")};
     for (int column = 0; column < headers.size(); ++column)
         setCell(table, 0, column, headers.at(column), headerText);
 
     const QTextCharFormat cellText = textFormat(20, false);
-    for (int rows = 0; rows < maximumRows && lines.next(&line); ++rows) {
-        if (line.isEmpty() || line.contains(QLatin1String("Comments")))
-            break;
+    for (int row = 1; row <= rows.size(); ++row) {
         // Split once at the tabs; a line without tabs fills the first cell only.
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        table->appendRows(1);
-        const int row = table->rows() - 1;
+        const QStringList fields = rows.at(row - 1).split(QLatin1Char('\t'));
         for (int column = 0; column < 3; ++column)
             setCell(table, row, column, fields.value(column), cellText);
         setCell(table, row, 3, fixedUnit(fields.value(3)), cellText);

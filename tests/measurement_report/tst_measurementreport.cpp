@@ -48,6 +48,7 @@ public:
                 [this](int value) { progress.append(value / 3); });
     }
     Ui::report *form() const { return ui; }
+    QLineEdit *date() const { return dateEdit; }
     QList<ReportView *> views() const { return pictureSlots; }
     void setReferenceFlag(bool set) { referenceImageSet = set; }
 
@@ -146,6 +147,7 @@ private slots:
     void init();
     void table_data();
     void table();
+    void tableRowsStopAtTheLimit();
     void comments_data();
     void comments();
     void getInfo_data();
@@ -158,6 +160,7 @@ private slots:
     void imageProperties();
     void releasedPictureLeftOut();
     void unwritablePathSaysSoAndKeepsOldFile();
+    void saveAsProposesDateName_data();
     void saveAsProposesDateName();
     void reportThroughTheWindow();
 
@@ -199,6 +202,35 @@ void MeasurementReportTest::table_data()
         << pictureText({"L1\tLength\t1\tmm", "", "L2\tLength\t2\tmm"}, "")
         << QList<QStringList>{{"L1", "Length", "1", "mm"}};
     QTest::newRow("no rows, no comment in the header") << QString("Device:\tx\n") << QList<QStringList>{};
+    // Lines are cut at 64 KiB before they are split: the fields past the cut are gone.
+    const QString fields = "\tLength\t1\tmm";
+    QTest::newRow("line of 64 KiB kept whole")
+        << pictureText({QString(64 * 1024 - fields.size(), 'a') + fields}, "")
+        << QList<QStringList>{{QString(64 * 1024 - fields.size(), 'a'), "Length", "1", "mm"}};
+    QTest::newRow("longer line cut at 64 KiB") << pictureText({QString(70000, 'a') + fields, "L2\tLength\t2\tmm"}, "")
+                                               << QList<QStringList>{{QString(64 * 1024, 'a'), "", "", ""},
+                                                                     {"L2", "Length", "2", "mm"}};
+    QTest::newRow("line of 1 MiB cut at 64 KiB")
+        << pictureText({}, "").replace("Comments:", "Tool\tPhysicalQuantity\tValue\tUnit\r\n" + QString(1 << 20, 'b'))
+        << QList<QStringList>{{QString(64 * 1024, 'b'), "", "", ""}};
+}
+
+// A picture text of more rows than any measurement table holds: the report reads the first
+// 100,000 and no more.
+void MeasurementReportTest::tableRowsStopAtTheLimit()
+{
+    QStringList rows;
+    for (int i = 1; i <= 100001; ++i)
+        rows << QString("L%1\tLength\t%1\tmm").arg(i);
+    const QString text = pictureText(rows, "");
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    ReportAttributes::addTable(text, &cursor);
+    QTextTable *table = firstTable(&document);
+    QVERIFY(table);
+    QCOMPARE(table->rows(), 100000 + 1);
+    QCOMPARE(rowTexts(table, 1), (QStringList{"L1", "Length", "1", "mm"}));
+    QCOMPARE(rowTexts(table, 100000), (QStringList{"L100000", "Length", "100000", "mm"}));
 }
 
 void MeasurementReportTest::table()
@@ -253,6 +285,8 @@ void MeasurementReportTest::getInfo_data()
     QTest::newRow("unit line") << pictureText({}, "") << 4 << "µm\n";
     QTest::newRow("first line") << pictureText({}, "") << 0 << "Synthetic\n";
     QTest::newRow("missing line") << QString("a:\tb") << 4 << "\n";
+    QTest::newRow("line cut at 64 KiB") << "Device:\t" + QString(70000, 'x') + "\r\nFormat:\tf" << 0
+                                        << QString(64 * 1024 - 8, 'x') + "\n";
     QTest::newRow("no colon") << QString("x\ny\n") << 1 << "\n";
 }
 
@@ -395,19 +429,38 @@ void MeasurementReportTest::unwritablePathSaysSoAndKeepsOldFile()
     QCOMPARE(QDir(work.path()).entryList({".report.pdf*"}, QDir::Hidden | QDir::Files), QStringList());
 }
 
+void MeasurementReportTest::saveAsProposesDateName_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("today, as the page starts") << QString() << QDate::currentDate().toString("yyyy-MM-dd") + "_report.pdf";
+    QTest::newRow("typed date") << "2026-01-02" << "2026-01-02_report.pdf";
+    // The date is typed into the page: folders in it stay in the file name.
+    QTest::newRow("parent folder between") << "x/../y" << "x_.._y_report.pdf";
+    QTest::newRow("parent folders first") << "../../x" << "_.._x_report.pdf";
+    QTest::newRow("absolute path") << "/etc/passwd" << "_etc_passwd_report.pdf";
+    QTest::newRow("nothing left") << " " << "report_report.pdf";
+}
+
 void MeasurementReportTest::saveAsProposesDateName()
 {
+    QFETCH(QString, date);
+    QFETCH(QString, name);
     VeridanCustom::setFolderLocation(work.path());
     Report report;
+    if (!date.isNull())
+        report.date()->setText(date);
     QString proposed;
     const QString chosen = work.filePath("chosen.pdf");
+    QFile::remove(chosen);  // left by the row before: no overwrite question
     TestSupport::onModal<QFileDialog>([&](QFileDialog *dialog) {
         proposed = dialog->selectedFiles().value(0);
         dialog->selectFile(chosen);
         TestSupport::acceptDialog(dialog);
     });
     actionNamed(&report, "Save As PDF")->trigger();
-    QCOMPARE(QFileInfo(proposed).fileName(), QDate::currentDate().toString("yyyy-MM-dd") + "_report.pdf");
+    QCOMPARE(QFileInfo(proposed).fileName(), name);
+    QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(work.path()).absoluteFilePath());
     QCOMPARE(report.opened, QStringList{chosen});
     QCOMPARE(pdfPages(chosen), 1);
 }
