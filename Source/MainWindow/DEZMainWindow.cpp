@@ -347,6 +347,8 @@ void DEZMainWindow::buildExaminationModule()
 
     DEZManipulator *module = capiModule.get();
     connect(module, &DEZController::clickFinger, this, &DEZMainWindow::changeFinger);
+    // Once per controller: each Page Up or Page Down moves the finger panel once.
+    connect(module, &DEZController::getFingermoved, this, &DEZMainWindow::moveCapiFinger, Qt::UniqueConnection);
     connect(module, &DEZController::openImage, this, &DEZMainWindow::changeDEZScene);
     connect(module, &DEZController::loadMeasurement, this, &DEZMainWindow::putMeasurementInTable);
     connect(module, &DEZController::imageSelected, this, &DEZMainWindow::changeImage);
@@ -583,17 +585,8 @@ void DEZMainWindow::refreshCapilaryModule()
 // Stand-ins of the layer's other operations, filled by their own work.
 void DEZMainWindow::checkDatabase() {}
 void DEZMainWindow::renameFileDatabase(const QString &, const QString &) {}
-void DEZMainWindow::changeFinger(const QString &) {}
-void DEZMainWindow::flagHovered(int, const QString &) {}
-void DEZMainWindow::flagLabels() {}
-void DEZMainWindow::moveCapiFinger(int, bool) {}
-void DEZMainWindow::notesButtonClicked() {}
-void DEZMainWindow::selectfinger() {}
-void DEZMainWindow::fingerRightShortcutFunc() {}
-void DEZMainWindow::fingerLeftShortcutFunc() {}
 void DEZMainWindow::addCaseForDatabase() {}
 void DEZMainWindow::openDatabaseManager() {}
-void DEZMainWindow::countToggled(bool) {}
 
 CameraCaptureBox *DEZMainWindow::examinationCaptureBox() const
 {

@@ -196,6 +196,12 @@ private:
     std::unique_ptr<ShutterSound> shutterSound;
     // ---- end of picture capture -------------------------------------------------------------
 
+    // ---- Finger navigation and follow-up flags (DEZMainWindowFingers.cpp) -------------------
+private:
+    // "Are you sure you want to unfollow?"; true on Yes.
+    bool confirmUnfollow();
+    // ---- end of finger navigation -----------------------------------------------------------
+
     // ---- Measurement report (DEZMainWindowReport.cpp) ---------------------------------------
 public:
     void simpleReport() override;

@@ -72,6 +72,8 @@ void VeridanMainWindow::connectShellSignals()
     connect(ui->actionSnap, &QAction::triggered, this, &W::captureImageClicked);
     // One trigger, one toggle of the counting tool: the action's check state follows it.
     connect(ui->actionCount, &QAction::triggered, this, &W::countingClicked);
+    // Another tool taken from the group unchecks the action: the panel goes with it.
+    connect(ui->actionCount, &QAction::toggled, this, &W::countToggled);
     connect(ui->actionOpen, &QAction::triggered, this, &W::openFileClicked);
     connect(ui->actionFullSize, &QAction::triggered, this, &W::fullView);
     connect(ui->actionRefreshTree, &QAction::triggered, this, &W::refreshFolder);
