@@ -121,7 +121,5 @@ void MainWindowCameraControls::changeFocus(bool nearer)
     else
         cameraControls->decrFocusValue();
 }
-bool MainWindowCameraControls::setPassword(const QString &) { return false; }
-void MainWindowCameraControls::disableZoomControls() {}
 void MainWindowCameraControls::handleCameraZoomKey(QKeyEvent *, bool) {}
 void MainWindowCameraControls::toggleAutoFocus() {}

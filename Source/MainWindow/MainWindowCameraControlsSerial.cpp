@@ -272,7 +272,7 @@ void MainWindowCameraControls::showAutomatedStackingButtons(FocusStackingWidget 
 // After the password when the lock is on; back to live video first.
 bool MainWindowCameraControls::showCameraDialogUnlocked()
 {
-    if (cameraSettingsLocked && !setPassword())
+    if (!setPassword())
         return false;
     if (viewMode != 0)
         playPauseVideoSwitch();

@@ -584,10 +584,6 @@ protected:
     int drawingKind = 0;
     int calibratedFrameWidth = 2000;
     bool capillaroscopyOpen = false;
-    // Set by the camera-controls lock while a serial camera control is in use; the
-    // Preferences then ask for the password first.
-    bool cameraSettingsLocked = false;
-    bool focusStackingLocked = false;
     bool capiCaseOpen = false;
     bool closing = false;
     // Set first thing in the destructor: slots return at once from then on.

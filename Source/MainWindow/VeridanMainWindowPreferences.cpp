@@ -38,7 +38,7 @@ void VeridanMainWindow::openPreferences()
     qDebug() << "VeridanMainWindow::openPreferences";
     if (!preferencesDialog || destroying)
         return;
-    if ((cameraSettingsLocked || focusStackingLocked) && !setPassword(QStringLiteral("Preferences")))
+    if (cameraFocusPanelsOpen() && !setPassword(QStringLiteral("Preferences")))
         return;
     VeridanSettings *dialog = preferencesDialog.get();
     dialog->showHideCategories(capillaroscopyOpen);
@@ -122,7 +122,7 @@ void VeridanMainWindow::applySettings(const QList<bool> &changed)
         scene->deleteRuler();
         scene->drawRuler();
     }
-    if (cameraSettingsLocked || focusStackingLocked)
+    if (cameraFocusPanelsOpen())
         disableZoomControls();
     setCountingCategoryLabels();
     imagePrefix = (store->contains(QStringLiteral("VeridanSettings/image_prefix"))
