@@ -5,6 +5,7 @@
 #include "App/DeviceNames.h"
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
+#include "Imaging/FocusStackingEngine.h"
 #include "MainWindow/CameraDeviceChoice.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "Video/VeridanVideoHandler.h"
@@ -95,15 +96,9 @@ bool MainWindowCameraControls::resolutionSelectable() const
 // Stand-ins until the serial camera control, the focus stacking and the automatic
 // calibration of the camera layer exist.
 void MainWindowCameraControls::updateVideoAdjustment() {}
-void MainWindowCameraControls::saveFocusStackingImage(const QImage &) {}
 void MainWindowCameraControls::hideCameraPanelControls(bool) {}
 bool MainWindowCameraControls::checkDisplay() { return true; }
-void MainWindowCameraControls::enableFocusStackingGUI(bool) {}
 void MainWindowCameraControls::changeCameraSettings() {}
-void MainWindowCameraControls::processAutomatedFocusStacking() {}
-void MainWindowCameraControls::initializeautomatedFS() {}
-void MainWindowCameraControls::automateFocusStacking() {}
-void MainWindowCameraControls::focusStacking(bool) {}
 
 void MainWindowCameraControls::readCameraValues()
 {

@@ -12,9 +12,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class CameraCaptureBox;
 class CameraControls;
+class FocusStackingEngine;
 class FocusStackingWidget;
 class QAbstractButton;
 class LiveSideWindow;
@@ -258,6 +260,7 @@ protected:
     void pauseReconnectionAndSettle();
     void connectPictureSignals();
     void placeCameraWidgets();
+    void connectCalibrationSignals();
     void removeCameraWidgets();
     void askForExternalProperties();
     bool showCameraDialogUnlocked();
@@ -333,4 +336,31 @@ protected:
     RecordingHandOver videoHandOver;
     RecordingHandOver lapseHandOver;
     // ---- end of recording control --------------------------------------------------
+
+    // ---- Focus stacking (MainWindowCameraControlsStacking.cpp) ---------------------
+public:
+    // Completes the mode once a camera control exists: its panel, preset bar and signals.
+    void updateFSGUI();
+    // The lens-correction computation after a pass for a camera type and its stored variant
+    // keys, empty for none; *flag is the argument the computation takes.
+    static QString stackingLensOperationFor(int cameraType, bool k50AltResolution, bool k70AltResolution,
+                                            int maxWorkingDistance, bool *flag);
+
+protected:
+    FocusStackingWidget *stackingPanel() const;
+    void enterFocusStacking();
+    void leaveFocusStacking();
+    void addFrameToStack(const QImage &frame);
+    // The stack as an own picture, null when fewer than two frames were stacked.
+    QImage stackedPicture(FocusStackingWidget *panel);
+    // Clears the pass, deletes its engine and gives the panel its buttons back.
+    void endAutomatedPass();
+    void reportPendingCameraFailure();
+    void applyStackingLensCorrection();
+    bool writeStackingPicture(const QString &file, const QImage &image, QString *failure);
+    void showStackingSaveFailure(const QString &file);
+
+    // The running stack of a pass; empty outside one.
+    std::unique_ptr<FocusStackingEngine> stackingEngine;
+    // ---- end of focus stacking -----------------------------------------------------
 };

@@ -42,7 +42,10 @@ MainWindowCameraControls::LensOperations MainWindowCameraControls::imagingLensOp
             {QStringLiteral("HLZKlensCorrection"), &ImageEditing::HLZKlensCorrection},
             {QStringLiteral("HLZPXlensCorrection"), &ImageEditing::HLZPXlensCorrection},
             {QStringLiteral("HLZKXlensCorrection"), &ImageEditing::HLZKXlensCorrection},
-            {QStringLiteral("M48lensCorrection"), &ImageEditing::M48lensCorrection}};
+            {QStringLiteral("M48lensCorrection"), &ImageEditing::M48lensCorrection},
+            {QStringLiteral("K50AltResLensCorrection"), &ImageEditing::K50AltResLensCorrection},
+            {QStringLiteral("K70900AltResLensCorrection"), &ImageEditing::K70900AltResLensCorrection},
+            {QStringLiteral("HLZKAltResLensCorrection"), &ImageEditing::HLZKAltResLensCorrection}};
 }
 
 QString MainWindowCameraControls::lensOperationFor(int cameraType, int maxWorkingDistance, bool k70HighResolution)

@@ -576,20 +576,6 @@ void MainWindowCameraControls::cameraSettingsControlsEnabled()
     QCoreApplication::processEvents();
 }
 
-void MainWindowCameraControls::focusStackingControlsEnabled()
-{
-    log(QStringLiteral("start"), "MainWindowCameraControls::focusStackingControlsEnabled", __LINE__);
-    QCoreApplication::processEvents();
-    if (sideMenu)
-        sideMenu->focusStackingButton->setEnabled(true);
-    disableZoomControls();
-    if (!cameraSettingsMode)
-        selectUhdResolution();
-    if (captureController)
-        captureController->setCameraAutoReconnect(true);
-    QCoreApplication::processEvents();
-}
-
 bool MainWindowCameraControls::isAutomatedStackingActive()
 {
     return automatedStackingActive;

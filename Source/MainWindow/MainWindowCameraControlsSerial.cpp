@@ -246,19 +246,24 @@ void MainWindowCameraControls::updateCameraControlsGUI()
     cameraSettingsMode = true;
     connect(cameraControls, &CameraControls::disconnectCamera, this, &VeridanMainWindow::disconnectCameraControls,
             Qt::UniqueConnection);
-    if (!focusStackingMode) {
-        connect(cameraControls, &CameraControls::setAutoCalibration, this, &VeridanMainWindow::setAutoMagnification,
-                Qt::UniqueConnection);
-        connect(cameraControls, &CameraControls::cameraSignalFailure, this, &VeridanMainWindow::cameraFailure,
-                Qt::UniqueConnection);
-        connect(cameraControls, &CameraControls::changeCameraSettings, this,
-                &VeridanMainWindow::k50resolutionChanged, Qt::UniqueConnection);
-        cameraControls->readCameraValues();
-    }
+    if (!focusStackingMode)
+        connectCalibrationSignals();
     if (!ui->actionMeasurement_Display->isChecked())
         ui->actionMeasurement_Display->toggle();
     if (!sideMenu->distortionCorrectionButton->isChecked())
         sideMenu->distortionCorrectionButton->click();
+}
+
+// The control's magnification, failure and resolution reports, then its field of view.
+void MainWindowCameraControls::connectCalibrationSignals()
+{
+    connect(cameraControls, &CameraControls::setAutoCalibration, this, &VeridanMainWindow::setAutoMagnification,
+            Qt::UniqueConnection);
+    connect(cameraControls, &CameraControls::cameraSignalFailure, this, &VeridanMainWindow::cameraFailure,
+            Qt::UniqueConnection);
+    connect(cameraControls, &CameraControls::changeCameraSettings, this, &VeridanMainWindow::k50resolutionChanged,
+            Qt::UniqueConnection);
+    cameraControls->readCameraValues();
 }
 
 void MainWindowCameraControls::showAutomatedStackingButtons(FocusStackingWidget *stacking, bool shown)
