@@ -300,6 +300,10 @@ void CountingPanelTest::clicksCountTheCheckedCategory()
     QCOMPARE(window->form()->EnlargedEdit->text(), QStringLiteral("3"));
     QCOMPARE(storedCounts(), QStringList({"0", "0", "3", "0", "0", "0"}));
 
+    // The chosen category is seen on the panel: its button looks unlike an unchecked one.
+    QCOMPARE(window->panelForm()->cataButton->size(), window->panelForm()->catcButton->size());
+    QVERIFY(window->panelForm()->catcButton->grab().toImage() != window->panelForm()->cataButton->grab().toImage());
+
     const QString path = TestSupport::outputFolder() + QStringLiteral("/counting_panel.png");
     QVERIFY(window->panel()->grab().save(path));
 }
