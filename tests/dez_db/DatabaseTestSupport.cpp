@@ -63,9 +63,14 @@ bool makeFixtures(const QString &folder)
 
 QByteArray cipherDump(const QString &path)
 {
+    return cipherQuery(path, QStringLiteral(".dump"));
+}
+
+QByteArray cipherQuery(const QString &path, const QString &statements)
+{
     QProcess sqlcipher;
     sqlcipher.start(QStringLiteral("sqlcipher"), {path});
-    sqlcipher.write("PRAGMA key = '" + testKey().toUtf8() + "';\n.dump\n");
+    sqlcipher.write("PRAGMA key = '" + testKey().toUtf8() + "';\n" + statements.toUtf8() + "\n");
     sqlcipher.closeWriteChannel();
     if (!sqlcipher.waitForFinished(60000) || sqlcipher.exitCode() != 0)
         return QByteArray();

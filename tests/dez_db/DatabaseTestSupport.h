@@ -29,6 +29,9 @@ bool makeFixtures(const QString &folder);
 
 // The sqlcipher tool's ".dump" of a file under the test key.
 QByteArray cipherDump(const QString &path);
+// The sqlcipher tool's output for statements (SQL or dot commands) under the test key;
+// empty when the tool failed.
+QByteArray cipherQuery(const QString &path, const QString &statements);
 
 QByteArray sha256(const QString &path);
 QByteArray header(const QString &path);
