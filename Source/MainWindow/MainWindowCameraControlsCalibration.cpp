@@ -342,9 +342,12 @@ void MainWindowCameraControls::scaleCalibrationToFrameWidth()
         }
         referenceCalibration = sceneData.referenceCalibration = calibration;
         pixelSizeLabel->setText(tr("Calibrated Pixel Size: ") + QString::number(calibration, 'f', 6) + unit);
+        // The overlays are sized from the calibration: redrawn only when it changed, since
+        // every pause and play of live video passes here.
+        if (factor != 1.0)
+            foregroundFunctions();
     }
     calibratedFrameWidth = width;
-    foregroundFunctions();
 }
 
 // ---------------------------------------------------------------- the values dialog
