@@ -196,7 +196,9 @@ void OverlayWindowTest::twoChosenFilesMakeTheSecondTheReference()
         caption = dialog->windowTitle();
         filters = dialog->nameFilters();
         dialog->setDirectory(folder->path());
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText("\"red.png\" \"green.png\"");
+        // Typed in name order: the dialog gives its files in the typed order, or sorted by
+        // name once its folder listing arrives, and both must be the same here.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText("\"green.png\" \"red.png\"");
         TestSupport::acceptDialog(dialog);
     });
     window->selectOverlayImages();
@@ -204,8 +206,8 @@ void OverlayWindowTest::twoChosenFilesMakeTheSecondTheReference()
     QCOMPARE(caption, QStringLiteral("Open Images"));
     QCOMPARE(filters, QStringList{"All Files (*.jpg *.png)"});
     QCOMPARE(window->pictureCount(), 2);
-    QCOMPARE(centreOf(window->referencePicture()), qRgb(0, 220, 0) & 0xffffff);
-    QCOMPARE(centreOf(window->overlayPicture()), qRgb(220, 0, 0) & 0xffffff);
+    QCOMPARE(centreOf(window->referencePicture()), qRgb(220, 0, 0) & 0xffffff);
+    QCOMPARE(centreOf(window->overlayPicture()), qRgb(0, 220, 0) & 0xffffff);
     QCOMPARE(window->comparisonFrame()->overlayOpacity()->opacity(), 0.5);
     QVERIFY(window->alignButton()->isEnabled());
 }
