@@ -51,6 +51,13 @@ public:
     bool caseOpen() const { return capiCaseOpen; }
     VeridanDockWidget *notes() const { return notesDock; }
     QWidget *countingPanel() const { return countingWindow.get(); }
+    // The start's delayed second half, run now: the module's action is enabled only by it,
+    // and its timer left running would reset the layout in the middle of a slow test.
+    void finishStartUp()
+    {
+        loadTimer->stop();
+        windowsDidLoad();
+    }
 
     void moveCapiFinger(int fromIndex, bool forward) override
     {
@@ -141,6 +148,7 @@ void CapiFingerKeysTest::makeWindow()
     window = std::make_unique<FingerWindow>();
     window->readSettings();
     window->initializeVeridanSoftware();
+    window->finishStartUp();
     window->resize(1400, 900);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -150,6 +158,7 @@ void CapiFingerKeysTest::makeWindow()
 void CapiFingerKeysTest::openPatient()
 {
     makeWindow();
+    QVERIFY(window->form()->actionCapillary->isEnabled());
     window->form()->actionCapillary->trigger();
     QVERIFY(window->patientManager());
     const QSqlQueryModel *model = window->capillaroscopyDatabase()->currentPatientModel();
