@@ -5,6 +5,7 @@
 // undocks the notes, and the count action hides the counting panel when switched off.
 #include "DatabaseTestSupport.h"
 #include "ModalDialogs.h"
+#include "StartedWindow.h"
 #include "TestSupport.h"
 
 #include "App/DEZFingerWidgets.h"
@@ -42,7 +43,7 @@ std::unique_ptr<QSettings> store()
     return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
 }
 
-class FingerWindow : public MainWindowCameraControls
+class FingerWindow : public StartedWindow<MainWindowCameraControls>
 {
 public:
     int moves = 0;
@@ -51,13 +52,6 @@ public:
     bool caseOpen() const { return capiCaseOpen; }
     VeridanDockWidget *notes() const { return notesDock; }
     QWidget *countingPanel() const { return countingWindow.get(); }
-    // The start's delayed second half, run now: the module's action is enabled only by it,
-    // and its timer left running would reset the layout in the middle of a slow test.
-    void finishStartUp()
-    {
-        loadTimer->stop();
-        windowsDidLoad();
-    }
 
     void moveCapiFinger(int fromIndex, bool forward) override
     {

@@ -7,6 +7,7 @@
 #include "DatabaseTestSupport.h"
 #include "Gallery/PicturesWidget.h"
 #include "ModalDialogs.h"
+#include "StartedWindow.h"
 #include "TestSupport.h"
 
 #include "App/VeridanCopyWidget.h"
@@ -47,7 +48,7 @@ std::unique_ptr<QSettings> store()
     return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
 }
 
-class CommandWindow : public MainWindowCameraControls
+class CommandWindow : public StartedWindow<MainWindowCameraControls>
 {
 public:
     Ui_MainWindowCameraControls *form() const { return ui.get(); }
@@ -142,6 +143,7 @@ void PatientCommandsTest::makeWindow()
     window = std::make_unique<CommandWindow>();
     window->readSettings();
     window->initializeVeridanSoftware();
+    window->finishStartUp();
     window->resize(1400, 900);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -151,6 +153,7 @@ void PatientCommandsTest::makeWindow()
 void PatientCommandsTest::startModule()
 {
     store()->setValue(QStringLiteral("database/Cases"), DatabaseBackup::dayNumber(today));
+    QVERIFY(window->form()->actionCapillary->isEnabled());
     window->form()->actionCapillary->trigger();
     QVERIFY(window->patientManager());
     QVERIFY(!window->databaseCopyPanel()->isVisible());
