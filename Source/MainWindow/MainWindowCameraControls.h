@@ -266,6 +266,9 @@ protected:
     bool showCameraDialogUnlocked();
     void showAutomatedStackingButtons(FocusStackingWidget *stacking, bool shown);
     void dropCameraControls();
+    // The shell's two "serial camera control active" flags, one per driver: a control that
+    // found its camera, held by the camera settings or by the focus-stacking mode.
+    void updateCameraControlFlags();
 
     bool cameraRequestRunning = false;
     CameraRequest queuedCameraRequest = CameraRequest::None;

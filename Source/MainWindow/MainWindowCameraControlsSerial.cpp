@@ -29,6 +29,8 @@ namespace {
 
 constexpr int settleWaitMs = 100;
 constexpr int failureDisconnectDelayMs = 100;
+// The M48, the one camera of the framed driver.
+constexpr int framedCameraType = 9;
 
 void log(const QString &message, const char *source, int line)
 {
@@ -244,6 +246,7 @@ void MainWindowCameraControls::updateCameraControlsGUI()
     showCameraDialogUnlocked();
 
     cameraSettingsMode = true;
+    updateCameraControlFlags();
     connect(cameraControls, &CameraControls::disconnectCamera, this, &VeridanMainWindow::disconnectCameraControls,
             Qt::UniqueConnection);
     if (!focusStackingMode)
@@ -301,6 +304,15 @@ void MainWindowCameraControls::dropCameraControls()
     QObject::disconnect(control, nullptr, this, nullptr);
     QObject::disconnect(control, nullptr, control, nullptr);
     control->deleteLater();
+    updateCameraControlFlags();
+}
+
+void MainWindowCameraControls::updateCameraControlFlags()
+{
+    const bool active = cameraControls && cameraControls->cameraReady() && (cameraSettingsMode || focusStackingMode);
+    const bool framed = active && cameraControls->cameraType == framedCameraType;
+    cameraControlFlags[0] = active && !framed;
+    cameraControlFlags[1] = framed;
 }
 
 void MainWindowCameraControls::disconnectCameraSettings()
@@ -320,6 +332,7 @@ void MainWindowCameraControls::disconnectCameraSettings()
     }
     cameraFailurePending = false;
     cameraSettingsMode = false;
+    updateCameraControlFlags();
     if (!focusStackingMode) {
         removeCameraWidgets();
         dropCameraControls();
@@ -342,6 +355,7 @@ void MainWindowCameraControls::disconnectAllCameraControls()
             dropCameraControls();
         }
         focusStackingMode = false;
+        updateCameraControlFlags();
         if (FocusStackingWidget *stacking = pictureStrip ? pictureStrip->focusStackingPanel() : nullptr)
             showAutomatedStackingButtons(stacking, false);
     }

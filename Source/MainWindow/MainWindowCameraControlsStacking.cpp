@@ -160,6 +160,7 @@ void MainWindowCameraControls::leaveFocusStacking()
     endAutomatedPass();
     cameraFailurePending = false;
     focusStackingMode = false;
+    updateCameraControlFlags();
     if (!cameraSettingsMode && cameraControls) {
         removeCameraWidgets();
         dropCameraControls();
@@ -223,6 +224,7 @@ void MainWindowCameraControls::updateFSGUI()
     connect(cameraControls, &CameraControls::processAutomatedFocusStacking, this,
             &VeridanMainWindow::processAutomatedFocusStacking, Qt::UniqueConnection);
     focusStackingMode = true;
+    updateCameraControlFlags();
     if (!distortionCorrectionChecked())
         sideMenu->distortionCorrectionButton->click();
 }

@@ -600,10 +600,11 @@ public:
     void showZoomMenu() override;
     void resetRectangle() override;
     void handleCameraKey(QKeyEvent *event, bool pressed) override;
-    // The serial camera flags stay the interface's false until the serial camera control exists.
     QString currentDeviceName() const override { return deviceName; }
     QString currentMagnificationName() const override { return currentMagName; }
     QString zoomMagnificationText() const override { return screenMagnification; }
+    bool isViscaCameraConnected() const override { return cameraControlFlags[0]; }
+    bool isFramedCameraConnected() const override { return cameraControlFlags[1]; }
 
     // MeasurementWindowHost
     int checkedCategoryButton() const override;
@@ -1137,7 +1138,9 @@ protected:
     void removeMagnificationAt(int index);
     // Teaches the correction store how far a preset's calibration was from its table.
     void learnPresetCorrection(int index, double pixelSize, const QString &pixelUnit);
-    // Set by the camera layer: either means a serial camera control is active.
+    // Set by the camera layer while a serial camera control that found its camera is in
+    // use: [0] through the VISCA driver, [1] through the framed (M48) driver. Either means
+    // a serial camera control is active.
     bool cameraControlFlags[2] = {false, false};
     // ---- end of magnification manager ---------------------------------------------------
 };

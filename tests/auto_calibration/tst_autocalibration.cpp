@@ -9,6 +9,7 @@
 #include "App/VeridanCustom.h"
 #include "Camera/CorrectionFactors.h"
 #include "ImagingFixtures.h"
+#include "ListedCameraSimulator.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "Measurements/CalibrationUnits.h"
 #include "ModalDialogs.h"
@@ -129,6 +130,9 @@ public:
         units.append(QStringLiteral("mm"));
     }
     QListWidget *managerList() const { return magnificationUi->listWidget; }
+    QLabel *managerNote() const { return magnificationUi->label; }
+    CameraControls *control() const { return cameraControls; }
+    bool settingsMode() const { return cameraSettingsMode; }
     QToolButton *autoButton() const { return sideMenu->autoCalibrationButton; }
     int current() const { return magnificationIndex; }
     double pixelSize() const { return calibration; }
@@ -313,12 +317,17 @@ private slots:
     void removeAutoCalibration();
     void resetCorrection_data();
     void resetCorrection();
+    void calibrationWithTheSimulatedP70();
+    void managerFollowsTheSerialControl_data();
+    void managerFollowsTheSerialControl();
 
 private:
     void makeWindow(bool live = true);
     // Live frames of the picture until the window goes.
     void feed(const cv::Mat &picture);
     void runCalibration(ModalScript &script);
+    // The manager opened and closed; gives the adjustment note it showed.
+    QString openAndCloseManager();
 
     std::unique_ptr<CalibrationWindow> window;
     QByteArray frame;
@@ -855,22 +864,145 @@ void AutoCalibrationTest::resetCorrection()
         store->setValue("1/110/Mag Text", "U1");
     }
 
+    // Armed only for a box that comes: a waiting handler would outlive this test.
     QStringList seen;
-    TestSupport::onModal<QMessageBox>([&](QMessageBox *box) {
-        seen << box->windowTitle() + QLatin1Char('|') + box->text();
-        if (wholeRange)
-            box->checkBox()->click();
-        box->button(QMessageBox::StandardButton(answer))->click();
-    });
+    std::unique_ptr<TestSupport::MessageBoxWatcher> unexpected;
+    if (asked) {
+        TestSupport::onModal<QMessageBox>([&](QMessageBox *box) {
+            seen << box->windowTitle() + QLatin1Char('|') + box->text();
+            if (wholeRange)
+                box->checkBox()->click();
+            box->button(QMessageBox::StandardButton(answer))->click();
+        });
+    } else {
+        unexpected = std::make_unique<TestSupport::MessageBoxWatcher>(QMessageBox::No);
+    }
     window->resetAutoCalibrationError();
     QCOMPARE(camera->resets, resets);
-    QCOMPARE(seen.size(), asked ? 1 : 0);
+    QCOMPARE(seen.size() + (unexpected ? unexpected->seen.size() : 0), asked ? 1 : 0);
     if (asked)
         QVERIFY(seen.first().startsWith("Reseting Error Function|Are you sure"));
     // Only a user magnification forgets the zoom step it was remembered for.
     const std::unique_ptr<QSettings> store(VeridanCustom::openSettingsStore("Camera Calibration"));
     QCOMPARE(store->contains("1/100/Mag Text"), asked);
     QVERIFY(store->contains("1/110/Mag Text"));
+}
+
+QString AutoCalibrationTest::openAndCloseManager()
+{
+    QString note;
+    TestSupport::onModal<QDialog>([&](QDialog *manager) {
+        note = window->managerNote()->text();
+        manager->reject();
+    });
+    window->form()->actionEditMagnification->trigger();
+    return note;
+}
+
+// ---------------------------------------------------------------- the simulated camera
+
+// The whole road with a P70 on a pseudo-terminal: its zoom report becomes "P70 Auto", a
+// ruler picture calibrates it, the factor lands in the correction store's file and comes
+// back in the camera's next report and in the manager's note.
+void AutoCalibrationTest::calibrationWithTheSimulatedP70()
+{
+    ListedCameraSimulator simulator(QStringLiteral("P70"));
+    makeWindow();
+    feed(ruler());
+    window->cameraSettings(true);
+    QTRY_VERIFY_WITH_TIMEOUT(window->settingsMode() && window->entryIndex(autoName) > 0, 30000);
+    const int index = window->entryIndex(autoName);
+    QCOMPARE(window->current(), index);
+    CameraControls *control = window->control();
+    QVERIFY(control && control->cameraReady());
+    const double nominal = window->stored(index) * 1920;
+    QVERIFY2(nominal > 0 && qAbs(nominal - 48.0) > 1.0, qPrintable(QString::number(nominal)));
+
+    ModalScript script({QString(), 0, false, QString(), true}, QMessageBox::Yes);
+    runCalibration(script);
+    QCOMPARE(script.boxes, QStringList{"VERIDAN|Do you want to save auto calibration values?"});
+    QVERIFY(sceneShows(window->live(), complete));
+
+    // Read back from the file itself: one factor, measured over nominal, at the camera's
+    // zoom step and lens.
+    const QString fileName = correctionStore()->fileName();
+    QSettings file(fileName, QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("P70"));
+    QCOMPARE(file.childKeys().size(), 1);
+    const QString key = CorrectionFactors::key(control->zoomSliderValue(), control->lensIndex());
+    QCOMPARE(file.childKeys().first(), key);
+    const double factor = file.value(key).toDouble();
+    QVERIFY2(qAbs(factor - 48.0 / nominal) < 0.01, qPrintable(QString::number(factor)));
+    QCOMPARE(control->errorFunctionFactor(), factor);
+
+    // The camera's next report carries the corrected field of view.
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(window->stored(index) * 1920 - 48.0) < 0.3, 10000);
+    QCOMPARE(window->entryIndex(autoName), index);
+
+    // With the control active the manager tells the adjustment and remembers the entry for
+    // this zoom step.
+    const QString note = openAndCloseManager();
+    QVERIFY2(note.contains("adjusted by \n" + QString::number(factor - 1.0, 'G', 2) + " mm"), qPrintable(note));
+    const std::unique_ptr<QSettings> steps(VeridanCustom::openSettingsStore("Camera Calibration"));
+    QCOMPARE(steps->value(QStringLiteral("1/%1/Mag Text").arg(control->zoomSliderValue())).toString(), autoName);
+}
+
+void AutoCalibrationTest::managerFollowsTheSerialControl_data()
+{
+    QTest::addColumn<QString>("model"); // empty: no camera answers
+    QTest::addColumn<bool>("disconnect");
+    QTest::addColumn<QString>("rememberedAt"); // the camera type's group, empty for none
+    QTest::addColumn<bool>("visca");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("P70 found") << "P70" << false << "1" << true << false;
+    QTest::newRow("M48 found") << "M48" << false << "9" << false << true;
+    QTest::newRow("P70 disconnected") << "P70" << true << "" << false << false;
+    QTest::newRow("no camera answered") << "" << false << "" << false << false;
+}
+
+// The manager remembers a magnification for the zoom step only while a serial camera
+// control has found its camera; the overlays' caption asks the same flags, one per driver.
+void AutoCalibrationTest::managerFollowsTheSerialControl()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, disconnect);
+    QFETCH(QString, rememberedAt);
+    QFETCH(bool, visca);
+    QFETCH(bool, framed);
+    std::unique_ptr<ListedCameraSimulator> simulator;
+    if (!model.isEmpty())
+        simulator = std::make_unique<ListedCameraSimulator>(model);
+    makeWindow();
+    window->appendEntry("U1", 0.002);
+    TestSupport::MessageBoxWatcher noCamera(QMessageBox::No);
+    window->cameraSettings(true);
+    if (model.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(noCamera.seen.size(), 1, 30000);
+        QVERIFY(!window->control());
+    } else {
+        // The camera's first report makes its automatic entry the current one.
+        QTRY_VERIFY_WITH_TIMEOUT(window->settingsMode() && window->entryIndex(model + " Auto") > 0, 30000);
+        QVERIFY(window->isViscaCameraConnected() || window->isFramedCameraConnected());
+    }
+    window->select(window->entryIndex("U1"));
+    const int zoomStep = window->control() ? window->control()->zoomSliderValue() : -1;
+    if (disconnect) {
+        window->cameraSettings(false);
+        QVERIFY(!window->settingsMode());
+    }
+    QCOMPARE(window->isViscaCameraConnected(), visca);
+    QCOMPARE(window->isFramedCameraConnected(), framed);
+    std::unique_ptr<QSettings>(VeridanCustom::openSettingsStore("Camera Calibration"))->clear();
+
+    openAndCloseManager();
+    const std::unique_ptr<QSettings> steps(VeridanCustom::openSettingsStore("Camera Calibration"));
+    if (rememberedAt.isEmpty()) {
+        QCOMPARE(steps->allKeys(), QStringList());
+        return;
+    }
+    const QString group = rememberedAt + QLatin1Char('/') + QString::number(zoomStep);
+    QCOMPARE(steps->value(group + "/Mag Text").toString(), QString("U1"));
+    QCOMPARE(steps->value(group + "/unit").toString(), QString("mm"));
 }
 
 QTEST_MAIN(AutoCalibrationTest)
