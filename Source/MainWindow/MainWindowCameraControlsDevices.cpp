@@ -8,6 +8,7 @@
 #include "App/Logger.h"
 #include "App/VeridanCameraPreferences.h"
 #include "App/VeridanCustom.h"
+#include "Camera/CameraControls.h"
 #include "MainWindow/CameraDeviceChoice.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "Video/LiveView/VeridanVideoView.h"
@@ -257,11 +258,20 @@ void MainWindowCameraControls::videoPin()
     captureController->videoPin();
 }
 
+// A K50 or K70 set to 2160p gets a capture of the same size when the device offers it.
 void MainWindowCameraControls::selectUhdResolution()
 {
-    // Needs the serial camera control's 2160p choice; until it exists there is none.
     if (autoDetectRunning || !cameraControls || !cameraConnected || !captureController)
         return;
+    if (!cameraControls->cameraReady() || !cameraControls->isUhdResolutionSelected())
+        return;
+    const CameraDeviceChoice::ResolutionChoice uhd = CameraDeviceChoice::resolutionForChoice(0);
+    if (!captureController->hasSelectableResolution() || frameHeight == uhd.height)
+        return;
+    log(QStringLiteral("switching to %1x%2").arg(uhd.width).arg(uhd.height),
+        "MainWindowCameraControls::selectUhdResolution", __LINE__);
+    captureController->frameRate = uhd.frameRate;
+    changeResolution(uhd.width, uhd.height);
 }
 
 void MainWindowCameraControls::switchOnCamera()

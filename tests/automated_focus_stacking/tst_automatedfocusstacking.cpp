@@ -52,6 +52,9 @@ public:
 
     int made = 0;
     int grabs = 0;
+    int uhdChecks = 0;
+    int portlessType = 1;
+    int liveHeight() const { return viewMode == 0 ? frameHeight : 0; }
     CameraControls *control() const { return cameraControls; }
     bool stackingMode() const { return focusStackingMode; }
     bool passRunning() const { return automatedStackingActive; }
@@ -90,13 +93,18 @@ public:
         ++grabs;
         MainWindowCameraControls::automateFocusStacking();
     }
+    void selectUhdResolution() override
+    {
+        MainWindowCameraControls::selectUhdResolution();
+        ++uhdChecks;
+    }
 
 protected:
     CameraControls *createCameraControls(QAbstractButton *lensCorrectionButton) override
     {
         ++made;
         if (portlessCamera)
-            return new CameraControls(lensCorrectionButton, new PortlessCamera);
+            return new CameraControls(lensCorrectionButton, new PortlessCamera(portlessType));
         return MainWindowCameraControls::createCameraControls(lensCorrectionButton);
     }
 
@@ -161,6 +169,8 @@ private slots:
     void unwritableFolderStillShowsTheResult();
     void lensRoutineAfterAPass_data();
     void lensRoutineAfterAPass();
+    void uhdCaptureWithTheMode_data();
+    void uhdCaptureWithTheMode();
 
 private:
     void startWindow(bool portlessCamera, const QByteArray &devices);
@@ -548,6 +558,45 @@ void AutomatedFocusStackingTest::lensRoutineAfterAPass()
         QVERIFY2(ran.first().startsWith(routine + QLatin1Char(' ')), qPrintable(ran.first()));
         QVERIFY2(ran.first().endsWith(QLatin1Char(' ') + QString::number(flag)), qPrintable(ran.first()));
     }
+}
+
+void AutomatedFocusStackingTest::uhdCaptureWithTheMode_data()
+{
+    QTest::addColumn<QByteArray>("formats");
+    QTest::addColumn<int>("cameraType");
+    QTest::addColumn<int>("storedResolution"); // the dialog's choice: 1 is 2160p
+    QTest::addColumn<int>("height");
+    const QByteArray all = "YUYV:1920x1080/1280x720/3840x2160";
+    QTest::newRow("K70 at 2160p, device offers it") << all << 3 << 1 << 2160;
+    QTest::newRow("K70 at 2160p, device without it") << QByteArray("YUYV:1920x1080/1280x720") << 3 << 1 << 1080;
+    QTest::newRow("K70 at 1080p") << all << 3 << 0 << 1080;
+    QTest::newRow("P70, no resolution choice") << all << 1 << 1 << 1080;
+}
+
+// A K70 set to 2160p brings the capture to 3840 x 2160 with the mode, where the device
+// offers that size; every other case keeps the capture as it is.
+void AutomatedFocusStackingTest::uhdCaptureWithTheMode()
+{
+    QFETCH(QByteArray, formats);
+    QFETCH(int, cameraType);
+    QFETCH(int, storedResolution);
+    QFETCH(int, height);
+    // The stored device is opened at its stored size, which tells the sizes it offers.
+    store()->setValue(QStringLiteral("Device/Device Name"), QStringLiteral("Synthetic Camera"));
+    store()->setValue(QStringLiteral("Device/Frame_Width"), 1920);
+    store()->setValue(QStringLiteral("Device/Frame_Height"), 1080);
+    store()->setValue(QStringLiteral("K70CameraresVal"), storedResolution);
+    store()->setValue(QStringLiteral("K50CameraresVal"), storedResolution);
+    startWindow(true, "Synthetic Camera,formats=" + formats);
+    QTRY_COMPARE_WITH_TIMEOUT(window->liveHeight(), 1080, 20000);
+    window->portlessType = cameraType;
+
+    QTest::mouseClick(window->menu()->focusStackingButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window->uhdChecks, 1, 30000);
+    QVERIFY(window->stackingMode());
+    QCOMPARE(store()->value(QStringLiteral("Device/Frame_Height")).toInt(), height);
+    QTRY_COMPARE_WITH_TIMEOUT(window->liveHeight(), height, 30000);
+    QCOMPARE(store()->value(QStringLiteral("Device/Frame_Width")).toInt(), height == 2160 ? 3840 : 1920);
 }
 
 QTEST_MAIN(AutomatedFocusStackingTest)
