@@ -293,9 +293,13 @@ void MainWindowCameraControls::automateFocusStacking()
 
 void MainWindowCameraControls::addFrameToStack(const QImage &frame)
 {
-    // The engine reads blue, green, red: an R,G,B view would swap red and blue.
+    // The engine reads blue, green, red (and drops a fourth channel): an R,G,B view would
+    // swap red and blue. A 32-bit frame already lies as B,G,R,A, so the engine gets a view
+    // of its bits and converts once; other layouts become B,G,R first.
+    const bool bgra = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32;
     try {
-        stackingEngine->addImage(ImageEditing::QImage2Mat(frame.convertToFormat(QImage::Format_RGB888), true));
+        stackingEngine->addImage(bgra ? ImageEditing::QImage2Mat(frame, false)
+                                      : ImageEditing::QImage2Mat(frame.convertToFormat(QImage::Format_RGB888), true));
     } catch (const std::exception &error) {
         trace(QStringLiteral("frame not stacked: ") + QString::fromLocal8Bit(error.what()),
               "MainWindowCameraControls::addFrameToStack", __LINE__);

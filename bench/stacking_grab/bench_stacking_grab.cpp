@@ -1,8 +1,9 @@
 // One grab of the automated focus-stacking pass in the main window (automateFocusStacking:
-// the frame on screen taken, turned into a B,G,R matrix and fused into the running stack)
-// against FocusStackingEngine::addImage alone on the same matrix, alternately in the same
-// loop. Both stacks already hold a first frame, so every step is one fusion. The figure is
-// the "ratio" counter (grab / addImage); the limit is 1.3.
+// the frame on screen taken, handed to the engine as a view of its B,G,R,A bits and fused
+// into the running stack) against FocusStackingEngine::addImage alone on the B,G,R matrix
+// of the same frame, alternately in the same loop. Both stacks already hold a first frame,
+// so every step is one fusion. The figure is the "ratio" counter (grab / addImage); the
+// limit is 1.3.
 #include "BenchPaired.h"
 #include "BenchSupport.h"
 #include "Imaging/FocusStackingEngine.h"
@@ -56,7 +57,7 @@ void stackingGrab(benchmark::State &state)
     GrabWindow window;
     window.showFrame(frame);
 
-    // The peer gets the matrix the grab makes of the frame on screen.
+    // The peer gets the frame on screen as a ready B,G,R matrix.
     const QImage onScreen = QPixmap::fromImage(frame).toImage();
     const cv::Mat matrix = ImageEditing::QImage2Mat(onScreen.convertToFormat(QImage::Format_RGB888), true);
     FocusStackingEngine engine;
