@@ -71,6 +71,8 @@ private slots:
     void cleanup();
 
     void pictureNamesStartWithTheExamination();
+    void pictureNameInitialsAreWholeLetters_data();
+    void pictureNameInitialsAreWholeLetters();
     void storedPictureAppearsInTheStrip();
     void refusedStoreSaysWhy();
     void deletingASoundOrAPicture();
@@ -155,6 +157,42 @@ void CapiFilesTest::pictureNamesStartWithTheExamination()
     viewer->setCurrentFinger(QStringLiteral("L3"));
     QCOMPARE(controller->pictureNamePrefix(), QStringLiteral("AB L3-C"));
     QCOMPARE(controller->widget(), static_cast<QWidget *>(controller.get()));
+}
+
+void CapiFilesTest::pictureNameInitialsAreWholeLetters_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("counted");
+    QTest::newRow("basic plane") << "Émile" << "Berg" << QStringLiteral("ÉB L3-C") << true;
+    QTest::newRow("first name beyond") << QStringLiteral("𝒜na") << "Berg" << QStringLiteral("𝒜B L3-C") << true;
+    QTest::newRow("both beyond") << QStringLiteral("𝒜na") << QStringLiteral("𝔅erg") << QStringLiteral("𝒜𝔅 L3-C")
+                                 << true;
+    QTest::newRow("empty first name") << "" << "Berg" << QStringLiteral("B L3-C") << false;
+}
+
+// The counting reads finger and position back from the picture name by code points.
+void CapiFilesTest::pictureNameInitialsAreWholeLetters()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, prefix);
+    QFETCH(bool, counted);
+    const int id = db()->addCase({first, last, QStringLiteral("777"), QStringLiteral("02-07-1961")});
+    QVERIFY(id > 0);
+    viewer->openCase(id);
+    viewer->setCurrentFinger(QStringLiteral("L3"));
+    controller->changePosition(QStringLiteral("C"));
+    QCOMPARE(controller->pictureNamePrefix(), prefix);
+    QString finger;
+    QString position;
+    QCOMPARE(DEZController::fingerAndPosition(prefix + QStringLiteral(" 16-12-2026 10.12.00.jpg"), finger, position),
+             counted);
+    if (counted) {
+        QCOMPARE(finger, QStringLiteral("L3"));
+        QCOMPARE(position, QStringLiteral("C"));
+    }
 }
 
 void CapiFilesTest::storedPictureAppearsInTheStrip()

@@ -9,6 +9,7 @@
 #include "Capillaroscopy/Examination/DEZDataController.h"
 #include "Capillaroscopy/Examination/DEZDocument.h"
 #include "Capillaroscopy/Examination/DEZPicturesWidget.h"
+#include "Capillaroscopy/Examination/DEZStoredFileNames.h"
 #include "Capillaroscopy/Examination/DEZStyle.h"
 #include "Capillaroscopy/Examination/DEZTempFolder.h"
 #include "Capillaroscopy/Examination/ImageGallery.h"
@@ -214,8 +215,9 @@ void DEZController::changePosition(const QString &position)
 
 QString DEZController::pictureNamePrefix() const
 {
-    return data->getFirstName().left(1) + data->getLastName().left(1) + QLatin1Char(' ') + data->getCurrentFinger()
-           + QLatin1Char('-') + panel->currentPosition;
+    using DEZStoredFileNames::initialOf;
+    return initialOf(data->getFirstName()) + initialOf(data->getLastName()) + QLatin1Char(' ')
+           + data->getCurrentFinger() + QLatin1Char('-') + panel->currentPosition;
 }
 
 QString DEZController::currentPictureFolder() const

@@ -6,6 +6,7 @@
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Examination/DEZDataController.h"
 #include "Capillaroscopy/Examination/DEZDocument.h"
+#include "Capillaroscopy/Examination/DEZStoredFileNames.h"
 #include "Platform/Files/WorkbookTarget.h"
 
 #include <QApplication>
@@ -26,7 +27,8 @@ const QString folderKey = QStringLiteral("Capillaroscopy/Excelfilesaveas");
 void DEZController::exportExcelSummary()
 {
     qDebug() << "DEZController::exportExcelSummary";
-    const QString initials = data->getFirstName().left(1) + data->getLastName().left(1);
+    using DEZStoredFileNames::initialOf;
+    const QString initials = initialOf(data->getFirstName()) + initialOf(data->getLastName());
     const QString name = initials + QLatin1Char(' ') + data->getCurrentExamination() + QStringLiteral(".xlsx");
     const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
     const bool folderKnown = store->contains(folderKey);

@@ -38,11 +38,6 @@ bool liesInside(const QString &folder, const QString &path)
     return QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + QLatin1Char('/'));
 }
 
-QString initialOf(const QString &name)
-{
-    return name.isEmpty() ? QString() : name.left(1);
-}
-
 // Grid step in pixels for one millimetre at calibration units per pixel.
 double millimetreStep(double calibration, const QString &unit)
 {
@@ -69,6 +64,7 @@ QVector<double> gridPositions(int length, double step)
 } // namespace
 
 using DEZStoredFileNames::extensionOf;
+using DEZStoredFileNames::initialOf;
 using DEZStoredFileNames::sideTextName;
 
 QString DEZDataViewer::exportFileName(QString name)

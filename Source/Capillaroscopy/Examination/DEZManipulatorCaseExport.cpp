@@ -5,6 +5,7 @@
 #include "App/CustomDialog.h"
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Examination/DEZDataViewer.h"
+#include "Capillaroscopy/Examination/DEZStoredFileNames.h"
 #include "Capillaroscopy/Examination/NVCGUI.h"
 
 #include <QApplication>
@@ -29,12 +30,9 @@ const char *const pushButtonStyle =
     "  QPushButton:pressed{width:70px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid "
     "#b3b3b3;color:black;}\n";
 
-QString initialOf(const QString &name)
-{
-    return name.left(1);
-}
-
 } // namespace
+
+using DEZStoredFileNames::initialOf;
 
 void DEZManipulator::exportCaseTriggered()
 {
