@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <opencv2/highgui.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -529,15 +528,4 @@ bool CameraCalibration::containsPoint(const std::vector<cv::Point2f> &points, co
 {
     return std::any_of(points.begin(), points.end(),
                        [&](const cv::Point2f &p) { return p.x == point.x && p.y == point.y; });
-}
-
-void CameraCalibration::showDebugWindow(const std::string &title, const cv::Mat &picture)
-{
-    cv::Mat shown;
-    cv::resize(picture, shown, cv::Size(1280, 720));
-    cv::namedWindow(title);
-    cv::imshow(title, shown);
-    cv::moveWindow(title, 500, 0);
-    cv::waitKey(0);
-    cv::destroyAllWindows();
 }

@@ -56,6 +56,4 @@ public:
     static float medianOf(std::vector<float> values);
     static double medianGreyLevel(const cv::Mat &grey);
     static bool containsPoint(const std::vector<cv::Point2f> &points, const cv::Point2f &point);
-    // Blocks until a key is pressed in the window; for a developer at a desk only.
-    static void showDebugWindow(const std::string &title, const cv::Mat &picture);
 };

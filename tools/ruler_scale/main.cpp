@@ -11,6 +11,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <opencv2/highgui.hpp>
+#include <opencv2/imgproc.hpp>
+
 #include <cstdio>
 
 namespace {
@@ -22,6 +25,18 @@ bool save(const QImage &picture, const QString &path)
         return true;
     std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
     return false;
+}
+
+// Blocks until a key is pressed in the window; for a developer at a desk only.
+void showDebugWindow(const std::string &title, const cv::Mat &picture)
+{
+    cv::Mat shown;
+    cv::resize(picture, shown, cv::Size(1280, 720));
+    cv::namedWindow(title);
+    cv::imshow(title, shown);
+    cv::moveWindow(title, 500, 0);
+    cv::waitKey(0);
+    cv::destroyAllWindows();
 }
 
 int makeRuler(const QString &path, int width)
@@ -66,7 +81,7 @@ int main(int argc, char *argv[])
     std::printf("\nresult %d\nscale %.6g %s/px\ndeviation %.4g px\n", result, double(scale),
                 qPrintable(arguments[3]), double(deviation));
     if (show)
-        CameraCalibration::showDebugWindow("ruler_scale", matrix);
+        showDebugWindow("ruler_scale", matrix);
     if (result == 3)
         return 1;
     return save(ImageEditing::Mat2QImage(matrix), arguments[4]) ? result : 1;
