@@ -181,14 +181,14 @@ void SyntheticFrameGenerator::drawPicture(uint32_t n, int width, int height, uin
 void SyntheticFrameGenerator::setFormat(const CapturePixelFormat &format)
 {
     currentFormat = format;
-    picture.assign(size_t(format.width) * size_t(format.height) * 3, 0);
+    picture.reset(new uint8_t[size_t(format.width) * size_t(format.height) * 3]);
 }
 
 void SyntheticFrameGenerator::render(uint32_t n, std::vector<uint8_t> &out, int brightnessShift)
 {
-    drawPicture(n, currentFormat.width, currentFormat.height, picture.data());
+    drawPicture(n, currentFormat.width, currentFormat.height, picture.get());
     if (brightnessShift != 0) {
-        cv::Mat rgb(currentFormat.height, currentFormat.width, CV_8UC3, picture.data());
+        cv::Mat rgb(currentFormat.height, currentFormat.width, CV_8UC3, picture.get());
         rgb += cv::Scalar::all(brightnessShift);  // saturates both ways
     }
     encode(out);
@@ -196,9 +196,9 @@ void SyntheticFrameGenerator::render(uint32_t n, std::vector<uint8_t> &out, int 
 
 void SyntheticFrameGenerator::renderOriented(uint32_t n, bool mirror, bool bottomUp, std::vector<uint8_t> &out)
 {
-    drawPicture(n, currentFormat.width, currentFormat.height, picture.data());
+    drawPicture(n, currentFormat.width, currentFormat.height, picture.get());
     if (mirror || bottomUp) {
-        cv::Mat upright(currentFormat.height, currentFormat.width, CV_8UC3, picture.data());
+        cv::Mat upright(currentFormat.height, currentFormat.width, CV_8UC3, picture.get());
         cv::flip(upright, upright, mirror && bottomUp ? -1 : (mirror ? 1 : 0));
     }
     encode(out);
@@ -209,8 +209,8 @@ void SyntheticFrameGenerator::encode(std::vector<uint8_t> &out)
     const CapturePixelFormat &format = currentFormat;
     const int width = format.width;
     const int height = format.height;
-    const uint8_t *rgb = picture.data();
-    cv::Mat upright(height, width, CV_8UC3, picture.data());
+    const uint8_t *rgb = picture.get();
+    cv::Mat upright(height, width, CV_8UC3, picture.get());
     switch (format.fourcc) {
     case V4L2_PIX_FMT_MJPEG:
     case V4L2_PIX_FMT_JPEG:

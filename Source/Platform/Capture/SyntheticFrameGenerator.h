@@ -3,6 +3,7 @@
 #include "Platform/Capture/CaptureTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Draws the synthetic test picture of frame n and encodes it in a capture format.
@@ -32,5 +33,7 @@ private:
     void encode(std::vector<uint8_t> &out);
 
     CapturePixelFormat currentFormat;
-    std::vector<uint8_t> picture;
+    // Drawn whole for each frame, so made without zero-filling (the set-up is on the
+    // caller's thread, at the start of the program for the synthetic camera).
+    std::unique_ptr<uint8_t[]> picture;
 };

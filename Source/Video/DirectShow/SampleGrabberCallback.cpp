@@ -12,8 +12,8 @@ bool SampleGrabberCallback::setupBuffer(int width, int height)
     frameWidth = width;
     frameHeight = height;
     frameBytes = width * height * 3;
-    pixels.assign(size_t(frameBytes), 0);
-    incoming.assign(size_t(frameBytes), 0);
+    pixels.resize(size_t(frameBytes));
+    incoming.resize(size_t(frameBytes));
     newFrame = false;
     latestBufferLength = 0;
     bufferSetup = true;

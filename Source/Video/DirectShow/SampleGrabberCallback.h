@@ -2,6 +2,7 @@
 
 #include "Platform/Capture/CaptureFrameSink.h"
 #include "Platform/Capture/FrameConverter.h"
+#include "Video/PixelBuffer.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -61,8 +62,9 @@ private:
     bool newFrame = false;
     bool bufferSetup = false;
     bool keepNewest = false;
-    std::vector<uint8_t> pixels;    // the frame handed to the poller
-    std::vector<uint8_t> incoming;  // the frame being converted
+    // Neither is read before a whole frame was converted into it: not zero-filled.
+    PixelBuffer pixels;    // the frame handed to the poller
+    PixelBuffer incoming;  // the frame being converted
     FrameConverter converter;       // streaming thread only
 };
 
