@@ -1,4 +1,5 @@
 #include "App/CustomDialog.h"
+#include "App/ResourcePicture.h"
 #include "App/StartUp.h"
 #include "App/StartupProbe.h"
 #include "MainWindow/MainWindowCameraControls.h"
@@ -19,8 +20,12 @@
 #include <QSplashScreen>
 #include <QStyleFactory>
 #include <QTextCodec>
+#include <QtPlugin>
 
 #include <memory>
+
+// PNG icons of our resources are decoded when first shown, not all at the start.
+Q_IMPORT_PLUGIN(ResourceIconEnginePlugin)
 
 namespace {
 
@@ -97,7 +102,8 @@ int main(int argc, char *argv[])
         return 0;
     installTranslators(language - 1);
 
-    auto picture = std::make_unique<QPixmap>(QStringLiteral(":/Tessal/images/color icons/Loadingnew.png"));
+    auto picture = std::make_unique<QPixmap>(
+        ResourcePicture::pixmap(QStringLiteral(":/Tessal/images/color icons/Loadingnew.png")));
     auto splash = std::make_unique<QSplashScreen>(*picture);
     splash->setMask(picture->mask());
     splash->show();
