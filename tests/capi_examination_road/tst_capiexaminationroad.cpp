@@ -1,8 +1,10 @@
-// The start of one examination's road through the real window, as a new user takes it,
-// over a real encrypted database in a temporary home: the module started and patient 12345
-// opened in the Patient Manager, pictures from the synthetic camera for R5 and (after Page
-// Up) R4, a sound from the side panel, R4 marked for follow-up; then the database file is
-// read with the sqlcipher tool.
+// One examination's road through the real window, as a new user takes it, over a real
+// encrypted database in a temporary home: the module started and patient 12345 opened in
+// the Patient Manager, pictures from the synthetic camera for R5 and R4, a sound from the
+// side panel, R4 marked for follow-up, counts saved into the pattern table, the notes typed
+// and signed, a new examination that carries R4's follow-up with its history pop-up, and
+// the report of the first examination written as PDF; then the PDF and the database file
+// are read with the command-line tools.
 #include "CountingShutter.h"
 #include "DatabaseTestSupport.h"
 #include "FakeAudio.h"
@@ -43,6 +45,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQueryModel>
@@ -58,11 +61,16 @@ using TestSupport::MessageBoxWatcher;
 namespace {
 
 const QDateTime firstExamination(QDate(2026, 12, 16), QTime(10, 0));
+const QDateTime secondExamination(QDate(2026, 12, 16), QTime(11, 30));
 const QDateTime firstPicture(QDate(2026, 12, 16), QTime(10, 12, 0));
 const QString firstDate = QStringLiteral("16-12-2026      10.00");
+const QString secondDate = QStringLiteral("16-12-2026      11.30");
 const QString green = QStringLiteral("background-color:#00ff00");
 // The strip's thumbnails come from its loader thread, slow under the sanitizers.
 constexpr int stripWait = 30000;
+
+const QStringList noteTexts{QStringLiteral("Raynaud since 2019"), QStringLiteral("Dilated loops on R4"),
+                            QStringLiteral("Control in six months"), QStringLiteral("Left hand first")};
 
 std::unique_ptr<QSettings> store()
 {
@@ -101,6 +109,11 @@ private:
     void startAndOpenPatient();
     void picturesAndSound();
     void followUpR4();
+    void countsIntoThePatternTable();
+    void notesAndSign();
+    void newExaminationCarriesTheFollowUp();
+    void reportAsPdf();
+    void checkPdf();
     void checkDatabase();
 
     void clickFinger(const QString &name);
@@ -121,9 +134,11 @@ private:
     }
 
     QString databaseFolder;
+    QString pdf;
     int caseId = -1;
     int shots = 0;
     int plays = 0;
+    QStringList opened;
     TestSupport::FakeSound sound;
     std::unique_ptr<RoadWindow> window;
 };
@@ -152,6 +167,8 @@ void CapiExaminationRoadTest::init()
     t->setClock(firstExamination);
     QCOMPARE(t->database->addExamination(caseId), firstDate);
     sound.devices = {TestSupport::named(QStringLiteral("Fake microphone"), 1)};
+    pdf = TestSupport::outputFolder() + QStringLiteral("/examination_road.pdf");
+    QFile::remove(pdf);
 }
 
 void CapiExaminationRoadTest::cleanup()
@@ -163,16 +180,17 @@ void CapiExaminationRoadTest::cleanup()
 
 void CapiExaminationRoadTest::examinationRoad()
 {
-    startAndOpenPatient();
-    if (QTest::currentTestFailed())
-        return;
-    picturesAndSound();
-    if (QTest::currentTestFailed())
-        return;
-    followUpR4();
-    if (QTest::currentTestFailed())
-        return;
-    checkDatabase();
+    using T = CapiExaminationRoadTest;
+    // Each step builds on the one before: the road ends at the first failing step.
+    const QList<void (T::*)()> steps{&T::startAndOpenPatient, &T::picturesAndSound, &T::followUpR4,
+                                      &T::countsIntoThePatternTable, &T::notesAndSign,
+                                      &T::newExaminationCarriesTheFollowUp, &T::reportAsPdf, &T::checkPdf,
+                                      &T::checkDatabase};
+    for (void (T::*step)() : steps) {
+        (this->*step)();
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 // Step 1: the module started from its action, patient 12345 chosen and opened in the
@@ -257,6 +275,10 @@ void CapiExaminationRoadTest::picturesAndSound()
     sound.recordingSource()->push(QByteArray(8820, '\x10'));
     QTest::mouseClick(panel()->recordAudioButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(stripNames().filter(QStringLiteral(".wav")).size(), 1, stripWait);
+    // The offscreen platform hands no activation back once the recording's dialog is gone
+    // (a window manager does): without it the window's shortcuts, F10 among them, stay dead.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 // Step 3: the R4 follow-up mark clicked; both fingers with pictures show their content mark.
@@ -272,15 +294,205 @@ void CapiExaminationRoadTest::followUpR4()
     QVERIFY(finger(QStringLiteral("R3")).contentMark->styleSheet() != green);
 }
 
+// Step 4: counts of two categories on the first R4 picture, as the counting panel writes
+// them; F10 saves the picture with its measurements and the counts into R4C1 … R4C6; the
+// other R4 picture's counts are asked for before they replace them.
+void CapiExaminationRoadTest::countsIntoThePatternTable()
+{
+    const QString counted = QStringLiteral("AB R4-C 16-12-2026 10.12.01.jpg");
+    clickStripItem(counted);
+    QTRY_VERIFY(window->mode() != 0);
+    {
+        auto settings = store();
+        const QList<int> counts{12, 0, 0, 3, 0, 0};
+        for (int i = 0; i < counts.size(); ++i)
+            settings->setValue(QStringLiteral("Capillary/id%1").arg(i), counts.at(i));
+    }
+    pressKey(Qt::Key_F10);
+    QTRY_COMPARE_WITH_TIMEOUT(picturesOf(stripNames()).filter(QStringLiteral("_measured")).size(), 1, stripWait);
+
+    DEZDocument *table = module()->patternTable();
+    QStringList cells;
+    for (const QString &name : DEZDocument::targetCells(QStringLiteral("R4"), QStringLiteral("C"))) {
+        auto *cell = table->findChild<QLineEdit *>(name);
+        QVERIFY2(cell, qPrintable(name));
+        cells << cell->text();
+    }
+    QCOMPARE(cells, (QStringList{"12", "0", "0", "3", "0", "0"}));
+
+    // The other snapshot holds no counts of its own: the panel's are offered, and the
+    // table asks before it replaces what R4 C holds.
+    clickStripItem(QStringLiteral("AB R4-C 16-12-2026 10.12.02.jpg"));
+    MessageBoxWatcher question(QMessageBox::Cancel);
+    auto *strip = panel()->picturesWidget;
+    QAction *addCounting = nullptr;
+    for (QAction *action : strip->findChildren<QAction *>()) {
+        if (action->text() == QLatin1String("Add Counting to Exam. Table"))
+            addCounting = action;
+    }
+    QVERIFY(addCounting);
+    addCounting->trigger();
+    QTRY_COMPARE(question.seen, QStringList{QStringLiteral("VERIDAN Capillary Data|Do you want to overwrite the "
+                                                           "Capillaroscopic Patterns Examination Table with the new "
+                                                           "data from current picture ?")});
+    QCOMPARE(table->findChild<QLineEdit *>(QStringLiteral("R4C1"))->text(), QStringLiteral("12"));
+}
+
+// Step 5: the four note fields typed, saved once; the examination signed; a picture is then
+// refused and sound recording is off.
+void CapiExaminationRoadTest::notesAndSign()
+{
+    // Choosing the examination has shown the notes already.
+    DEZNotes *notes = module()->notesPanel();
+    QVERIFY(notes->isVisible());
+    QSignalSpy saved(notes, &DEZNotes::saveNote);
+    const QList<TextEditNotes *> fields = notes->findChildren<TextEditNotes *>();
+    QCOMPARE(fields.size(), noteTexts.size());
+    for (int i = 0; i < fields.size(); ++i) {
+        fields.at(i)->setFocus();
+        QTest::keyClicks(fields.at(i), noteTexts.at(i));
+    }
+    QTRY_COMPARE(saved.count(), 1);
+
+    {
+        MessageBoxWatcher sign(QMessageBox::Ok);
+        QPushButton *signButton = nullptr;
+        for (QPushButton *button : notes->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Sign"))
+                signButton = button;
+        }
+        QVERIFY(signButton);
+        QTest::mouseClick(signButton, Qt::LeftButton);
+        QCOMPARE(sign.seen, QStringList{QStringLiteral("Sign Examination|Are you sure to sign and lock the examination?")});
+    }
+    QTRY_VERIFY(module()->isExaminationSigned());
+    QTRY_VERIFY(!panel()->recordAudioButton->isEnabled());
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QImage shot = window->grab().toImage();
+    const QString shotFile = TestSupport::outputFolder() + QStringLiteral("/examination_road_signed.png");
+    QVERIFY(shot.save(shotFile));
+
+    const int before = stripNames().size();
+    MessageBoxWatcher refusal;
+    pressKey(Qt::Key_F11);
+    QTRY_COMPARE(refusal.texts, QStringList{QStringLiteral("Current examination is signed, therefore it cannot be changed!")});
+    QCOMPARE(stripNames().size(), before);
+}
+
+// Step 6: NEW adds an examination whose R4 carries the follow-up (flag 4, cyan); hovering
+// it shows the history pop-up with one row of R4's pictures.
+void CapiExaminationRoadTest::newExaminationCarriesTheFollowUp()
+{
+    window->capillaroscopyDatabase()->setClock([] { return secondExamination; });
+    QTRY_VERIFY(!module()->isNewExaminationLocked());
+    QTest::mouseClick(panel()->newButton, Qt::LeftButton);
+    QTRY_COMPARE(module()->dataViewer()->getCurrentExamination(), secondDate);
+    QCOMPARE(panel()->examinationsList->item(0)->text(), secondDate);
+
+    QPushButton *flag = finger(QStringLiteral("R4")).followUpFlag;
+    QTRY_COMPARE(flag->styleSheet(), QStringLiteral("background-color:cyan"));
+    QVERIFY(flag->isChecked());
+
+    QTest::mouseMove(flag);
+    DEZRecord *history = panel()->historyPopup;
+    QTRY_VERIFY(history->isVisible());
+    // One row, the first examination's: its two snapshots and the picture F10 saved.
+    QCOMPARE(history->recordView()->pictureCount(), 3);
+    QCOMPARE(history->size(), QSize(3 * 110 + 12, 1 * 90 + 19));
+    const QString popupFile = TestSupport::outputFolder() + QStringLiteral("/examination_road_history.png");
+    QVERIFY(history->grab().save(popupFile));
+    history->hide();
+}
+
+// Step 7: the first examination again; REPORT; three pictures clicked into it; Save As PDF.
+void CapiExaminationRoadTest::reportAsPdf()
+{
+    QListWidget *examinations = panel()->examinationsList;
+    const QList<QListWidgetItem *> first = examinations->findItems(firstDate, Qt::MatchExactly);
+    QCOMPARE(first.size(), 1);
+    QTest::mouseClick(examinations->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      examinations->visualItemRect(first.at(0)).center());
+    QTRY_COMPARE(module()->dataViewer()->getCurrentExamination(), firstDate);
+
+    DEZReportAttributes *report = module()->reportWindow();
+    report->setFileOpener(std::make_unique<ReportFixtures::RecordingOpener>(&opened));
+    QTest::mouseClick(panel()->reportButton, Qt::LeftButton);
+    QTRY_VERIFY(report->isVisible());
+
+    clickFinger(QStringLiteral("R5"));
+    clickStripItem(QStringLiteral("AB R5-A 16-12-2026 10.12.00.jpg"));
+    clickFinger(QStringLiteral("R4"));
+    clickStripItem(QStringLiteral("AB R4-C 16-12-2026 10.12.01.jpg"));
+    clickStripItem(QStringLiteral("AB R4-C 16-12-2026 10.12.02.jpg"));
+    int filled = 0;
+    for (const ReportView *slot : report->findChildren<ReportView *>())
+        filled += slot->isImage() ? 1 : 0;
+    QCOMPARE(filled, 3);
+
+    QAction *save = nullptr;
+    for (QAction *action : report->findChildren<QAction *>()) {
+        if (action->text() == QLatin1String("Save As PDF"))
+            save = action;
+    }
+    QVERIFY(save);
+    TestSupport::onModal<QFileDialog>([this](QFileDialog *dialog) {
+        dialog->selectFile(pdf);
+        TestSupport::acceptDialog(dialog);
+    });
+    MessageBoxWatcher notices;
+    save->trigger();
+    QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+    QCOMPARE(opened, QStringList{pdf});
+}
+
+// The form on two pages (the examination data on the second), then one page per picture.
+void CapiExaminationRoadTest::checkPdf()
+{
+    QCOMPARE(ReportFixtures::pdfPages(pdf), 5);
+    const auto page = [this](int number) {
+        const QString n = QString::number(number);
+        return ReportFixtures::run(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
+                                    QStringLiteral("-")});
+    };
+    const QString form = page(1);
+    for (const QString &part : {QStringLiteral("Anna Berg"), QStringLiteral("12345")})
+        QVERIFY2(form.contains(part), qPrintable(part));
+    // Only status and the free notes are switched into the report by default.
+    QVERIFY(form.contains(noteTexts.at(1)));
+    QVERIFY(form.contains(noteTexts.at(3)));
+    QVERIFY(!form.contains(noteTexts.at(0)));
+    QVERIFY(!form.contains(noteTexts.at(2)));
+
+    const QString data = page(2);
+    QVERIFY(data.contains(QStringLiteral("Examination Data")));
+    QVERIFY2(data.contains(QRegularExpression(QStringLiteral("Capillary\\s+12\\s"))), qPrintable(data));
+    QVERIFY2(data.contains(QRegularExpression(QStringLiteral("Hemorrhage\\s+3\\s"))), qPrintable(data));
+
+    const QStringList pictures{QStringLiteral("AB R5-A 16-12-2026 10.12.00.jpg"),
+                               QStringLiteral("AB R4-C 16-12-2026 10.12.01.jpg"),
+                               QStringLiteral("AB R4-C 16-12-2026 10.12.02.jpg")};
+    for (int i = 0; i < pictures.size(); ++i)
+        QVERIFY2(page(3 + i).contains(pictures.at(i)), qPrintable(pictures.at(i)));
+}
+
 void CapiExaminationRoadTest::checkDatabase()
 {
     window.reset();
     const QString exam = QStringLiteral("examinationDate = '%1'").arg(firstDate);
+    // The three snapshots and the picture F10 saved with its measurements.
     QCOMPARE(cipherValue("SELECT count(*) FROM files WHERE " + exam + " AND filename LIKE '%.jpg';"),
-             QStringLiteral("3"));
+             QStringLiteral("4"));
+    QCOMPARE(cipherValue("SELECT count(*) FROM files WHERE " + exam + " AND filename LIKE '%measured.jpg';"),
+             QStringLiteral("1"));
     QCOMPARE(cipherValue("SELECT count(*) FROM files WHERE " + exam + " AND filename LIKE '%.wav';"),
              QStringLiteral("1"));
     QCOMPARE(cipherValue("SELECT flag FROM flags WHERE " + exam + " AND finger = 'R4';"), QStringLiteral("1"));
+    QCOMPARE(cipherValue("SELECT signed FROM report WHERE " + exam + ";"), QStringLiteral("1"));
+    QCOMPARE(cipherValue("SELECT count(*) FROM summary WHERE " + exam + " AND CAST(data AS TEXT) LIKE '%R4C1%';"),
+             QStringLiteral("1"));
 }
 
 // ---- helpers
