@@ -62,6 +62,18 @@ function(veridan_add_library target)
     endif()
 endfunction()
 
+# veridan_function_timeout(<CTest timeout in s> <variable>)
+# The QTEST_FUNCTION_TIMEOUT=... entry for a test with that CTest timeout. Qt 5.15's watchdog
+# does not always restart its clock at the next test function: when its thread is not
+# scheduled in the instant between two functions, as on a loaded machine, its five minutes
+# run on across functions and abort a test whose functions are all short ("Test function
+# timed out" at a function time of a minute). So its limit follows the whole test's, ten
+# seconds before CTest's, which leaves it time to print the stack. A test's own ENV wins.
+function(veridan_function_timeout timeout variable)
+    math(EXPR milliseconds "(${timeout} - 10) * 1000")
+    set(${variable} "QTEST_FUNCTION_TIMEOUT=${milliseconds}" PARENT_SCOPE)
+endfunction()
+
 # veridan_add_test(NAME <name> SOURCES ... [LIBS ...] [TIMEOUT s] [ENV k=v ...] [ARGS ...])
 # A Qt Test executable registered with CTest. Each run gets a fresh HOME and XDG tree
 # under the build folder and the offscreen platform, so no user file is touched; file and
@@ -89,8 +101,9 @@ function(veridan_add_test)
         # ThreadSanitizer runs our code several times slower.
         math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
     endif()
+    veridan_function_timeout(${ARG_TIMEOUT} function_timeout)
     set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VERIDAN_NO_NATIVE_DIALOGS=1;VERIDAN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;VERIDAN_KEEP_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${VERIDAN_TSAN_OPTIONS}${ARG_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VERIDAN_NO_NATIVE_DIALOGS=1;VERIDAN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;VERIDAN_KEEP_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${function_timeout};${VERIDAN_TSAN_OPTIONS}${ARG_ENV}")
     if(ARG_LABELS)
         set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
@@ -105,7 +118,11 @@ function(veridan_add_test_run)
              COMMAND "${PROJECT_SOURCE_DIR}/cmake/run-test.sh"
                      "${CMAKE_BINARY_DIR}/test-home/${ARG_NAME}" $<TARGET_FILE:test_${ARG_TEST}> ${ARG_ARGS})
     get_test_property(${ARG_TEST} ENVIRONMENT environment)
-    if(NOT ARG_TIMEOUT)
+    if(ARG_TIMEOUT)
+        # A limit of its own: Qt Test's follows it (the later entry wins).
+        veridan_function_timeout(${ARG_TIMEOUT} function_timeout)
+        list(APPEND environment "${function_timeout}")
+    else()
         get_test_property(${ARG_TEST} TIMEOUT ARG_TIMEOUT)
     endif()
     set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
