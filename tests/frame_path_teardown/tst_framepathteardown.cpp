@@ -76,18 +76,22 @@ class FramePathTeardownTest : public QObject
 
 private slots:
     void initTestCase();
+    void controllerDestroyedDuringDelivery_data() { rows(4); }
     void controllerDestroyedDuringDelivery();
+    void sideWindowDestroyedDuringDelivery_data() { rows(2); }
     void sideWindowDestroyedDuringDelivery();
-    void windowDestroyedDuringDelivery_data() { halves(); }
+    void windowDestroyedDuringDelivery_data() { rows(8); }
     void windowDestroyedDuringDelivery();
-    void restartsWhileFramesFlow_data() { halves(); }
+    void restartsWhileFramesFlow_data() { rows(8); }
     void restartsWhileFramesFlow();
     void closedWhileRecording();
 
 private:
-    // Fifty rounds in two rows of 25, which CTest runs apart: each row of windows or
-    // restarts takes about half a minute in the sanitizer build.
-    static void halves();
+    // Fifty rounds in rows "1" to "count", which CTest runs apart (CMakeLists.txt has the
+    // same counts): on a loaded machine a row stays well inside Qt Test's limit per function.
+    // Each row draws its moments from a seed of its own, so the rows try different ones.
+    static void rows(int count);
+    void startRow();
     std::unique_ptr<TeardownWindow> startWindow();
     // Lets delivery run for a random number of frames (0 to 3) before the next step.
     void randomMoment(VeridanVideoHandler *controller);
@@ -101,11 +105,21 @@ void FramePathTeardownTest::initTestCase()
     qputenv("VERIDAN_SYNTHETIC_DEVICES", fastCamera);
 }
 
-void FramePathTeardownTest::halves()
+void FramePathTeardownTest::rows(int count)
 {
+    QTest::addColumn<int>("seed");
     QTest::addColumn<int>("rounds");
-    QTest::newRow("first") << 25;
-    QTest::newRow("second") << 25;
+    const int total = 50;
+    for (int row = 0; row < count; ++row) {
+        const int rounds = total / count + (row < total % count ? 1 : 0);
+        QTest::newRow(QByteArray::number(row + 1).constData()) << 22 + row << rounds;
+    }
+}
+
+void FramePathTeardownTest::startRow()
+{
+    QFETCH(int, seed);
+    random.seed(std::mt19937::result_type(seed));
 }
 
 std::unique_ptr<TeardownWindow> FramePathTeardownTest::startWindow()
@@ -134,7 +148,9 @@ void FramePathTeardownTest::randomMoment(VeridanVideoHandler *controller)
 
 void FramePathTeardownTest::controllerDestroyedDuringDelivery()
 {
-    for (int moment = 0; moment < 50; ++moment) {
+    startRow();
+    QFETCH(int, rounds);
+    for (int moment = 0; moment < rounds; ++moment) {
         auto *controller = new VeridanVideoHandler;
         unsigned checksum = 0;
         connect(controller, &VeridanVideoHandler::updateVideoSignal, controller,
@@ -155,8 +171,10 @@ void FramePathTeardownTest::controllerDestroyedDuringDelivery()
 
 void FramePathTeardownTest::sideWindowDestroyedDuringDelivery()
 {
+    startRow();
+    QFETCH(int, rounds);
     std::unique_ptr<TeardownWindow> window = startWindow();
-    for (int moment = 0; moment < 50; ++moment) {
+    for (int moment = 0; moment < rounds; ++moment) {
         auto side = std::make_unique<SideWindow>();
         window->setSideWindow(side.get());
         window->dxfLiveEnabled();
@@ -173,6 +191,7 @@ void FramePathTeardownTest::sideWindowDestroyedDuringDelivery()
 
 void FramePathTeardownTest::windowDestroyedDuringDelivery()
 {
+    startRow();
     QFETCH(int, rounds);
     for (int moment = 0; moment < rounds; ++moment) {
         std::unique_ptr<TeardownWindow> window = startWindow();
@@ -186,8 +205,9 @@ void FramePathTeardownTest::windowDestroyedDuringDelivery()
 
 void FramePathTeardownTest::restartsWhileFramesFlow()
 {
-    std::unique_ptr<TeardownWindow> window = startWindow();
+    startRow();
     QFETCH(int, rounds);
+    std::unique_ptr<TeardownWindow> window = startWindow();
     for (int restart = 0; restart < rounds; ++restart) {
         QPointer<VeridanVideoHandler> old = window->controller();
         QPointer<VeridanFrameGrabber> grabber = old->frameGrabber();
