@@ -53,9 +53,14 @@ QString childProgram()
     return QStringLiteral(VERIDAN_DB_CHILD);
 }
 
+// How long a child may take to reach a point or to end. A loaded machine can stretch a
+// child's start and its encrypted writes to minutes; the limit only keeps a hung child
+// from outlasting the test function (QTEST_FUNCTION_TIMEOUT in CMakeLists.txt).
+constexpr int childLimitMs = 600000;
+
 // Waits, looking every millisecond, until condition holds or the child has ended.
 template<typename Condition>
-bool waitFor(QProcess &child, Condition condition, int timeoutMs = 60000)
+bool waitFor(QProcess &child, Condition condition, int timeoutMs = childLimitMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -231,7 +236,7 @@ void DezDatabaseCrashTest::killedUpgradeIsFinishedByTheNextOpen()
 
     QProcess again;
     again.start(childProgram(), {QStringLiteral("--open"), folder.path(), QStringLiteral("Upgrade")});
-    QVERIFY(again.waitForFinished(120000));
+    QVERIFY(again.waitForFinished(childLimitMs));
     QCOMPARE(again.exitCode(), 0);
 
     Inspection inspection(file, testKey());
@@ -277,8 +282,15 @@ void DezDatabaseCrashTest::killedDeletesLeavePatientsWhole()
             printed += child.readAllStandardOutput().count('\n');
             return printed >= wanted;
         });
-        child.kill();
-        QVERIFY(child.waitForFinished());
+        if (child.state() != QProcess::NotRunning) {
+            child.kill();
+            QVERIFY(child.waitForFinished(childLimitMs));
+        } else {
+            // A starved test can hear of the reports only after the child has deleted the
+            // rest and ended: then it must have ended cleanly.
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+        }
 
         Inspection inspection(folder.filePath(QStringLiteral("Deletes.dbb2")), testKey());
         QVERIFY(inspection.opened);
