@@ -223,6 +223,15 @@ void ReportAttributes::layOutPage()
 void ReportAttributes::renderPage(QPainter *painter)
 {
     layOutPage();
+    // The slots' pictures are drawn straight onto the page: inside a recording each would
+    // be written out and read back as PNG, which was most of the page's cost.
+    QList<ReportView *> pictures;
+    for (ReportView *slot : qAsConst(pictureSlots)) {
+        if (slot->isImage() && slot->isVisibleTo(this)) {
+            slot->setShownPictureHidden(true);
+            pictures.append(slot);
+        }
+    }
     // Widgets rendered onto a printer go through a screen-resolution bitmap; recorded
     // first, the page keeps its text and lines, sharp and searchable.
     QPicture page;
@@ -230,12 +239,23 @@ void ReportAttributes::renderPage(QPainter *painter)
         QPainter recorder(&page);
         render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
+    for (ReportView *slot : qAsConst(pictures))
+        slot->setShownPictureHidden(false);
     // The recording is played back scaled to the target's resolution; the painter's own
     // scale already does that.
     painter->save(); // the recording also leaves its own pen and brush behind
     painter->scale(double(page.logicalDpiX()) / painter->device()->logicalDpiX(),
                    double(page.logicalDpiY()) / painter->device()->logicalDpiY());
     page.play(painter);
+    for (ReportView *slot : qAsConst(pictures)) {
+        const QWidget *viewport = slot->viewport();
+        const QPointF origin = viewport->mapTo(this, QPoint());
+        const QPixmap picture = slot->shownPicture();
+        painter->save();
+        painter->setClipRect(QRectF(origin, viewport->size()));
+        painter->drawPixmap(slot->shownPictureArea().translated(origin), picture, QRectF(picture.rect()));
+        painter->restore();
+    }
     painter->restore();
 }
 

@@ -194,6 +194,22 @@ void ReportView::restorePrint()
     fitCaption();
 }
 
+QPixmap ReportView::shownPicture() const
+{
+    return pixmapItem ? pixmapItem->pixmap() : QPixmap();
+}
+
+QRectF ReportView::shownPictureArea() const
+{
+    return pixmapItem ? viewportTransform().mapRect(pixmapItem->sceneBoundingRect()) : QRectF();
+}
+
+void ReportView::setShownPictureHidden(bool hidden)
+{
+    if (pixmapItem)
+        pixmapItem->setVisible(!hidden);
+}
+
 void ReportView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::MiddleButton)

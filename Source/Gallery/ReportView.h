@@ -44,6 +44,12 @@ public:
     void preparePrint();
     void restorePrint();
 
+    // For pages that draw the picture themselves: the picture as the slot shows it, where
+    // it sits in the viewport, and keeping it out of the slot's own painting meanwhile.
+    QPixmap shownPicture() const;
+    QRectF shownPictureArea() const;
+    void setShownPictureHidden(bool hidden);
+
 signals:
     void mouseReleased(int pictureId, const QString &prefix, const QPoint &position);
     void mouseReleased(const QString &linkText);
