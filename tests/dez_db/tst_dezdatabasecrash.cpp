@@ -55,7 +55,7 @@ QString childProgram()
 
 // How long a child may take to reach a point or to end. A loaded machine can stretch a
 // child's start and its encrypted writes to minutes; the limit only keeps a hung child
-// from outlasting the test function (QTEST_FUNCTION_TIMEOUT in CMakeLists.txt).
+// from outlasting the test (its CTest timeout is 900 s).
 constexpr int childLimitMs = 600000;
 
 // Waits, looking every millisecond, until condition holds or the child has ended.
