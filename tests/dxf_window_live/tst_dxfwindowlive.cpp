@@ -37,9 +37,24 @@ class DxfWindowLiveTest : public QObject
 
 private slots:
     void initTestCase();
+    void framesFromAnotherThread_data() { rows(); }
     void framesFromAnotherThread();
+    void routedFromTheCamera_data() { rows(); }
     void routedFromTheCamera();
+
+private:
+    // A thousand toggles in eight rows, each in a window and a process of its own
+    // (CMakeLists.txt): every start repaints the whole window, and one row of a thousand
+    // came near CTest's 300 s under load. An even count leaves live off at the end.
+    static void rows();
 };
+
+void DxfWindowLiveTest::rows()
+{
+    QTest::addColumn<int>("toggles");
+    for (int row = 1; row <= 8; ++row)
+        QTest::newRow(QByteArray::number(row).constData()) << 126;
+}
 
 void DxfWindowLiveTest::initTestCase()
 {
@@ -50,6 +65,7 @@ void DxfWindowLiveTest::initTestCase()
 
 void DxfWindowLiveTest::framesFromAnotherThread()
 {
+    QFETCH(int, toggles);
     QPointer<DxfWindow> window = new DxfWindow(nullptr, 0.01, QStringLiteral("mm"));
     window->show();
     LiveFrameEmitter emitter(window);
@@ -64,7 +80,7 @@ void DxfWindowLiveTest::framesFromAnotherThread()
     const int last = 1920 * 1080 - 1;
     QCOMPARE(first.constScanLine(1079)[1919 * 3], LiveFrameEmitter::valueAt(last));
 
-    for (int toggle = 0; toggle < 1000; ++toggle) {
+    for (int toggle = 0; toggle < toggles; ++toggle) {
         window->toggleLive(toggle % 2 == 0);
         if (toggle % 100 == 0)
             QVERIFY(emitter.sendsMoreThan(1));
@@ -92,6 +108,7 @@ void DxfWindowLiveTest::framesFromAnotherThread()
 
 void DxfWindowLiveTest::routedFromTheCamera()
 {
+    QFETCH(int, toggles);
     CountingMainWindow main;
     QVERIFY(main.startCamera());
 
@@ -104,7 +121,7 @@ void DxfWindowLiveTest::routedFromTheCamera()
 
     main.dxfLiveEnabled();
     QCOMPARE(window->frameSize(), QSize(1920, 1080));
-    for (int toggle = 0; toggle < 1000; ++toggle) {
+    for (int toggle = 0; toggle < toggles; ++toggle) {
         window->toggleLive(toggle % 2 == 0);
         if (toggle % 100 == 0) {
             QTRY_VERIFY_WITH_TIMEOUT(showsFrameOf(*window, QSize(1920, 1080)), 20000);
