@@ -53,6 +53,10 @@ struct Round
 // is not idle while one child copies; the checks of both follow.
 const int roundsAtOnce = 2;
 
+// How long a child or a check may take: a loaded machine stretches an encrypted copy to
+// minutes, so this only keeps a stalled one from outlasting the test (CTest: 600 s).
+const int childLimitMs = 480000;
+
 // Kills every child as soon as it printed its round's line; false (with *failure) when
 // one ended or stalled before.
 bool killAtPoints(std::vector<std::unique_ptr<Round>> &rounds, QByteArray *failure)
@@ -71,7 +75,7 @@ bool killAtPoints(std::vector<std::unique_ptr<Round>> &rounds, QByteArray *failu
                 round->printed += round->child->readAllStandardOutput();
                 round->killed = true;
                 --waiting;
-            } else if (round->child->state() == QProcess::NotRunning || timer.elapsed() > 120000) {
+            } else if (round->child->state() == QProcess::NotRunning || timer.elapsed() > childLimitMs) {
                 *failure = round->point + ": " + round->printed + round->child->readAllStandardError();
                 return false;
             }
@@ -93,7 +97,7 @@ QList<QStringList> integrityOf(const QStringList &paths)
     }
     QList<QStringList> results;
     for (auto &check : checks) {
-        if (!check->waitForFinished(60000))
+        if (!check->waitForFinished(childLimitMs))
             results << QStringList{QStringLiteral("<sqlcipher did not finish>")};
         else
             results << QString::fromUtf8(check->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
