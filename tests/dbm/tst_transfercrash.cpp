@@ -165,6 +165,7 @@ class TransferCrashTest : public QObject
 
 private slots:
     void initTestCase();
+    void killedMoveLosesNothing_data();
     void killedMoveLosesNothing();
 
 private:
@@ -231,17 +232,29 @@ void TransferCrashTest::checkRounds(const std::vector<std::unique_ptr<Round>> &r
     }
 }
 
+// The twenty rounds in two rows, each in a process of its own (CMakeLists.txt): all of them
+// took nearly CTest's 600 s under load.
+void TransferCrashTest::killedMoveLosesNothing_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("1") << 0 << 10;
+    QTest::newRow("2") << 10 << 20;
+}
+
 void TransferCrashTest::killedMoveLosesNothing()
 {
+    QFETCH(int, from);
+    QFETCH(int, to);
     // Every point once, then seeded ones.
     QRandomGenerator random(78);
     QList<QByteArray> points;
     for (int round = 0; round < 20; ++round)
         points << killPoints.at(round < killPoints.size() ? round : int(random.bounded(killPoints.size())));
 
-    for (int first = 0; first < points.size(); first += roundsAtOnce) {
+    for (int first = from; first < to; first += roundsAtOnce) {
         std::vector<std::unique_ptr<Round>> rounds;
-        for (int k = first; k < std::min(first + roundsAtOnce, int(points.size())); ++k) {
+        for (int k = first; k < std::min(first + roundsAtOnce, to); ++k) {
             rounds.push_back(startRound(points.at(k)));
             QVERIFY(rounds.back());
         }
