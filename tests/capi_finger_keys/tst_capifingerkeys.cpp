@@ -136,16 +136,8 @@ void CapiFingerKeysTest::cleanup()
 
 void CapiFingerKeysTest::makeWindow()
 {
-    store()->setValue("VeridanMainWindow/folder", QDir::home().filePath(QStringLiteral("work/")));
-    QDir().mkpath(QDir::home().filePath(QStringLiteral("work")));
-    MessageBoxWatcher startMessages;
-    window = std::make_unique<FingerWindow>();
-    window->readSettings();
-    window->initializeVeridanSoftware();
-    window->finishStartUp();
-    window->resize(1400, 900);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = startWindow<FingerWindow>();
+    QVERIFY(window);
 }
 
 // Starts the module and opens patient 12345 through the Patient Manager.

@@ -137,16 +137,8 @@ void PatientCommandsTest::cleanup()
 
 void PatientCommandsTest::makeWindow()
 {
-    store()->setValue("VeridanMainWindow/folder", QDir::home().filePath(QStringLiteral("work/")));
-    QDir().mkpath(QDir::home().filePath(QStringLiteral("work")));
-    MessageBoxWatcher startMessages;
-    window = std::make_unique<CommandWindow>();
-    window->readSettings();
-    window->initializeVeridanSoftware();
-    window->finishStartUp();
-    window->resize(1400, 900);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = startWindow<CommandWindow>();
+    QVERIFY(window);
 }
 
 // The module start without its backup offer, as on any later day of the same week.
