@@ -24,8 +24,10 @@
 
 #include <memory>
 
-// PNG icons of our resources are decoded when first shown, not all at the start.
+// PNG icons of our resources are decoded when first shown, not all at the start, and our
+// PNG pictures are read without loading the toolkit's image plugins.
 Q_IMPORT_PLUGIN(ResourceIconEnginePlugin)
+Q_IMPORT_PLUGIN(ResourceImagePlugin)
 
 namespace {
 

@@ -1,7 +1,9 @@
 // Our own pictures are read with the format their name gives, without loading the
 // toolkit's image plugins, and read as the toolkit itself reads them; PNG icons are
-// decoded when first used and look as the toolkit's own engine makes them.
+// decoded when first used and look as the toolkit's own engine makes them; PNG resources
+// that the toolkit reads by name (style sheets, pixmaps) load no image plugin either.
 #include "App/ResourceIconEnginePlugin.h"
+#include "App/ResourceImagePlugin.h"
 #include "App/ResourcePicture.h"
 
 #include <QApplication>
@@ -10,13 +12,16 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QtPlugin>
 
 Q_IMPORT_PLUGIN(ResourceIconEnginePlugin)
+Q_IMPORT_PLUGIN(ResourceImagePlugin)
 
 namespace {
 
@@ -58,6 +63,8 @@ private slots:
     void readsWithoutImagePlugins();
     void readsAsTheToolkit_data();
     void readsAsTheToolkit();
+    void resourcesReadByNameAsFilesOnDisk_data();
+    void resourcesReadByNameAsFilesOnDisk();
     void missingPictureIsNull();
     void pictureWithAWrongSuffixStillReads();
     void iconsMatchTheToolkitEngine_data();
@@ -82,6 +89,18 @@ void ResourcePicturesTest::readsWithoutImagePlugins()
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(64, 64)});
     QVERIFY(!icon.pixmap(32, QIcon::Disabled).isNull());
     QVERIFY(!imagePluginLoaded());
+
+    // Read by name, as style sheets and the forms do.
+    QToolButton button;
+    button.setCheckable(true);
+    button.setStyleSheet(QStringLiteral("QToolButton:checked{ image: url(%1);} QToolButton:!checked{ image: url(%2);}")
+                             .arg(logo, toolIcon));
+    button.ensurePolished();
+    QVERIFY(!button.sizeHint().isEmpty());
+    QVERIFY(!button.grab().isNull());
+    QCOMPARE(QPixmap(logo).size(), QSize(64, 64));
+    QCOMPARE(QImageReader(splash).size(), QSize(640, 400));
+    QVERIFY(!imagePluginLoaded());
 }
 
 void ResourcePicturesTest::readsAsTheToolkit_data()
@@ -98,6 +117,33 @@ void ResourcePicturesTest::readsAsTheToolkit()
     const QImage ours = ResourcePicture::image(path);
     QVERIFY(!ours.isNull());
     QCOMPARE(ours, QImage(path));
+}
+
+void ResourcePicturesTest::resourcesReadByNameAsFilesOnDisk_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::newRow("splash") << splash;
+    QTest::newRow("icon") << logo;
+    QTest::newRow("tool icon") << toolIcon;
+}
+
+// A resource read by name gives what the toolkit gives for the same file on disk, which
+// it reads its own way: pixels, size, format and text keys.
+void ResourcePicturesTest::resourcesReadByNameAsFilesOnDisk()
+{
+    QFETCH(QString, resource);
+    const QString onDisk = folder.filePath(QFileInfo(resource).fileName());
+    if (!QFile::exists(onDisk))
+        QVERIFY(QFile::copy(resource, onDisk));
+    QImageReader ours(resource);
+    QImageReader toolkits(onDisk);
+    QCOMPARE(ours.size(), toolkits.size());
+    QCOMPARE(ours.imageFormat(), toolkits.imageFormat());
+    QCOMPARE(ours.textKeys(), toolkits.textKeys());
+    const QImage picture = ours.read();
+    QVERIFY2(!picture.isNull(), qPrintable(ours.errorString()));
+    QCOMPARE(picture, toolkits.read());
+    QCOMPARE(QImage(resource), QImage(onDisk));
 }
 
 void ResourcePicturesTest::missingPictureIsNull()
