@@ -2,7 +2,6 @@
 
 #include "App/ResourceImageHandler.h"
 
-#include <QFile>
 
 QImageIOPlugin::Capabilities ResourceImagePlugin::capabilities(QIODevice *device, const QByteArray &format) const
 {

@@ -2,8 +2,11 @@
 // frame copies, settings, format negotiation, freeze restarts, damaged buffers, the
 // snapshot button, device loss and the colours of delivered frames.
 
+#include "Platform/Capture/CaptureFrameSink.h"
+#include "Platform/Capture/CaptureStreamer.h"
 #include "Platform/Capture/FrameConverter.h"
 #include "Platform/Capture/MjpegDecoder.h"
+#include "Platform/Capture/SyntheticCaptureStream.h"
 #include "Platform/Capture/SyntheticFrameGenerator.h"
 #include "Platform/Capture/V4l2CaptureStream.h"
 #include "Platform/Capture/SyntheticDeviceList.h"
@@ -114,6 +117,7 @@ private slots:
     void stillButtonPressesReportedOnce();
     void noStillButton();
     void lostDeviceIsGone();
+    void stopDoesNotWaitForTheNextFrame();
     void closingWhileAnotherThreadPolls();
     void colours_data();
     void colours();
@@ -561,6 +565,41 @@ void TestCaptureLayer::noStillButton()
     QVERIFY(!layer.isStillPinConnected(0));
     QVERIFY(!layer.takeStillPinFired(0));
     QVERIFY(!layer.takeStillPinFired(25));
+}
+
+namespace {
+
+class CountingSink : public CaptureFrameSink
+{
+public:
+    void sampleArrived(const CaptureRawFrame &) override { ++frames; }
+    void stillButtonPressed() override {}
+    std::atomic<int> frames{0};
+};
+
+} // namespace
+
+// A device at one frame a second: the stop after its first frame ends the streaming
+// thread's wait at once instead of waiting a second for the second frame.
+void TestCaptureLayer::stopDoesNotWaitForTheNextFrame()
+{
+    const std::string variable = "Slow Camera,formats=YUYV:64x48,fps=1";
+    const SyntheticDeviceList list = SyntheticDeviceList::parse(variable);
+    QCOMPARE(int(list.devices().size()), 1);
+    SyntheticCaptureStream stream(list.devices().front(), variable);
+    QVERIFY(stream.startStreaming());
+    CountingSink frames;
+    CountingSink stills;
+    CaptureStreamer streamer(stream, frames, stills);
+    streamer.start();
+    QTRY_COMPARE(frames.frames.load(), 1);
+    streamer.stop();
+    QCOMPARE(frames.frames.load(), 1);
+
+    // An interrupt with no wait under way ends only the next one; streaming goes on.
+    stream.interrupt();
+    QCOMPARE(stream.next(2000).kind, CaptureStream::Event::Timeout);
+    QCOMPARE(stream.next(2000).kind, CaptureStream::Event::Frame);
 }
 
 void TestCaptureLayer::lostDeviceIsGone()

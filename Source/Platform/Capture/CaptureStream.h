@@ -39,4 +39,7 @@ public:
     virtual Event next(int timeoutMs) = 0;
     virtual void requeue(const CaptureRawFrame &frame) = 0;
     virtual void stopStreaming() = 0;
+    // From any thread: ends a wait of next() early with a Timeout event, so a stop need
+    // not wait for the next frame. A stream that cannot be woken lets the wait run out.
+    virtual void interrupt() {}
 };

@@ -25,6 +25,7 @@ void CaptureStreamer::start()
 void CaptureStreamer::stop()
 {
     stopping = true;
+    stream.interrupt();
     if (thread.joinable())
         thread.join();
 }

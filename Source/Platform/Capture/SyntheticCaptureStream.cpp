@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
-#include <thread>
 
 #include <linux/videodev2.h>
 
@@ -143,7 +142,7 @@ CaptureStream::Event SyntheticCaptureStream::next(int timeoutMs)
     }
     const auto timeout = std::chrono::milliseconds(std::max(0, timeoutMs));
     if (!streaming || bufferOut || frozen()) {
-        std::this_thread::sleep_for(timeout);
+        waitUntil(std::chrono::steady_clock::now() + timeout);
         return event;
     }
     if (description.disconnectAfter >= 0 && frameNumber >= uint32_t(description.disconnectAfter)) {
@@ -154,10 +153,11 @@ CaptureStream::Event SyntheticCaptureStream::next(int timeoutMs)
     }
     const auto now = std::chrono::steady_clock::now();
     if (nextFrameDue > now + timeout) {
-        std::this_thread::sleep_for(timeout);
+        waitUntil(now + timeout);
         return event;
     }
-    std::this_thread::sleep_until(nextFrameDue);
+    if (!waitUntil(nextFrameDue))
+        return event;
     nextFrameDue = std::max(nextFrameDue, now) + std::chrono::microseconds(1000000 / description.fps);
 
     ++frameNumber;
@@ -186,6 +186,24 @@ CaptureStream::Event SyntheticCaptureStream::next(int timeoutMs)
     event.frame.bufferIndex = 0;
     bufferOut = true;
     return event;
+}
+
+bool SyntheticCaptureStream::waitUntil(std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock<std::mutex> lock(wakeLock);
+    wake.wait_until(lock, deadline, [this] { return interrupted; });
+    const bool woken = interrupted;
+    interrupted = false;
+    return !woken;
+}
+
+void SyntheticCaptureStream::interrupt()
+{
+    {
+        const std::lock_guard<std::mutex> lock(wakeLock);
+        interrupted = true;
+    }
+    wake.notify_all();
 }
 
 void SyntheticCaptureStream::requeue(const CaptureRawFrame &)

@@ -5,6 +5,8 @@
 #include "Platform/Capture/SyntheticFrameGenerator.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,9 +31,12 @@ public:
     Event next(int timeoutMs) override;
     void requeue(const CaptureRawFrame &frame) override;
     void stopStreaming() override;
+    void interrupt() override;
 
 private:
     bool frozen() const;
+    // Sleeps until deadline or an interrupt; false when interrupted (the interrupt is used up).
+    bool waitUntil(std::chrono::steady_clock::time_point deadline);
     void nearestSize(uint32_t fourcc, int &width, int &height) const;
     void makeGarbage();
 
@@ -45,4 +50,7 @@ private:
     bool gone = false;
     bool bufferOut = false;
     std::chrono::steady_clock::time_point nextFrameDue;
+    std::mutex wakeLock;
+    std::condition_variable wake;
+    bool interrupted = false;
 };
