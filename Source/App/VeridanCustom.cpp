@@ -40,9 +40,15 @@ QSettings *openSettingsStore(const QString &application)
     return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"), application);
 }
 
+void storeValue(QSettings &store, const QString &key, const QVariant &value)
+{
+    if (!store.contains(key) || store.value(key) != value)
+        store.setValue(key, value);
+}
+
 void setSettingValue(const QString &group, const QString &key, const QString &value)
 {
-    mainStoreIn(group)->setValue(key, value);
+    storeValue(*mainStoreIn(group), key, value);
 }
 
 bool veridanSettingExists(const QString &group, const QString &key)

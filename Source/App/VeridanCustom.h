@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QSettings;
+class QVariant;
 
 // Text value of group/key in the main settings store, or an empty text when absent.
 // Writes nothing back.
@@ -22,6 +23,11 @@ QSettings *createMainStore();
 // The caller owns the returned object.
 QSettings *openSettingsStore(const QString &application);
 
+// Writes value under key unless the store holds that value already: every write rewrites
+// the whole file under a lock and syncs it to disk, and the start re-stores values that
+// are there from the last run.
+void storeValue(QSettings &store, const QString &key, const QVariant &value);
+// storeValue in group of the main store.
 void setSettingValue(const QString &group, const QString &key, const QString &value);
 bool veridanSettingExists(const QString &group, const QString &key);
 

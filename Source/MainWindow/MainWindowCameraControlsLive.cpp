@@ -75,12 +75,18 @@ void MainWindowCameraControls::playVideo()
         applyCurrentMagnification();
         saveCountingValues();
 
-        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-        store->beginGroup(QStringLiteral("Device"));
-        const QString storedDevice = store->value(QStringLiteral("Device Name")).toString();
-        const int storedWidth = store->value(QStringLiteral("Frame_Width"), 0).toInt();
-        const int storedHeight = store->value(QStringLiteral("Frame_Height"), 0).toInt();
-        store->endGroup();
+        // Closed before the camera opens: the opening writes the store, and a reader left
+        // open would read the whole file again when it goes.
+        QString storedDevice;
+        int storedWidth = 0;
+        int storedHeight = 0;
+        {
+            std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+            store->beginGroup(QStringLiteral("Device"));
+            storedDevice = store->value(QStringLiteral("Device Name")).toString();
+            storedWidth = store->value(QStringLiteral("Frame_Width"), 0).toInt();
+            storedHeight = store->value(QStringLiteral("Frame_Height"), 0).toInt();
+        }
         const QString name = nameOfDevice(deviceIndex);
 
         // Opening the device again may change the grabber's frame size while it delivers.

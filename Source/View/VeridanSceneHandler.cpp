@@ -517,7 +517,7 @@ void VeridanSceneHandler::updateItemColor(const QColor &colour)
     trace(QStringLiteral("VeridanSceneHandler::updateItemColor"), "VeridanSceneHandler", __LINE__);
     {
         std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-        store->setValue(QStringLiteral("Font&Color/Item Color"), colour);
+        VeridanCustom::storeValue(*store, QStringLiteral("Font&Color/Item Color"), colour);
     }
     // Overlays take their colour from updateColorsForOverlayPatterns.
     for (SceneItemInterface *item : qAsConst(selection)) {
@@ -635,7 +635,7 @@ void VeridanSceneHandler::resetGridCenter()
 void VeridanSceneHandler::saveGridCenter(const QPointF &offset)
 {
     std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    store->setValue(QLatin1String(gridCenterKey), offset);
+    VeridanCustom::storeValue(*store, QLatin1String(gridCenterKey), offset);
 }
 
 QPointF VeridanSceneHandler::readGridCenter()

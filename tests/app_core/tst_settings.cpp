@@ -3,12 +3,16 @@
 #include "App/VeridanCustom.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QPointF>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class SettingsTest : public QObject
 {
@@ -20,6 +24,8 @@ private slots:
     void readSettingValue_data();
     void readSettingValue();
     void missingKeyWritesNothing();
+    void valueIsStoredOnlyWhenItChanges_data();
+    void valueIsStoredOnlyWhenItChanges();
     void folderLocation();
     void languageListAsShown();
     void fatalMessageIsWrittenBeforeTheAbort();
@@ -80,6 +86,50 @@ void SettingsTest::missingKeyWritesNothing()
     QCOMPARE(::readSettingValue(QStringLiteral("Group"), QStringLiteral("Absent")), QString());
     store->sync();
     QCOMPARE(store->allKeys(), before);
+}
+
+namespace {
+
+// The store file is replaced by a new one on every write.
+ino_t storeFileNode()
+{
+    struct stat status {};
+    const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    return ::stat(QFile::encodeName(store->fileName()).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+} // namespace
+
+void SettingsTest::valueIsStoredOnlyWhenItChanges_data()
+{
+    QTest::addColumn<QVariant>("first");
+    QTest::addColumn<QVariant>("second");
+    QTest::newRow("text") << QVariant(QStringLiteral("/data/pictures/")) << QVariant(QStringLiteral("/data/other/"));
+    QTest::newRow("number") << QVariant(11) << QVariant(12);
+    QTest::newRow("flag") << QVariant(true) << QVariant(false);
+    QTest::newRow("colour") << QVariant(QColor(0, 170, 255)) << QVariant(QColor(Qt::red));
+    QTest::newRow("point") << QVariant(QPointF(12.5, -3)) << QVariant(QPointF(0, 0));
+}
+
+void SettingsTest::valueIsStoredOnlyWhenItChanges()
+{
+    QFETCH(QVariant, first);
+    QFETCH(QVariant, second);
+    const QString key = QStringLiteral("Checks/%1").arg(QString::fromLatin1(QTest::currentDataTag()));
+    const auto store = [] { return std::unique_ptr<QSettings>(VeridanCustom::createMainStore()); };
+    store()->remove(key);
+
+    VeridanCustom::storeValue(*store(), key, first);
+    const ino_t written = storeFileNode();
+    QVERIFY(written != 0);
+    QCOMPARE(store()->value(key), first);
+
+    VeridanCustom::storeValue(*store(), key, first);
+    QCOMPARE(storeFileNode(), written);
+
+    VeridanCustom::storeValue(*store(), key, second);
+    QVERIFY(storeFileNode() != written);
+    QCOMPARE(store()->value(key), second);
 }
 
 void SettingsTest::folderLocation()
