@@ -70,6 +70,18 @@ void fillScreenWithoutWindowManager(QWidget *window)
     });
 }
 
+// The form is taller than most screens and the window is maximised right after it shows:
+// a first size larger than the screen would only paint what nobody sees.
+void fitIntoScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QSize available = screen->availableGeometry().size();
+    if (window->width() > available.width() || window->height() > available.height())
+        window->resize(window->size().boundedTo(available));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,6 +96,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setDesktopSettingsAware(true);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+
+    // Nothing in the program draws with OpenGL: without the toolkit's GLX set-up the start
+    // loads no GL driver (a tenth of a second and tens of megabytes with a software one).
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
 
     auto app = std::make_unique<QApplication>(argc, argv);
     app->setQuitOnLastWindowClosed(true);
@@ -124,6 +141,7 @@ int main(int argc, char *argv[])
     window->initializeVeridanSoftware();
     qDebug() << "read settings done!";
     window->generateSourcePath();
+    fitIntoScreen(window.get());
     window->show();
     window->activateWindow();
     splash->finish(window.get());
@@ -131,6 +149,7 @@ int main(int argc, char *argv[])
     window->showMaximized();
     fillScreenWithoutWindowManager(window.get());
     probe.scheduleExit(window.get());
+    window->scheduleDeferredStart();
     const int result = QApplication::exec();
 
     qDebug() << "Application exits";

@@ -29,10 +29,15 @@ CustomizeFont::CustomizeFont(const QFont &font, const QColor &colour)
 {
     qDebug() << "CustomizeFont::CustomizeFont";
     build();
+    setBackground(storedBackgroundVisibility());
+}
+
+bool CustomizeFont::storedBackgroundVisibility()
+{
     std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
     if (!store->contains(backgroundKey))
         store->setValue(backgroundKey, true);
-    setBackground(store->value(backgroundKey).toBool());
+    return store->value(backgroundKey).toBool();
 }
 
 CustomizeFont::CustomizeFont(const QFont &font, const QColor &colour, bool background)

@@ -27,6 +27,8 @@ public:
 
     // The check box as it stands now.
     bool getBackgroundVisibility() const;
+    // The flag the first constructor starts with, stored as true when absent.
+    static bool storedBackgroundVisibility();
 
     VeridanFontDialog *fontPanel() const { return fontDialog; }
     VeridanColorDialog *colorPanel() const { return colorDialog; }

@@ -365,6 +365,8 @@ void DEZMainWindow::buildExaminationModule()
 
 void DEZMainWindow::buildCapillaroscopyPreferences()
 {
+    // The font dialog stays; a deferred build must not later put the general dialog back.
+    ensurePreferenceDialogs();
     // The window is the old dialog's only owner: its deletion cannot fail here.
     preferencesDialog.reset();
     auto dialog = std::make_unique<DEZSettings>();

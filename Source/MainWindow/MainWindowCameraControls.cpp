@@ -23,19 +23,6 @@
 MainWindowCameraControls::MainWindowCameraControls(QWidget *parent)
     : MainwindowMeasurements(parent)
 {
-    // The JPEG has no alpha, so its mask is empty and the splash stays a rectangle.
-    const QPixmap splashPicture(QStringLiteral(":/Tessal/images/color icons/K50-4.jpg"));
-    cameraSearchSplash = new QSplashScreen(splashPicture);
-    cameraSearchSplash->setParent(this, cameraSearchSplash->windowFlags());
-    cameraSearchSplash->setWindowModality(Qt::ApplicationModal);
-    cameraSearchSplash->setMask(splashPicture.mask());
-    QFont splashFont(QStringLiteral("Verdana"), 12, 75);
-    splashFont.setStretch(125);
-    cameraSearchSplash->setFont(splashFont);
-    cameraSearchSplash->showMessage(tr("Searching for VERIDAN Camera......"),
-                                    Qt::AlignBottom | Qt::AlignHCenter, Qt::white);
-    cameraSearchSplash->hide();
-
     connect(ui->actionInput_Device, &QAction::triggered, this, &VeridanMainWindow::chooseDevice,
             Qt::UniqueConnection);
     connect(ui->actionDetectDevice, &QAction::triggered, this,
@@ -75,6 +62,32 @@ MainWindowCameraControls::~MainWindowCameraControls()
         delete captureController;
         captureController = nullptr;
     }
+}
+
+// Made when a camera search first shows it: most runs never search.
+QSplashScreen *MainWindowCameraControls::searchSplash()
+{
+    if (cameraSearchSplash)
+        return cameraSearchSplash;
+    // The JPEG has no alpha, so its mask is empty and the splash stays a rectangle.
+    const QPixmap splashPicture(QStringLiteral(":/Tessal/images/color icons/K50-4.jpg"));
+    cameraSearchSplash = new QSplashScreen(splashPicture);
+    cameraSearchSplash->setParent(this, cameraSearchSplash->windowFlags());
+    cameraSearchSplash->setWindowModality(Qt::ApplicationModal);
+    cameraSearchSplash->setMask(splashPicture.mask());
+    QFont splashFont(QStringLiteral("Verdana"), 12, 75);
+    splashFont.setStretch(125);
+    cameraSearchSplash->setFont(splashFont);
+    cameraSearchSplash->showMessage(tr("Searching for VERIDAN Camera......"),
+                                    Qt::AlignBottom | Qt::AlignHCenter, Qt::white);
+    cameraSearchSplash->hide();
+    return cameraSearchSplash;
+}
+
+void MainWindowCameraControls::hideSearchSplash()
+{
+    if (cameraSearchSplash)
+        cameraSearchSplash->hide();
 }
 
 void MainWindowCameraControls::videoProperties()

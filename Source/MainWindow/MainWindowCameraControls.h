@@ -150,6 +150,9 @@ protected:
     void waitProcessingEvents(int ms);
     bool resolutionSelectable() const;
 
+    // "Searching for VERIDAN Camera......", made by searchSplash() when first shown.
+    QSplashScreen *searchSplash();
+    void hideSearchSplash();
     QSplashScreen *cameraSearchSplash = nullptr;
     bool autoDetectRunning = false;
     bool automatedStackingActive = false;
@@ -166,6 +169,7 @@ protected:
 
     CameraRestartGate restartGate;
     bool switchingOn = false;
+    bool controllerMade = false;
     // Set by a pause, cleared when live video runs again: starts the program makes on its own
     // (a restart's, a deferred one) keep a paused picture paused.
     bool userPaused = false;

@@ -292,13 +292,17 @@ void MainWindowCameraControls::switchOnCamera()
     changeImageVisiblity(true);
     if (liveView)
         liveView->clearScene();
-    waitProcessingEvents(200);
+    // The wait lets a removed controller's deletion and its device's release settle; the
+    // first controller of a run has none before it.
+    if (controllerMade)
+        waitProcessingEvents(200);
     if (layerDestroying)
         return;
 
     log(QStringLiteral("captureController Initialized"), "MainWindowCameraControls::switchOnCamera",
         __LINE__);
     captureController = createCaptureController();
+    controllerMade = true;
     restartGate.controllerCreated();
     switchingOn = false;
     connectCaptureController();

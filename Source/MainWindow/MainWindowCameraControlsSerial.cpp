@@ -161,7 +161,7 @@ void MainWindowCameraControls::connectCameraSettings()
             captureController->setCameraAutoReconnect(true);
         QCoreApplication::processEvents();
     } else if (!cameraControls) {
-        cameraSearchSplash->show();
+        searchSplash()->show();
         QCoreApplication::processEvents();
         cameraControls = createCameraControls(sideMenu->distortionCorrectionButton);
         connectPictureSignals();
@@ -220,7 +220,7 @@ void MainWindowCameraControls::updateCameraControlsGUI()
     if (!sideMenu || !cameraControls)
         return;
     sideMenu->cameraControlsButton->setEnabled(true);
-    cameraSearchSplash->hide();
+    hideSearchSplash();
     const bool found = cameraControls->cameraConnected;
 
     if (!focusStackingMode && !found) {

@@ -135,7 +135,7 @@ void MainWindowCameraControls::enterFocusStacking()
         return;
     }
     sideMenu->focusStackingButton->setEnabled(false);
-    cameraSearchSplash->show();
+    searchSplash()->show();
     QCoreApplication::processEvents();
     cameraControls = createCameraControls(sideMenu->distortionCorrectionButton);
     connect(cameraControls, &CameraControls::cameraControlsUpdated, this,
@@ -190,7 +190,7 @@ void MainWindowCameraControls::updateFSGUI()
 {
     if (!cameraControls || !sideMenu)
         return;
-    cameraSearchSplash->hide();
+    hideSearchSplash();
     const bool found = cameraControls->cameraConnected;
     if (!cameraSettingsMode) {
         if (!sideMenu->focusStackingButton->isChecked()) {

@@ -96,12 +96,6 @@ VeridanMainWindow::VeridanMainWindow(QWidget *parent)
     sideMenu->compareButton->hide();
     ui->actionZoom_In->setShortcut(QKeySequence(Qt::Key_F4));
     ui->actionZoom_Out->setShortcut(QKeySequence(Qt::Key_F3));
-    itemColorDialog = std::make_unique<QColorDialog>();
-    itemColorDialog->setStyleSheet(QStringLiteral(
-        "QPushButton:!hover{width:70px;height:25px;background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}\n"
-        " QPushButton:hover{width:70px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
-        "  QPushButton:pressed{width:70px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}\n"));
-    itemColorDialog->setWindowIcon(windowIcon());
     zoomPopup = new QDialog(this);
     zoomPopup->setObjectName(QStringLiteral("zoomPopup"));
     zoomPopup->hide();

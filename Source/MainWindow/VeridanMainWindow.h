@@ -526,6 +526,10 @@ public:
     // PictureMetadataHost
     void setCurrentTableRow(int row) override;
 
+    // Work of the start that nothing needs before the window shows: it runs once the event
+    // loop turns, after what the start queued (the first paint, the first frame).
+    void scheduleDeferredStart();
+
 public slots:
     // 2000 ms after the second start-up stage.
     void windowsDidLoad();
@@ -875,6 +879,9 @@ protected:
     void createAboutBox();
     void createCountingWindow();
     void createPreferenceDialogs();
+    // The item colour, font and Preferences dialogs, built once: by the deferred start, or at
+    // once by the first command that needs them before it ran.
+    void ensurePreferenceDialogs();
     // The window's four connections of a Preferences dialog (also the capillaroscopy one).
     void connectPreferencesDialog(VeridanSettings *dialog);
     // Disconnects the queued rows and clears what the destructor's first steps delete.
@@ -901,6 +908,7 @@ protected:
     QAction *closeFullscreenAction = nullptr;
     std::unique_ptr<CustomizeFont> fontDialog;
     std::unique_ptr<VeridanSettings> preferencesDialog;
+    bool preferenceDialogsBuilt = false;
     // The capillaroscopy layer's finger panel (the examination capture box's panel) and
     // examination panel, while it has them; the inspection layout takes them down.
     QWidget *fingerPanel = nullptr;

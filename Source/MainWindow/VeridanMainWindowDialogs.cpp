@@ -193,17 +193,43 @@ void VeridanMainWindow::createCountingWindow()
     connect(countingForm->doneButton, &QPushButton::clicked, this, &VeridanMainWindow::countingClicked);
 }
 
+// The start takes what the window shows from the dialogs' settings; the dialogs themselves
+// stay hidden until asked for, so they are built later (ensurePreferenceDialogs).
 void VeridanMainWindow::createPreferenceDialogs()
 {
     changeColorOfFontIcon(itemBrush.color());
+    labelBackground = CustomizeFont::storedBackgroundVisibility();
+}
+
+void VeridanMainWindow::ensurePreferenceDialogs()
+{
+    if (preferenceDialogsBuilt || destroying)
+        return;
+    preferenceDialogsBuilt = true;
+    itemColorDialog = std::make_unique<QColorDialog>();
+    itemColorDialog->setStyleSheet(QStringLiteral(
+        "QPushButton:!hover{width:70px;height:25px;background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}\n"
+        " QPushButton:hover{width:70px;height:25px; background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}\n"
+        "  QPushButton:pressed{width:70px;height:25px; background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}\n"));
+    itemColorDialog->setWindowIcon(windowIcon());
+    connect(itemColorDialog.get(), &QColorDialog::colorSelected, this, &VeridanMainWindow::changeColorOfItem);
+
     fontDialog = std::make_unique<CustomizeFont>(itemFont, itemBrush.color());
     fontDialog->setStyleSheet(QLatin1String(dialogButtonStyle));
     fontDialog->setWindowIcon(QIcon(QLatin1String(logoIcon)));
-    labelBackground = fontDialog->getBackgroundVisibility();
 
     preferencesDialog = std::make_unique<VeridanSettings>();
     connectPreferencesDialog(preferencesDialog.get());
     preferencesDialog->updateCategories(QStringLiteral("Veridan"));
+}
+
+void VeridanMainWindow::scheduleDeferredStart()
+{
+    // The outer call runs in the loop's first turn; the inner one after everything that turn
+    // delivers, so the window is painted and live before the dialogs are built.
+    QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, &VeridanMainWindow::ensurePreferenceDialogs);
+    });
 }
 
 void VeridanMainWindow::connectPreferencesDialog(VeridanSettings *dialog)

@@ -36,6 +36,7 @@ const char *const fontIcon = ":/Tessal/images/color icons/Text-colour.png";
 void VeridanMainWindow::openPreferences()
 {
     qDebug() << "VeridanMainWindow::openPreferences";
+    ensurePreferenceDialogs();
     if (!preferencesDialog || destroying)
         return;
     if (cameraFocusPanelsOpen() && !setPassword(QStringLiteral("Preferences")))
@@ -160,6 +161,7 @@ void VeridanMainWindow::restartForNewLanguage()
 void VeridanMainWindow::openColorDialogItem()
 {
     qDebug() << "VeridanMainWindow::openColorDialogItem";
+    ensurePreferenceDialogs();
     if (!itemColorDialog || destroying)
         return;
     itemColorDialog->setWindowIcon(QIcon(QLatin1String(logoIcon)));
@@ -187,6 +189,7 @@ void VeridanMainWindow::changeColorOfItem(const QColor &colour)
 void VeridanMainWindow::openColorDialogFont()
 {
     qDebug() << "VeridanMainWindow::openColorDialogFont";
+    ensurePreferenceDialogs();
     if (!fontDialog || destroying)
         return;
     if (fontDialog->exec() != QDialog::Accepted)

@@ -10,7 +10,6 @@
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
-#include <QColorDialog>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -78,7 +77,6 @@ void VeridanMainWindow::connectShellSignals()
     connect(ui->actionFullSize, &QAction::triggered, this, &W::fullView);
     connect(ui->actionRefreshTree, &QAction::triggered, this, &W::refreshFolder);
     connect(ui->actionHideTree, &QAction::triggered, this, &W::toggleTree);
-    connect(itemColorDialog.get(), &QColorDialog::colorSelected, this, &W::changeColorOfItem);
 
     snapShortcut = new QShortcut(QKeySequence(Qt::Key_F11), this);
     fingerRightShortcut = new QShortcut(QKeySequence(Qt::Key_PageUp), this);

@@ -46,7 +46,7 @@ class ProbeWindow : public MainWindowCameraControls
 public:
     CameraControls *control() const { return cameraControls; }
     bool connectedMode() const { return cameraSettingsMode; }
-    void makePreferences() { createPreferenceDialogs(); }
+    void makePreferences() { ensurePreferenceDialogs(); }
     using VeridanMainWindow::openPreferences;
 
 protected:

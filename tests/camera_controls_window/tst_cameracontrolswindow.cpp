@@ -46,7 +46,7 @@ public:
     bool connectedMode() const { return cameraSettingsMode; }
     FullVersionMenu *menu() const { return sideMenu.get(); }
     Ui_MainWindowCameraControls *form() const { return ui.get(); }
-    QSplashScreen *splash() const { return cameraSearchSplash; }
+    QSplashScreen *splash() { return searchSplash(); }
     void setFocusStackingMode(bool on) { focusStackingMode = on; }
     int mode() const { return viewMode; }
     bool live() const { return cameraConnected && viewMode == 0; }

@@ -70,7 +70,11 @@ public:
     QString module() const { return currentModule; }
     VeridanVideoHandler *controller() const { return captureController; }
     VeridanLiveScene *live() const { return liveScene; }
-    VeridanSettings *preferences() const { return preferencesDialog.get(); }
+    VeridanSettings *preferences()
+    {
+        ensurePreferenceDialogs();
+        return preferencesDialog.get();
+    }
     void fitPicture() { zoomFit(); }
     bool startUpDone() const { return !loadTimer->isActive(); }
 

@@ -68,8 +68,16 @@ public:
     QWidget *about() const { return aboutWindow.get(); }
     Ui_veridanAboutForm *aboutUi() const { return aboutForm.get(); }
     QToolButton *logo() const { return logoButton.get(); }
-    VeridanSettings *preferences() const { return preferencesDialog.get(); }
-    QColorDialog *colorDialog() const { return itemColorDialog.get(); }
+    VeridanSettings *preferences()
+    {
+        ensurePreferenceDialogs();
+        return preferencesDialog.get();
+    }
+    QColorDialog *colorDialog()
+    {
+        ensurePreferenceDialogs();
+        return itemColorDialog.get();
+    }
     QShortcut *snapKey() const { return snapShortcut; }
     QToolButton *gridPopup() const { return overlayGridButton.get(); }
     QToolButton *rectanglePopup() const { return overlayRectangleButton.get(); }

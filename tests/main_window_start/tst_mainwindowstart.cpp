@@ -1,15 +1,19 @@
 // The second start-up stage over stored settings, and the inspection layout.
 #include "App/CameraCaptureBox.h"
+#include "App/CustomizeFont.h"
 #include "App/VeridanCustom.h"
+#include "App/VeridanSettings.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Gallery/PicturesWidget.h"
 #include "Measurements/VeridanDockWidget.h"
 #include "Video/LiveView/VeridanLiveScene.h"
+#include "ModalDialogs.h"
 #include "ui_CountingForm.h"
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QColorDialog>
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QDir>
@@ -77,6 +81,12 @@ public:
     int drawing() const { return drawingKind; }
     int tool() const { return distanceTool; }
     QWidget *strip() const { return pictureStrip; }
+    // The dialogs as they stand, without building them.
+    VeridanSettings *builtPreferences() const { return preferencesDialog.get(); }
+    CustomizeFont *builtFontDialog() const { return fontDialog.get(); }
+    QColorDialog *builtColorDialog() const { return itemColorDialog.get(); }
+    bool labelsWithBackground() const { return labelBackground; }
+    using VeridanMainWindow::openColorDialogFont;
 };
 
 std::unique_ptr<QSettings> store()
@@ -107,6 +117,8 @@ private slots:
     void statusBarOrder();
     void measurementTypeGroupOrder();
     void windowsDidLoadOnceAfterDelay();
+    void dialogsBuiltOnceTheLoopRuns();
+    void commandBeforeTheDeferredStartBuildsTheDialogs();
     void inspectionLayoutTwice();
     void veridanModeHidesTable();
     void pictureFolderCreated();
@@ -236,6 +248,65 @@ void MainWindowStartTest::windowsDidLoadOnceAfterDelay()
     liveCompare->setEnabled(false);
     QTest::qWait(2500);
     QVERIFY(!liveCompare->isEnabled());
+}
+
+// The hidden dialogs wait until the event loop has turned twice; what the window shows
+// from their settings is there at once.
+void MainWindowStartTest::dialogsBuiltOnceTheLoopRuns()
+{
+    store()->setValue(QStringLiteral("Font&Color/Background Visibility"), false);
+    auto window = startWindow();
+    QVERIFY(!window->labelsWithBackground());
+    QVERIFY(!window->builtPreferences());
+    QVERIFY(!window->builtFontDialog());
+    QVERIFY(!window->builtColorDialog());
+    QVERIFY(!store()->contains(QStringLiteral("RulerValue")));
+
+    window->scheduleDeferredStart();
+    QCoreApplication::processEvents();
+    QVERIFY(!window->builtPreferences());
+    QTRY_VERIFY(window->builtPreferences());
+    QVERIFY(window->builtFontDialog());
+    QVERIFY(window->builtColorDialog());
+    QVERIFY(!window->builtFontDialog()->getBackgroundVisibility());
+    // The Preferences dialog writes its defaults as it always has.
+    QCOMPARE(store()->value(QStringLiteral("RulerValue")).toInt(), 2);
+    QCOMPARE(store()->value(QStringLiteral("Icons Sorted")).toBool(), true);
+
+    // A second schedule builds nothing again.
+    VeridanSettings *built = window->builtPreferences();
+    window->scheduleDeferredStart();
+    QTest::qWait(50);
+    QCOMPARE(window->builtPreferences(), built);
+}
+
+// Preferences and Font chosen before the deferred start ran: each command builds the
+// dialogs itself and shows them; the deferred start then leaves them as they are.
+void MainWindowStartTest::commandBeforeTheDeferredStartBuildsTheDialogs()
+{
+    auto window = startWindow();
+    window->scheduleDeferredStart();
+    QVERIFY(!window->builtPreferences());
+    bool preferencesShown = false;
+    TestSupport::onModal<VeridanSettings>([&](VeridanSettings *dialog) {
+        preferencesShown = true;
+        dialog->reject();
+    });
+    window->form()->actionPreferences->trigger();
+    QVERIFY(preferencesShown);
+    VeridanSettings *built = window->builtPreferences();
+    QVERIFY(built);
+    QVERIFY(store()->contains(QStringLiteral("RulerValue")));
+
+    bool fontShown = false;
+    TestSupport::onModal<CustomizeFont>([&](CustomizeFont *dialog) {
+        fontShown = true;
+        dialog->reject();
+    });
+    window->openColorDialogFont();
+    QVERIFY(fontShown);
+    QTest::qWait(50);
+    QCOMPARE(window->builtPreferences(), built);
 }
 
 void MainWindowStartTest::inspectionLayoutTwice()

@@ -94,7 +94,7 @@ public:
     void setDetecting(bool on) { autoDetectRunning = on; }
     void setDevice(const QString &name) { deviceName = name; }
     Ui_MainWindowCameraControls *form() const { return ui.get(); }
-    QSplashScreen *splash() const { return cameraSearchSplash; }
+    QSplashScreen *splash() { return searchSplash(); }
     bool restartBusy() const { return restartGate.isBusy(); }
     QWidget *sideMenuButton(const QByteArray &name) const
     {

@@ -152,9 +152,21 @@ public:
     }
 
     LoggingScene *scene() const { return logging; }
-    VeridanSettings *preferences() const { return preferencesDialog.get(); }
-    CustomizeFont *fontAndColour() const { return fontDialog.get(); }
-    QColorDialog *itemColours() const { return itemColorDialog.get(); }
+    VeridanSettings *preferences()
+    {
+        ensurePreferenceDialogs();
+        return preferencesDialog.get();
+    }
+    CustomizeFont *fontAndColour()
+    {
+        ensurePreferenceDialogs();
+        return fontDialog.get();
+    }
+    QColorDialog *itemColours()
+    {
+        ensurePreferenceDialogs();
+        return itemColorDialog.get();
+    }
     Ui_MainWindowCameraControls *form() const { return ui.get(); }
     FullVersionMenu *menu() const { return sideMenu.get(); }
     PicturesWidget *strip() const { return pictureStrip; }
