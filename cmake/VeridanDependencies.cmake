@@ -13,6 +13,9 @@ foreach(module core imgproc imgcodecs calib3d features2d flann stitching video h
     endif()
 endforeach()
 
+# OpenSSL's crypto library (PBKDF2), which SQLCipher links too.
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+
 # pkg-config modules: FFmpeg, zbar, libdmtx, SQLCipher, libzip, libjpeg.
 pkg_check_modules(FFMPEG IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
 pkg_check_modules(ZBAR IMPORTED_TARGET zbar)

@@ -6,10 +6,11 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStringList>
+
+#include <openssl/evp.h>
 
 #include <memory>
 
@@ -88,10 +89,17 @@ QString masterVerifier()
 
 } // namespace
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018), from the crypto library the database driver loads anyway.
 QByteArray deriveKey(const QByteArray &password, const QByteArray &salt, int iterations, int length)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt, iterations,
-                                              quint64(length));
+    if (iterations < 1 || length < 1)
+        return QByteArray();
+    QByteArray key(length, Qt::Uninitialized);
+    const int done = PKCS5_PBKDF2_HMAC(password.constData(), password.size(),
+                                       reinterpret_cast<const unsigned char *>(salt.constData()), salt.size(),
+                                       iterations, EVP_sha256(), length,
+                                       reinterpret_cast<unsigned char *>(key.data()));
+    return done == 1 ? key : QByteArray();
 }
 
 QString makeVerifier(const QString &password)

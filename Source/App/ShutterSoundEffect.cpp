@@ -1,10 +1,10 @@
 #include "App/ShutterSoundEffect.h"
 
 #include "App/Logger.h"
+#include "App/QtMultimediaModule.h"
 
-#include <QAudioDeviceInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QMetaObject>
+#include <QObject>
 
 ShutterSoundEffect::ShutterSoundEffect(const QString &source)
     : source(source)
@@ -17,15 +17,16 @@ void ShutterSoundEffect::play()
 {
     if (!outputChecked) {
         outputChecked = true;
-        if (QAudioDeviceInfo::defaultOutputDevice().isNull()) {
+        const auto hasOutput = QtMultimediaModule::entry<bool (*)()>("veridanHasAudioOutput");
+        const auto create = QtMultimediaModule::entry<QObject *(*)(const QString &)>("veridanCreateSoundEffect");
+        if (!hasOutput || !create || !hasOutput()) {
             Logger::getInstance().Log("No audio output: the shutter sound is off", "ShutterSoundEffect::play",
                                       __LINE__);
             return;
         }
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl(source));
+        effect.reset(create(source));
     }
     // Loading and playing run in the effect's own time; a sound still loading plays once loaded.
     if (effect)
-        effect->play();
+        QMetaObject::invokeMethod(effect.get(), "play");
 }

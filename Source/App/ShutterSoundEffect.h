@@ -6,10 +6,11 @@
 
 #include <memory>
 
-class QSoundEffect;
+class QObject;
 
-// The shutter sound through QSoundEffect. The sound effect is made at the first play and
-// only when the machine has a default audio output; without one nothing is played, so the
+// The shutter sound through Qt Multimedia's QSoundEffect, in the module QtMultimediaModule
+// loads. The sound effect is made at the first play and only when the machine has a
+// default audio output; without one (or without the module) nothing is played, so the
 // program runs the same with no sound card and no sound server.
 class ShutterSoundEffect : public ShutterSound
 {
@@ -25,5 +26,5 @@ public:
 private:
     QString source;
     bool outputChecked = false;
-    std::unique_ptr<QSoundEffect> effect;
+    std::unique_ptr<QObject> effect;
 };

@@ -32,10 +32,10 @@ Q_DECLARE_METATYPE(AudioDevice)
 
 namespace {
 
-QAudioFormat pcmFormat(int rate, int channels, int bits, QAudioFormat::SampleType type,
-                       QAudioFormat::Endian order = QAudioFormat::LittleEndian)
+AudioFormat pcmFormat(int rate, int channels, int bits, AudioFormat::SampleType type,
+                       AudioFormat::Endian order = AudioFormat::LittleEndian)
 {
-    QAudioFormat format;
+    AudioFormat format;
     format.setSampleRate(rate);
     format.setChannelCount(channels);
     format.setSampleSize(bits);
@@ -94,6 +94,8 @@ class MicrophoneTest : public QObject
 private slots:
     void init();
 
+    void soundSystemLoadsWithTheFirstRecorder();
+
     void wavOfRawFile_data();
     void wavOfRawFile();
     void wavFailures();
@@ -126,6 +128,31 @@ void MicrophoneTest::init()
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
     qunsetenv("TMPDIR");
+}
+
+namespace {
+
+bool libraryMapped(const char *name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+} // namespace
+
+// First, before anything of this test asks for the sound system: the recorder's own code
+// needs no sound library; Qt Multimedia comes with the module, on the first request.
+void MicrophoneTest::soundSystemLoadsWithTheFirstRecorder()
+{
+    QVERIFY(!libraryMapped("libQt5Multimedia"));
+    QVERIFY(!libraryMapped("libveridan_qtmultimedia"));
+    const std::unique_ptr<AudioBackend> backend = createQtAudioBackend();
+    QVERIFY(backend);
+    QVERIFY(libraryMapped("libQt5Multimedia"));
+    // Whatever this machine has: a list (perhaps empty), and a recorder that says so.
+    const QList<AudioDevice> devices = backend->inputDevices();
+    for (const AudioDevice &device : devices)
+        QVERIFY(device.index >= 0);
 }
 
 std::unique_ptr<AudioInput> MicrophoneTest::recorder(FakeSound &sound)
@@ -215,26 +242,26 @@ void MicrophoneTest::wavStatesTheRecordedFormat()
 
 void MicrophoneTest::levelBySampleType_data()
 {
-    QTest::addColumn<QAudioFormat>("format");
+    QTest::addColumn<AudioFormat>("format");
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<double>("level");
     QByteArray s16(8, 0);
     qToLittleEndian<qint16>(-16384, s16.data() + 2);
     qToLittleEndian<qint16>(1200, s16.data() + 4);
-    QTest::newRow("S16 peak 16384") << pcmFormat(44100, 1, 16, QAudioFormat::SignedInt) << s16 << 16384.0 / 32767.0;
-    QTest::newRow("U8 silence") << pcmFormat(8000, 1, 8, QAudioFormat::UnSignedInt) << QByteArray(64, char(128))
+    QTest::newRow("S16 peak 16384") << pcmFormat(44100, 1, 16, AudioFormat::SignedInt) << s16 << 16384.0 / 32767.0;
+    QTest::newRow("U8 silence") << pcmFormat(8000, 1, 8, AudioFormat::UnSignedInt) << QByteArray(64, char(128))
                                 << 128.0 / 255.0;
-    QTest::newRow("S8 -127") << pcmFormat(8000, 1, 8, QAudioFormat::SignedInt) << QByteArray::fromHex("0081")
+    QTest::newRow("S8 -127") << pcmFormat(8000, 1, 8, AudioFormat::SignedInt) << QByteArray::fromHex("0081")
                              << 1.0;
-    QTest::newRow("U16 big-endian") << pcmFormat(8000, 1, 16, QAudioFormat::UnSignedInt, QAudioFormat::BigEndian)
+    QTest::newRow("U16 big-endian") << pcmFormat(8000, 1, 16, AudioFormat::UnSignedInt, AudioFormat::BigEndian)
                                     << QByteArray::fromHex("0102") << 0x0102 / 65535.0;
-    QTest::newRow("24-bit") << pcmFormat(48000, 1, 24, QAudioFormat::SignedInt) << QByteArray::fromHex("ffff7f")
+    QTest::newRow("24-bit") << pcmFormat(48000, 1, 24, AudioFormat::SignedInt) << QByteArray::fromHex("ffff7f")
                             << 0.0;
 }
 
 void MicrophoneTest::levelBySampleType()
 {
-    QFETCH(QAudioFormat, format);
+    QFETCH(AudioFormat, format);
     QFETCH(QByteArray, block);
     QFETCH(double, level);
     AudioInfo meter(format);
@@ -310,7 +337,7 @@ void MicrophoneTest::foreignNearestFormatIsRefused()
     FakeSound sound;
     sound.devices = {named("Mic", 0)};
     sound.formatSupported = false;
-    sound.nearest = pcmFormat(44100, 1, 32, QAudioFormat::Float);
+    sound.nearest = pcmFormat(44100, 1, 32, AudioFormat::Float);
     auto input = recorder(sound);
     chooseOfferedDevice();
     QString text;
@@ -371,7 +398,7 @@ void MicrophoneTest::nearestFormatRecording()
     FakeSound sound;
     sound.devices = {named("Mic", 0)};
     sound.formatSupported = false;
-    sound.nearest = pcmFormat(48000, 2, 16, QAudioFormat::SignedInt);
+    sound.nearest = pcmFormat(48000, 2, 16, AudioFormat::SignedInt);
     auto input = startedRecorder(sound);
     QVERIFY(input);
     QCOMPARE(input->recordingFormat().sampleRate(), 48000);

@@ -59,7 +59,7 @@ struct FakeSound
 {
     QList<AudioDevice> devices;
     bool formatSupported = true;
-    QAudioFormat nearest;
+    AudioFormat nearest;
     QList<FakeSource *> sources; // owned by the recorder
 
     FakeSource *recordingSource() const { return sources.value(0); }
@@ -71,9 +71,9 @@ public:
     explicit FakeBackend(FakeSound &sound) : sound(sound) {}
     QList<AudioDevice> inputDevices() override { return sound.devices; }
     AudioDevice defaultInput() override { return sound.devices.value(0); }
-    bool isFormatSupported(const AudioDevice &, const QAudioFormat &) override { return sound.formatSupported; }
-    QAudioFormat nearestFormat(const AudioDevice &, const QAudioFormat &) override { return sound.nearest; }
-    std::unique_ptr<AudioSource> createInput(const AudioDevice &device, const QAudioFormat &, QObject *) override
+    bool isFormatSupported(const AudioDevice &, const AudioFormat &) override { return sound.formatSupported; }
+    AudioFormat nearestFormat(const AudioDevice &, const AudioFormat &) override { return sound.nearest; }
+    std::unique_ptr<AudioSource> createInput(const AudioDevice &device, const AudioFormat &, QObject *) override
     {
         auto source = std::make_unique<FakeSource>(sound, device);
         sound.sources.append(source.get());

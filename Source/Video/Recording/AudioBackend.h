@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QAudio>
-#include <QAudioFormat>
+#include "Video/Recording/AudioFormat.h"
+
 #include <QList>
 #include <QString>
 
@@ -42,11 +42,12 @@ public:
     virtual ~AudioBackend() = default;
     virtual QList<AudioDevice> inputDevices() = 0;
     virtual AudioDevice defaultInput() = 0;
-    virtual bool isFormatSupported(const AudioDevice &device, const QAudioFormat &format) = 0;
-    virtual QAudioFormat nearestFormat(const AudioDevice &device, const QAudioFormat &format) = 0;
-    virtual std::unique_ptr<AudioSource> createInput(const AudioDevice &device, const QAudioFormat &format,
+    virtual bool isFormatSupported(const AudioDevice &device, const AudioFormat &format) = 0;
+    virtual AudioFormat nearestFormat(const AudioDevice &device, const AudioFormat &format) = 0;
+    virtual std::unique_ptr<AudioSource> createInput(const AudioDevice &device, const AudioFormat &format,
                                                      QObject *parent) = 0;
 };
 
-// The sound system of this machine through Qt Multimedia.
+// The sound system of this machine through Qt Multimedia, loaded with the first recording
+// (QtMultimediaModule); null when the module cannot be loaded.
 std::unique_ptr<AudioBackend> createQtAudioBackend();

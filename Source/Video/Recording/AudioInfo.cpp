@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-AudioInfo::AudioInfo(const QAudioFormat &format, QObject *parent)
+AudioInfo::AudioInfo(const AudioFormat &format, QObject *parent)
     : QIODevice(parent)
     , format(format)
     , maxAmplitude(maximumAmplitude(format))
@@ -29,10 +29,10 @@ void AudioInfo::stop()
     close();
 }
 
-quint32 AudioInfo::maximumAmplitude(const QAudioFormat &format)
+quint32 AudioInfo::maximumAmplitude(const AudioFormat &format)
 {
-    const bool isSigned = format.sampleType() == QAudioFormat::SignedInt;
-    const bool isUnsigned = format.sampleType() == QAudioFormat::UnSignedInt;
+    const bool isSigned = format.sampleType() == AudioFormat::SignedInt;
+    const bool isUnsigned = format.sampleType() == AudioFormat::UnSignedInt;
     switch (format.sampleSize()) {
     case 8:
         return isSigned ? 127 : isUnsigned ? 255 : 0;
@@ -43,15 +43,15 @@ quint32 AudioInfo::maximumAmplitude(const QAudioFormat &format)
     }
 }
 
-double AudioInfo::blockLevel(const QAudioFormat &format, const char *data, qint64 length)
+double AudioInfo::blockLevel(const AudioFormat &format, const char *data, qint64 length)
 {
     const quint32 maximum = maximumAmplitude(format);
     if (maximum == 0 || format.channelCount() < 1)
         return 0;
     const int bytesPerSample = format.sampleSize() / 8;
     const qint64 samples = length / bytesPerSample / format.channelCount() * format.channelCount();
-    const bool isSigned = format.sampleType() == QAudioFormat::SignedInt;
-    const bool bigEndian = format.byteOrder() == QAudioFormat::BigEndian;
+    const bool isSigned = format.sampleType() == AudioFormat::SignedInt;
+    const bool bigEndian = format.byteOrder() == AudioFormat::BigEndian;
     const auto *bytes = reinterpret_cast<const uchar *>(data);
     quint32 peak = 0;
     for (qint64 i = 0; i < samples; ++i) {

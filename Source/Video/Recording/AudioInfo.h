@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAudioFormat>
+#include "Video/Recording/AudioFormat.h"
+
 #include <QIODevice>
 
 // A write-only device that measures the level of the sound written into it, for the
@@ -10,7 +11,7 @@ class AudioInfo : public QIODevice
     Q_OBJECT
 
 public:
-    AudioInfo(const QAudioFormat &format, QObject *parent = nullptr);
+    AudioInfo(const AudioFormat &format, QObject *parent = nullptr);
     ~AudioInfo() override;
 
     void start();
@@ -20,9 +21,9 @@ public:
     double level() const { return currentLevel; }
 
     // The largest magnitude of the format's samples, 0 for formats that are not measured.
-    static quint32 maximumAmplitude(const QAudioFormat &format);
+    static quint32 maximumAmplitude(const AudioFormat &format);
     // The level of one block of samples in format.
-    static double blockLevel(const QAudioFormat &format, const char *data, qint64 length);
+    static double blockLevel(const AudioFormat &format, const char *data, qint64 length);
 
 signals:
     void update();
@@ -32,7 +33,7 @@ protected:
     qint64 writeData(const char *data, qint64 length) override;
 
 private:
-    QAudioFormat format;
+    AudioFormat format;
     quint32 maxAmplitude = 0;
     double currentLevel = 0;
 };

@@ -106,14 +106,14 @@ void AudioInput::setLevel(double value)
 
 // The header can state 16-bit signed and 8-bit unsigned PCM; other encodings are not
 // recorded.
-bool AudioInput::acceptsFormat(const QAudioFormat &candidate) const
+bool AudioInput::acceptsFormat(const AudioFormat &candidate) const
 {
     if (candidate.codec() != QLatin1String("audio/pcm") || candidate.channelCount() < 1
         || candidate.sampleRate() < 1)
         return false;
     if (candidate.sampleSize() == 16)
-        return candidate.sampleType() == QAudioFormat::SignedInt && candidate.byteOrder() == QAudioFormat::LittleEndian;
-    return candidate.sampleSize() == 8 && candidate.sampleType() == QAudioFormat::UnSignedInt;
+        return candidate.sampleType() == AudioFormat::SignedInt && candidate.byteOrder() == AudioFormat::LittleEndian;
+    return candidate.sampleSize() == 8 && candidate.sampleType() == AudioFormat::UnSignedInt;
 }
 
 void AudioInput::reportNoDevice()
@@ -127,14 +127,15 @@ bool AudioInput::initializeAudio()
     format.setSampleRate(44100);
     format.setChannelCount(1);
     format.setSampleSize(16);
-    format.setSampleType(QAudioFormat::SignedInt);
-    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setSampleType(AudioFormat::SignedInt);
+    format.setByteOrder(AudioFormat::LittleEndian);
     format.setCodec(QStringLiteral("audio/pcm"));
     qDebug() << "AudioInput::initializeAudio" << "Audio";
 
     QList<AudioDevice> devices;
     QStringList names;
-    for (const AudioDevice &candidate : backend->inputDevices()) {
+    const QList<AudioDevice> listed = backend ? backend->inputDevices() : QList<AudioDevice>();
+    for (const AudioDevice &candidate : listed) {
         if (candidate.isNull || candidate.name.isEmpty())
             continue;
         devices.append(candidate);
@@ -297,7 +298,7 @@ void AudioInput::notified()
 
 void AudioInput::stateChanged(QAudio::State state)
 {
-    qDebug() << "state = " << state;
+    qDebug() << "state = " << int(state);
 }
 
 void AudioInput::paintEvent(QPaintEvent *)

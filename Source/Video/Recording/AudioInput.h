@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Video/Recording/AudioBackend.h"
+#include "Video/Recording/AudioFormat.h"
 
 #include <QAudio>
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -25,7 +25,7 @@ class AudioInput : public QWidget
     Q_OBJECT
 
 public:
-    // backend: the sound system; null takes Qt Multimedia's.
+    // backend: the sound system; null takes Qt Multimedia's (none when it cannot be loaded).
     explicit AudioInput(const QString &folder, QWidget *parent = nullptr,
                         std::unique_ptr<AudioBackend> backend = nullptr);
     ~AudioInput() override;
@@ -44,7 +44,7 @@ public:
     void setLevel(double value);
 
     bool isRecording() const { return recording; }
-    QAudioFormat recordingFormat() const { return format; }
+    AudioFormat recordingFormat() const { return format; }
     // The automatic stop, a child single shot armed by startRecording.
     QTimer *automaticStopTimer() const { return autoStop; }
 
@@ -69,7 +69,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool acceptsFormat(const QAudioFormat &candidate) const;
+    bool acceptsFormat(const AudioFormat &candidate) const;
     void reportNoDevice();
 
     std::unique_ptr<AudioBackend> backend;
@@ -77,7 +77,7 @@ private:
     bool canvas = false;
     QString folder;
     AudioInfo *levelMeter = nullptr;
-    QAudioFormat format;
+    AudioFormat format;
     std::unique_ptr<AudioSource> recordingInput;
     std::unique_ptr<AudioSource> meterInput;
     QIODevice *pulledDevice = nullptr;
