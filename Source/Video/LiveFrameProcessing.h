@@ -19,16 +19,31 @@ using ValueTable = std::array<uchar, 256>;
 ValueTable contrastTable(int contrast, int offset);
 bool isIdentity(int contrast, int offset);
 
+// Contrast and brightness as the row passes apply them: the table, and where a vector form
+// gives every entry of it, that form, which the rows then use instead of looking values up.
+struct ValueMap {
+    enum class Form { Table, Add, Linear };
+    Form form = Form::Table;
+    ValueTable table{};  // always filled: it also maps the ends of rows shorter than a register
+    int offset = 0;      // the brightness
+    float alpha = 1.f;   // Linear: v * alpha + offset in floats, rounded to even and saturated;
+                         // Add (contrast 100): v + offset, saturated
+};
+
+// The map of one setting. The vector form is tried here, once, and kept only when it
+// reproduces the table for all 256 values.
+ValueMap valueMap(int contrast, int offset);
+
 // Every value v becomes saturate(v * alpha + offset), rounded half to even.
 void applyContrastBrightness(cv::Mat &frame, int contrast, int offset);
 
 // One pass from source into target (same size, not the same memory when mirroring): every
-// value through table (null: unchanged), mirrored left-right when asked. Row blocks are spread
+// value through map (null: unchanged), mirrored left-right when asked. Row blocks are spread
 // over OpenCV's threads.
-void mapAndMirror(const cv::Mat &source, cv::Mat &target, const ValueTable *table, bool mirror);
+void mapAndMirror(const cv::Mat &source, cv::Mat &target, const ValueMap *map, bool mirror);
 
 // One row of mapAndMirror on the caller's thread, for callers that split the frame themselves.
-void mapRow(const uchar *source, uchar *target, int width, const ValueTable *table, bool mirror);
+void mapRow(const uchar *source, uchar *target, int width, const ValueMap *map, bool mirror);
 
 // Left-right mirror in place.
 void mirrorHorizontally(cv::Mat &frame);

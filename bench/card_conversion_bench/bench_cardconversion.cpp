@@ -2,7 +2,8 @@
 // grabber's RGB buffer at contrast 130 and brightness 10, on 2 threads, with and without the
 // mirror. "period_share" is the time against the 16.68 ms frame period of 59.94 fps (limits:
 // 0.5 without flips, 0.9 with the mirror); "copy_ratio" against a plain copy of the same
-// frame in the same loop. The per-frame-temporary case makes its RGB image anew each frame.
+// frame in the same loop; "cpu_ms_per_frame" is the CPU time of all the process's threads
+// meanwhile. The per-frame-temporary case makes its RGB image anew each frame.
 #include "BenchPaired.h"
 #include "BenchSupport.h"
 #include "Platform/CaptureCard/CaptureCardRecords.h"
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -51,6 +53,14 @@ int frameBytes(uint32_t fourcc, int width, int height)
     return fourcc == CaptureCardLayer::MWFOURCC_YUY2 ? width * height * 2 : width * height * 3 / 2;
 }
 
+// The CPU time of all the process's threads, in milliseconds.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 // Times convert() on each frame against a plain copy of the source frame in the same loop.
 template <typename Convert>
 void timeFrames(benchmark::State &state, const std::vector<uint8_t> &source, Convert convert)
@@ -58,10 +68,13 @@ void timeFrames(benchmark::State &state, const std::vector<uint8_t> &source, Con
     std::vector<uint8_t> copyTarget(source.size());
     double converting = 0;
     double copying = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpuStart = processCpuMs();
         const auto start = Clock::now();
         convert();
         const auto middle = Clock::now();
+        cpu += processCpuMs() - cpuStart;
         std::memcpy(copyTarget.data(), source.data(), source.size());
         benchmark::DoNotOptimize(copyTarget.data());
         benchmark::ClobberMemory();
@@ -71,6 +84,7 @@ void timeFrames(benchmark::State &state, const std::vector<uint8_t> &source, Con
     }
     const double frames = double(state.iterations());
     state.counters["ms_per_frame"] = converting / frames;
+    state.counters["cpu_ms_per_frame"] = cpu / frames;
     state.counters["period_share"] = converting / frames / framePeriodMs;
     state.counters["copy_ratio"] = converting / copying;
 }

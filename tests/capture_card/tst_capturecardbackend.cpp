@@ -725,8 +725,8 @@ void CaptureCardBackEndTest::rowBlocksMatchTheWholeFrame_data()
     }
 }
 
-// Converting in blocks of rows gives the frame that a whole-frame conversion, flip and
-// contrast pass give; the last block is a partial one and the source is left as it was.
+// Converting in blocks of rows gives the frame that a whole-frame conversion, flips and
+// contrast table give; the last block is a partial one and the source is left as it was.
 void CaptureCardBackEndTest::rowBlocksMatchTheWholeFrame()
 {
     QFETCH(uint32_t, fourcc);
@@ -763,8 +763,11 @@ void CaptureCardBackEndTest::rowBlocksMatchTheWholeFrame()
         cv::cvtColor(cv::Mat(height, width, fourcc == MWFOURCC_YUY2 ? CV_8UC2 : CV_8UC3, source.data()), rgb, code);
     if (flip)
         cv::flip(rgb, rgb, 0);
-    cv::Mat expected(height, width, CV_8UC3);
-    LiveFrameProcessing::adjustFrame(rgb, expected, 130, 10, mirror);
+    if (mirror)
+        cv::flip(rgb, rgb, 1);
+    const LiveFrameProcessing::ValueTable table = LiveFrameProcessing::contrastTable(130, 10);
+    cv::Mat expected;
+    cv::LUT(rgb, cv::Mat(1, 256, CV_8U, const_cast<uchar *>(table.data())), expected);
     QVERIFY(std::equal(output.begin(), output.end(), expected.data));
 }
 

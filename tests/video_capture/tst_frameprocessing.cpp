@@ -7,6 +7,9 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <vector>
+
 class FrameProcessingTest : public QObject
 {
     Q_OBJECT
@@ -17,6 +20,8 @@ private slots:
     void halvesRoundToEven();
     void everyContrastRoundsLikeTheRule();
     void mirrorSwapsColumns();
+    void vectorFormsGiveTheTable_data();
+    void vectorFormsGiveTheTable();
     void processingChainOrder_data();
     void processingChainOrder();
     void denoiserTurnsBgrIntoRgb();
@@ -116,6 +121,62 @@ void FrameProcessingTest::mirrorSwapsColumns()
     for (int y = 0; y < frame.rows; ++y)
         for (int x = 0; x < frame.cols; ++x)
             QCOMPARE(frame.at<cv::Vec3b>(y, x), original.at<cv::Vec3b>(y, frame.cols - 1 - x));
+}
+
+void FrameProcessingTest::vectorFormsGiveTheTable_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("mirror");
+    // Rows shorter than a register, and 1..21 pixels leave every count of bytes (0..15) after
+    // the last whole register; the long rows span several of the mirror's chunks.
+    std::vector<int> widths;
+    for (int width = 1; width <= 21; ++width)
+        widths.push_back(width);
+    widths.insert(widths.end(), {1283, 1290});
+    for (const int width : widths) {
+        QTest::addRow("width %d", width) << width << false;
+        QTest::addRow("width %d, mirror", width) << width << true;
+    }
+}
+
+// Each row, in whatever form its map takes, is the table lookup (mirrored when asked), for
+// every contrast and offsets that are negative, saturating and out of range; nothing beyond
+// the row is written.
+void FrameProcessingTest::vectorFormsGiveTheTable()
+{
+    QFETCH(int, width);
+    QFETCH(bool, mirror);
+    using LiveFrameProcessing::ValueMap;
+    const size_t bytes = size_t(width) * 3;
+    constexpr size_t guard = 16;
+    std::vector<uchar> source(bytes);
+    cv::randu(cv::Mat(1, int(bytes), CV_8U, source.data()), 0, 256);
+    std::vector<uchar> target(bytes + guard);
+    int vectorSettings = 0;
+    int settings = 0;
+    for (int contrast = 0; contrast <= 300; ++contrast) {
+        for (const int offset : {-1000, -256, -37, -1, 0, 10, 99, 255, 1000}) {
+            const ValueMap map = LiveFrameProcessing::valueMap(contrast, offset);
+            QCOMPARE(map.table, LiveFrameProcessing::contrastTable(contrast, offset));
+            ++settings;
+            if (map.form != ValueMap::Form::Table)
+                ++vectorSettings;
+            std::fill(target.begin(), target.end(), uchar(0xa5));
+            LiveFrameProcessing::mapRow(source.data(), target.data(), width, &map, mirror);
+            for (size_t i = 0; i < bytes; ++i) {
+                const size_t from = mirror ? (size_t(width) - 1 - i / 3) * 3 + i % 3 : i;
+                if (target[i] != map.table[source[from]])
+                    QFAIL(qPrintable(QStringLiteral("contrast %1 offset %2 (form %3) byte %4: %5, not %6")
+                                         .arg(contrast).arg(offset).arg(int(map.form)).arg(i)
+                                         .arg(target[i]).arg(map.table[source[from]])));
+            }
+            QVERIFY(std::all_of(target.begin() + long(bytes), target.end(), [](uchar v) { return v == 0xa5; }));
+        }
+    }
+    // The vector forms are what runs: the live settings take them, and so do nearly all others.
+    QCOMPARE(LiveFrameProcessing::valueMap(130, 10).form, ValueMap::Form::Linear);
+    QCOMPARE(LiveFrameProcessing::valueMap(100, -37).form, ValueMap::Form::Add);
+    QVERIFY2(vectorSettings > settings * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(vectorSettings).arg(settings)));
 }
 
 void FrameProcessingTest::processingChainOrder_data()

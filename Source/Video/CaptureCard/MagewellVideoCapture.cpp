@@ -10,6 +10,7 @@
 #include <QMetaObject>
 
 #include <opencv2/core.hpp>
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -51,14 +52,80 @@ int64_t frameBytes(uint32_t fourcc, int width, int height)
     }
 }
 
+// The reversals below read the frame in ascending order, which the prefetcher follows, and
+// write the small block buffer from its end.
 
-// Rows [first, first + rows) of the frame as RGB into block (rows x width, reused). The YUV
-// formats need first and rows even, which whole frames of even height give.
-void convertRows(const uint8_t *source, uint32_t fourcc, int width, int height, int first, int rows,
+// count bytes in reverse order.
+void reverseBytes(const uint8_t *source, uint8_t *target, size_t count)
+{
+    size_t i = 0;
+#if CV_SIMD128
+    for (; i + 16 <= count; i += 16) {
+        const cv::v_uint16x8 words = cv::v_reverse(cv::v_reinterpret_as_u16(cv::v_load(source + i)));
+        cv::v_store(target + count - i - 16, cv::v_reinterpret_as_u8((words << 8) | (words >> 8)));
+    }
+#endif
+    for (; i < count; ++i)
+        target[count - 1 - i] = source[i];
+}
+
+// count pairs of bytes (the U, V of NV12) in reverse order.
+void reversePairs(const uint8_t *source, uint8_t *target, size_t count)
+{
+    size_t i = 0;
+#if CV_SIMD128
+    for (; i + 8 <= count; i += 8) {
+        const cv::v_uint16x8 pairs = cv::v_reinterpret_as_u16(cv::v_load(source + 2 * i));
+        cv::v_store(target + 2 * (count - i - 8), cv::v_reinterpret_as_u8(cv::v_reverse(pairs)));
+    }
+#endif
+    for (; i < count; ++i)
+        std::memcpy(target + 2 * (count - 1 - i), source + 2 * i, 2);
+}
+
+// count YUY2 groups (Y0 U Y1 V) in reverse order, the two Y of each swapped (Y0 is the low
+// byte of a 32-bit lane).
+void reverseYuy2(const uint8_t *source, uint8_t *target, size_t count)
+{
+    size_t i = 0;
+#if CV_SIMD128
+    const cv::v_uint32x4 chroma = cv::v_setall_u32(0xff00ff00u);
+    const cv::v_uint32x4 low = cv::v_setall_u32(0xffu);
+    for (; i + 4 <= count; i += 4) {
+        const cv::v_uint32x4 groups = cv::v_reverse(cv::v_reinterpret_as_u32(cv::v_load(source + 4 * i)));
+        const cv::v_uint32x4 swapped = (groups & chroma) | ((groups >> 16) & low) | ((groups & low) << 16);
+        cv::v_store(target + 4 * (count - i - 4), cv::v_reinterpret_as_u8(swapped));
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint8_t *group = source + 4 * i;
+        uint8_t *out = target + 4 * (count - 1 - i);
+        out[0] = group[2];
+        out[1] = group[1];
+        out[2] = group[0];
+        out[3] = group[3];
+    }
+}
+
+bool isYuv(uint32_t fourcc)
+{
+    return fourcc == MWFOURCC_NV12 || fourcc == MWFOURCC_I420 || fourcc == MWFOURCC_YUY2;
+}
+
+// Rows [first, first + rows) of the frame as RGB into block (rows x width, reused), mirrored
+// when asked, which only the YUV formats are. The YUV formats need first and rows even, which
+// whole frames of even height give.
+//
+// The YUV rows are mirrored before the conversion, into packed: OpenCV converts each pixel
+// from its own Y and the U, V of its group of two (2 x 2 for NV12 and I420), so mirroring the
+// groups whole (and the two Y of a YUY2 group) gives exactly the mirrored RGB rows, for 1.5 or
+// 2 bytes moved a pixel instead of 3.
+void convertRows(const uint8_t *source, uint32_t fourcc, int width, int height, int first, int rows, bool mirror,
                  std::vector<uint8_t> &packed, cv::Mat &block)
 {
     uint8_t *frame = const_cast<uint8_t *>(source);
     const size_t pixels = size_t(width) * size_t(height);
+    const size_t lumaBytes = size_t(rows) * width;
     switch (fourcc) {
     case MWFOURCC_RGB24:
         block = cv::Mat(rows, width, CV_8UC3, frame + size_t(first) * width * 3);
@@ -66,23 +133,54 @@ void convertRows(const uint8_t *source, uint32_t fourcc, int width, int height, 
     case MWFOURCC_BGR24:
         cv::cvtColor(cv::Mat(rows, width, CV_8UC3, frame + size_t(first) * width * 3), block, cv::COLOR_BGR2RGB);
         break;
-    case MWFOURCC_YUY2:
-        cv::cvtColor(cv::Mat(rows, width, CV_8UC2, frame + size_t(first) * width * 2), block, cv::COLOR_YUV2RGB_YUY2);
+    case MWFOURCC_YUY2: {
+        uint8_t *rowsStart = frame + size_t(first) * width * 2;
+        if (mirror) {
+            packed.resize(lumaBytes * 2);
+            for (int row = 0; row < rows; ++row)
+                reverseYuy2(rowsStart + size_t(row) * width * 2, packed.data() + size_t(row) * width * 2,
+                            size_t(width / 2));
+            rowsStart = packed.data();
+        }
+        cv::cvtColor(cv::Mat(rows, width, CV_8UC2, rowsStart), block, cv::COLOR_YUV2RGB_YUY2);
         break;
-    case MWFOURCC_NV12:
-        cv::cvtColorTwoPlane(cv::Mat(rows, width, CV_8UC1, frame + size_t(first) * width),
-                             cv::Mat(rows / 2, width / 2, CV_8UC2, frame + pixels + size_t(first / 2) * width),
+    }
+    case MWFOURCC_NV12: {
+        uint8_t *luma = frame + size_t(first) * width;
+        uint8_t *chroma = frame + pixels + size_t(first / 2) * width;
+        if (mirror) {
+            packed.resize(lumaBytes + lumaBytes / 2);
+            for (int row = 0; row < rows; ++row)
+                reverseBytes(luma + size_t(row) * width, packed.data() + size_t(row) * width, size_t(width));
+            for (int row = 0; row < rows / 2; ++row)
+                reversePairs(chroma + size_t(row) * width, packed.data() + lumaBytes + size_t(row) * width,
+                             size_t(width / 2));
+            luma = packed.data();
+            chroma = packed.data() + lumaBytes;
+        }
+        cv::cvtColorTwoPlane(cv::Mat(rows, width, CV_8UC1, luma), cv::Mat(rows / 2, width / 2, CV_8UC2, chroma),
                              block, cv::COLOR_YUV2RGB_NV12);
         break;
+    }
     case MWFOURCC_I420: {
         // The block's Y, U and V rows packed as a small I420 picture of their own.
-        const size_t lumaBytes = size_t(rows) * width;
         const size_t chromaBytes = lumaBytes / 4;
         const size_t chromaOffset = size_t(first / 2) * (width / 2);
         packed.resize(lumaBytes + 2 * chromaBytes);
-        std::memcpy(packed.data(), frame + size_t(first) * width, lumaBytes);
-        std::memcpy(packed.data() + lumaBytes, frame + pixels + chromaOffset, chromaBytes);
-        std::memcpy(packed.data() + lumaBytes + chromaBytes, frame + pixels + pixels / 4 + chromaOffset, chromaBytes);
+        const uint8_t *planes[3] = {frame + size_t(first) * width, frame + pixels + chromaOffset,
+                                    frame + pixels + pixels / 4 + chromaOffset};
+        uint8_t *packedPlanes[3] = {packed.data(), packed.data() + lumaBytes, packed.data() + lumaBytes + chromaBytes};
+        const size_t planeRows[3] = {size_t(rows), size_t(rows / 2), size_t(rows / 2)};
+        const size_t planeWidths[3] = {size_t(width), size_t(width / 2), size_t(width / 2)};
+        for (int plane = 0; plane < 3; ++plane) {
+            if (!mirror) {
+                std::memcpy(packedPlanes[plane], planes[plane], planeRows[plane] * planeWidths[plane]);
+                continue;
+            }
+            for (size_t row = 0; row < planeRows[plane]; ++row)
+                reverseBytes(planes[plane] + row * planeWidths[plane], packedPlanes[plane] + row * planeWidths[plane],
+                             planeWidths[plane]);
+        }
         cv::cvtColor(cv::Mat(rows * 3 / 2, width, CV_8UC1, packed.data()), block, cv::COLOR_YUV2RGB_I420);
         break;
     }
@@ -216,7 +314,7 @@ bool MagewellVideoCapture::ProcessFrame(uint8_t *source, int sourceSize, uint8_t
         return false;
     }
     // The YUV conversions take whole pixel pairs; the card's rows have no gaps only at even widths.
-    const bool subsampled = format == MWFOURCC_NV12 || format == MWFOURCC_I420 || format == MWFOURCC_YUY2;
+    const bool subsampled = isYuv(format);
     if (sourceSize < needed || (subsampled && (w % 2 != 0 || h % 2 != 0))) {
         if (!smallSlotReported)
             qDebug() << "MagewellVideoCapture::ProcessFrame slot of" << sourceSize << "bytes, the frame needs" << needed
@@ -241,12 +339,12 @@ void MagewellVideoCapture::convertInRowBlocks(const uint8_t *source, uint8_t *de
     constexpr int rowsPerBlock = 16;
     const bool upsideDown = flip;
     const bool mirrored = mirror;
+    const bool mirrorYuv = mirrored && isYuv(format);
     const int contrastValue = contrast;
     const int brightnessValue = brightness;
     const bool adjust = !LiveFrameProcessing::isIdentity(contrastValue, brightnessValue);
-    LiveFrameProcessing::ValueTable table;
-    if (adjust)
-        table = LiveFrameProcessing::contrastTable(contrastValue, brightnessValue);
+    const LiveFrameProcessing::ValueMap map =
+        adjust ? LiveFrameProcessing::valueMap(contrastValue, brightnessValue) : LiveFrameProcessing::ValueMap();
 
     const int blocks = (h + rowsPerBlock - 1) / rowsPerBlock;
     const int stripes = std::max(1, std::min(cv::getNumThreads(), blocks));
@@ -260,11 +358,12 @@ void MagewellVideoCapture::convertInRowBlocks(const uint8_t *source, uint8_t *de
                 const int first = b * rowsPerBlock;
                 const int rows = std::min(rowsPerBlock, h - first);
                 cv::Mat block(rows, w, CV_8UC3, buffers.rgb.data());
-                convertRows(source, format, w, h, upsideDown ? h - first - rows : first, rows, buffers.packed, block);
+                convertRows(source, format, w, h, upsideDown ? h - first - rows : first, rows, mirrorYuv, buffers.packed,
+                            block);
                 for (int row = 0; row < rows; ++row) {
                     const int from = upsideDown ? rows - 1 - row : row;
                     LiveFrameProcessing::mapRow(block.ptr<uchar>(from), destination + size_t(first + row) * rowBytes, w,
-                                                adjust ? &table : nullptr, mirrored);
+                                                adjust ? &map : nullptr, mirrored && !mirrorYuv);
                 }
             }
         }
