@@ -23,7 +23,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <random>
+#include <system_error>
+#include <thread>
 
 using namespace CaptureCardLayer;
 
@@ -150,6 +153,67 @@ public:
     using MagewellVideoCapture::forceFrameSize;
 };
 
+// A Pro object whose signal gives no capture frame duration: its video thread is then paced
+// by the card's notifications instead of its timer.
+class NotifiedPro : public CMWCapturePro
+{
+public:
+    // The video thread calls the virtual prepare_frame: it ends before this layer goes.
+    ~NotifiedPro() override { stop_threads(); }
+
+protected:
+    void check_signal() override
+    {
+        CMWCapturePro::check_signal();
+        captureFrameDuration = 0;
+    }
+};
+
+// A family's object whose threads the system refuses.
+template <typename Family>
+class WithoutThreads : public Family
+{
+protected:
+    std::thread make_thread(std::function<void()>) override
+    {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }
+};
+
+using Clock = std::chrono::steady_clock;
+
+// One call of get_capture_fps with the frames counted and the time just before and after it.
+struct RateReading {
+    Clock::time_point before;
+    Clock::time_point after;
+    int framesBefore = 0;
+    int framesAfter = 0;
+    float rate = 0;
+};
+
+RateReading readRate(CMWCapture &capture)
+{
+    RateReading reading;
+    reading.before = Clock::now();
+    reading.framesBefore = capture.frames_captured();
+    reading.rate = capture.get_capture_fps();
+    reading.framesAfter = capture.frames_captured();
+    reading.after = Clock::now();
+    return reading;
+}
+
+// Whether rate is what get_capture_fps can give for fewest..most frames over shortest..longest
+// (counted in whole milliseconds, as it counts them).
+bool rateFits(float rate, int fewest, int most, Clock::duration shortest, Clock::duration longest)
+{
+    const auto milliseconds = [](Clock::duration span) {
+        return std::max<int64_t>(1, std::chrono::duration_cast<std::chrono::milliseconds>(span).count());
+    };
+    const double lowest = fewest * 1000.0 / double(milliseconds(longest));
+    const double highest = most * 1000.0 / double(milliseconds(shortest));
+    return rate >= lowest * 0.999 && rate <= highest * 1.001;
+}
+
 int invalidFormatBoxes()
 {
     int boxes = 0;
@@ -187,6 +251,11 @@ private slots:
     void proAndEcoFramesUpright_data();
     void proAndEcoFramesUpright();
     void proTimerPacesAt5994();
+    void proNotificationsFillTheRing();
+    void captureRateCountsTheFrames_data();
+    void captureRateCountsTheFrames();
+    void refusedThreadIsReported_data();
+    void refusedThreadIsReported();
     void proAudio();
 
     void proAliasIsLookedUp();
@@ -411,6 +480,134 @@ void CaptureCardBackEndTest::proTimerPacesAt5994()
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double rate = double(frames) / seconds;
     QVERIFY2(rate >= 55 && rate <= 61, qPrintable(QString::number(rate)));
+}
+
+// The notification thread (the Pro form for a signal without a capture frame duration) captures
+// whole pictures into the ring, newer ones as they come.
+void CaptureCardBackEndTest::proNotificationsFillTheRing()
+{
+    constexpr int width = 160;
+    constexpr int height = 96;
+    Channels channels("Pro,formats=YUYV:160x96,fps=60,card=pro,cardformats=NV12");
+    StdoutCapture output;
+    auto capture = std::make_unique<NotifiedPro>();
+    QVERIFY(capture->set_device(0));
+    QVERIFY(capture->set_color_format(MWFOURCC_NV12));
+    QVERIFY(capture->set_resolution(width, height));
+    QVERIFY(capture->start_capture(true, false));
+    CaptureFrameRing *ring = capture->video_ring();
+    QVERIFY(ring);
+
+    ForcedFormatCard converter;
+    converter.forceColorFormat(MWFOURCC_NV12);
+    converter.forceFrameSize(width, height);
+    converter.SetBrightness(0);
+    std::vector<uint8_t> rgb(width * height * 3);
+    uint32_t previous = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        CaptureFrameSlot *slot = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (slot = ring->read_newest()) != nullptr; }, 10000));
+        QVERIFY(converter.ProcessFrame(slot->data.get(), slot->size, rgb.data()));
+        QVERIFY(cornersUpright(rgb, width, height, false, 6));
+        const uint32_t number = frameNumberOf(rgb, width, height, false);
+        QVERIFY2(frame == 0 || number > previous, qPrintable(QStringLiteral("%1 after %2").arg(number).arg(previous)));
+        previous = number;
+    }
+    QVERIFY(capture->frames_captured() >= 3);
+    capture.reset();
+    const QString printed = output.finish();
+    QVERIFY(printed.contains(QStringLiteral("capture video by input in")));
+    QVERIFY(printed.contains(QStringLiteral("capture video by input out")));
+    QVERIFY(!printed.contains(QStringLiteral("capture video by timer out")));
+}
+
+void CaptureCardBackEndTest::captureRateCountsTheFrames_data()
+{
+    QTest::addColumn<QByteArray>("card");
+    QTest::newRow("pro") << QByteArray("pro");
+    QTest::newRow("eco") << QByteArray("eco");
+    QTest::newRow("usb") << QByteArray("usb");
+}
+
+// The measured rate is the frames captured since the last measurement over the time since it,
+// taken once more than 29 have come. Each reading is checked against the frames and times the
+// test saw around it, not against a rate of its own; and the frames counted are the frames
+// the ring received.
+void CaptureCardBackEndTest::captureRateCountsTheFrames()
+{
+    QFETCH(QByteArray, card);
+    Channels channels("Card,formats=YUYV:64x32,fps=60,card=" + card + ",cardformats=YUY2");
+    const Clock::time_point madeBefore = Clock::now();
+    std::unique_ptr<CMWCapture> capture = CMWCapture::mw_capture_factory(0);
+    const Clock::time_point madeAfter = Clock::now();
+    QVERIFY(capture);
+    QVERIFY(capture->set_color_format(MWFOURCC_YUY2));
+    QVERIFY(capture->set_resolution(64, 32));
+    QCOMPARE(capture->get_capture_fps(), 0.0f);
+    QVERIFY(capture->start_capture(true, false));
+
+    QTRY_VERIFY_WITH_TIMEOUT(capture->frames_captured() >= 30, 20000);
+    const RateReading first = readRate(*capture);
+    QVERIFY2(rateFits(first.rate, first.framesBefore, first.framesAfter, first.before - madeAfter,
+                      first.after - madeBefore),
+             qPrintable(QStringLiteral("%1 for %2 frames").arg(double(first.rate)).arg(first.framesBefore)));
+
+    // Fewer than 30 more frames: the rate stands.
+    const RateReading again = readRate(*capture);
+    if (again.framesAfter - first.framesBefore <= 29)
+        QCOMPARE(again.rate, first.rate);
+
+    // The next measurement counts only the frames after the first.
+    QTRY_VERIFY_WITH_TIMEOUT(capture->frames_captured() >= first.framesAfter + 30, 20000);
+    const RateReading second = readRate(*capture);
+    QVERIFY2(rateFits(second.rate, second.framesBefore - first.framesAfter, second.framesAfter - first.framesBefore,
+                      second.before - first.after, second.after - first.before),
+             qPrintable(QStringLiteral("%1 for %2 frames").arg(double(second.rate)).arg(second.framesBefore - first.framesAfter)));
+
+    // No reader holds a slot, so every frame was committed; the count and the commit are one
+    // step apart at most while the capture runs.
+    CaptureFrameRing *ring = capture->video_ring();
+    const int64_t committedBefore = ring->writeCount();
+    const int counted = capture->frames_captured();
+    const int64_t committedAfter = ring->writeCount();
+    QVERIFY2(counted >= committedBefore - 1 && counted <= committedAfter + 1,
+             qPrintable(QStringLiteral("%1 counted, %2..%3 committed").arg(counted).arg(committedBefore).arg(committedAfter)));
+}
+
+void CaptureCardBackEndTest::refusedThreadIsReported_data()
+{
+    QTest::addColumn<QByteArray>("card");
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("pro video") << QByteArray("pro") << true << QStringLiteral("capture video fail");
+    QTest::newRow("pro audio") << QByteArray("pro") << false << QStringLiteral("capture audio fail");
+    QTest::newRow("eco video") << QByteArray("eco") << true << QStringLiteral("capture video fail");
+    QTest::newRow("eco audio") << QByteArray("eco") << false << QStringLiteral("capture audio fail");
+}
+
+// A thread the system cannot make fails the start with the family's line; the object is not
+// started (it still takes settings) and is deleted without waiting on a thread.
+void CaptureCardBackEndTest::refusedThreadIsReported()
+{
+    QFETCH(QByteArray, card);
+    QFETCH(bool, video);
+    QFETCH(QString, line);
+    Channels channels("Card,formats=YUYV:64x32,card=" + card + ",cardformats=YUY2");
+    std::unique_ptr<CMWCapture> capture;
+    if (card == "pro")
+        capture = std::make_unique<WithoutThreads<CMWCapturePro>>();
+    else
+        capture = std::make_unique<WithoutThreads<CMWCaptureEco>>();
+    QVERIFY(capture->set_device(0));
+    StdoutCapture output;
+    QVERIFY(!capture->start_capture(video, !video));
+    QVERIFY(capture->set_color_format(MWFOURCC_YUY2));
+    capture.reset();
+    const QString printed = output.finish();
+    QCOMPARE(printed.count(line), 1);
+    QVERIFY(!printed.contains(QStringLiteral("have start")));
+    // No capture loop began or ended ("... in", "... out").
+    QVERIFY(!printed.contains(QStringLiteral(" in\n")) && !printed.contains(QStringLiteral(" out\n")));
 }
 
 void CaptureCardBackEndTest::proAudio()

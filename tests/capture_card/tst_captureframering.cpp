@@ -5,8 +5,11 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -170,54 +173,84 @@ void CaptureFrameRingTest::resetReaderStartsAtTheNewest()
     QCOMPARE(sequenceOf(ring.read_newest()), int64_t(2));
 }
 
-// The writer fills whole slots as fast as it can while the reader takes them: every slot
-// read is one whole frame, newer than the last one read, and the last frame arrives.
+// The writer fills slots as fast as it can while a slower reader takes them. A frame carries
+// its number at both ends and its low byte in between, and the reader looks at the whole slot
+// twice, before and after its own work: a slot the writer wrote while the reader held it, or
+// one handed out half-written, shows as a mix. Numbers read rise, and the last frame arrives.
 void CaptureFrameRingTest::writerRacesReader()
 {
-    constexpr int64_t frames = 3000;
+    constexpr int64_t frames = 10000;
     constexpr int slotSize = 4096;
+    constexpr int tail = slotSize - int(sizeof(int64_t));
     CaptureFrameRing ring;
     QVERIFY(ring.allocate(5, slotSize));
     // The reader holds a slot from the start, so the writer can never run far ahead.
     writeFrame(ring, 0);
+    std::memcpy(ring.get_slot(0)->data.get() + tail, ring.get_slot(0)->data.get(), sizeof(int64_t));
     QCOMPARE(sequenceOf(ring.read_newest()), int64_t(0));
 
-    std::thread writer([&ring] {
+    std::atomic<int> refusals{0};
+    std::thread writer([&ring, &refusals] {
         for (int64_t n = 1; n < frames;) {
             CaptureFrameSlot *slot = ring.get_write_slot();
             if (!slot) {
+                ++refusals;
                 std::this_thread::yield();
                 continue;
             }
-            std::memcpy(slot->data.get(), &n, sizeof n);
-            std::memset(slot->data.get() + sizeof n, int(n & 0xff), slotSize - sizeof n);
+            uint8_t *data = slot->data.get();
+            std::memcpy(data, &n, sizeof n);
+            std::memset(data + sizeof n, int(n & 0xff), size_t(tail) - sizeof n);
+            std::memcpy(data + tail, &n, sizeof n);
             ring.commit_write();
             ++n;
         }
     });
 
+    // The frame number of a whole slot's bytes, -1 for a mix.
+    auto wholeFrame = [](const uint8_t *data) {
+        int64_t head = 0;
+        int64_t end = 0;
+        std::memcpy(&head, data, sizeof head);
+        std::memcpy(&end, data + tail, sizeof end);
+        if (head != end)
+            return int64_t(-1);
+        const uint8_t fill = uint8_t(head & 0xff);
+        for (int byte = sizeof head; byte < tail; ++byte) {
+            if (data[byte] != fill)
+                return int64_t(-1);
+        }
+        return head;
+    };
+
+    std::vector<uint8_t> copy(slotSize);
     int64_t last = 0;
-    int torn = 0;
+    int mixed = 0;
+    int backwards = 0;
     int reads = 0;
-    while (last < frames - 1) {
+    while (last < frames - 1 && mixed == 0 && backwards == 0) {
         const CaptureFrameSlot *slot = ring.read_newest();
         if (!slot) {
             std::this_thread::yield();
             continue;
         }
-        const int64_t n = sequenceOf(slot);
-        const uint8_t fill = uint8_t(n & 0xff);
-        for (int byte = sizeof n; byte < slotSize; ++byte)
-            torn += slot->data[size_t(byte)] != fill;
-        if (n <= last)
-            break;
-        last = n;
+        const int64_t n = wholeFrame(slot->data.get());
+        // The reader's own work (a copy, as the back end converts the frame), then the slot
+        // once more: still the frame it was.
+        std::memcpy(copy.data(), slot->data.get(), slotSize);
+        mixed += n < 0 || wholeFrame(copy.data()) != n || wholeFrame(slot->data.get()) != n;
+        backwards += n >= 0 && n <= last;
+        last = std::max(last, n);
         ++reads;
     }
     writer.join();
-    QCOMPARE(torn, 0);
+    QCOMPARE(mixed, 0);
+    QCOMPARE(backwards, 0);
     QCOMPARE(last, frames - 1);
-    QVERIFY(reads > 1);
+    // The writer did outrun the reader, so the reader skipped frames and the full ring held the
+    // writer back; a race that never met the held slot would prove nothing.
+    QVERIFY2(reads > 1 && reads < frames, qPrintable(QString::number(reads)));
+    QVERIFY(refusals > 0);
 }
 
 QTEST_GUILESS_MAIN(CaptureFrameRingTest)

@@ -327,24 +327,23 @@ bool CMWCapture::check_family(uint16_t family, const char *refusal)
     return true;
 }
 
-namespace {
-
-// A thread that cannot be made is reported, not thrown out of the start.
-bool startThread(std::thread &thread, std::function<void()> body, const char *refusal)
+std::thread CMWCapture::make_thread(std::function<void()> body)
 {
-    try {
-        thread = std::thread(std::move(body));
-    } catch (const std::system_error &) {
-        cardPrint("%s", refusal);
-        return false;
-    }
-    return true;
+    return std::thread(std::move(body));
 }
-
-} // namespace
 
 bool CMWCapture::start_threads(bool video, bool audio, std::function<void()> videoLoop)
 {
+    // A thread that cannot be made is reported, not thrown out of the start.
+    auto startThread = [this](std::thread &thread, std::function<void()> body, const char *refusal) {
+        try {
+            thread = make_thread(std::move(body));
+        } catch (const std::system_error &) {
+            cardPrint("%s", refusal);
+            return false;
+        }
+        return true;
+    };
     if (video) {
         if (!check_video_buffer())
             return false;

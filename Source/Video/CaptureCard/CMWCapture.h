@@ -58,7 +58,9 @@ public:
     static int image_size_of(uint32_t fourcc, int width, int height);
 
 protected:
-    void check_signal();
+    // Reads the signal and sets the capture frame duration; virtual so that a test can give a
+    // Pro object the duration 0 that selects its notification thread.
+    virtual void check_signal();
     // The rings, made once; a failure is printed ("chenck video buffer fail").
     bool check_video_buffer();
     bool check_audio_buffer();
@@ -73,6 +75,9 @@ protected:
     // Ends and joins both threads; the families' destructors call it before anything the
     // threads reach goes.
     void stop_threads();
+    // Makes the thread that runs body; virtual so that a test can refuse it as the system
+    // would (std::system_error).
+    virtual std::thread make_thread(std::function<void()> body);
     // Pro and Eco have no mirror: it is refused with the family's line, the flip is kept.
     bool refuse_mirror(bool mirror, bool reverse, const char *refusal);
 
