@@ -908,7 +908,6 @@ protected:
     QAction *closeFullscreenAction = nullptr;
     std::unique_ptr<CustomizeFont> fontDialog;
     std::unique_ptr<VeridanSettings> preferencesDialog;
-    bool preferenceDialogsBuilt = false;
     // The capillaroscopy layer's finger panel (the examination capture box's panel) and
     // examination panel, while it has them; the inspection layout takes them down.
     QWidget *fingerPanel = nullptr;

@@ -203,9 +203,10 @@ void VeridanMainWindow::createPreferenceDialogs()
 
 void VeridanMainWindow::ensurePreferenceDialogs()
 {
-    if (preferenceDialogsBuilt || destroying)
+    // The font dialog is never replaced, so it tells whether the three were built (the
+    // capillaroscopy module replaces the Preferences dialog).
+    if (fontDialog || destroying)
         return;
-    preferenceDialogsBuilt = true;
     itemColorDialog = std::make_unique<QColorDialog>();
     itemColorDialog->setStyleSheet(QStringLiteral(
         "QPushButton:!hover{width:70px;height:25px;background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}\n"

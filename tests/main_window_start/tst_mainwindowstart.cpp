@@ -27,6 +27,7 @@
 #include <QTableWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -100,6 +101,15 @@ std::unique_ptr<StartWindow> startWindow()
     window->readSettings();
     window->initializeVeridanSoftware();
     return window;
+}
+
+// Turns the event loop until two turns after this call have passed: calls queued for the
+// next two turns before it have run by then.
+bool twoTurnsPassed()
+{
+    auto done = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [done] { QTimer::singleShot(0, [done] { *done = true; }); });
+    return QTest::qWaitFor([done] { return *done; });
 }
 
 } // namespace
@@ -276,7 +286,7 @@ void MainWindowStartTest::dialogsBuiltOnceTheLoopRuns()
     // A second schedule builds nothing again.
     VeridanSettings *built = window->builtPreferences();
     window->scheduleDeferredStart();
-    QTest::qWait(50);
+    QVERIFY(twoTurnsPassed());
     QCOMPARE(window->builtPreferences(), built);
 }
 
@@ -305,7 +315,7 @@ void MainWindowStartTest::commandBeforeTheDeferredStartBuildsTheDialogs()
     });
     window->openColorDialogFont();
     QVERIFY(fontShown);
-    QTest::qWait(50);
+    QVERIFY(twoTurnsPassed());
     QCOMPARE(window->builtPreferences(), built);
 }
 
