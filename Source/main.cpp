@@ -1,12 +1,10 @@
-#include "App/CustomDialog.h"
 #include "App/ResourcePicture.h"
-#include "App/StartUp.h"
 #include "App/StartupProbe.h"
 #include "MainWindow/MainWindowCameraControls.h"
+#include "MainWindow/ProgramStart.h"
 #include "Platform/OleScope.h"
 #include "Platform/SingleInstanceLock.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
-#include "VeridanVersion.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -14,11 +12,7 @@
 #include <QBitmap>
 #include <QPixmap>
 #include <QProcess>
-#include <QProxyStyle>
-#include <QScreen>
-#include <QTimer>
 #include <QSplashScreen>
-#include <QStyleFactory>
 #include <QTextCodec>
 #include <QtPlugin>
 
@@ -33,19 +27,6 @@ namespace {
 
 const int restartExitCode = 10;
 
-QString splashMessage(const QString &step)
-{
-    const QString indent = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
-    QString block = QStringLiteral("<br/>").repeated(9);
-    block += QStringLiteral("<b>") + indent + QStringLiteral("Version: ")
-             + QStringLiteral(VERIDAN_VERSION) + QStringLiteral("</b><br/>");
-    block += indent + QStringLiteral("<b>Build date: ") + QStringLiteral(VERIDAN_BUILD_DATE)
-             + QStringLiteral("</b><br/>");
-    block += indent;
-    return QStringLiteral("<span style='color:#ffffff;'>%1</span>")
-        .arg(block + step + QStringLiteral("<br/>"));
-}
-
 // Starts the same program again with the same arguments. The program file and the
 // working folder are absolute, so the restart works whatever folder the run moved to.
 void restartProgram()
@@ -54,32 +35,6 @@ void restartProgram()
     if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments,
                                  QCoreApplication::applicationDirPath()))
         qWarning() << "Restart failed:" << QCoreApplication::applicationFilePath();
-}
-
-// Maximising is the window manager's job; on a bare X server (a kiosk, Xvfb) there is
-// none, so a window that kept its own size is given the screen's available area.
-void fillScreenWithoutWindowManager(QWidget *window)
-{
-    QTimer::singleShot(500, window, [window] {
-        const QScreen *screen = window->screen();
-        if (!screen || !window->isMaximized())
-            return;
-        const QRect available = screen->availableGeometry();
-        if (window->frameGeometry() != available)
-            window->setGeometry(available);
-    });
-}
-
-// The form is taller than most screens and the window is maximised right after it shows:
-// a first size larger than the screen would only paint what nobody sees.
-void fitIntoScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    const QSize available = screen->availableGeometry().size();
-    if (window->width() > available.width() || window->height() > available.height())
-        window->resize(window->size().boundedTo(available));
 }
 
 } // namespace
@@ -104,22 +59,14 @@ int main(int argc, char *argv[])
 
     auto app = std::make_unique<QApplication>(argc, argv);
     app->setQuitOnLastWindowClosed(true);
-    installFontSubstitutions();
-
-    QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("MS Shell Dlg 2"));
-    font.setPointSize(8);
-    QApplication::setFont(font);
-    QApplication::setStyle(new QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+    ProgramStart::setUpApplication();
 
     const StartupProbe probe;
     probe.recordStart();
     probe.answerLanguageDialog();
 
-    const int language = languageSettings();
-    if (language == 0)
+    if (!ProgramStart::chooseLanguage())
         return 0;
-    installTranslators(language - 1);
 
     auto picture = std::make_unique<QPixmap>(
         ResourcePicture::pixmap(QStringLiteral(":/Tessal/images/color icons/Loadingnew.png")));
@@ -132,24 +79,9 @@ int main(int argc, char *argv[])
     splash->showMessage(firstMessage, Qt::AlignVCenter | Qt::AlignLeft, Qt::white);
     QCoreApplication::processEvents();
 
-    auto window = std::make_unique<MainWindowCameraControls>();
-    window->setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
-
-    splash->showMessage(splashMessage(QStringLiteral("Reading Settings.... ")), Qt::AlignVCenter, Qt::white);
-    window->readSettings();
-    splash->showMessage(splashMessage(QStringLiteral("Setting up Video Device... ")), Qt::AlignVCenter, Qt::white);
-    window->initializeVeridanSoftware();
+    auto window = ProgramStart::openMainWindow(splash.get());
     qDebug() << "read settings done!";
-    window->generateSourcePath();
-    fitIntoScreen(window.get());
-    window->show();
-    window->activateWindow();
-    splash->finish(window.get());
-
-    window->showMaximized();
-    fillScreenWithoutWindowManager(window.get());
     probe.scheduleExit(window.get());
-    window->scheduleDeferredStart();
     const int result = QApplication::exec();
 
     qDebug() << "Application exits";

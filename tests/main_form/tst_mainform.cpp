@@ -355,8 +355,9 @@ void MainFormTest::menus_data()
     QTest::newRow("Radius") << "menuCircle" << "Radius"
         << QStringList{"actionCircle3Points", "actionCircleByRad", "actionConcentricCircle3Point",
                        "actionConcentricCircleByRadius"};
+    // The module is started from the menu where its patients are.
     QTest::newRow("Database") << "menuModules" << "Database"
-        << QStringList{"actionNewCase", "actionCaseManager", "actionDatabase_Manager", "actionClose_Case"};
+        << QStringList{"actionCapillary", "-", "actionNewCase", "actionCaseManager", "actionDatabase_Manager", "actionClose_Case"};
     // The language command is offered after "Quick Help".
     QTest::newRow("Help") << "menuAbout" << "Help"
         << QStringList{"actionQuick_Help_2", "actionLanguage", "actionAbout"};
