@@ -2,6 +2,7 @@
 
 #include "Compare/Dxf/DXFSceneHandler.h"
 #include "Compare/Dxf/DxfFileCheck.h"
+#include "Compare/Dxf/DxfLineFolder.h"
 #include "Compare/Dxf/ReadDXFValues.h"
 
 #include <dxflib/dl_dxf.h>
@@ -71,10 +72,18 @@ double fitDrawing(QRectF &drawingRect, const QRectF &pictureRect)
 }
 
 // Both passes over bytes that passed the check.
-static DxfImportResult readChecked(const QByteArray &bytes, DXFSceneHandler *handler,
+static DxfImportResult readChecked(const QByteArray &checked, DXFSceneHandler *handler,
                                    const QRectF &pictureRect)
 {
     DxfImportResult result;
+    const DxfLineFolder::Result folded = DxfLineFolder::fold(checked);
+    if (!folded.error.isEmpty()) {
+        result.error = folded.error;
+        return result;
+    }
+    for (const QString &note : folded.notes)
+        qCInfo(lcDxfImport).noquote() << note;
+    const QByteArray &bytes = folded.bytes;
     try {
         ReadDXFValues measure(handler, true);
         if (!readPass(bytes, measure)) {

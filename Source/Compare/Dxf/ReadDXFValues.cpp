@@ -231,10 +231,18 @@ void ReadDXFValues::finishPolyline()
     handler->finishDXFFreeLine(polylineClosed);
 }
 
+void ReadDXFValues::addMTextChunk(const std::string &text)
+{
+    mtextChunks += text;
+}
+
 void ReadDXFValues::addMText(const DL_MTextData &data)
 {
+    std::string whole;
+    whole.swap(mtextChunks);
     if (skipped() || measuring)
         return;
+    whole += data.text;
     QFont font(QString::fromStdString(data.style));
     const double height = std::isfinite(data.height) ? std::trunc(data.height) : 0;
     font.setPixelSize(int(std::clamp(height, double(smallestTextPixels),
@@ -242,7 +250,7 @@ void ReadDXFValues::addMText(const DL_MTextData &data)
     const double width = std::isfinite(data.width) ? std::trunc(data.width) : 0;
     const double degrees = std::isfinite(data.angle) ? std::trunc(data.angle * 180.0 / pi) : 0;
     // "\P" is MTEXT's paragraph break.
-    QString text = QString::fromStdString(data.text);
+    QString text = QString::fromStdString(whole);
     text.replace(QLatin1String("\\P"), QLatin1String("\n"));
     handler->addTextItem(data.ipx, data.ipy, text, font,
                          int(std::clamp(width, 0.0, 1e9)), int(std::fmod(degrees, 360.0)),

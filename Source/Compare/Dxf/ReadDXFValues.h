@@ -40,6 +40,7 @@ public:
     void addPolyline(const DL_PolylineData &data) override;
     void addVertex(const DL_VertexData &data) override;
     void endSequence() override;
+    void addMTextChunk(const std::string &text) override;
     void addMText(const DL_MTextData &data) override;
     void addText(const DL_TextData &data) override;
     void addDimAlign(const DL_DimensionData &data, const DL_DimAlignedData &edata) override;
@@ -55,6 +56,7 @@ private:
     bool polylineClosed = false;
     bool polylineOpen = false; // started and not finished yet
     bool polylineSkipped = false; // its vertices are skipped with it
+    std::string mtextChunks; // the chunks (code 3) of the MTEXT under way
     DXFSceneHandler *handler;
 
     bool skipped() const;
