@@ -129,7 +129,8 @@ void DxfWindow::addDummyDXF()
     const QRectF scene = pictureScene->sceneRect();
     dxfScene = new DXFSceneHandler(pictureScene, this);
     {
-        ReadDXFValues frame(dxfScene, true);
+        DxfDrawing none;
+        ReadDXFValues frame(none);
         frame.addFrame(scene.x(), scene.y(), scene.width(), scene.height());
         dxfBounds = frame.drawingBounds();
     }
@@ -190,7 +191,8 @@ void DxfWindow::readDXFFile()
     removeDXFFile();
     drawingPresent = true;
     dxfScene = new DXFSceneHandler(pictureScene, this);
-    const DxfImportResult read = importDxf(dxfPath, dxfScene, pictureScene->sceneRect());
+    const DxfImportResult read = importDxf(dxfPath, dxfScene, pictureScene->sceneRect(),
+                                           DxfPictureCalibration{unit, pixelSize});
     if (!read.ok()) {
         removeDXFFile();
         if (QApplication::overrideCursor())
@@ -210,8 +212,16 @@ void DxfWindow::readDXFFile()
         scaleSlider->setValue(int(std::clamp(dxfScale * 100, double(scaleSlider->minimum()),
                                               double(scaleSlider->maximum()))));
     }
-    changeScalingValue(scaleSlider->value());
+    if (read.trueSize) {
+        // True size is kept even where the slider cannot show it.
+        showScale();
+        dxfScene->applyScale(dxfScale);
+    } else {
+        changeScalingValue(scaleSlider->value());
+    }
     connectDrawing();
+    if (!read.notShown.isEmpty())
+        message(tr("DXF File"), read.notShown);
 }
 
 // ---------------------------------------------------------------- saving

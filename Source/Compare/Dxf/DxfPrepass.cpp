@@ -1,4 +1,4 @@
-#include "Compare/Dxf/DxfLineFolder.h"
+#include "Compare/Dxf/DxfPrepass.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,30 +41,40 @@ class Folder
 {
 public:
     explicit Folder(const QByteArray &bytes)
-        : text(bytes.constData(), size_t(bytes.size()))
+        : source(bytes),
+          text(bytes.constData(), size_t(bytes.size()))
     {
     }
 
-    DxfLineFolder::Result run()
+    DxfPrepass::Result run()
     {
-        DxfLineFolder::Result result;
+        DxfPrepass::Result result;
         std::string_view codeLine;
         std::string_view valueLine;
+        size_t pairStart = 0;
         while (next(codeLine) && next(valueLine)) {
             int code = -1;
             const std::string_view codeText = trimmed(codeLine);
             std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
-            if (code == 0)
-                entity = trimmed(valueLine);
-            if (codeLine.size() > size_t(DxfLineFolder::readableLineBytes)) {
+            takeStock(code, trimmed(valueLine), result.inventory);
+            if (codeLine.size() > size_t(DxfPrepass::readableLineBytes)) {
                 result.error = tooLong(lineNumber - 1);
                 return result;
             }
-            if (valueLine.size() <= size_t(DxfLineFolder::readableLineBytes)) {
-                append(codeLine);
-                append(valueLine);
+            if (valueLine.size() <= size_t(DxfPrepass::readableLineBytes)) {
+                if (folding) {
+                    append(codeLine);
+                    append(valueLine);
+                }
+                pairStart = position;
                 continue;
             }
+            if (!folding) {
+                // Everything before the first long line stays as it is.
+                output = QByteArray(text.data(), int(pairStart));
+                folding = true;
+            }
+            pairStart = position;
             if (!isTextCode(code) || code == 0) {
                 result.error = tooLong(lineNumber);
                 return result;
@@ -76,32 +86,69 @@ public:
                                         .arg(valueLine.size()));
             } else {
                 append(codeLine);
-                append(valueLine.substr(0, utf8Head(valueLine, DxfLineFolder::readableLineBytes)));
+                append(valueLine.substr(0, utf8Head(valueLine, DxfPrepass::readableLineBytes)));
                 result.notes.append(QStringLiteral("line %1: a text of %2 bytes (group code %3) "
                                                    "shortened to %4 bytes")
                                         .arg(lineNumber)
                                         .arg(valueLine.size())
                                         .arg(code)
-                                        .arg(DxfLineFolder::readableLineBytes));
+                                        .arg(DxfPrepass::readableLineBytes));
             }
         }
-        result.bytes = std::move(output);
+        result.bytes = folding ? std::move(output) : source;
         return result;
     }
 
 private:
+    const QByteArray &source;
     std::string_view text;
     size_t position = 0;
     qint64 lineNumber = 0;
     std::string_view entity;
     QByteArray output;
+    bool folding = false;
+    // Where the entities met belong: the model space, a block, or no container at all.
+    enum class Place { None, Section, Entities, Blocks, Block } place = Place::None;
+    bool blockNamed = false;
+    QByteArray block;
+
+    void takeStock(int code, std::string_view value, DxfDrawing::Inventory &inventory)
+    {
+        if (code == 2 && place == Place::Section) {
+            place = value == "ENTITIES" ? Place::Entities
+                : value == "BLOCKS"     ? Place::Blocks
+                                        : Place::None;
+            return;
+        }
+        if (code == 2 && place == Place::Block && !blockNamed) {
+            block = QByteArray(value.data(), int(value.size()));
+            blockNamed = true;
+            return;
+        }
+        if (code != 0)
+            return;
+        entity = value;
+        if (value == "SECTION") {
+            place = Place::Section;
+        } else if (value == "ENDSEC" || value == "EOF") {
+            place = Place::None;
+        } else if (value == "BLOCK" && place == Place::Blocks) {
+            place = Place::Block;
+            blockNamed = false;
+        } else if (value == "ENDBLK" && place == Place::Block) {
+            place = Place::Blocks;
+        } else if (place == Place::Entities || (place == Place::Block && blockNamed)) {
+            const QByteArray container = place == Place::Entities ? QByteArray() : block;
+            inventory[container][QString::fromLatin1(value.data(), int(value.size()))] += 1;
+        }
+    }
 
     static QString tooLong(qint64 line)
     {
         return QStringLiteral("line %1: the line is longer than the %2 bytes the DXF reader "
                               "can read")
             .arg(line)
-            .arg(DxfLineFolder::readableLineBytes);
+            .arg(DxfPrepass::readableLineBytes);
     }
 
     bool next(std::string_view &line)
@@ -128,7 +175,7 @@ private:
         if (!value.empty() && value.back() == '\r')
             value.remove_suffix(1);
         while (!value.empty()) {
-            const size_t length = utf8Head(value, size_t(DxfLineFolder::chunkBytes));
+            const size_t length = utf8Head(value, size_t(DxfPrepass::chunkBytes));
             const bool last = length == value.size();
             append(last && code == 1 ? "1" : "3");
             append(value.substr(0, length));
@@ -137,25 +184,9 @@ private:
     }
 };
 
-bool hasLongLine(const QByteArray &bytes)
-{
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        if (end - start > DxfLineFolder::readableLineBytes)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 } // namespace
 
-DxfLineFolder::Result DxfLineFolder::fold(const QByteArray &checked)
+DxfPrepass::Result DxfPrepass::run(const QByteArray &checked)
 {
-    if (!hasLongLine(checked))
-        return Result{checked, QString(), QStringList()};
     return Folder(checked).run();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Compare/Dxf/DxfDrawing.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,8 +12,9 @@
 // over checked bytes (DxfFileCheck) before dxflib sees them: an MTEXT's long text is
 // split into the 250-byte chunks (code 3) the format has for it, any other long text
 // value is shortened, and a long value that is not text refuses the file, naming the
-// line. Geometry is never changed.
-class DxfLineFolder
+// line. Geometry is never changed. The same pass takes stock of the entity kinds of the
+// model space and of each block, so that kinds dxflib does not report are counted too.
+class DxfPrepass
 {
 public:
     // The longest line dxflib reads whole, its line break not counted.
@@ -23,7 +26,8 @@ public:
         QByteArray bytes;   // what dxflib reads: the input itself when nothing was long
         QString error;      // empty when the bytes may be read
         QStringList notes;  // one line for the log per value split or shortened
+        DxfDrawing::Inventory inventory;
     };
 
-    static Result fold(const QByteArray &checked);
+    static Result run(const QByteArray &checked);
 };
