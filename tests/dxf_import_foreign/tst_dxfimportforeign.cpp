@@ -1,6 +1,7 @@
 #include "Compare/Dxf/DXFSceneHandler.h"
 #include "Compare/Dxf/DxfCalibration.h"
 #include "Compare/Dxf/DxfImport.h"
+#include "Compare/Dxf/DxfImportTask.h"
 #include "Compare/Dxf/QCircleItem.h"
 #include "Compare/Dxf/QDXFGraphicsEllipseItem.h"
 #include "Compare/Dxf/QDXFGraphicsTextItem.h"
@@ -69,6 +70,20 @@ QColor colorOf(QGraphicsItem *item)
     return QColor();
 }
 
+// A drawing of count lines, written as a DXF program would.
+QByteArray manyLines(int count)
+{
+    QByteArray dxf = "0\nSECTION\n2\nENTITIES\n";
+    dxf.reserve(count * 64);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray x = QByteArray::number(i % 1000);
+        const QByteArray y = QByteArray::number(i / 1000);
+        dxf.append("0\nLINE\n8\n0\n10\n").append(x).append("\n20\n").append(y);
+        dxf.append("\n11\n").append(x).append(".5\n21\n").append(y).append("\n");
+    }
+    return dxf.append("0\nENDSEC\n0\nEOF\n");
+}
+
 QByteArray entities(const QByteArray &body)
 {
     return "0\nSECTION\n2\nENTITIES\n" + body + "0\nENDSEC\n0\nEOF\n";
@@ -92,6 +107,9 @@ private slots:
     void longTextLineIsReadFast();
     void nothingToShowIsRefused();
     void blockInsertingItselfStops();
+    void largeDrawingOffTheGuiThread();
+    void cancel_data();
+    void cancel();
 
 private:
     QTemporaryDir fixtures;
@@ -101,6 +119,7 @@ private:
     QString path(const QString &name) const { return fixtures.filePath(name + ".dxf"); }
     QJsonObject expected(const QString &name) const;
     void checkItem(QGraphicsItem *item, const QJsonObject &entity, QPointF offset);
+    QString writeLargeDrawing();
 };
 
 void DxfImportForeignTest::initTestCase()
@@ -340,6 +359,77 @@ void DxfImportForeignTest::blockInsertingItselfStops()
     // Each level draws its line, one level further up, until the depth stops it.
     QCOMPARE(int(handler->drawnItems.size()), 32);
     QVERIFY2(result.notShown.contains(QStringLiteral("1 INSERT")), qPrintable(result.notShown));
+}
+
+QString DxfImportForeignTest::writeLargeDrawing()
+{
+    const QString name = fixtures.filePath(QStringLiteral("lines_200000.dxf"));
+    if (!QFile::exists(name)) {
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(manyLines(200000));
+    }
+    return name;
+}
+
+void DxfImportForeignTest::largeDrawingOffTheGuiThread()
+{
+    DxfImportTask task(writeLargeDrawing(), picture.sceneRect(), DxfPictureCalibration());
+    // The GUI thread's turns while the import runs, and how many came between reports.
+    int turns = 0;
+    QVector<int> percents;
+    QVector<int> turnsAtReport;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, [&] { ++turns; });
+    connect(&task, &DxfImportTask::progress, [&](int percent) {
+        percents.append(percent);
+        turnsAtReport.append(turns);
+    });
+    bool finished = false;
+    connect(&task, &DxfImportTask::finished, [&] { finished = true; });
+    turn.start();
+    task.start(handler.get());
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 240000);
+    QVERIFY2(task.result().ok(), qPrintable(task.result().error));
+    QCOMPARE(int(handler->drawnItems.size()), 200000);
+    QCOMPARE(percents.last(), 100);
+    QVERIFY2(percents.size() >= 20, qPrintable(QString::number(percents.size())));
+    // Progress came in many steps, and the event loop turned between the steps of both
+    // the reading and the making of the items.
+    int turnedBetween = 0;
+    for (int i = 1; i < turnsAtReport.size(); ++i)
+        turnedBetween += turnsAtReport.at(i) > turnsAtReport.at(i - 1) ? 1 : 0;
+    QVERIFY2(turnedBetween >= int(percents.size()) / 2,
+             qPrintable(QStringLiteral("%1 of %2").arg(turnedBetween).arg(percents.size())));
+}
+
+void DxfImportForeignTest::cancel_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::newRow("while reading") << 5;
+    QTest::newRow("while making the items") << 70;
+}
+
+void DxfImportForeignTest::cancel()
+{
+    QFETCH(int, at);
+    DxfImportTask task(writeLargeDrawing(), picture.sceneRect(), DxfPictureCalibration());
+    connect(&task, &DxfImportTask::progress, &task, [&](int percent) {
+        if (percent >= at)
+            task.cancel();
+    });
+    bool finished = false;
+    connect(&task, &DxfImportTask::finished, [&] { finished = true; });
+    task.start(handler.get());
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 240000);
+    QVERIFY(task.result().cancelled);
+    QVERIFY(!task.result().ok());
+    QVERIFY(handler->drawnItems.size() < 200000);
+    if (at < 60)
+        QVERIFY(handler->drawnItems.isEmpty());
+    else
+        QVERIFY(!handler->drawnItems.isEmpty());
 }
 
 QTEST_MAIN(DxfImportForeignTest)
