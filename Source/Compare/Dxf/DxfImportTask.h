@@ -23,7 +23,7 @@ class DxfImportTask : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int itemsPerTurn = 2000;
+    static constexpr int itemsPerTurn = 1000; // about 30 ms of items in a release build
 
     DxfImportTask(const QString &path, const QRectF &pictureRect,
                   const DxfPictureCalibration &calibration, QObject *parent = nullptr);
