@@ -81,7 +81,7 @@ void DxfFileCheckTest::hostileFilesAreRefused_data()
                                             << "count 1000000 in 'LWPOLYLINE'";
     QTest::newRow("binary") << hostile("binary.dxf") << "binary DXF";
     QTest::newRow("5 MB line") << entities("0\nTEXT\n1\n" + QByteArray(5 << 20, 'a') + "\n")
-                               << "line 8: the line is longer than 4096 bytes";
+                               << "line 8: the line is longer than 16384 bytes";
     QTest::newRow("code without value") << QByteArray("0\nSECTION\n2\n")
                                         << "line 3: group code without a value";
     QTest::newRow("code 1072") << entities("1072\n1\n") << "group code 1072 is out of range";

@@ -108,11 +108,13 @@ void DxfImportTest::colourZeroIsSkippedAndLayerColourIsWhite()
 {
     const DxfImportResult result = read(QStringLiteral("colours.dxf"));
     QVERIFY2(result.ok(), qPrintable(result.error));
+    // The block's colour outside a block, and the colour of a layer the file has no
+    // table entry for, both show as colour 7 (white); neither line is skipped.
     const QList<QLineItem *> lines = itemsOf<QLineItem>(*handler);
-    QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.first()->pen().color(), QColor(Qt::white));
-    // Only the white line counts: 100 wide, 0 high at y = 10.
-    QCOMPARE(result.drawingRect, QRectF(0, 10, 100, 0));
+    QCOMPARE(lines.size(), 2);
+    for (QLineItem *line : lines)
+        QCOMPARE(line->pen().color(), QColor(Qt::white));
+    QCOMPARE(result.drawingRect, QRectF(0, 0, 100, 10));
     QCOMPARE(result.scale, 10.0);
 }
 
@@ -187,9 +189,10 @@ void DxfImportTest::ellipseAxes()
     QVERIFY(read(file).ok());
     const QList<QDXFGraphicsEllipseItem *> ellipses = itemsOf<QDXFGraphicsEllipseItem>(*handler);
     QCOMPARE(ellipses.size(), 1);
-    // Bounds (8, 5, 4, 10) centred on the picture.
+    // Bounds (7.5, 5, 5, 10) centred on the picture.
     QCOMPARE(handler->offsetX, 490.0);
-    QCOMPARE(ellipses.first()->rect(), QRectF(498, 495, 4, 10));
+    // The axes keep their fractions: 2.5 is not 2.
+    QCOMPARE(ellipses.first()->rect(), QRectF(497.5, 495, 5, 10));
     QCOMPARE(ellipses.first()->rotation(), 0.0);
 }
 
@@ -203,10 +206,11 @@ void DxfImportTest::turnedEllipse()
 
 void DxfImportTest::frameCoversThePicture()
 {
-    ReadDXFValues measure(handler.get(), true);
+    DxfDrawing none;
+    ReadDXFValues measure(none);
     measure.addFrame(0, 0, 1920, 1080);
     QCOMPARE(measure.drawingBounds(), QRectF(0, 0, 1920, 1080));
-    ReadDXFValues shifted(handler.get(), true);
+    ReadDXFValues shifted(none);
     shifted.addFrame(-10, -20, 100, 50);
     QCOMPARE(shifted.drawingBounds(), QRectF(-10, -20, 110, 70));
 }

@@ -93,6 +93,7 @@ private slots:
     void drawingToolsChooseSceneTools();
     void drawsWithThePanelTools();
     void toolsWithoutDrawingSayWhy();
+    void entitiesNotShownAreTold();
     void zoomStepsStayInRange();
     void fitSetsZoomFromTheView();
     void escapeLeavesFullScreen();
@@ -308,6 +309,17 @@ void DxfWindowTest::drawsWithThePanelTools()
     QVERIFY(undoKey.matches(QKeySequence::Undo));
     QCoreApplication::sendEvent(window.get(), &undoKey);
     QCOMPARE(window->drawing()->drawnItems.last()->isVisible(), false);
+}
+
+void DxfWindowTest::entitiesNotShownAreTold()
+{
+    auto window = openWindow();
+    std::shared_ptr<Box> box = answerBox();
+    openFile(*window, fixture(QStringLiteral("texts_and_points.dxf")));
+    QVERIFY(window->hasDrawing());
+    QCOMPARE(drawnCount(*window), 2);
+    QVERIFY(box->answered);
+    QCOMPARE(box->text, QStringLiteral("1 of 3 entities not shown: 1 TEXT"));
 }
 
 void DxfWindowTest::toolsWithoutDrawingSayWhy()

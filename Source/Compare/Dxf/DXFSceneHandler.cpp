@@ -71,6 +71,20 @@ const ColorTable &colorTable()
     return table;
 }
 
+// The offset that puts the arc item's middle angle, (start + end) / 2 + offset, halfway
+// along the DXF arc, which runs counter-clockwise from start to end: an arc from 350° to
+// 10° runs through 0°, not through 180°. Ends at the same angle keep the offset of old.
+double arcMiddleOffset(double start, double end)
+{
+    double sweep = std::fmod(end - start, 360.0);
+    if (sweep < 0)
+        sweep += 360.0;
+    if (sweep == 0)
+        return end < 0 && start > 0 ? 180.0 : 0.0;
+    const double offset = std::fmod(start + sweep / 2 - (start + end) / 2, 360.0);
+    return offset < 0 ? offset + 360.0 : offset;
+}
+
 bool finite(std::initializer_list<double> values)
 {
     for (double value : values) {
@@ -153,7 +167,7 @@ ArcGraphicsItem *DXFSceneHandler::addArcItem(double cx, double cy, double radius
         return nullptr;
     }
     const QPointF centre(cx + offsetX, cy + offsetY);
-    const double labelOffset = endAngle < 0 && startAngle > 0 ? 180.0 : 0.0;
+    const double labelOffset = arcMiddleOffset(startAngle, endAngle);
     auto *arc = new ArcGraphicsItem(centre.x(), centre.y(), radius, startAngle, endAngle,
                                     labelOffset, nextArcId);
     arcTable.insert(nextArcId, ArcRecord{centre.x(), centre.y(), radius, startAngle, endAngle});

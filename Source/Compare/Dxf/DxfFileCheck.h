@@ -12,7 +12,7 @@ class DxfFileCheck
 {
 public:
     static constexpr qint64 maxFileBytes = 256LL * 1024 * 1024;
-    static constexpr int maxLineBytes = 4096;
+    static constexpr int maxLineBytes = 16384; // R2007 strings of 2,049 characters in UTF-8
     static constexpr qint64 maxCount = 1000000;      // vertices, knots, control points
     static constexpr qint64 maxEntities = 10000000;  // groups with code 0
 

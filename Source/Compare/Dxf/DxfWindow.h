@@ -11,6 +11,8 @@
 
 #include <memory>
 
+struct DxfImportResult;
+
 class AutoDXF;
 class CompareToolButton;
 class DXFGraphicsScene;
@@ -148,6 +150,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Runs the import of dxfPath into dxfScene with a progress dialog that can cancel
+    // it, the event loop turning meanwhile; alive turns false when the window went.
+    DxfImportResult importWithProgress(bool *alive);
     void initializeTopWidget();
     void buildToolBar();
     void buildView();

@@ -10,12 +10,16 @@
 #include "Compare/Dxf/DXFGraphicsView.h"
 #include "Compare/Dxf/DXFSceneHandler.h"
 #include "Compare/Dxf/DxfImport.h"
+#include "Compare/Dxf/DxfImportTask.h"
 #include "Compare/Dxf/ReadDXFValues.h"
 #include "Imaging/PictureLimits.h"
 #include "Platform/Files/SafePictureWriter.h"
 #include "ui_dxf_form.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
@@ -129,7 +133,8 @@ void DxfWindow::addDummyDXF()
     const QRectF scene = pictureScene->sceneRect();
     dxfScene = new DXFSceneHandler(pictureScene, this);
     {
-        ReadDXFValues frame(dxfScene, true);
+        DxfDrawing none;
+        ReadDXFValues frame(none);
         frame.addFrame(scene.x(), scene.y(), scene.width(), scene.height());
         dxfBounds = frame.drawingBounds();
     }
@@ -190,7 +195,15 @@ void DxfWindow::readDXFFile()
     removeDXFFile();
     drawingPresent = true;
     dxfScene = new DXFSceneHandler(pictureScene, this);
-    const DxfImportResult read = importDxf(dxfPath, dxfScene, pictureScene->sceneRect());
+    bool alive = true;
+    const DxfImportResult read = importWithProgress(&alive);
+    if (!alive)
+        return;
+    if (read.cancelled) {
+        removeDXFFile();
+        addDummyDXF();
+        return;
+    }
     if (!read.ok()) {
         removeDXFFile();
         if (QApplication::overrideCursor())
@@ -210,8 +223,41 @@ void DxfWindow::readDXFFile()
         scaleSlider->setValue(int(std::clamp(dxfScale * 100, double(scaleSlider->minimum()),
                                               double(scaleSlider->maximum()))));
     }
-    changeScalingValue(scaleSlider->value());
+    if (read.trueSize) {
+        // True size is kept even where the slider cannot show it.
+        showScale();
+        dxfScene->applyScale(dxfScale);
+    } else {
+        changeScalingValue(scaleSlider->value());
+    }
     connectDrawing();
+    if (!read.notShown.isEmpty())
+        message(tr("DXF File"), read.notShown);
+}
+
+DxfImportResult DxfWindow::importWithProgress(bool *alive)
+{
+    DxfImportTask task(dxfPath, pictureScene->sceneRect(), DxfPictureCalibration{unit, pixelSize});
+    // The dialog belongs to the window, which may go while the loop turns.
+    QPointer<QProgressDialog> dialog =
+        new QProgressDialog(tr("Reading %1").arg(QFileInfo(dxfPath).fileName()), tr("Cancel"),
+                            0, 100, this);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(300);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    connect(&task, &DxfImportTask::progress, dialog, &QProgressDialog::setValue);
+    connect(dialog, &QProgressDialog::canceled, &task, &DxfImportTask::cancel);
+    connect(this, &QObject::destroyed, &task, &DxfImportTask::cancel);
+    QPointer<DxfWindow> window(this);
+    QEventLoop loop;
+    connect(&task, &DxfImportTask::finished, &loop, &QEventLoop::quit);
+    task.start(dxfScene);
+    if (task.isRunning())
+        loop.exec();
+    delete dialog;
+    *alive = !window.isNull();
+    return task.result();
 }
 
 // ---------------------------------------------------------------- saving

@@ -1,22 +1,18 @@
 #include "Compare/Dxf/ReadDXFValues.h"
 
-#include "Compare/Dxf/DXFSceneHandler.h"
-#include "Compare/Dxf/QDXFGraphicsEllipseItem.h"
+#include "Compare/Dxf/DxfText.h"
 
-#include <QFont>
-#include <QGraphicsEllipseItem>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 Q_LOGGING_CATEGORY(lcDxfImport, "veridan.dxf.import", QtWarningMsg)
 
 namespace {
 
-constexpr double pi = 3.14159265358979;
-constexpr int smallestTextPixels = 1;
-constexpr int largestTextPixels = 2000;
+constexpr double pi = 3.14159265358979323846;
+constexpr double degreesPerRadian = 180.0 / pi;
 
 bool isWholeQuarterTurn(double degrees)
 {
@@ -24,76 +20,79 @@ bool isWholeQuarterTurn(double degrees)
     return std::abs(quarters - std::round(quarters)) < 1e-9;
 }
 
-// Sixteenths of a degree as the toolkit takes them; whole turns beyond int do not matter.
-int sixteenths(double degrees)
+// The points of a polyline with each bulged segment as its arc; a bulge is the tangent
+// of a quarter of the segment's sweep, positive counter-clockwise.
+QVector<QPointF> withArcs(const QVector<QPointF> &vertices, const QVector<double> &bulges,
+                          bool closed)
 {
-    return int(std::clamp(degrees * 16, -1e9, 1e9));
+    QVector<QPointF> points;
+    const int count = int(vertices.size());
+    for (int i = 0; i < count; ++i) {
+        points.append(vertices.at(i));
+        if (i == count - 1 && !closed)
+            break;
+        const double bulge = bulges.value(i);
+        const QPointF from = vertices.at(i);
+        const QPointF to = vertices.at((i + 1) % count);
+        const double chord = QLineF(from, to).length();
+        if (bulge == 0 || !std::isfinite(bulge) || chord == 0)
+            continue;
+        const double sweep = 4 * std::atan(bulge);
+        const double radius = chord / (2 * std::sin(std::abs(sweep) / 2));
+        const QPointF middle = (from + to) / 2;
+        const QPointF normal = QPointF(-(to.y() - from.y()), to.x() - from.x()) / chord;
+        const QPointF centre = middle + normal * (chord / 2 / std::tan(sweep / 2));
+        const double start = std::atan2(from.y() - centre.y(), from.x() - centre.x());
+        const int steps = std::max(2, int(std::ceil(std::abs(sweep) * degreesPerRadian / 2.0)));
+        for (int k = 1; k < steps; ++k) {
+            const double angle = start + sweep * k / steps;
+            points.append(centre + radius * QPointF(std::cos(angle), std::sin(angle)));
+        }
+    }
+    if (closed && count > 1 && points.size() > 1 && points.first() == points.last())
+        points.removeLast();
+    return points;
 }
 
 } // namespace
 
-ReadDXFValues::ReadDXFValues(DXFSceneHandler *handler, bool measuring)
-    : measuring(measuring),
-      minX(std::numeric_limits<float>::max()),
-      minY(std::numeric_limits<float>::max()),
-      maxX(-std::numeric_limits<float>::max()),
-      maxY(-std::numeric_limits<float>::max()),
-      handler(handler)
+ReadDXFValues::ReadDXFValues(DxfDrawing &drawing, const Inventory *inventory)
+    : drawing(drawing),
+      inventory(inventory)
 {
-    if (measuring && handler)
-        setOffset(QPointF(0, 0));
+    countNotShown(QByteArray());
+}
+
+bool ReadDXFValues::isShownKind(const QString &kind)
+{
+    static const QSet<QString> shown = {
+        QStringLiteral("POINT"),   QStringLiteral("LINE"),       QStringLiteral("ARC"),
+        QStringLiteral("CIRCLE"),  QStringLiteral("ELLIPSE"),    QStringLiteral("LWPOLYLINE"),
+        QStringLiteral("POLYLINE"), QStringLiteral("MTEXT"),
+        // Parts of other entities, or the entities of an INSERT counted on their own.
+        QStringLiteral("VERTEX"),  QStringLiteral("SEQEND"),     QStringLiteral("INSERT")};
+    return shown.contains(kind);
 }
 
 QRectF ReadDXFValues::drawingBounds() const
 {
-    return QRectF(QPointF(double(minX), double(minY)), QPointF(double(maxX), double(maxY)));
-}
-
-void ReadDXFValues::setOffset(QPointF offset)
-{
-    handler->offsetX = offset.x();
-    handler->offsetY = offset.y();
+    return frameSet ? frame : drawing.fitBounds();
 }
 
 void ReadDXFValues::addFrame(double x, double y, double width, double height)
 {
-    minX = 0;
-    minY = 0;
-    maxX = float(width);
-    maxY = float(height);
-    widen(x, y);
-    widen(x + width, y);
-    widen(x, y + height);
-    widen(x + width, y + height);
-}
-
-bool ReadDXFValues::skipped() const
-{
-    return attributes.getColor() == 0;
-}
-
-void ReadDXFValues::widen(double x, double y)
-{
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return;
-    minX = std::min(minX, float(x));
-    minY = std::min(minY, float(y));
-    maxX = std::max(maxX, float(x));
-    maxY = std::max(maxY, float(y));
-}
-
-void ReadDXFValues::widen(const QRectF &rect)
-{
-    widen(rect.left(), rect.top());
-    widen(rect.right(), rect.bottom());
+    // The bounds start as the rectangle at the origin and take in the frame's corners.
+    const QRectF atOrigin(0, 0, width, height);
+    frame = atOrigin.united(QRectF(x, y, width, height));
+    frameSet = true;
 }
 
 QRectF ReadDXFValues::ellipseRect(double cx, double cy, double mx, double my, double ratio,
                                   double *rotation)
 {
-    double halfMajor = std::trunc(std::hypot(mx, my));
-    double halfMinor = std::trunc(std::hypot(mx, my) * std::abs(ratio));
-    double degrees = std::atan2(my, mx) * 180.0 / pi;
+    double halfMajor = std::hypot(mx, my);
+    double halfMinor = halfMajor * std::abs(ratio);
+    double degrees = std::atan2(my, mx) * degreesPerRadian;
     // An axis along x or y needs no turn: the rectangle takes its width and height.
     if (isWholeQuarterTurn(degrees)) {
         if (std::abs(std::lround(degrees / 90.0)) % 2 == 1)
@@ -105,112 +104,268 @@ QRectF ReadDXFValues::ellipseRect(double cx, double cy, double mx, double my, do
     return QRectF(cx - halfMajor, cy - halfMinor, 2 * halfMajor, 2 * halfMinor);
 }
 
+void ReadDXFValues::checkProgress()
+{
+    if (++calls % 1024 == 0 && progressCheck && !progressCheck())
+        throw Cancelled();
+}
+
+void ReadDXFValues::countNotShown(const QByteArray &container)
+{
+    if (!inventory)
+        return;
+    const auto kinds = inventory->constFind(container);
+    if (kinds == inventory->cend())
+        return;
+    for (auto it = kinds->cbegin(); it != kinds->cend(); ++it) {
+        if (!isShownKind(it.key()))
+            drawing.notShown[it.key()] += it.value();
+    }
+}
+
+QString ReadDXFValues::decoded(const std::string &bytes) const
+{
+    return DxfText::decode(bytes, version, codePage);
+}
+
+void ReadDXFValues::setVariableString(const std::string &key, const std::string &value, int)
+{
+    if (key == "$ACADVER")
+        version = QString::fromLatin1(value.c_str()).trimmed();
+    else if (key == "$DWGCODEPAGE")
+        codePage = QString::fromLatin1(value.c_str()).trimmed();
+}
+
+void ReadDXFValues::setVariableInt(const std::string &key, int value, int)
+{
+    if (key == "$INSUNITS")
+        drawing.units = value;
+}
+
 void ReadDXFValues::addLayer(const DL_LayerData &data)
 {
+    // A negative colour is the layer's colour with the layer switched off.
+    const int color = std::abs(attributes.getColor());
+    layerColors.insert(decoded(data.name), color >= 1 && color <= 255 ? color : 7);
     qCDebug(lcDxfImport) << "LAYER:" << data.name.c_str() << " flags:" << data.flags
                          << "layer on->" << data.off;
 }
 
+int ReadDXFValues::layerColor(const QString &layer) const
+{
+    return layerColors.value(layer, 7);
+}
+
+int ReadDXFValues::resolvedColor(int color, const QString &layer, int blockColor) const
+{
+    if (color == 0)
+        return blockColor > 0 ? blockColor : 7; // BYBLOCK outside a block shows as AutoCAD does
+    if (color < 1 || color > 255)
+        return layerColor(layer); // 256 is BYLAYER
+    return color;
+}
+
+void ReadDXFValues::addBlock(const DL_BlockData &data)
+{
+    finishPolyline();
+    currentBlock = QByteArray(data.name.c_str());
+    inBlock = true;
+    blocks[currentBlock].base = QPointF(data.bpx, data.bpy);
+}
+
+void ReadDXFValues::endBlock()
+{
+    finishPolyline();
+    inBlock = false;
+    currentBlock.clear();
+}
+
+void ReadDXFValues::add(const DxfDrawing::Entity &entity)
+{
+    add(entity, decoded(attributes.getLayer()), attributes.getColor());
+}
+
+void ReadDXFValues::add(const DxfDrawing::Entity &entity, const QString &layer, int color)
+{
+    checkProgress();
+    if (inBlock) {
+        Recorded recorded;
+        recorded.entity = entity;
+        recorded.layer = layer;
+        recorded.color = color;
+        blocks[currentBlock].entities.append(recorded);
+        return;
+    }
+    DxfDrawing::Entity resolved = entity;
+    resolved.color = resolvedColor(color, layer, -1);
+    append(resolved);
+}
+
+void ReadDXFValues::append(DxfDrawing::Entity entity)
+{
+    if (drawing.entities.size() >= maxEntities)
+        throw std::runtime_error("the drawing holds more than 2000000 entities once its blocks "
+                                 "are inserted");
+    drawing.entities.append(std::move(entity));
+}
+
+void ReadDXFValues::addInsert(const DL_InsertData &data)
+{
+    finishPolyline();
+    checkProgress();
+    const int columns = std::clamp(data.cols, 1, maxEntities);
+    const int rows = std::clamp(data.rows, 1, maxEntities);
+    if (qint64(columns) * rows > maxEntities)
+        throw std::runtime_error("an INSERT places its block more than 2000000 times");
+    QVector<QTransform> placements;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            QTransform placement;
+            placement.translate(data.ipx, data.ipy);
+            placement.rotate(data.angle);
+            placement.translate(column * data.colSp, row * data.rowSp);
+            placement.scale(data.sx, data.sy);
+            placements.append(placement);
+        }
+    }
+    const QByteArray name(data.name.c_str());
+    const QString layer = decoded(attributes.getLayer());
+    if (inBlock) {
+        Recorded recorded;
+        recorded.layer = layer;
+        recorded.color = attributes.getColor();
+        recorded.insertedBlock = name;
+        recorded.placements = placements;
+        blocks[currentBlock].entities.append(recorded);
+        return;
+    }
+    const int color = resolvedColor(attributes.getColor(), layer, -1);
+    for (const QTransform &placement : qAsConst(placements))
+        insert(name, placement, color, layer, 1);
+}
+
+void ReadDXFValues::insert(const QByteArray &name, const QTransform &placement, int color,
+                           const QString &layer, int depth)
+{
+    const auto block = blocks.constFind(name);
+    if (block == blocks.cend() || depth > maxDepth) {
+        drawing.log.append(block == blocks.cend()
+                               ? QStringLiteral("INSERT of block '%1', which the file does not define").arg(decoded(name.toStdString()))
+                               : QStringLiteral("INSERT of block '%1' nested deeper than %2 blocks")
+                                     .arg(decoded(name.toStdString()))
+                                     .arg(maxDepth));
+        drawing.notShown[QStringLiteral("INSERT")] += 1;
+        return;
+    }
+    countNotShown(name);
+    // Entities of a block are placed relative to its base point.
+    const QTransform toWorld =
+        QTransform::fromTranslate(-block->base.x(), -block->base.y()) * placement;
+    for (const Recorded &recorded : block->entities) {
+        checkProgress();
+        const QString entityLayer = recorded.layer == QLatin1String("0") ? layer : recorded.layer;
+        const int entityColor = resolvedColor(recorded.color, entityLayer, color);
+        if (!recorded.insertedBlock.isEmpty()) {
+            for (const QTransform &inner : recorded.placements)
+                insert(recorded.insertedBlock, inner * toWorld, entityColor, entityLayer, depth + 1);
+            continue;
+        }
+        DxfDrawing::Entity placed = DxfDrawing::transformed(recorded.entity, toWorld);
+        placed.color = entityColor;
+        append(std::move(placed));
+    }
+}
+
 void ReadDXFValues::addPoint(const DL_PointData &data)
 {
-    if (skipped() || measuring)
-        return;
-    handler->addDXFPoint(data.x, data.y, attributes.getColor());
+    DxfDrawing::Entity e;
+    e.kind = DxfDrawing::Kind::Point;
+    e.p1 = QPointF(data.x, data.y);
+    add(e);
 }
 
 void ReadDXFValues::addLine(const DL_LineData &data)
 {
-    if (skipped())
-        return;
-    if (!measuring) {
-        handler->addLineItem(data.x1, data.y1, data.x2, data.y2, attributes.getColor());
-        return;
-    }
-    // Tiny strokes (marks, hatching remnants) must not decide the fit.
-    if (std::hypot(data.x2 - data.x1, data.y2 - data.y1) < 1.0)
-        return;
-    widen(data.x1, data.y1);
-    widen(data.x2, data.y2);
+    DxfDrawing::Entity e;
+    e.kind = DxfDrawing::Kind::Line;
+    e.p1 = QPointF(data.x1, data.y1);
+    e.p2 = QPointF(data.x2, data.y2);
+    add(e);
 }
 
 void ReadDXFValues::addArc(const DL_ArcData &data)
 {
-    if (skipped())
-        return;
-    if (!measuring) {
-        handler->addArcItem(data.cx, data.cy, data.radius, data.angle1, data.angle2,
-                            attributes.getColor());
-        return;
-    }
-    if (!std::isfinite(data.radius) || !std::isfinite(data.angle1) || !std::isfinite(data.angle2))
-        return;
-    QGraphicsEllipseItem arc(data.cx - data.radius, data.cy - data.radius, 2 * data.radius,
-                             2 * data.radius);
-    arc.setStartAngle(sixteenths(data.angle1));
-    arc.setSpanAngle(sixteenths(data.angle2 - data.angle1));
-    widen(arc.boundingRect());
+    DxfDrawing::Entity e;
+    e.kind = DxfDrawing::Kind::Arc;
+    e.p1 = QPointF(data.cx, data.cy);
+    e.radius = data.radius;
+    e.startAngle = data.angle1;
+    e.endAngle = data.angle2;
+    add(e);
 }
 
 void ReadDXFValues::addCircle(const DL_CircleData &data)
 {
-    if (skipped())
-        return;
-    if (measuring) {
-        widen(data.cx - data.radius, data.cy - data.radius);
-        widen(data.cx + data.radius, data.cy + data.radius);
-        return;
-    }
-    handler->addCircleItem(data.cx, data.cy, 2 * data.radius, attributes.getColor());
+    DxfDrawing::Entity e;
+    e.kind = DxfDrawing::Kind::Circle;
+    e.p1 = QPointF(data.cx, data.cy);
+    e.radius = data.radius;
+    add(e);
 }
 
 void ReadDXFValues::addEllipse(const DL_EllipseData &data)
 {
-    if (skipped())
-        return;
-    double rotation = 0;
-    const QRectF rect = ellipseRect(data.cx, data.cy, data.mx, data.my, data.ratio, &rotation);
-    if (measuring) {
-        QTransform turn;
-        turn.translate(data.cx, data.cy).rotate(rotation).translate(-data.cx, -data.cy);
-        widen(turn.mapRect(rect));
+    DxfDrawing::Entity e;
+    const QPointF centre(data.cx, data.cy);
+    const QPointF major(data.mx, data.my);
+    const double span = data.angle2 - data.angle1;
+    const bool whole = std::abs(std::remainder(span, 2 * pi)) < 1e-9;
+    if (whole) {
+        e.kind = DxfDrawing::Kind::Ellipse;
+        e.p1 = centre;
+        e.radius = std::hypot(data.mx, data.my);
+        e.minor = e.radius * std::abs(data.ratio);
+        e.rotation = std::atan2(data.my, data.mx) * degreesPerRadian;
+        add(e);
         return;
     }
-    QDXFGraphicsEllipseItem *ellipse = handler->addEllipseItem(
-        rect.x(), rect.y(), rect.width(), rect.height(), attributes.getColor());
-    if (ellipse && rotation != 0) {
-        ellipse->setTransformOriginPoint(ellipse->rect().center());
-        ellipse->setRotation(rotation);
+    // An elliptical arc: its points from the start to the end parameter.
+    const QPointF minor = QPointF(-data.my, data.mx) * data.ratio;
+    double sweep = std::fmod(span, 2 * pi);
+    if (sweep <= 0)
+        sweep += 2 * pi;
+    const int steps = std::max(2, int(std::ceil(sweep * degreesPerRadian / 2.0)));
+    e.kind = DxfDrawing::Kind::Polyline;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = data.angle1 + sweep * i / steps;
+        e.points.append(centre + major * std::cos(t) + minor * std::sin(t));
     }
+    add(e);
 }
 
 void ReadDXFValues::addPolyline(const DL_PolylineData &data)
 {
-    polylineSkipped = skipped();
-    if (polylineSkipped || measuring)
-        return;
     finishPolyline();
-    polylineClosed = (data.flags & 1) != 0;
-    expectedVertices = int(std::min<unsigned>(data.number, unsigned(std::numeric_limits<int>::max())));
-    receivedVertices = 0;
+    checkProgress();
+    polyline = DxfDrawing::Entity();
+    polyline.kind = DxfDrawing::Kind::Polyline;
+    polyline.closed = (data.flags & 1) != 0;
+    bulges.clear();
+    expectedVertices = int(std::min<unsigned>(data.number, unsigned(maxEntities)));
     polylineOpen = true;
-    handler->startDXFFreeLine(attributes.getColor());
+    polylineColor = attributes.getColor();
+    polylineLayer = decoded(attributes.getLayer());
 }
 
 void ReadDXFValues::addVertex(const DL_VertexData &data)
 {
-    if (polylineSkipped || skipped())
+    if (!polylineOpen)
         return;
-    if (measuring) {
-        widen(data.x, data.y);
-        return;
-    }
-    handler->renderDXFFreeLine(data.x, data.y, receivedVertices == 0);
-    ++receivedVertices;
-    qCDebug(lcDxfImport) << "ReadDXFValues::addVertex" << data.x << " x " << data.y;
-    if (polylineOpen && receivedVertices == expectedVertices) {
-        qCDebug(lcDxfImport) << "ReadDXFValues::addVertex" << "Finish";
+    polyline.points.append(QPointF(data.x, data.y));
+    bulges.append(data.bulge);
+    // An LWPOLYLINE announces its count; a POLYLINE ends with SEQEND.
+    if (expectedVertices > 0 && polyline.points.size() == expectedVertices)
         finishPolyline();
-    }
 }
 
 void ReadDXFValues::endSequence()
@@ -225,37 +380,40 @@ void ReadDXFValues::finishPass()
 
 void ReadDXFValues::finishPolyline()
 {
-    if (!polylineOpen || measuring)
+    if (!polylineOpen)
         return;
     polylineOpen = false;
-    handler->finishDXFFreeLine(polylineClosed);
+    polyline.points = withArcs(polyline.points, bulges, polyline.closed);
+    add(polyline, polylineLayer, polylineColor);
+}
+
+void ReadDXFValues::addMTextChunk(const std::string &text)
+{
+    mtextChunks += text;
 }
 
 void ReadDXFValues::addMText(const DL_MTextData &data)
 {
-    if (skipped() || measuring)
-        return;
-    QFont font(QString::fromStdString(data.style));
-    const double height = std::isfinite(data.height) ? std::trunc(data.height) : 0;
-    font.setPixelSize(int(std::clamp(height, double(smallestTextPixels),
-                                     double(largestTextPixels))));
-    const double width = std::isfinite(data.width) ? std::trunc(data.width) : 0;
-    const double degrees = std::isfinite(data.angle) ? std::trunc(data.angle * 180.0 / pi) : 0;
-    // "\P" is MTEXT's paragraph break.
-    QString text = QString::fromStdString(data.text);
-    text.replace(QLatin1String("\\P"), QLatin1String("\n"));
-    handler->addTextItem(data.ipx, data.ipy, text, font,
-                         int(std::clamp(width, 0.0, 1e9)), int(std::fmod(degrees, 360.0)),
-                         attributes.getColor());
+    finishPolyline();
+    std::string whole;
+    whole.swap(mtextChunks);
+    whole += data.text;
+    DxfDrawing::Entity e;
+    e.kind = DxfDrawing::Kind::Text;
+    e.p1 = QPointF(data.ipx, data.ipy);
+    e.text = DxfText::resolveEscapes(DxfText::plainMText(decoded(whole)));
+    e.style = decoded(data.style);
+    e.height = data.height;
+    e.width = data.width;
+    // The direction vector, when the file gives one, says more than the angle.
+    e.rotation = (data.dirx != 0 || data.diry != 0) ? std::atan2(data.diry, data.dirx) * degreesPerRadian
+                                                    : data.angle * degreesPerRadian;
+    add(e);
 }
 
-void ReadDXFValues::addText(const DL_TextData &)
+void ReadDXFValues::addText(const DL_TextData &data)
 {
-    qCDebug(lcDxfImport) << "ReadDXFValues::addText";
-}
-
-void ReadDXFValues::addDimAlign(const DL_DimensionData &data, const DL_DimAlignedData &)
-{
-    qCDebug(lcDxfImport) << "ReadDXFValues::addDimAlign" << data.dimScale << data.dpx << data.dpy
-                         << data.mpx << data.mpy;
+    // TEXT is not drawn (the inventory counts it); the log says what it said.
+    drawing.log.append(QStringLiteral("TEXT not shown: %1")
+                           .arg(DxfText::resolveEscapes(decoded(data.text))));
 }

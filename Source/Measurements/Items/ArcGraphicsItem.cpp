@@ -35,8 +35,8 @@ ArcGraphicsItem::ArcGraphicsItem(double cx, double cy, double radiusArgument, do
 {
     startPoint = pointOnCircle(cx, cy, radiusArgument, startAngle);
     endPoint = pointOnCircle(cx, cy, radiusArgument, endAngle);
-    const float middleAngle = float((startAngle + endAngle) / 2 + midAngleOffset);
-    middlePoint = pointOnCircle(cx, cy, radiusArgument, double(middleAngle));
+    const double middleAngle = (startAngle + endAngle) / 2 + midAngleOffset;
+    middlePoint = pointOnCircle(cx, cy, radiusArgument, middleAngle);
     updateArcGeometry();
 }
 
