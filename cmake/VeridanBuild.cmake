@@ -43,7 +43,10 @@ function(veridan_warnings target)
         QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER QT_DEPRECATED_WARNINGS)
 endfunction()
 
-# Precompiled Qt and standard headers, shared by all our libraries.
+# Precompiled Qt and standard headers, shared by all our libraries. A build that shares its
+# compiler cache with other checkouts (CCACHE_BASEDIR) turns them off: a precompiled header
+# names its own build folder, so no object compiled with it is found from another folder.
+option(VERIDAN_PCH "Precompile the Qt and standard headers of each library" ON)
 set(VERIDAN_PCH_HEADERS
     <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVector> <QtCore/QList>
     <QtCore/QSettings> <QtCore/QDebug> <QtCore/QPointF> <QtCore/QRectF> <QtGui/QImage>
@@ -57,7 +60,7 @@ function(veridan_add_library target)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/Source")
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     veridan_warnings(${target})
-    if(NOT ARG_NO_PCH)
+    if(VERIDAN_PCH AND NOT ARG_NO_PCH)
         target_precompile_headers(${target} PRIVATE ${VERIDAN_PCH_HEADERS})
     endif()
 endfunction()
