@@ -29,16 +29,6 @@ ValueKind kindOf(int code)
     return ValueKind::Text;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool parseInteger(std::string_view text, long long &value)
 {
     if (!text.empty() && text.front() == '+')
@@ -107,7 +97,7 @@ public:
                     return error;
                 return atLine(codeLineNumber, QStringLiteral("group code without a value"));
             }
-            const QString problem = checkPair(trimmed(codeLine), valueLine);
+            const QString problem = checkPair(trimmedDxfLine(codeLine), valueLine);
             if (!problem.isEmpty())
                 return atLine(problem.startsWith(QLatin1String("group code")) ? codeLineNumber
                                                                                : lineNumber,
@@ -158,7 +148,7 @@ private:
             return QStringLiteral("group code %1 is not a number").arg(quoted(codeText));
         if (code < 0 || code > 1071)
             return QStringLiteral("group code %1 is out of range").arg(code);
-        const std::string_view value = trimmed(valueLine);
+        const std::string_view value = trimmedDxfLine(valueLine);
         if (code == 0)
             return startEntity(value);
         switch (kindOf(int(code))) {
@@ -240,4 +230,14 @@ QString DxfFileCheck::readFile(const QString &path, QByteArray &bytes)
     if (!problem.isEmpty())
         bytes.clear();
     return problem;
+}
+
+std::string_view trimmedDxfLine(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }

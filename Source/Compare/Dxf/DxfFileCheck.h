@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string_view>
+
 // The bounded pre-pass every DXF file goes through before dxflib reads it. dxflib
 // trusts what it reads: a missing EOF, a code that is not a number or a value that is
 // not finite still "succeed", and a vertex count read from the file is allocated as
@@ -22,3 +24,6 @@ public:
     // Checks bytes already in memory; an empty text when they may be read.
     static QString check(const QByteArray &bytes);
 };
+
+// A group line without the blanks and carriage return around it.
+std::string_view trimmedDxfLine(std::string_view line);

@@ -1,5 +1,7 @@
 #include "Compare/Dxf/DxfPrepass.h"
 
+#include "Compare/Dxf/DxfFileCheck.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -13,16 +15,6 @@ bool isTextCode(int code)
         || (code >= 300 && code <= 369) || (code >= 390 && code <= 399)
         || (code >= 410 && code <= 419) || (code >= 430 && code <= 439)
         || (code >= 470 && code <= 481) || code == 999 || (code >= 1000 && code <= 1009);
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // The length of the longest head of text of at most limit bytes that does not cut a
@@ -54,9 +46,9 @@ public:
         size_t pairStart = 0;
         while (next(codeLine) && next(valueLine)) {
             int code = -1;
-            const std::string_view codeText = trimmed(codeLine);
+            const std::string_view codeText = trimmedDxfLine(codeLine);
             std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
-            takeStock(code, trimmed(valueLine), result.inventory);
+            takeStock(code, trimmedDxfLine(valueLine), result.inventory);
             if (codeLine.size() > size_t(DxfPrepass::readableLineBytes)) {
                 result.error = tooLong(lineNumber - 1);
                 return result;
