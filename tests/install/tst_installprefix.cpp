@@ -95,7 +95,7 @@ void InstallPrefixTest::filesArePresent_data()
     QTest::newRow("capillaroscopy report logo") << "share/veridan/Capillaroscopy.png";
     QTest::newRow("desktop entry") << QStringLiteral("share/applications/%1.desktop").arg(appId);
     QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId);
-    QTest::newRow("man page") << "share/man/man1/veridan.1";
+    QTest::newRow("man page") << "share/man/man1/veridan.1.gz";
     QTest::newRow("scalable icon") << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(appId);
     for (int size : iconSizes)
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
@@ -178,15 +178,29 @@ void InstallPrefixTest::metainfoIsValid()
 
 void InstallPrefixTest::manPageFormatsWithoutWarnings()
 {
-    const QString page = prefix.filePath(QStringLiteral("share/man/man1/veridan.1"));
-    const Run check = runTool(QStringLiteral("groff"),
-                              {QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z"), page});
-    QVERIFY2(check.code == 0, qPrintable(check.output));
-    QVERIFY2(check.output.isEmpty(), qPrintable(check.output));
-    const QString text = readText(page);
-    for (const char *variable : {"VERIDAN_SYNTHETIC_DEVICES", "VERIDAN_SERIAL_PORTS", "Veridan.ini", "Logs"})
-        QVERIFY2(text.contains(QLatin1String(variable)), variable);
-    QVERIFY(!text.contains(QLatin1Char('@')));
+    const QString page = prefix.filePath(QStringLiteral("share/man/man1/veridan.1.gz"));
+    QProcess unpack;
+    QProcess format;
+    unpack.setStandardOutputProcess(&format);
+    format.setProcessChannelMode(QProcess::MergedChannels);
+    unpack.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), page});
+    format.start(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z")});
+    QVERIFY(unpack.waitForFinished(30000));
+    QCOMPARE(unpack.exitCode(), 0);
+    QVERIFY(format.waitForFinished(30000));
+    const QString warnings = QString::fromLocal8Bit(format.readAll());
+    QCOMPARE(format.exitCode(), 0);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+
+    QProcess text;
+    text.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), page});
+    QVERIFY(text.waitForFinished(30000));
+    const QString source = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char *name : {"VERIDAN_SYNTHETIC_DEVICES", "VERIDAN_SERIAL_PORTS", "Veridan.ini", "Logs",
+                             "veridan\\-camsim"})
+        QVERIFY2(source.contains(QLatin1String(name)), name);
+    // Every placeholder of the template was filled in.
+    QVERIFY(!source.contains(QLatin1Char('@')));
 }
 
 // Started from the prefix in a folder of its own, in French: the catalogue comes from the
