@@ -203,8 +203,8 @@ void InstallPrefixTest::manPageFormatsWithoutWarnings()
     QVERIFY(!source.contains(QLatin1Char('@')));
 }
 
-// Started from the prefix in a folder of its own, in French: the catalogue comes from the
-// prefix, the live view draws a frame, a snapshot lands in the user's XDG folders and its
+// Started from the prefix in a folder of its own, in French, over 120 logs of earlier runs:
+// the old logs are pruned, the catalogue comes from the prefix, the live view draws a frame, a snapshot lands in the user's XDG folders and its
 // shutter sound loads the module from the prefix, the log and the default live-measurement
 // folder are in the user's XDG folders.
 void InstallPrefixTest::installedProgramShowsLiveVideo()
@@ -221,11 +221,29 @@ void InstallPrefixTest::installedProgramShowsLiveVideo()
     script.close();
     child.setVariable(QStringLiteral("VERIDAN_TEST_PROBE"), probe);
 
+    // Logs of earlier runs: 110 of the last days and 10 older than a month.
+    const QDir logFolder(child.dataFolder() + QStringLiteral("/veridan/Logs"));
+    QVERIFY(logFolder.mkpath(QStringLiteral(".")));
+    const QDateTime started = QDateTime::currentDateTime();
+    QStringList recent;
+    for (int i = 1; i <= 120; ++i) {
+        const QDateTime time = i <= 110 ? started.addSecs(-3600 * i) : started.addDays(-40).addSecs(-i);
+        const QString name = time.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) + QStringLiteral(".txt");
+        if (i <= 110)
+            recent << name;
+        QFile earlier(logFolder.filePath(name));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+    }
+
     QCOMPARE(child.run({}, 90000), 0);
 
-    QDirIterator logs(child.dataFolder() + QStringLiteral("/veridan/Logs"), {QStringLiteral("*.txt")});
-    QVERIFY2(logs.hasNext(), qPrintable(child.standardError().right(3000)));
-    const QString log = readText(logs.next());
+    // The start kept the newest 99 earlier logs beside its own.
+    QStringList logs = logFolder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    QCOMPARE(logs.size(), 100);
+    QStringList kept = recent.mid(0, 99);
+    kept.sort();
+    QCOMPARE(logs.mid(0, 99), kept);
+    const QString log = readText(logFolder.filePath(logs.last()));
     QVERIFY2(log.contains(QStringLiteral("First live frame drawn")), qPrintable(log.right(3000)));
     const QString catalogue = prefix.filePath(QStringLiteral("share/veridan/translations/veridan_fr.qm"));
     QVERIFY2(log.contains(QStringLiteral("Catalogue: ") + catalogue), qPrintable(log.left(3000)));
