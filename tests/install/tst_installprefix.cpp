@@ -1,7 +1,8 @@
 // The build installed under a temporary prefix as a distribution or `cmake --install`
 // lays it out: every file in place, the desktop entry, AppStream metadata and man page
-// valid, and the installed program started from the prefix, away from the build, finding
-// its catalogues and showing live video from a synthetic camera.
+// valid, and the installed program started from the prefix with the source and build trees
+// hidden (where the machine allows it), finding its catalogues and module and showing live
+// video from a synthetic camera.
 #include "App/ProgramFolders.h"
 #include "TestSupport.h"
 
@@ -43,6 +44,26 @@ Run runTool(const QString &program, const QStringList &arguments)
     run.output = QString::fromLocal8Bit(process.readAll());
     run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return run;
+}
+
+// The child runs in a mount namespace of its own where the source and build trees are
+// empty folders, as on a machine that has only the installed files. Needs the right to
+// mount (root); false where it is refused.
+const char hideTrees[] =
+    "program=$1; shift; for folder in \"$@\"; do "
+    "if [ -d \"$folder\" ]; then mount -t tmpfs tmpfs \"$folder\" || exit 111; fi; done; "
+    "exec \"$program\"";
+
+bool canHideTrees()
+{
+    QTemporaryDir folder;
+    QProcess process;
+    process.start(QStringLiteral("unshare"),
+                  {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                   QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("mount -t tmpfs tmpfs \"$0\""),
+                   folder.path()});
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
 }
 
 QString readText(const QString &path)
@@ -235,7 +256,17 @@ void InstallPrefixTest::installedProgramShowsLiveVideo()
         QVERIFY(earlier.open(QIODevice::WriteOnly));
     }
 
-    QCOMPARE(child.run({}, 90000), 0);
+    QStringList arguments;
+    if (canHideTrees()) {
+        child.setProgram(QStringLiteral("unshare"), home.path());
+        arguments = QStringList{QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                                QStringLiteral("sh"), QStringLiteral("-c"), QString::fromLatin1(hideTrees),
+                                QStringLiteral("sh"), prefix.filePath(QStringLiteral("bin/veridan")),
+                                QStringLiteral(VERIDAN_SOURCE_DIR), QStringLiteral(VERIDAN_BUILD_DIR)};
+    } else {
+        qInfo("No mount namespace here: the source and build trees stay visible to the program");
+    }
+    QCOMPARE(child.run(arguments, 90000), 0);
 
     // The start kept the newest 99 earlier logs beside its own.
     QStringList logs = logFolder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
