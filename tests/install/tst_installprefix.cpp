@@ -195,6 +195,7 @@ void InstallPrefixTest::metainfoIsValid()
     const QString text = readText(metainfo);
     QVERIFY(text.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(appId)));
     QVERIFY(text.contains(QStringLiteral("<release version=\"%1\"").arg(QStringLiteral(VERIDAN_VERSION))));
+    QVERIFY(!text.contains(QLatin1Char('@')));
 }
 
 void InstallPrefixTest::manPageFormatsWithoutWarnings()
