@@ -1,5 +1,7 @@
 #include "App/Logger.h"
 
+#include "App/ProgramFolders.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -29,6 +31,9 @@ Logger::Logger()
         qDebug() << "Directory created successfully";
     else
         qDebug() << "Failed to create directory";
+    // One file per run would grow without end: a month of runs stays, at most 100 files
+    // with this run's own.
+    ProgramFolders::pruneLogs(folder, QDateTime::currentDateTime(), 30, 99);
 
     const QString file = folder
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"))

@@ -1,6 +1,7 @@
 #include "App/QtMultimediaModule.h"
 
 #include "App/Logger.h"
+#include "App/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,17 +12,17 @@ namespace {
 
 const QString moduleFile = QStringLiteral("libveridan_qtmultimedia.so");
 
-// Beside the program; a program of the build tree (a test, a tool) finds it where the
-// build put it.
+// Beside the program in the build, in the installed module folder, and where the build
+// put it for the build tree's tests and tools.
 QStringList places()
 {
-    QStringList folders;
     if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath();
+        return ProgramFolders::moduleFolders(QCoreApplication::applicationDirPath());
 #ifdef VERIDAN_MODULE_DIR
-    folders << QStringLiteral(VERIDAN_MODULE_DIR);
+    return {QStringLiteral(VERIDAN_MODULE_DIR)};
+#else
+    return {};
 #endif
-    return folders;
 }
 
 QLibrary *loadedModule()
@@ -34,8 +35,11 @@ QLibrary *loadedModule()
             if (!QFileInfo::exists(path))
                 continue;
             module.setFileName(path);
-            if (module.load())
+            if (module.load()) {
+                Logger::getInstance().Log(QStringLiteral("Sound module: %1").arg(path),
+                                          "QtMultimediaModule::resolve", __LINE__);
                 return true;
+            }
             tried << module.errorString();
         }
         Logger::getInstance().Log(QStringLiteral("Sound is not available: %1 could not be loaded %2")

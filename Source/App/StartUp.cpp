@@ -1,6 +1,8 @@
 #include "App/StartUp.h"
 
 #include "App/CustomDialog.h"
+#include "App/Logger.h"
+#include "App/ProgramFolders.h"
 #include "App/VeridanCustom.h"
 
 #include <QApplication>
@@ -85,10 +87,16 @@ void correctFolderKey(QSettings &store, const QString &key)
         store.setValue(key, QString(folder).replace(formerName, currentName));
 }
 
+// Beside the program and in its translations/ folder (the build), in the installed data
+// folder's, then the working folder.
 QStringList translationFolders()
 {
     const QString appFolder = QCoreApplication::applicationDirPath();
-    return {appFolder, appFolder + QStringLiteral("/translations"), QDir::currentPath()};
+    QStringList folders{appFolder};
+    for (const QString &data : ProgramFolders::dataFolders(appFolder))
+        folders << data + QStringLiteral("/translations");
+    folders << QDir::currentPath();
+    return folders;
 }
 
 } // namespace
@@ -172,16 +180,34 @@ void installTranslators(int index)
 
     // Both live until the process ends.
     auto *program = new QTranslator(qApp);
+    const QString catalogue = QStringLiteral("veridan_") + code;
+    bool found = false;
     for (const QString &folder : translationFolders()) {
-        if (program->load(QStringLiteral("veridan_") + code, folder))
+        found = program->load(catalogue, folder);
+        if (found)
             break;
     }
+    Logger::getInstance().Log(found ? QStringLiteral("Catalogue: ") + program->filePath()
+                                    : QStringLiteral("Catalogue %1 not found in %2")
+                                          .arg(catalogue, translationFolders().join(QStringLiteral(", "))),
+                              "installTranslators", __LINE__);
     QCoreApplication::installTranslator(program);
 
     auto *toolkit = new QTranslator(qApp);
     if (!toolkit->load(QStringLiteral("qt_") + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         toolkit->load(QStringLiteral("qt_") + code);
     QCoreApplication::installTranslator(toolkit);
+}
+
+void storeDefaultFolders()
+{
+    const QString group = QStringLiteral("VeridanCustom");
+    const QString key = QStringLiteral("LiveMeasurementsPath");
+    if (!readSettingValue(group, key).isEmpty())
+        return;
+    const QString folder = ProgramFolders::defaultLiveMeasurementsFolder();
+    if (!folder.isEmpty())
+        VeridanCustom::setSettingValue(group, key, folder);
 }
 
 bool hasSystemSettingsAccess()

@@ -16,6 +16,11 @@ void capiSettings();
 // Installs the catalogues of the language at index (1 to 6); any other value installs none.
 void installTranslators(int index);
 
+// Stores the default folders the program writes to when the store names none, so that
+// nothing lands beside the program: the live measurements folder in the user's documents,
+// created here.
+void storeDefaultFolders();
+
 // Offered operations the entry point does not call.
 bool hasSystemSettingsAccess();
 void logFileMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);

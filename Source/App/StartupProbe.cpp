@@ -95,10 +95,15 @@ void StartupProbe::scheduleExit(QMainWindow *window) const
     const int code = exit.section(QLatin1Char('@'), 0, 0).toInt();
     const QString when = exit.section(QLatin1Char('@'), 1, 1);
     const QString text = value(QStringLiteral("log"));
+    const bool snap = script.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("snap"));
 
     auto *timer = new QTimer(window);
     timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, window, [window, code, text] {
+    QObject::connect(timer, &QTimer::timeout, window, [window, code, text, snap] {
+        if (snap) {
+            if (auto *action = window->findChild<QAction *>(QStringLiteral("actionSnap")))
+                action->trigger();
+        }
         if (!text.isEmpty())
             Logger::getInstance().Log(text, "StartupProbe::scheduleExit", __LINE__);
         auto *restart = window->findChild<QAction *>(QStringLiteral("actionRestart"));

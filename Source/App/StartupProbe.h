@@ -12,6 +12,8 @@ class QMainWindow;
 //                             window's "Restart" action when it has one)
 //   exit=<code>@frame         the same, once the live view has drawn its first frame
 //   log=<text>                write text to the log file just before the loop ends
+//   snap                      take a snapshot (the window's "actionSnap") just before
+//                             the loop ends
 //   once                      take the line out of the file, so the next start runs the
 //                             next line; without it every start runs the same line
 class StartupProbe

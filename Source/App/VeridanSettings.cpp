@@ -5,6 +5,7 @@
 #include "App/CustomDialog.h"
 #include "App/DialogStyle.h"
 #include "App/PlainMessage.h"
+#include "App/ProgramFolders.h"
 #include "App/VeridanCustom.h"
 
 #include <QCheckBox>
@@ -423,7 +424,8 @@ void VeridanSettings::loadStoredValues(QSettings &store)
 
     QString liveFolder = readSettingValue(QStringLiteral("VeridanCustom"), QStringLiteral("LiveMeasurementsPath"));
     if (liveFolder.isEmpty()) {
-        liveFolder = QCoreApplication::applicationDirPath();
+        // Not beside the program: an installed one sits where the user cannot write.
+        liveFolder = ProgramFolders::defaultLiveMeasurementsFolder();
         VeridanCustom::setSettingValue(QStringLiteral("VeridanCustom"), QStringLiteral("LiveMeasurementsPath"),
                                        liveFolder);
     }

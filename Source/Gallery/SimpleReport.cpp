@@ -3,6 +3,7 @@
 #include "App/CustomDialog.h"
 #include "App/DialogStyle.h"
 #include "App/FileNameToken.h"
+#include "App/ProgramFolders.h"
 #include "App/VeridanCustom.h"
 #include "Gallery/MapiMail.h"
 #include "Gallery/ReferenceScene.h"
@@ -268,10 +269,13 @@ QPixmap readPicture(const QString &path)
 
 void SimpleReport::setLogo(const QString &path)
 {
-    // A name alone is looked up in the working folder, then beside the program.
+    // A name alone is looked up in the working folder, then beside the program and in
+    // its installed data folder.
     QString file = path;
-    if (QFileInfo(file).isRelative() && !QFileInfo::exists(file))
-        file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + path;
+    if (QFileInfo(file).isRelative() && !QFileInfo::exists(file)) {
+        const QString found = ProgramFolders::findDataFile(QCoreApplication::applicationDirPath(), path);
+        file = found.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + path : found;
+    }
     logo = readPicture(file);
     showLogoPicture(logo);
 }

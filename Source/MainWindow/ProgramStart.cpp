@@ -65,6 +65,9 @@ namespace ProgramStart {
 
 void setUpApplication()
 {
+    // The window manager matches the windows with the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VERIDAN_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
     installFontSubstitutions();
     QFont font = QApplication::font();
     font.setFamily(QStringLiteral("MS Shell Dlg 2"));
@@ -88,6 +91,7 @@ std::unique_ptr<MainWindowCameraControls> openMainWindow(QSplashScreen *splash)
     window->setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));
 
     showSplashMessage(splash, QStringLiteral("Reading Settings.... "));
+    storeDefaultFolders();
     window->readSettings();
     showSplashMessage(splash, QStringLiteral("Setting up Video Device... "));
     window->initializeVeridanSoftware();

@@ -14,6 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -142,8 +144,11 @@ void AppPreferencesTest::emptyStoreWritesTheDefaults()
     QCOMPARE(stored(QStringLiteral("RulerValue")).toInt(), 2);
     QCOMPARE(stored(QStringLiteral("VeridanSettings/image_prefix")).toString(), QStringLiteral("Name"));
     QCOMPARE(stored(QStringLiteral("checkSnapMeasurement")).toBool(), false);
-    QCOMPARE(stored(QStringLiteral("VeridanCustom/LiveMeasurementsPath")).toString(),
-             QCoreApplication::applicationDirPath());
+    // In the user's documents, created, never beside the (possibly installed) program.
+    const QString liveFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               + QStringLiteral("/Veridan/Live Measurements");
+    QCOMPARE(stored(QStringLiteral("VeridanCustom/LiveMeasurementsPath")).toString(), liveFolder);
+    QVERIFY(QFileInfo(liveFolder).isDir());
     QCOMPARE(stored(QStringLiteral("Video Recording Time Limit")).toDouble(), 3.0);
     QCOMPARE(stored(QStringLiteral("Save Processed Images in Auto FocusStacking")).toBool(), false);
     QCOMPARE(stored(QStringLiteral("FSimageQuality")).toInt(), 2);
@@ -160,7 +165,7 @@ void AppPreferencesTest::emptyStoreWritesTheDefaults()
     QCOMPARE(dialog.getVideoCompressionLevel(), 1);
     QCOMPARE(dialog.getOverlayPatternsColor(), QColor(0, 178, 255));
     QCOMPARE(dialog.recordingSizeLabel->text(), QStringLiteral("~825 MB Size"));
-    QCOMPARE(dialog.liveMeasurementsField->text(), QCoreApplication::applicationDirPath());
+    QCOMPARE(dialog.liveMeasurementsField->text(), liveFolder);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
 

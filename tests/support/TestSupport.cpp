@@ -56,11 +56,19 @@ QString ChildProgram::programPath()
     return QStringLiteral(VERIDAN_EXECUTABLE);
 }
 
+void ChildProgram::setProgram(const QString &path, const QString &workingFolder)
+{
+    program = path;
+    workingDirectory = workingFolder;
+}
+
 int ChildProgram::run(const QStringList &arguments, int timeoutMs)
 {
     QProcess process;
     process.setProcessEnvironment(env);
-    process.setProgram(programPath());
+    process.setProgram(program.isEmpty() ? programPath() : program);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
     process.setArguments(arguments);
     process.start();
     if (!process.waitForStarted(10000))

@@ -30,6 +30,9 @@ public:
     QString runtimeFolder() const { return homeFolder + QStringLiteral("/runtime"); }
     QString documentsFolder() const { return homeFolder + QStringLiteral("/Documents"); }
 
+    // Another program than the built one (an installed copy), started in that folder.
+    void setProgram(const QString &path, const QString &workingFolder);
+
     // Runs the program to its end; returns its exit code, or -1 on a crash or time-out.
     int run(const QStringList &arguments = {}, int timeoutMs = 30000);
     QString standardError() const { return errors; }
@@ -40,6 +43,8 @@ private:
     QString homeFolder;
     QProcessEnvironment env;
     QString errors;
+    QString program;
+    QString workingDirectory;
 };
 
 } // namespace TestSupport
