@@ -389,6 +389,8 @@ public:
 public slots:
     // Makes the magnification whose index is the action's data the calibration in force.
     void setCalibration(QAction *action);
+    // The user's pick: made the calibration in force and stored as the current one.
+    void chooseMagnification(QAction *action);
     // The magnification list as a popup at the click.
     void rightClickMag(QMouseEvent *event);
     // Popups of the lens presets at the mouse cursor: the microscope presets, and the

@@ -136,6 +136,14 @@ void VeridanMainWindow::setCalibration(QAction *action)
     qDebug() << "VeridanMainWindow::setCalibration" << "end";
 }
 
+// A magnification the user picks is stored at once: the deferred end of the start
+// re-reads the stored choice, and must not undo a pick made while the window loaded.
+void VeridanMainWindow::chooseMagnification(QAction *action)
+{
+    setCalibration(action);
+    saveMagSettings();
+}
+
 void VeridanMainWindow::applyPresetVisibility()
 {
     const MagnificationList::PresetVisibility shown = MagnificationList::presetVisibility(deviceName);
@@ -317,7 +325,7 @@ void VeridanMainWindow::settingPreMagnification()
     QAction *action = preset ? magnificationAction(preset->index) : nullptr;
     if (!action)
         return;
-    setCalibration(action);
+    chooseMagnification(action);
     action->setChecked(true);
     const QString text = QLatin1String(preset->text);
     if (preset->lens) {

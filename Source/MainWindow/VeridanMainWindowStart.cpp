@@ -122,7 +122,7 @@ bool VeridanMainWindow::initializeVeridanSoftware()
     metadataBlock = std::make_unique<PictureMetadataBlock>(blockWindow);
 
     if (magnification_group)
-        connect(magnification_group, &QActionGroup::triggered, this, &VeridanMainWindow::setCalibration,
+        connect(magnification_group, &QActionGroup::triggered, this, &VeridanMainWindow::chooseMagnification,
                 Qt::UniqueConnection);
     detectSettingsDevice();
     const QString startDevice = captureDeviceNameAt(deviceIndex);
