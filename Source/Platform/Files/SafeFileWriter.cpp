@@ -17,6 +17,16 @@
 namespace {
 
 std::atomic<qint64> writeLimitForTesting{-1};
+std::atomic<int> limitedWritersForTesting{-1};
+
+// The limit for a writer opened now, counting it against the writers left.
+qint64 takeWriteLimit()
+{
+    const qint64 limit = writeLimitForTesting.load();
+    if (limit >= 0 && limitedWritersForTesting.load() > 0 && --limitedWritersForTesting == 0)
+        writeLimitForTesting = -1;
+    return limit;
+}
 
 const char temporaryMarker[] = ".veridan-";
 // Small writes (encoders hand over a few bytes at a time) are gathered into pieces of this size.
@@ -229,7 +239,7 @@ bool SafeFileWriter::open()
     // The replacement keeps the previous file's permissions; a new file gets the umask's.
     if (replaces)
         ::fchmod(descriptor, existing.st_mode & 07777);
-    file = std::make_unique<TemporaryDevice>(descriptor, writeLimitForTesting.load());
+    file = std::make_unique<TemporaryDevice>(descriptor, takeWriteLimit());
     temporaryPath = temporary;
     return true;
 }
@@ -301,7 +311,8 @@ bool SafeFileWriter::writeFile(const QString &fileName, const QByteArray &bytes,
     return written;
 }
 
-void SafeFileWriter::setWriteLimitForTesting(qint64 bytes)
+void SafeFileWriter::setWriteLimitForTesting(qint64 bytes, int writers)
 {
+    limitedWritersForTesting = writers;
     writeLimitForTesting = bytes;
 }

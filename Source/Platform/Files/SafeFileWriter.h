@@ -43,8 +43,9 @@ public:
 
     // Test seam: writers opened while the limit is 0 or more take only that many bytes and
     // then refuse with "No space left on device", as a full disk does (a short write first).
-    // A negative limit (the default) turns it off.
-    static void setWriteLimitForTesting(qint64 bytes);
+    // A negative limit (the default) turns it off; with writers 1 or more, it turns itself
+    // off after that many writers were opened.
+    static void setWriteLimitForTesting(qint64 bytes, int writers = -1);
 
     SafeFileWriter(const SafeFileWriter &) = delete;
     SafeFileWriter &operator=(const SafeFileWriter &) = delete;
