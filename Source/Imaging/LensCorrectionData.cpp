@@ -200,14 +200,24 @@ bool LensCorrectionData::read(const QString &path, QString *reason)
     if (text.size() > largestFileBytes)
         return fail(reason, QStringLiteral("%1 is too large").arg(path));
 
+    QString why;
+    if (!fromText(text, &why))
+        return fail(reason, QStringLiteral("%1: %2").arg(path, why));
+    return true;
+}
+
+bool LensCorrectionData::fromText(const QByteArray &text, QString *reason)
+{
+    if (text.size() > largestFileBytes)
+        return fail(reason, QStringLiteral("too large (%1 bytes)").arg(text.size()));
     LensCorrectionData read;
     QString why;
     try {
         if (!parseStore(text, read, &why))
-            return fail(reason, QStringLiteral("malformed %1: %2").arg(path, why));
+            return fail(reason, QStringLiteral("malformed store: %1").arg(why));
     } catch (...) {
         // Memory, mostly: a file from outside never takes the program down.
-        return fail(reason, QStringLiteral("malformed %1").arg(path));
+        return fail(reason, QStringLiteral("malformed store"));
     }
     if (!isCameraMatrix(read.intrinsic) || !isCameraMatrix(read.correctedIntrinsic))
         return fail(reason, QStringLiteral("camera matrices are not finite 3 x 3 doubles"));
