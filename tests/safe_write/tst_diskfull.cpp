@@ -13,13 +13,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <cerrno>
@@ -109,6 +113,23 @@ bool runWriter(const QString &writer, const QString &path, int seed, QString *er
         *error = workbook.errorString();
         return written;
     }
+    if (writer == QLatin1String("pdf")) {
+        // As the report does it: the PDF printer writes beside the target, which it replaces once whole.
+        QTemporaryFile partial(QFileInfo(path).absolutePath() + QStringLiteral("/.report.pdf.XXXXXX"));
+        if (!partial.open())
+            return false;
+        partial.close();
+        {
+            QPdfWriter pdf(partial.fileName());
+            QPainter painter(&pdf);
+            for (int page = 0; page < 3; ++page) {
+                if (page > 0)
+                    pdf.newPage();
+                painter.drawImage(QRect(0, 0, 4000, 3000), noise(seed + page));
+            }
+        }
+        return SafeFileWriter::placeFinished(partial.fileName(), path, QByteArrayLiteral("%%EOF"), error);
+    }
     *error = QStringLiteral("no writer %1").arg(writer);
     return false;
 }
@@ -123,6 +144,8 @@ QString fileNameOf(const QString &writer)
         return QStringLiteral("table.xlsx");
     if (writer == QLatin1String("file"))
         return QStringLiteral("recording.wav");
+    if (writer == QLatin1String("pdf"))
+        return QStringLiteral("report.pdf");
     return QStringLiteral("picture.") + writer;
 }
 
@@ -179,7 +202,7 @@ int runChild(const QString &mode, const QString &writer, const QString &folder)
         if (now == previous || now.size() < smallestNewFile)
             return report(QStringLiteral("fail not replaced, %1 bytes").arg(now.size()));
         if (writer != QLatin1String("file") && writer != QLatin1String("csv") && writer != QLatin1String("workbook")
-            && QImageReader(path).read().isNull())
+            && writer != QLatin1String("pdf") && QImageReader(path).read().isNull())
             return report(QStringLiteral("fail unreadable"));
         return report(QStringLiteral("ok"));
     }
@@ -227,7 +250,7 @@ void DiskFullTest::fullDiskKeepsThePreviousFile_data()
     QTest::addColumn<QString>("mode");
     const QStringList writers{QStringLiteral("file"), QStringLiteral("png"), QStringLiteral("jpg"),
                               QStringLiteral("tif"), QStringLiteral("bmp"), QStringLiteral("measured picture"),
-                              QStringLiteral("csv"), QStringLiteral("workbook")};
+                              QStringLiteral("csv"), QStringLiteral("workbook"), QStringLiteral("pdf")};
     for (const QString &mode : {QStringLiteral("none"), QStringLiteral("rlimit"), QStringLiteral("tmpfs")}) {
         for (const QString &writer : writers)
             QTest::newRow(qPrintable(writer + QLatin1Char(' ') + mode)) << writer << mode;
@@ -260,8 +283,10 @@ void DiskFullTest::fullDiskKeepsThePreviousFile()
     QVERIFY2(result.startsWith(QLatin1String("ok")), qPrintable(result));
     if (mode == QLatin1String("none"))
         return;
-    const QString reason = mode == QLatin1String("rlimit") ? QStringLiteral("File too large")
-                                                            : QStringLiteral("No space left on device");
+    // The PDF printer does not tell a refused write: its file lacks its end.
+    const QString reason = writer == QLatin1String("pdf") ? QStringLiteral("not written completely")
+                           : mode == QLatin1String("rlimit") ? QStringLiteral("File too large")
+                                                             : QStringLiteral("No space left on device");
     QVERIFY2(result.contains(reason), qPrintable(result));
     QVERIFY2(result.contains(fileNameOf(writer)), qPrintable(result));
     if (mode == QLatin1String("rlimit")) {

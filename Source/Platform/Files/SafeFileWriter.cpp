@@ -311,6 +311,49 @@ bool SafeFileWriter::writeFile(const QString &fileName, const QByteArray &bytes,
     return written;
 }
 
+bool SafeFileWriter::placeFinished(const QString &written, const QString &fileName, const QByteArray &endMarker,
+                                   QString *errorText)
+{
+    const QByteArray from = QFile::encodeName(written);
+    const auto refuse = [&](const QString &reason) {
+        ::unlink(from.constData());
+        if (errorText)
+            *errorText = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), reason);
+        return false;
+    };
+    const int descriptor = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return refuse(systemReason(errno));
+    struct stat status;
+    QByteArray tail(1024, '\0');
+    ssize_t got = -1;
+    if (::fstat(descriptor, &status) == 0) {
+        const off_t start = status.st_size > off_t(tail.size()) ? status.st_size - off_t(tail.size()) : 0;
+        got = ::pread(descriptor, tail.data(), size_t(tail.size()), start);
+    }
+    const bool synced = ::fsync(descriptor) == 0;
+    const int syncError = errno;
+    ::close(descriptor);
+    if (got <= 0 || !tail.left(int(got)).contains(endMarker))
+        return refuse(QStringLiteral("the file was not written completely (is the disk full?)"));
+    if (!synced)
+        return refuse(systemReason(syncError));
+    struct stat existing;
+    const QByteArray to = QFile::encodeName(fileName);
+    // The temporary file is the owner's alone; the result gets the old file's permissions
+    // or those of a new document.
+    ::chmod(from.constData(), ::stat(to.constData(), &existing) == 0 ? existing.st_mode & 07777 : 0644);
+    if (::rename(from.constData(), to.constData()) != 0)
+        return refuse(systemReason(errno));
+    const int folder = ::open(QFile::encodeName(QFileInfo(fileName).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
 void SafeFileWriter::setWriteLimitForTesting(qint64 bytes, int writers)
 {
     limitedWritersForTesting = writers;

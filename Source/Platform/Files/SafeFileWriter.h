@@ -38,6 +38,13 @@ public:
     // The whole of bytes under fileName, or nothing changed.
     static bool writeFile(const QString &fileName, const QByteArray &bytes, QString *errorText = nullptr);
 
+    // For files another library wrote beside fileName (the PDF printer): written replaces
+    // fileName only when its last kilobyte holds endMarker (a library that met a full disk
+    // may not say so, but its file then lacks its end) and it is synced; it keeps the old
+    // file's permissions (0644 for a new one). False with errorText set otherwise; written is then removed.
+    static bool placeFinished(const QString &written, const QString &fileName, const QByteArray &endMarker,
+                              QString *errorText = nullptr);
+
     // The name prefix and marker of the temporary files of fileName, for clean-ups.
     static QString temporaryPrefix(const QString &fileName);
 
