@@ -27,6 +27,7 @@
 
 #include <string>
 #include <vector>
+#include <memory>
 
 namespace {
 
@@ -412,8 +413,10 @@ QIcon FocusStackingWidget::iconFor(const QString &path)
     const auto cached = icons.constFind(path);
     if (cached != icons.constEnd())
         return cached.value();
-    QImageReader reader(path);
-    const QSize size = reader.size();
+    const std::unique_ptr<QIODevice> file = PictureLimits::openBounded(path);
+    QImageReader reader(file.get());
+    const QSize declared = reader.size(); // a top-down BMP declares a negative height
+    const QSize size(declared.width(), qAbs(declared.height()));
     QIcon icon;
     if (PictureLimits::withinLimit(size)) {
         reader.setScaledSize(size.scaled(imageList->iconSize(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));

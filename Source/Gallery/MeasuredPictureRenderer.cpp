@@ -1,4 +1,5 @@
 #include "Gallery/MeasuredPictureRenderer.h"
+#include "Imaging/PictureLimits.h"
 
 #include <QGraphicsScene>
 #include <QImageReader>
@@ -15,7 +16,7 @@ void MeasuredPictureRenderer::render(QGraphicsScene &scene, const QRectF &target
     if (target.isValid() && scene.sceneRect().isValid())
         scene.render(&painter, target, scene.sceneRect(), Qt::KeepAspectRatio);
     if (!graticulePath.isEmpty()) {
-        const QImage graticule = QImageReader(graticulePath).read();
+        const QImage graticule = PictureLimits::read(graticulePath);
         if (!graticule.isNull())
             painter.drawImage(QPointF(0, 0), graticule);
     }

@@ -14,6 +14,7 @@
 #include "Gallery/VeridanPicturesLoader.h"
 #include "Measurements/PictureMetadataBlock.h"
 #include "Measurements/PictureTextWriter.h"
+#include "Imaging/PictureLimits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
+#include <memory>
 
 namespace {
 
@@ -260,8 +262,10 @@ void PicturesWidget::openVideoFilesOrExcel(QListWidgetItem *item)
 
 QImage PicturesWidget::clipboardImage(const QString &path)
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
+    const std::unique_ptr<QIODevice> file = PictureLimits::openBounded(path);
+    QImageReader reader(file.get());
+    const QSize declared = reader.size(); // a top-down BMP declares a negative height
+    const QSize size(declared.width(), qAbs(declared.height()));
     if (size.width() <= 0 || size.height() <= 0
         || qint64(size.width()) * size.height() > VeridanPicturesLoader::maxPixels)
         return QImage();

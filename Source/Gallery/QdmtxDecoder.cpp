@@ -115,9 +115,7 @@ QdmtxData QdmtxDecoder::decode(QImage &src) const
 QdmtxData QdmtxDecoder::decode(const QString &fileName) const
 {
     // A small file can declare a huge picture: its size is read before its pixels.
-    QImage picture;
-    if (PictureLimits::boundedSize(fileName).isValid())
-        picture = QImageReader(fileName).read();
+    QImage picture = PictureLimits::read(fileName);
     if (picture.isNull()) {
         log(QStringLiteral("Cannot read %1").arg(fileName), __LINE__);
         return QdmtxData();

@@ -1,5 +1,7 @@
 #include "Gallery/ReportAttributes.h"
 
+#include "Platform/Files/SafeFileWriter.h"
+
 #include "App/CustomDialog.h"
 #include "App/DialogStyle.h"
 #include "App/FileNameToken.h"
@@ -92,18 +94,6 @@ void setCell(QTextTable *table, int row, int column, const QString &text, const 
 {
     QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
     cell.insertText(text, format);
-}
-
-// Moves a finished file over the target in one step; the old file stays on failure.
-// The new file keeps the old one's permissions, or the usual ones of a new file.
-bool placeOver(const QString &written, const QString &target)
-{
-    const QFileInfo old(target);
-    const QFile::Permissions permissions =
-        old.exists() ? old.permissions()
-                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    QFile::setPermissions(written, permissions);
-    return std::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
 } // namespace
@@ -311,15 +301,18 @@ void ReportAttributes::createPDF(const QString &path)
             written = painter.end() && written;
         }
     }
+    // A printer that met a full disk does not say so: the file then lacks its end.
+    QString failure;
     if (written)
-        written = placeOver(partial.fileName(), path);
+        written = SafeFileWriter::placeFinished(partial.fileName(), path, QByteArrayLiteral("%%EOF"), &failure);
 
     restoreAfterPrint();
     hideMenuBar(false);
     loading->setLoading(100);
 
     if (!written) {
-        showError(tr("The report could not be written to %1.").arg(QDir::toNativeSeparators(path)));
+        showError(tr("The report could not be written to %1.").arg(QDir::toNativeSeparators(path))
+                  + (failure.isEmpty() ? QString() : QLatin1Char('\n') + failure));
         return;
     }
     if (!emailInProgress && !fileOpener->open(path))

@@ -3,6 +3,7 @@
 #include "App/ElapsedTimeLogger.h"
 #include "App/VeridanCustom.h"
 #include "Platform/ThreadEndMark.h"
+#include "Imaging/PictureLimits.h"
 
 #include <QDebug>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QImageReader>
 #include <QMutexLocker>
 #include <QTime>
+#include <memory>
 
 namespace {
 
@@ -149,8 +151,10 @@ QString VeridanPicturesLoader::cacheContext()
 QImage VeridanPicturesLoader::makeThumbnail(const QString &source, int size)
 {
     ++decodes;
-    QImageReader reader(source);
-    const QSize full = reader.size();
+    const std::unique_ptr<QIODevice> file = PictureLimits::openBounded(source);
+    QImageReader reader(file.get());
+    const QSize declared = reader.size(); // a top-down BMP declares a negative height
+    const QSize full(declared.width(), qAbs(declared.height()));
     if (full.width() <= 0 || full.height() <= 0 || !isReadableFormat(reader.format()))
         return QImage();
     if (qint64(full.width()) * full.height() > maxPixels)

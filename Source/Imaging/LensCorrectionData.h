@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <opencv2/core/mat.hpp>
@@ -41,6 +42,8 @@ struct LensCorrectionData
     // Reads and checks a file; false with a reason for a missing, oversized, malformed
     // or implausible file, leaving this object as it was.
     bool read(const QString &path, QString *reason = nullptr);
+    // The same over the file's bytes (at most 1 MB are taken).
+    bool fromText(const QByteArray &text, QString *reason = nullptr);
 
     // Replaces the file as a whole (a temporary file renamed over it), creating its
     // folder when missing; false with a reason, the old file intact, when that fails.

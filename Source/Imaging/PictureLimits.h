@@ -5,6 +5,10 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class QIODevice;
+
 // Picture files come from folders the user does not control: a small file can declare a
 // huge picture. Whatever decodes such a file reads the declared size first.
 class PictureLimits
@@ -16,6 +20,18 @@ public:
     static constexpr qint64 maxPixels = 150LL * 1000 * 1000;
 
     static bool withinLimit(const QSize &size);
+
+    // The offset of the first PNG chunk of bytes whose declared length runs past the end
+    // (the decoder would allocate that length before noticing), or -1 when there is none
+    // or bytes is no PNG. Only the chunk headers are looked at.
+    static qint64 pngCutOffset(const QByteArray &bytes);
+    static qint64 pngCutOffset(QIODevice &device);
+    // The PNG bytes up to offset with an end chunk after them.
+    static QByteArray pngCutAt(const QByteArray &bytes, qint64 offset);
+    // The file to hand a decoder: the file itself, or for a PNG with a chunk that claims
+    // more than the file holds, a copy that ends before that chunk. Null when the file
+    // cannot be opened.
+    static std::unique_ptr<QIODevice> openBounded(const QString &path);
     // The size the file declares, read without decoding; an invalid size when the file
     // is no readable picture or declares more than maxPixels.
     static QSize boundedSize(const QString &path);

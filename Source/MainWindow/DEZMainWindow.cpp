@@ -664,7 +664,7 @@ void DEZMainWindow::saveAudio(const QString &fileName, const QByteArray &data)
         Logger::getInstance().Log(QStringLiteral("failed to write %1: %2").arg(target, error),
                                   "DEZMainWindow::saveAudio", __LINE__);
         showCaptureMessage(tr("The sound recording could not be saved as %1.").arg(QDir::toNativeSeparators(target))
-                           + QLatin1Char('\n') + tr("Choose another place for it."));
+                           + QLatin1Char('\n') + error + QLatin1Char('\n') + tr("Choose another place for it."));
         target = chooseSoundFile(name);
         if (target.isEmpty())
             break;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QIcon>
+#include <QSettings>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>

@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QString>
 
+#include <QIODevice>
+
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -14,20 +16,35 @@ const std::size_t writeSize = 64 * 1024;
 
 } // namespace
 
-CsvWriter::CsvWriter(const std::string &fileName, const std::string &separator) : separator(separator)
+CsvWriter::CsvWriter(const std::string &fileName, const std::string &separator)
+    : file(QFile::decodeName(QByteArray::fromStdString(fileName))), separator(separator)
 {
-    exceptions(std::ios_base::failbit | std::ios_base::badbit);
-    open(fileName, std::ios_base::out | std::ios_base::binary | std::ios_base::trunc);
+    if (!file.open())
+        failWith(file.errorString());
+    opened = true;
 }
 
 CsvWriter::~CsvWriter()
 {
+    if (!opened)
+        return;
+    // Half a table thrown out of must not replace the previous one.
+    if (std::uncaught_exceptions() > 0) {
+        file.cancel();
+        return;
+    }
     try {
-        if (is_open())
-            close();
+        close();
     } catch (...) {
         // A failure at this point cannot be reported any more; writeFile closes first.
     }
+}
+
+void CsvWriter::failWith(const QString &reason)
+{
+    opened = false;
+    file.cancel();
+    throw std::runtime_error(reason.toStdString());
 }
 
 CsvWriter &CsvWriter::operator<<(const std::string &text)
@@ -61,8 +78,12 @@ CsvWriter &CsvWriter::endLine()
 
 void CsvWriter::close()
 {
+    if (!opened)
+        return;
     writeHeld();
-    std::ofstream::close();
+    opened = false;
+    if (!file.commit())
+        failWith(file.errorString());
 }
 
 CsvWriter &CsvWriter::appendField(const char *text, std::size_t size)
@@ -135,29 +156,22 @@ void CsvWriter::writeHeld()
 {
     if (heldSize == 0 || !is_open())
         return;
-    write(held.data(), std::streamsize(heldSize));
+    const qint64 size = qint64(heldSize);
     heldSize = 0;
+    if (file.device()->write(held.data(), size) != size)
+        failWith(file.errorString());
 }
 
 bool CsvWriter::writeFile(const QString &fileName, const std::string &separator,
                           const std::function<void(CsvWriter &)> &fill, QString *error)
 {
-    const QByteArray target = QFile::encodeName(fileName);
-    const QByteArray temporary = target + ".tmp";
     try {
-        CsvWriter writer(temporary.toStdString(), separator);
+        CsvWriter writer(QFile::encodeName(fileName).toStdString(), separator);
         fill(writer);
         writer.close(); // throws when the last bytes cannot be written
     } catch (const std::exception &failure) {
-        std::remove(temporary.constData());
         if (error)
-            *error = QString::fromLocal8Bit(failure.what());
-        return false;
-    }
-    if (std::rename(temporary.constData(), target.constData()) != 0) {
-        std::remove(temporary.constData());
-        if (error)
-            *error = QStringLiteral("Cannot replace %1").arg(fileName);
+            *error = QString::fromStdString(failure.what());
         return false;
     }
     return true;

@@ -39,9 +39,11 @@ QString PictureFileCheck::probeData(const QByteArray &bytes, const QString &path
     QImageReader reader(&buffer);
     if (!reader.canRead())
         return unreadableMessage(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
+    // A top-down BMP declares a negative height; the toolkit decodes it all the same.
+    const QSize declared = reader.size();
+    if (declared.width() <= 0 || declared.height() == 0 || declared == QSize())
         return unreadableMessage(path);
+    const QSize size(declared.width(), qAbs(declared.height()));
     if (size.width() > maximumSide || size.height() > maximumSide
         || qint64(size.width()) * size.height() > maximumPixels)
         return tooLargeMessage(path);

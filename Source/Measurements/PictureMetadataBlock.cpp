@@ -10,6 +10,7 @@
 #include "Measurements/PictureTextWriter.h"
 #include "Measurements/PngTextChunks.h"
 #include "View/MeasurementSettings.h"
+#include "Imaging/PictureLimits.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -113,7 +114,8 @@ PictureMetadataBlock::Entries PictureMetadataBlock::readEntries(const QImage &im
         return entries;
     }
     if (!path.isEmpty()) {
-        QImageReader reader(path);
+        const std::unique_ptr<QIODevice> file = PictureLimits::openBounded(path);
+        QImageReader reader(file.get());
         for (const QString &key : reader.textKeys())
             entries.insert(key, reader.text(key));
     }

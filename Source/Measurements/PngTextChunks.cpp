@@ -146,8 +146,12 @@ bool PngTextChunks::read(const QByteArray &bytes, QHash<QString, QString> &entri
         const quint32 length = qFromBigEndian<quint32>(bytes.constData() + position);
         const QByteArray type = bytes.mid(int(position + 4), 4);
         const qint64 end = position + 12 + qint64(length);
-        if (length > quint32(0x7fffffff) || end > bytes.size())
-            break;
+        if (length > quint32(0x7fffffff) || end > bytes.size()) {
+            // The decoder would allocate the declared length: it gets the file up to here.
+            if (stripped)
+                stripped->append(QByteArray::fromRawData("\0\0\0\0IEND\xae\x42\x60\x82", 12));
+            return true;
+        }
         const bool isText = type == "tEXt" || type == "zTXt" || type == "iTXt";
         if (!isText) { // picture data, and all the decoder needs, goes on unread
             if (stripped)

@@ -9,6 +9,7 @@
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 #include "App/VeridanCustom.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,11 +18,32 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
 const QDate fifthOfMarch(2027, 3, 5);
+const char killedCopyArgument[] = "--killed-copy";
+
+// The child of killedCopiesGoWithTheNextBackup: a backup of the day given (of March 2027)
+// that stops after its first chunk, says so and waits to be killed.
+int runKilledCopy(char **argv)
+{
+    const QDate day(2027, 3, QByteArray(argv[3]).toInt());
+    DatabaseBackup::setClockForTesting([day] { return day; });
+    FileCopy::setChunkHookForTesting([](qint64) {
+        std::printf("copying\n");
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+        return 0;
+    });
+    DatabaseBackup::copyToday(QString::fromLocal8Bit(argv[2]));
+    return 1;
+}
 
 std::unique_ptr<QSettings> store()
 {
@@ -79,6 +101,7 @@ private slots:
     void todaysCopy();
     void sameDayCopyIsKept();
     void interruptedCopyLeavesNothing();
+    void killedCopiesGoWithTheNextBackup();
     void copyIsAWholeDatabase();
     void silentCopyKeepsThree();
     void copyAllDatabases();
@@ -258,6 +281,40 @@ void DatabaseBackupsTest::interruptedCopyLeavesNothing()
     QCOMPARE(namesIn(backups()), QStringList()); // no half copy under any name
 }
 
+// A backup killed half way leaves its temporary copy; the next backup, of whatever day,
+// clears those of every day first and leaves other files alone, so kills never add up.
+void DatabaseBackupsTest::killedCopiesGoWithTheNextBackup()
+{
+    const QString source = database(QStringLiteral("VeridanData"));
+    QVERIFY(writeFile(source, QByteArray(16 * 1024 * 1024, 'd')));
+    QVERIFY(QDir().mkpath(backups()));
+    const QStringList others{QStringLiteral("VeridanData2 01-03-2027.dbb2.partAbC123"),
+                             QStringLiteral("notes.txt.partAbC123"), QStringLiteral("VeridanData 01-03-2027.dbb2.part")};
+    for (const QString &other : others)
+        QVERIFY(writeFile(backups() + other, "not ours"));
+    const int kills = 5;
+    for (int day = 1; day <= kills; ++day) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(killedCopyArgument), source, QString::number(day)});
+        QVERIFY(child.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() != QProcess::Running, 60000);
+        QCOMPARE(child.readLine().trimmed(), QByteArray("copying"));
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QStringList parts = QDir(backups()).entryList({QStringLiteral("VeridanData 0*.dbb2.part??????")}, QDir::Files);
+        QCOMPARE(parts.size(), 1);
+        QVERIFY(parts.constFirst().startsWith(QStringLiteral("VeridanData 0%1-03-2027.dbb2.part").arg(day)));
+        QCOMPARE(QFileInfo(backups() + parts.constFirst()).size(), FileCopy::chunkSize);
+    }
+
+    QVERIFY(DatabaseBackup::copyToday(source).ok);
+    QStringList expected = others + QStringList{QStringLiteral("VeridanData 05-03-2027.dbb2")};
+    expected.sort();
+    QCOMPARE(namesIn(backups()), expected);
+}
+
 void DatabaseBackupsTest::copyIsAWholeDatabase()
 {
     QVERIFY(DbmFixture::makeDatabase(folder() + QLatin1Char('/'), QStringLiteral("Clinic"),
@@ -363,5 +420,16 @@ void DatabaseBackupsTest::copyAllWithoutList()
     QCOMPARE(namesIn(backups()), copies);
 }
 
-QTEST_MAIN(DatabaseBackupsTest)
+int main(int argc, char **argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], killedCopyArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        return runKilledCopy(argv);
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    DatabaseBackupsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_databasebackups.moc"

@@ -66,16 +66,19 @@ private slots:
     void legacyFileIsConvertedInOneOpen();
     void refusedFilesStayUnchanged_data();
     void refusedFilesStayUnchanged();
-    void emptyFileBecomesANewDatabase();
+    void emptyFileIsReportedDamaged();
+    void newDatabaseFileIsTheUsersAlone();
+    void busyDatabaseNamesTheOtherProgram();
     void olderKeyDerivationAndSixDigitKeys_data();
     void olderKeyDerivationAndSixDigitKeys();
     void settingsThatPointNowhereCreateNothing_data();
     void settingsThatPointNowhereCreateNothing();
     void staleEncryptedDbIsLeftAlone();
     void existingCurrentFileStopsTheConversion();
-    void unwritableFolderFallsBackToAppData();
+    void unwritableFolderIsSaidAndNothingElseOpens();
     void missingDefaultFolderIsWarnedOnce();
     void keyFileIsCreatedPrivateAndStable();
+    void missingKeyWithDatabasesIsSaid();
     void keyFileOpenToOthersIsClosed();
     void emptyKeyFailsWithAMessage();
     void keyNeverReachesTheLog();
@@ -236,14 +239,55 @@ void DezDatabaseTest::refusedFilesStayUnchanged()
     QVERIFY(!t.database->currentPatientModel());
 }
 
-void DezDatabaseTest::emptyFileBecomesANewDatabase()
+// A file emptied by a failed copy is a lost database: it is said so and left as it is.
+void DezDatabaseTest::emptyFileIsReportedDamaged()
 {
     QFile empty(folderPath() + QStringLiteral("TestDB.dbb2"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     TestDatabase t;
+    QVERIFY(!t.database->open());
+    QCOMPARE(t.notifier->criticalTitles(), QStringList{"Cannot open database"});
+    QVERIFY2(t.notifier->criticalTexts().constFirst().contains(QStringLiteral("is empty (0 bytes): it is damaged")),
+             qPrintable(t.notifier->criticalTexts().constFirst()));
+    QCOMPARE(QFileInfo(folderPath() + QStringLiteral("TestDB.dbb2")).size(), 0);
+    QCOMPARE(filesBelow(folder->path()), QStringList{"TestDB.dbb2"});
+}
+
+void DezDatabaseTest::newDatabaseFileIsTheUsersAlone()
+{
+    TestDatabase t;
     QVERIFY(t.database->open());
-    QCOMPARE(tablesOf(QSqlDatabase::database(QStringLiteral("TestDB"), false)), allTables);
+    QCOMPARE(fileMode(folderPath() + QStringLiteral("TestDB.dbb2")), 0600);
+}
+
+// Another program in the middle of a write: the open says who holds the file.
+void DezDatabaseTest::busyDatabaseNamesTheOtherProgram()
+{
+    {
+        TestDatabase first;
+        QVERIFY(first.database->open());
+    }
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), QStringLiteral("holder"));
+    holder.setDatabaseName(folderPath() + QStringLiteral("TestDB.dbb2"));
+    holder.setPassword(testKey());
+    holder.setConnectOptions(QStringLiteral("QSQLCIPHER_BUSY_TIMEOUT=10"));
+    QVERIFY(holder.open());
+    {
+        QSqlQuery lock(holder);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        TestDatabase t;
+        QVERIFY(!t.database->open());
+        QCOMPARE(t.notifier->criticalTitles(), QStringList{"Cannot open database"});
+        QVERIFY2(t.notifier->criticalTexts().constFirst().contains(QStringLiteral("Another program holds the database file")),
+                 qPrintable(t.notifier->criticalTexts().constFirst()));
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    }
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    TestDatabase after;
+    QVERIFY(after.database->open());
 }
 
 void DezDatabaseTest::olderKeyDerivationAndSixDigitKeys_data()
@@ -359,17 +403,16 @@ void DezDatabaseTest::existingCurrentFileStopsTheConversion()
     QCOMPARE(filesBelow(folder->path()), (QStringList{"Legacy.dbb", "Legacy.dbb2"}));
 }
 
-void DezDatabaseTest::unwritableFolderFallsBackToAppData()
+void DezDatabaseTest::unwritableFolderIsSaidAndNothingElseOpens()
 {
     if (::geteuid() == 0)
         QSKIP("root writes into read-only folders");
     QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner);
     TestDatabase t;
-    QVERIFY(t.database->open());
-    QCOMPARE(t.notifier->warningTitles(), QStringList{"Database folder is not writable"});
+    QVERIFY(!t.database->open());
+    QCOMPARE(t.notifier->criticalTitles(), QStringList{"Database folder is not writable"});
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(QFileInfo::exists(appData + QStringLiteral("/TestDB.dbb2")));
-    QVERIFY(!QFileInfo::exists(appData + QStringLiteral("TestDB.dbb2")));
+    QVERIFY(!QFileInfo::exists(appData + QStringLiteral("/TestDB.dbb2")));
     QVERIFY(filesBelow(folder->path()).isEmpty());
 }
 
@@ -408,6 +451,34 @@ void DezDatabaseTest::keyFileIsCreatedPrivateAndStable()
     t.database.reset();
     TestDatabase again;
     QVERIFY(again.database->open());
+}
+
+// Databases made with the key exist: a new key would open none of them, so none is made.
+void DezDatabaseTest::missingKeyWithDatabasesIsSaid()
+{
+    {
+        TestDatabase t;
+        QVERIFY(t.database->open());
+    }
+    const QByteArray before = sha256(folderPath() + QStringLiteral("TestDB.dbb2"));
+    QVERIFY(QFile::remove(DatabaseKey::filePath()));
+    QString problem;
+    QVERIFY(DatabaseKey::load(&problem).isEmpty());
+    QVERIFY2(problem.contains(QStringLiteral("is missing; the databases in %1 were made with it and cannot be "
+                                             "opened until it is restored").arg(folderPath())),
+             qPrintable(problem));
+    QVERIFY(!QFileInfo::exists(DatabaseKey::filePath()));
+    {
+        TestDatabase t;
+        QVERIFY(!t.database->open());
+        QVERIFY(t.notifier->criticalTexts().constFirst().contains(QStringLiteral("is missing")));
+    }
+    QCOMPARE(sha256(folderPath() + QStringLiteral("TestDB.dbb2")), before);
+
+    // The old key file back: the database opens as before.
+    useKey(testKey());
+    TestDatabase restored;
+    QVERIFY(restored.database->open());
 }
 
 void DezDatabaseTest::keyFileOpenToOthersIsClosed()

@@ -268,7 +268,8 @@ void PatientExportTest::failingWorkbookOffersCsv()
     QVERIFY(writeFile(file, known));
     ModalAnswers answers{QMessageBox::StandardButton(answer)};
     answerChooser(answers, file, true, false);
-    SafeFileWriter::setWriteLimitForTesting(0);
+    // The workbook and the copy it would hand over fail; the CSV offered then is written.
+    SafeFileWriter::setWriteLimitForTesting(0, 2);
     gui->saveAsExcel();
     SafeFileWriter::setWriteLimitForTesting(-1);
 

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -270,6 +271,8 @@ private slots:
     void halfWidthPictureIsStraightenedToo();
     void refusedFilesLeaveThePicture_data();
     void refusedFilesLeaveThePicture();
+    void hostileFilesAreRefused_data();
+    void hostileFilesAreRefused();
 
     void writerAndReaderAgree();
 
@@ -605,6 +608,46 @@ void ImagingLensTest::refusedFilesLeaveThePicture()
     QVERIFY(!ImageEditing::correctLensDistortion(picture));
     QCOMPARE(picture, original);
     QCOMPARE(picture.format(), QImage::Format_RGB32);
+}
+
+void ImagingLensTest::hostileFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray matrix3 = "<output_intrinsic type_id=\"opencv-matrix\"><rows>3</rows><cols>3</cols><dt>d</dt><data>";
+    QTest::newRow("eleven bytes of XML") << QByteArray("<?xml ?><a>");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("YAML") << QByteArray("%YAML:1.0\n---\nenable: 1\noutput_intrinsic: !!opencv-matrix\n  rows: 3\n");
+    QTest::newRow("YAML anchors") << QByteArray("%YAML:1.0\n---\na: &x [*x, *x]\nb: [[[[[[[[[[[[[[[[");
+    QTest::newRow("entities") << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE s [<!ENTITY a \"aaaaaaaaaa\">"
+                                            "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                                            "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
+                                            "<opencv_storage><enable>&c;</enable></opencv_storage>");
+    QTest::newRow("deep nesting") << QByteArray("<opencv_storage>") + QByteArray(300000, '<').replace("<", "<a>");
+    QTest::newRow("too few numbers") << "<opencv_storage>" + matrix3 + "1 0 0 0 1 0 0 0</data></output_intrinsic></opencv_storage>";
+    QTest::newRow("too many numbers") << "<opencv_storage>" + matrix3 + QByteArray(400000, '1').replace("1", "1 ") + "</data></output_intrinsic></opencv_storage>";
+    QTest::newRow("number out of range") << "<opencv_storage>" + matrix3 + "1e400 0 0 0 1 0 0 0 1</data></output_intrinsic></opencv_storage>";
+    QTest::newRow("not a number") << "<opencv_storage>" + matrix3 + "1 0 0 0 x 0 0 0 1</data></output_intrinsic></opencv_storage>";
+    QTest::newRow("huge rows") << QByteArray("<opencv_storage><output_intrinsic type_id=\"opencv-matrix\"><rows>2000000000</rows>"
+                                             "<cols>2000000000</cols><dt>d</dt><data>1</data></output_intrinsic></opencv_storage>");
+    QTest::newRow("other element type") << QByteArray("<opencv_storage><output_intrinsic type_id=\"opencv-matrix\"><rows>3</rows>"
+                                                      "<cols>3</cols><dt>u</dt><data>1 0 0 0 1 0 0 0 1</data></output_intrinsic></opencv_storage>");
+    QTest::newRow("unclosed") << "<opencv_storage>" + matrix3 + "1 0 0 0 1 0 0 0 1</data>";
+}
+
+// A damaged file in the user's folder is refused with a reason, quickly, whatever it holds.
+void ImagingLensTest::hostileFilesAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    writeFile(lensFile(), bytes);
+    QElapsedTimer clock;
+    clock.start();
+    LensCorrectionData data;
+    QString reason;
+    QVERIFY(!data.read(lensFile(), &reason));
+    QVERIFY(!reason.isEmpty());
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    LensCorrectionFile file;
+    QVERIFY(!file.load(lensFile()));
 }
 
 QTEST_GUILESS_MAIN(ImagingLensTest)

@@ -1,6 +1,7 @@
 // Hostile pictures cost little: their text is read once and within a budget, and a picture
 // that declares more pixels than the cap is refused before anything is decoded.
 #include "App/Logger.h"
+#include "Imaging/PictureLimits.h"
 #include "Measurements/PictureFileCheck.h"
 #include "Measurements/PictureMetadataBlock.h"
 #include "Measurements/PngTextChunks.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -144,13 +146,40 @@ qint64 peakResidentKiB()
     return -1;
 }
 
-// The child of the memory case: opens one picture and prints its peak resident memory.
+// A small PNG with a text chunk before its end that declares length bytes the file does not hold.
+QByteArray pngWithOverlongChunk(quint32 length)
+{
+    const QByteArray png = encoded(smallPicture(), "PNG");
+    QByteArray header(4, '\0');
+    qToBigEndian<quint32>(length, header.data());
+    return png.left(png.size() - 12) + header + "tEXtComment" + '\0' + "a few bytes";
+}
+
+// The child of the memory cases: opens one picture with one reader and prints its peak
+// resident memory.
 int openAndReport(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     QImage picture;
     PictureMetadataBlock::Entries entries;
-    const QString refused = PictureFileCheck::load(QString::fromLocal8Bit(argv[2]), &picture, &entries);
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    const QByteArray reader = argc > 3 ? QByteArray(argv[3]) : QByteArray("open");
+    QString refused;
+    if (reader == "open") {
+        refused = PictureFileCheck::load(path, &picture, &entries);
+    } else if (reader == "bounded read") {
+        picture = PictureLimits::read(path);
+    } else if (reader == "text keys") {
+        entries = PictureMetadataBlock::readEntries(QImage(), path);
+        picture = smallPicture();
+    } else if (reader == "stored bytes") {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        picture = PictureLimits::readBounded(file.readAll());
+    } else if (reader == "plain") {
+        QImageReader plain(path);
+        picture = plain.read();
+    }
     std::printf("opened=%d entries=%d\n", refused.isEmpty() && !picture.isNull() ? 1 : 0, int(entries.size()));
     std::printf("peak=%lld\n", peakResidentKiB());
     std::fflush(stdout); // before any exit hook of the sanitizers
@@ -183,6 +212,9 @@ private slots:
     void jpegCommentsStopAtTheBudget();
     void declaredSizeBeyondTheCapIsRefused_data();
     void declaredSizeBeyondTheCapIsRefused();
+    void chunkClaimingMoreThanTheFileCostsNothing_data();
+    void topDownBmpOpens();
+    void chunkClaimingMoreThanTheFileCostsNothing();
 };
 
 void PictureReadBoundsTest::compressedTextBombOpensWithinBudget()
@@ -274,9 +306,72 @@ void PictureReadBoundsTest::declaredSizeBeyondTheCapIsRefused()
     }
 }
 
+void PictureReadBoundsTest::chunkClaimingMoreThanTheFileCostsNothing_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("open") << "open" << true;
+    QTest::newRow("bounded read") << "bounded read" << true;
+    QTest::newRow("text keys") << "text keys" << true;
+    QTest::newRow("stored bytes") << "stored bytes" << true;
+#ifdef __SANITIZE_ADDRESS__
+    // The check itself: the toolkit's reader alone asks for the declared 2 GB.
+    QTest::newRow("toolkit alone") << "plain" << false;
+#endif
+}
+
+// A 100-byte PNG whose text chunk claims 2 GB: the decoder gets the file up to that chunk,
+// so no reader asks for more memory than the file holds. The child runs with an allocation
+// cap of 512 MB, past which the sanitizer build stops it.
+void PictureReadBoundsTest::chunkClaimingMoreThanTheFileCostsNothing()
+{
+    QFETCH(QString, reader);
+    QFETCH(bool, opens);
+    QTemporaryDir folder;
+    const QByteArray bytes = pngWithOverlongChunk(0x7ffffff0u);
+    QVERIFY(bytes.size() < 400);
+    const QString path = writeFixture(folder, QStringLiteral("overlong.png"), bytes);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       QStringLiteral("detect_leaks=0:max_allocation_size_mb=512:allocator_may_return_null=0"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(openArgument), path, reader});
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray output = child.readAllStandardOutput();
+    const bool finished = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    QCOMPARE(finished, opens);
+    if (opens)
+        QVERIFY2(output.contains("opened=1"), output.constData());
+}
+
+// A BMP whose rows run top to bottom declares a negative height; it opens as the toolkit decodes it.
+void PictureReadBoundsTest::topDownBmpOpens()
+{
+    QImage original(6, 4, QImage::Format_RGB32);
+    for (int y = 0; y < original.height(); ++y) {
+        for (int x = 0; x < original.width(); ++x)
+            original.setPixel(x, y, qRgb(40 * y, 30 * x, 200));
+    }
+    QByteArray bytes = encoded(original, "BMP");
+    const qint32 height = qFromLittleEndian<qint32>(bytes.constData() + 22);
+    QCOMPARE(height, 4);
+    qToLittleEndian<qint32>(-height, bytes.data() + 22);
+    QTemporaryDir folder;
+    const QString path = writeFixture(folder, QStringLiteral("topdown.bmp"), bytes);
+    // The rows, stored bottom-up, now read top-down: the picture upside down.
+    const QImage expected = original.mirrored(false, true);
+
+    QImage opened;
+    QCOMPARE(PictureFileCheck::load(path, &opened, nullptr), QString());
+    QCOMPARE(opened.convertToFormat(QImage::Format_RGB32), expected);
+    QCOMPARE(PictureLimits::read(path).convertToFormat(QImage::Format_RGB32), expected);
+    QCOMPARE(PictureLimits::boundedSize(path), QSize(6, 4));
+}
+
 int main(int argc, char **argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], openArgument) == 0)
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], openArgument) == 0)
         return openAndReport(argc, argv);
     QGuiApplication app(argc, argv);
     PictureReadBoundsTest test;

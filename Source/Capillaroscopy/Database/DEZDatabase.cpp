@@ -9,7 +9,9 @@
 #include "Capillaroscopy/Database/WriteTransaction.h"
 
 #include <QDebug>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QSettings>
@@ -21,6 +23,19 @@
 namespace {
 
 const char *const defaultDatabaseName = "VeridanData";
+
+// SQLite's text for a file another connection holds locked.
+bool isBusy(const QString &problem)
+{
+    return problem.contains(QLatin1String("database is locked"), Qt::CaseInsensitive)
+           || problem.contains(QLatin1String("database table is locked"), Qt::CaseInsensitive);
+}
+
+QString busyMessage()
+{
+    return QCoreApplication::translate("DEZDatabase", "Another program holds the database file and does not "
+                                                      "let it go. Close the other program, then try again.");
+}
 
 std::unique_ptr<QSettings> mainStore()
 {
@@ -220,14 +235,15 @@ bool DEZDatabase::chooseFile()
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
 
+    // An empty database elsewhere would take the records meant for this one: the user
+    // sets the folder right instead.
     if (!isFolderWritable(folder)) {
-        const QString fallback =
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
-        QDir().mkpath(fallback);
-        notifier->warning(tr("Database folder is not writable"),
-                          tr("The database folder %1 is not writable.\nThe database %2 is opened in %3 instead.")
-                              .arg(folder, name, fallback));
-        folder = fallback;
+        notifier->critical(tr("Database folder is not writable"),
+                           tr("The database folder %1 is not writable, so the database %2 is not opened.\n"
+                              "Make the folder writable, or move the database to a writable folder "
+                              "and choose that folder for it.")
+                               .arg(QDir::toNativeSeparators(folder), name));
+        return false;
     }
     std::lock_guard<std::recursive_mutex> lock(connectionMutex);
     databaseFolder = folder;
@@ -242,6 +258,16 @@ bool DEZDatabase::openFile(bool allowCreate, QString *problem)
     if (key.isEmpty())
         return false;
 
+    // A file emptied by a failed copy or a full disk is a lost database, not a new one.
+    const QFileInfo existing(currentFilePath());
+    if (existing.exists() && existing.size() == 0) {
+        *problem = tr("The database file %1 is empty (0 bytes): it is damaged. It is left as it is; "
+                      "restore it from a copy in the folder \"backup\" beside it.")
+                       .arg(QDir::toNativeSeparators(currentFilePath()));
+        return false;
+    }
+    const bool creates = !existing.exists();
+
     if (QSqlDatabase::contains(databaseName))
         remove();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), databaseName);
@@ -255,14 +281,22 @@ bool DEZDatabase::openFile(bool allowCreate, QString *problem)
     QString cipherProblem;
     if (!applyCipherSettings(db, databaseName, true, &cipherProblem)) {
         db.close();
-        *problem = tr("The database key in %1 does not open this file, or the file is not a "
-                      "database (%2).").arg(DatabaseKey::filePath(), cipherProblem);
+        if (isBusy(cipherProblem))
+            *problem = busyMessage();
+        else
+            *problem = tr("The database key in %1 does not open this file, or the file is not a "
+                          "database (%2).").arg(DatabaseKey::filePath(), cipherProblem);
         return false;
     }
     if (!prepareSchema(problem)) {
         db.close();
+        if (isBusy(*problem))
+            *problem = busyMessage();
         return false;
     }
+    // The records are encrypted, but the file is the user's alone all the same.
+    if (creates)
+        QFile::setPermissions(currentFilePath(), QFile::ReadOwner | QFile::WriteOwner);
     return true;
 }
 

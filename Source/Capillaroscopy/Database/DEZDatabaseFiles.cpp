@@ -5,6 +5,7 @@
 #include "App/Logger.h"
 #include "Capillaroscopy/Database/StatementHelpers.h"
 #include "Capillaroscopy/Database/WriteTransaction.h"
+#include "Imaging/PictureLimits.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -13,6 +14,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTime>
+#include <memory>
 
 namespace {
 
@@ -34,7 +36,8 @@ bool isTextFile(const QString &fileName)
 // entries; empty when it cannot be read or written.
 QByteArray reencodedPicture(const QString &path)
 {
-    QImageReader reader(path);
+    const std::unique_ptr<QIODevice> file = PictureLimits::openBounded(path);
+    QImageReader reader(file.get());
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > picturePixelLimit) {
         qDebug() << "DEZDatabase::writeFileToDatabase: picture too large" << size;

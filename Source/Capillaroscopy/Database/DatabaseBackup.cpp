@@ -109,6 +109,20 @@ bool pruneOldest(const QString &databaseFile)
     return true;
 }
 
+// A backup killed half way leaves its temporary copy, as large as the database; the copies
+// of other days are no longer anybody's, so each run clears them all before it starts.
+static void removeStaleCopies(const QString &databaseFile)
+{
+    QDir folder(backupFolder(databaseFile));
+    const int partLength = 11; // ".partXXXXXX"
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString copy = entry.left(entry.size() - partLength);
+        if (entry.size() > partLength && isCopyOf(databaseFile, copy) && FileCopy::isPartFileName(entry, copy)
+            && folder.remove(entry))
+            qDebug() << "DatabaseBackup::removeStaleCopies" << entry;
+    }
+}
+
 CopyResult copyToday(const QString &databaseFile)
 {
     CopyResult result;
@@ -121,6 +135,7 @@ CopyResult copyToday(const QString &databaseFile)
         result.reason = translated("the backup folder cannot be created");
         return result;
     }
+    removeStaleCopies(databaseFile);
     if (QFileInfo::exists(target)) {
         result.existedToday = true;
         result.reason = translated("a backup of today already exists");

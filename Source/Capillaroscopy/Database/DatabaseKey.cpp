@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -102,6 +103,25 @@ void keepPrivate(const QString &path)
     }
 }
 
+// The folders of registered databases whose files exist: they were made with a key.
+QStringList foldersWithDatabases()
+{
+    const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    store->beginGroup(QStringLiteral("CapillaroscopyDatabases/databaseDir"));
+    QStringList folders;
+    for (const QString &name : store->childKeys()) {
+        QString folder = store->value(name).toString();
+        if (folder.isEmpty())
+            continue;
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        const QFileInfo file(folder + name + QStringLiteral(".dbb2"));
+        if (file.isFile() && file.size() > 0 && !folders.contains(QDir::toNativeSeparators(folder)))
+            folders << QDir::toNativeSeparators(folder);
+    }
+    return folders;
+}
+
 } // namespace
 
 QString DatabaseKey::filePath()
@@ -113,8 +133,19 @@ QString DatabaseKey::filePath()
 QString DatabaseKey::load(QString *problem)
 {
     const QString path = filePath();
-    if (!QFileInfo::exists(path) && !createKeyFile(path, problem))
-        return QString();
+    if (!QFileInfo::exists(path)) {
+        // A new key would open none of them, and databases made with it would need it
+        // even once the old file is back.
+        const QStringList folders = foldersWithDatabases();
+        if (!folders.isEmpty()) {
+            *problem = tr("The key file %1 is missing; the databases in %2 were made with it and cannot be "
+                          "opened until it is restored.")
+                           .arg(QDir::toNativeSeparators(path), folders.join(QStringLiteral(", ")));
+            return QString();
+        }
+        if (!createKeyFile(path, problem))
+            return QString();
+    }
     keepPrivate(path);
 
     QSettings file(path, QSettings::IniFormat);

@@ -4,7 +4,8 @@
 
 // The key every capillaroscopy database of this user is encrypted with. It lives as
 // "Key" of group "Database" in DatabaseKey.ini beside the main settings store, readable by
-// the user alone; the first use creates a random one. The key never reaches a log,
+// the user alone; the first use creates a random one, but never while databases made
+// with a missing one are registered. The key never reaches a log,
 // a message or an SQL text.
 class DatabaseKey
 {

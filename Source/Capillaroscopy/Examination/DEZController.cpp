@@ -39,6 +39,7 @@
 #include <QTime>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -359,7 +360,8 @@ void DEZController::txtFileChanged(const QString &path, const QString &text)
         data->changeFileWithData(path, text.toUtf8());
         return;
     }
-    QImageReader reader(path);
+    const std::unique_ptr<QIODevice> file = PictureLimits::openBounded(path);
+    QImageReader reader(file.get());
     if (!PictureLimits::withinLimit(reader.size())) {
         showMessage(tr("The picture could not be read; its comment was not changed."));
         return;

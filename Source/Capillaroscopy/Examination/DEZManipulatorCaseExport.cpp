@@ -97,10 +97,7 @@ void DEZManipulator::exportExcelSheetFile(const QString &folder, int examination
     const QString name = DEZDataViewer::exportFileName(initialOf(viewer->getFirstName())
                                                        + initialOf(viewer->getLastName()) + QLatin1Char(' ')
                                                        + viewer->getCurrentExamination() + QStringLiteral(".xlsx"));
-    const QString fileName = folder + QLatin1Char('/') + name;
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.close();
-    exportExcelFile(fileName);
+    // The workbook replaces an earlier export only once it is written whole: the old one
+    // is not emptied first.
+    exportExcelFile(folder + QLatin1Char('/') + name);
 }

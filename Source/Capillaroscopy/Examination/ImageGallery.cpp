@@ -9,6 +9,7 @@
 #include "Platform/Files/FileCopy.h"
 
 #include "ui_capillaroscopygallery.h"
+#include "Imaging/PictureLimits.h"
 
 #include <QAction>
 #include <QCollator>
@@ -25,6 +26,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -65,7 +67,8 @@ QString completedName(const QString &oldName, const QString &typed)
 
 QImage decodedPicture(const QString &path)
 {
-    QImageReader reader(path);
+    const std::unique_ptr<QIODevice> file = PictureLimits::openBounded(path);
+    QImageReader reader(file.get());
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > ImageGallery::maxPicturePixels)
         return QImage();

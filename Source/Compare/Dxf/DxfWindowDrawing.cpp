@@ -378,9 +378,7 @@ void DxfWindow::changeScene()
     if (liveOn)
         stopLive();
     // The declared size is checked before anything is decoded.
-    QImage picture;
-    if (PictureLimits::boundedSize(backgroundPath).isValid())
-        picture = QImageReader(backgroundPath).read();
+    const QImage picture = PictureLimits::read(backgroundPath);
     if (picture.isNull())
         qDebug() << "DxfWindow::changeScene" << "picture could not be read" << backgroundPath;
     changeScene(picture);

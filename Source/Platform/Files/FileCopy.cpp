@@ -1,6 +1,7 @@
 #include "Platform/Files/FileCopy.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -167,6 +168,7 @@ Result copyFileWithProgress(const QString &source, const QString &destination, c
         && destinationInfo.st_ino == sourceInfo.st_ino)
         return failure(EINVAL);
 
+    removeStalePartFiles(destination);
     PartFile part(destination);
     if (!part.isOpen())
         return failure(errno);
@@ -207,6 +209,34 @@ Result copyFileWithProgress(const QString &source, const QString &destination, c
         return failure(errno);
     syncFolderOf(destination);
     return Result{true, 0};
+}
+
+bool isPartFileName(const QString &fileName, const QString &destinationName)
+{
+    // mkstemp's six characters follow the marker.
+    const int start = destinationName.size() + 5;
+    if (fileName.size() != start + 6 || !fileName.startsWith(destinationName)
+        || fileName.midRef(destinationName.size(), 5) != QLatin1String(".part"))
+        return false;
+    for (int i = start; i < fileName.size(); ++i) {
+        const QChar c = fileName.at(i);
+        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    }
+    return true;
+}
+
+int removeStalePartFiles(const QString &destination)
+{
+    const QFileInfo info(destination);
+    const QString name = info.fileName();
+    QDir folder(info.absolutePath());
+    int removed = 0;
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (isPartFileName(entry, name) && folder.remove(entry))
+            ++removed;
+    }
+    return removed;
 }
 
 QString errorText(int code)

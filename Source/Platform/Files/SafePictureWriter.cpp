@@ -1,5 +1,6 @@
 #include "Platform/Files/SafePictureWriter.h"
 
+#include <QDir>
 #include <QIODevice>
 
 SafePictureWriter::SafePictureWriter(const QString &fileName, const QByteArray &format) : file(fileName)
@@ -15,6 +16,7 @@ bool SafePictureWriter::commit()
     if (!opened)
         return false;
     imageWriter.setDevice(nullptr);
+    opened = false;
     return file.commit();
 }
 
@@ -22,6 +24,7 @@ bool SafePictureWriter::write(const QImage &picture)
 {
     if (!opened || !imageWriter.write(picture)) {
         imageWriter.setDevice(nullptr); // the device goes with the cancel
+        opened = false;
         file.cancel();
         return false;
     }
@@ -30,7 +33,8 @@ bool SafePictureWriter::write(const QImage &picture)
 
 QString SafePictureWriter::errorString() const
 {
+    // The disk's reason comes first: an encoder that met a refused write says only "Unknown error".
     if (!file.errorString().isEmpty())
         return file.errorString();
-    return imageWriter.errorString();
+    return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(file.fileName()), imageWriter.errorString());
 }
