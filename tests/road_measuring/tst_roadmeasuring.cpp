@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QSet>
 #include <QTableWidget>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -85,6 +86,7 @@ class RoadMeasuringTest : public QObject
 
 private slots:
     void everyToolOnStillSavedAndReopened();
+    void referenceScaleAcrossPictures();
 
 private:
     bool chooseTool(RoadDriver &road, const QString &toolTip);
@@ -100,8 +102,18 @@ bool RoadMeasuringTest::chooseTool(RoadDriver &road, const QString &toolTip)
 {
     // The tools row opens from the measurement button's right click; the button then
     // carries the tool chosen.
+    // The button shows the tool last chosen (or the one its own last use left there).
+    QString button = shownTool;
+    if (!road.findButton(button)) {
+        for (const ToolCase &tool : toolCases(1)) {
+            if (road.findButton(tool.toolTip)) {
+                button = tool.toolTip;
+                break;
+            }
+        }
+    }
     road.choosePopupEntry(toolTip);
-    if (!road.rightClickButton(shownTool) || !road.answersUsed())
+    if (!road.rightClickButton(button) || !road.answersUsed())
         return false;
     shownTool = toolTip;
     return true;
@@ -271,6 +283,59 @@ void RoadMeasuringTest::everyToolOnStillSavedAndReopened()
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     road.screenshot(QStringLiteral("measured-again"));
     verifyReadable(road);
+}
+
+namespace {
+
+// The reference scale's text on the picture: a number and a length unit alone.
+bool referenceScaleShown(const RoadDriver &road)
+{
+    static const QRegularExpression scale(QStringLiteral("^\\d+(\\.\\d+)? (mm|\u00B5m|inch|mil)$"));
+    for (const QString &text : road.pictureTexts()) {
+        if (scale.match(text.trimmed()).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The reference scale, once on, stays on: on a frozen picture and on a calibrated picture
+// opened from the strip in its place.
+void RoadMeasuringTest::referenceScaleAcrossPictures()
+{
+    RoadDriver road(QStringLiteral("road_measuring_scale"));
+    const QString folder = road.workFolder();
+    QVERIFY2(road.start(), road.why());
+    QVERIFY2(road.waitForLiveVideo(), road.why());
+    road.choosePopupEntry(QStringLiteral("Predefined 100x"));
+    QVERIFY2(road.clickButton(QStringLiteral("Predefined Calibrations")), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+
+    // A calibrated picture in the strip: a line measured on a frozen frame, saved.
+    QVERIFY2(road.clickButton(QStringLiteral("Measure Distance")), road.why());
+    QTRY_VERIFY_WITH_TIMEOUT(road.pictureView() && road.pictureView()->objectName() == QLatin1String("imageView"),
+                             10000);
+    QVERIFY2(road.dragOnPicture(QPointF(100, 200), QPointF(500, 200)), road.why());
+    QVERIFY2(road.clickButton(QStringLiteral("Save Image [F10]")), road.why());
+    QTRY_VERIFY_WITH_TIMEOUT(!picturesIn(folder).isEmpty(), 10000);
+    const QString saved = picturesIn(folder).last();
+    QTRY_VERIFY_WITH_TIMEOUT(road.listTexts(QStringLiteral("pictureStrip")).contains(saved), 20000);
+
+    road.choosePopupEntry(QStringLiteral("Reference Scale"));
+    // The overlay button shows its last overlay, the grid at first.
+    QVERIFY2(road.rightClickButton(QStringLiteral("Show Grid")), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+    QTRY_VERIFY2(referenceScaleShown(road), qPrintable(road.pictureTexts().join(QStringLiteral(" | "))));
+    road.screenshot(QStringLiteral("scale"));
+
+    road.answerNext(QStringLiteral("Measurements data will be deleted"), QStringLiteral("OK"));
+    QVERIFY2(road.clickListItem(saved), road.why());
+    road.forgetAnswers();
+    QTRY_VERIFY2(road.statusTexts().join('|').contains(QStringLiteral("Predefined 100x")),
+                 qPrintable(road.statusTexts().join('|')));
+    QTRY_VERIFY2(referenceScaleShown(road), qPrintable(road.pictureTexts().join(QStringLiteral(" | "))));
+    road.screenshot(QStringLiteral("scale-next-picture"));
 }
 
 QTEST_MAIN(RoadMeasuringTest)
