@@ -6,6 +6,8 @@
 
 #include <QAbstractScrollArea>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QHeaderView>
@@ -87,6 +89,8 @@ class RoadMeasuringTest : public QObject
 private slots:
     void everyToolOnStillSavedAndReopened();
     void referenceScaleAcrossPictures();
+    void toolsInMillimetresAfterCalibration();
+    void init() { shownTool = QStringLiteral("Measure Distance"); }
 
 private:
     bool chooseTool(RoadDriver &road, const QString &toolTip);
@@ -172,7 +176,7 @@ void RoadMeasuringTest::verifyRows(RoadDriver &road, const ToolCase &tool, int r
         // A click lands on a screen pixel: at the fitting zoom that is up to about two
         // picture pixels from the point meant, at each end.
         const double shown = found->value(2).toDouble();
-        QVERIFY2(std::abs(shown - value) <= std::max(4.0, std::abs(value) * 0.025),
+        QVERIFY2(std::abs(shown - value) <= std::max(std::abs(value) < 50 ? 0.04 : 4.0, std::abs(value) * 0.025),
                  qPrintable(QStringLiteral("%1 %2: %3 shown, %4 drawn").arg(name, parameter, found->value(2)).arg(value)));
     }
 }
@@ -321,6 +325,8 @@ void RoadMeasuringTest::referenceScaleAcrossPictures()
     QTRY_VERIFY_WITH_TIMEOUT(!picturesIn(folder).isEmpty(), 10000);
     const QString saved = picturesIn(folder).last();
     QTRY_VERIFY_WITH_TIMEOUT(road.listTexts(QStringLiteral("pictureStrip")).contains(saved), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(road.statusTexts().contains(QStringLiteral("Loaded data files 100%")), 20000);
+    QTRY_VERIFY(road.statusTexts().join('|').contains(QStringLiteral("Predefined 100x")));
 
     road.choosePopupEntry(QStringLiteral("Reference Scale"));
     // The overlay button shows its last overlay, the grid at first.
@@ -336,6 +342,58 @@ void RoadMeasuringTest::referenceScaleAcrossPictures()
                  qPrintable(road.statusTexts().join('|')));
     QTRY_VERIFY2(referenceScaleShown(road), qPrintable(road.pictureTexts().join(QStringLiteral(" | "))));
     road.screenshot(QStringLiteral("scale-next-picture"));
+}
+
+// Calibrated by the drawn line, 1 mm = 100 pixels: the same geometry in millimetres.
+void RoadMeasuringTest::toolsInMillimetresAfterCalibration()
+{
+    RoadDriver road(QStringLiteral("road_measuring_mm"));
+    QVERIFY2(road.start(), road.why());
+    QVERIFY2(road.waitForLiveVideo(), road.why());
+    QVERIFY2(road.clickButton(shownTool), road.why());
+    QTRY_VERIFY_WITH_TIMEOUT(road.pictureView() && road.pictureView()->objectName() == QLatin1String("imageView"),
+                             10000);
+    // The line laid across the middle of the picture spans 80 % of its 2000 pixels.
+    QString seen;
+    // The manager's Calibrate lays the line and asks for its length.
+    road.answerNext(QStringLiteral("Magnifications and Calibration Manager"), QStringLiteral("Calibrate"));
+    road.onNextDialog(QStringLiteral("Calibration"), [&seen](QWidget *dialog) {
+        auto *distance = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("ok"));
+        seen = dialog->metaObject()->className() + QStringLiteral(" ") + dialog->windowTitle();
+        if (!distance || !ok) {
+            dialog->close();
+            return;
+        }
+        distance->setValue(16.0);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QVERIFY2(road.clickButton(QStringLiteral("Magnification and Calibration")), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+    QVERIFY2(road.unexpectedDialogs().isEmpty(), qPrintable(road.unexpectedDialogs().join('\n') + seen));
+    QTRY_VERIFY2(road.statusTexts().join('|').contains(QStringLiteral("Calibrated Pixel Size: 0.010000 mm")), qPrintable(seen + road.statusTexts().join('|')));
+
+    const QList<ToolCase> tools = {
+        {"Measure Distance", {Gesture::Drag, {QPointF(100, 100), QPointF(400, 500)}}, {{"D1", "Length", 5}}},
+        {"Measure a Distance", {Gesture::DragThenClick, {QPointF(100, 650), QPointF(500, 650), QPointF(300, 680)}},
+         {{"L1", "Length", 4}}},
+        {"Measure a circle by radius", {Gesture::Drag, {QPointF(1400, 300), QPointF(1500, 300)}},
+         {{"\u00D81", "Diameter", 2}, {"\u00D81A", "Area", M_PI}}},
+        {"Measure a Polygon",
+         {Gesture::ClicksThenDoubleClick,
+          {QPointF(1100, 1000), QPointF(1300, 1000), QPointF(1300, 1200), QPointF(1100, 1200)}},
+         {{"P1A1", "Area", 4}, {"P1L1", "Perimeter", 8}}},
+    };
+    for (const ToolCase &tool : tools) {
+        QVERIFY2(chooseTool(road, tool.toolTip), road.why());
+        QVERIFY2(draw(road, tool.gesture), road.why());
+        verifyRows(road, tool, 1);
+        if (QTest::currentTestFailed())
+            return;
+        for (const QStringList &row : road.measurementTable())
+            QVERIFY2(row.value(3).startsWith(QStringLiteral("mm")), qPrintable(row.join('/')));
+    }
+    road.screenshot(QStringLiteral("millimetres"));
 }
 
 QTEST_MAIN(RoadMeasuringTest)
