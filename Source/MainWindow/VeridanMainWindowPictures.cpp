@@ -318,7 +318,7 @@ QString VeridanMainWindow::chooseFileToOpen(const QString &caption, const QStrin
     return CustomDialog::getFileName(this, caption, folder, filter, true);
 }
 
-// ---- Stand-ins and messages ----------------------------------------------------------
+// ---- Leaving a picture, and messages --------------------------------------------------
 
 void VeridanMainWindow::exitOk()
 {
