@@ -1,5 +1,6 @@
 #include "Camera/Presets.h"
 
+#include "App/PlainToolTip.h"
 #include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"
 
@@ -76,7 +77,7 @@ void Presets::updateNames(const QString &modelFamily)
         store->beginGroup(QStringLiteral("Preset%1").arg(n));
         button->setShortcut(shortcutFor(n));
         const QString name = store->value(QStringLiteral("PresetName"), QStringLiteral("Preset%1").arg(n)).toString();
-        button->setToolTip(name + QStringLiteral(" [") + keyText(n) + QLatin1Char(']'));
+        button->setToolTip(PlainToolTip::of(name + QStringLiteral(" [") + keyText(n) + QLatin1Char(']')));
         store->endGroup();
     }
     store->endGroup();

@@ -553,6 +553,7 @@ bool MainWindowCameraControls::calibrateZoomRange()
     prepareSaveQuestion(question);
     int passesAtMaximum = 0;
     bool calibrated = false;
+    int failedStep = -1;
     for (;;) {
         calibrationWait(200);
         if (destroying || !camera)
@@ -568,6 +569,7 @@ bool MainWindowCameraControls::calibrateZoomRange()
         if (!processCalibration(unitText, distance, row)) {
             trace(QStringLiteral("calibration failed at zoom step %1").arg(step),
                   "MainWindowCameraControls::automaticCalibrationDetection", __LINE__);
+            failedStep = step;
             break;
         }
         calibrated = true;
@@ -585,6 +587,24 @@ bool MainWindowCameraControls::calibrateZoomRange()
     }
     if (destroying)
         return false;
+
+    // A run that stopped on a picture without a readable scale has nothing whole to keep:
+    // the factors go back as they were, and the user is told why instead of asked.
+    if (failedStep >= 0) {
+        factors.restore(before, lens);
+        if (camera)
+            camera->readCameraValues();
+        QMessageBox failure(QMessageBox::Warning, tr("VERIDAN"),
+                            tr("The automatic calibration failed at zoom step %1: no ruler scale of the given "
+                               "distance was found in the picture. No calibration values were saved.")
+                                .arg(failedStep),
+                            QMessageBox::Ok);
+        failure.setWindowIcon(windowIcon());
+        failure.setStyleSheet(pushButtonStyleSheet());
+        failure.exec();
+        playVideo();
+        return false;
+    }
 
     const bool kept = question.exec() == QMessageBox::Yes;
     if (!kept) {

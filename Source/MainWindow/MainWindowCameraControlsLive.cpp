@@ -286,6 +286,7 @@ void MainWindowCameraControls::initCameraView(int width, int height)
 {
     log(QStringLiteral("start"), "MainWindowCameraControls::initCameraView", __LINE__);
     currentScene = liveScene;
+    attachGraticule();
     if (liveScene)
         liveScene->showCameraMagnification();
     if (liveView) {
@@ -337,6 +338,7 @@ void MainWindowCameraControls::initImageView()
 void MainWindowCameraControls::deleteImageView()
 {
     log(QStringLiteral("start"), "MainWindowCameraControls::deleteImageView", __LINE__);
+    detachGraticule();
     if (auto *scene = dynamic_cast<VeridanSceneHandler *>(currentScene)) {
         scene->removeMeasurementLine();
         scene->clearAllItems();

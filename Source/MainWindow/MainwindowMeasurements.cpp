@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -209,7 +210,8 @@ void MainwindowMeasurements::runAnnotationCommand(const ToolChoice::Annotation &
 
 void MainwindowMeasurements::connectAnnotationAction()
 {
-    // The annotation tools popup does not exist yet; there is nothing to hide.
+    if (notationPopup)
+        notationPopup->hide();
     QToolButton *button = sideMenu->annotationButton;
     const QList<QAction *> actions = button->actions();
     for (QAction *action : actions)
@@ -227,7 +229,8 @@ void MainwindowMeasurements::disconnectOverlayAction()
 
 void MainwindowMeasurements::disconnectLineAction()
 {
-    // The measurement tools popup does not exist yet; only the buttons lose the action.
+    if (measurementsPopup)
+        measurementsPopup->hide();
     QAction *action = measurementToolAction(distanceTool);
     ui->MeasureDistanceButton->removeAction(action);
     sideMenu->measurementButton->removeAction(action);

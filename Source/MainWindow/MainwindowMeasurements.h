@@ -53,8 +53,8 @@ protected:
     // The overlay buttons' right-click rows, before the shell's own rows.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // Stand-ins of the view and calibration commands these tools call; they act once
-    // their own work exists. Virtual so that tests can watch them.
+    // The view and calibration commands these tools call; virtual so that tests can
+    // watch them.
     // Hides the measurement tools popup and takes distanceTool's action off both buttons.
     void disconnectLineAction() override;
     // Warns on the picture when a known camera is still uncalibrated.

@@ -507,6 +507,12 @@ protected:
     std::unique_ptr<CameraCaptureBox> captureBox;
     int distanceTool = 4;
     int zoomMode = 2;
+    // While the picture is fitted (zoomFit was the last zoom) a new size of its area fits
+    // it again, once the layout has settled: the window's first layout, a freeze that
+    // swaps the areas. Any other zoom ends it.
+    void refitOnResize();
+    bool pictureFitted = false;
+    bool refitQueued = false;
 
     // ---- Construction wiring, second start-up stage and the inspection layout
     // (VeridanMainWindowStart.cpp, VeridanMainWindowWiring.cpp) -----------------------
@@ -687,6 +693,10 @@ protected:
     void enterFullScreen();
     void leaveFullScreen();
     void removeGraticuleItem();
+    // The graticule item belongs to the window, never to a scene: it is taken out of its
+    // scene before that scene is cleared, and put on the current scene again after.
+    void detachGraticule();
+    void attachGraticule();
     void showGraticuleError(const QString &text);
     bool liveZoomPossible() const;
     VeridanSceneHandler *currentPictureScene() const;

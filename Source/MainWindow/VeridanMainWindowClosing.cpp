@@ -7,6 +7,7 @@
 #include "App/Logger.h"
 #include "Gallery/PicturesWidget.h"
 #include "MainWindow/FullVersionMenu.h"
+#include "Video/LiveView/VeridanViewScrollArea.h"
 #include "ui_MainWindowCameraControls.h"
 
 #include <QApplication>
@@ -36,6 +37,10 @@ bool rightPress(QEvent *event)
 
 bool VeridanMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && watched && (watched == imageScrollArea || watched == liveScrollArea)) {
+        refitOnResize();
+        return QMainWindow::eventFilter(watched, event);
+    }
     // Hover and move events, by far the most frequent, are none of the filter's business.
     switch (event->type()) {
     case QEvent::ContextMenu:

@@ -3,6 +3,7 @@
 #include "MainWindow/VeridanMainWindow.h"
 
 #include "App/DeviceNames.h"
+#include "App/PlainToolTip.h"
 #include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"
 #include "MainWindow/FullVersionMenu.h"
@@ -243,7 +244,7 @@ void VeridanMainWindow::displayMagnificationMenu()
     for (const QString &preset : qAsConst(presets)) {
         QToolButton *button = popupButton(holder, font, 35);
         button->setObjectName(preset);
-        button->setToolTip(tr("Predefined ") + preset);
+        button->setToolTip(PlainToolTip::of(tr("Predefined ") + preset));
         button->setText(preset);
         button->setCheckable(true);
         group->addButton(button);
@@ -294,7 +295,7 @@ void VeridanMainWindow::displayBGAMenu()
         QToolButton *button = popupButton(holder, font, 35);
         // Clicking selects the magnification through the group's setCalibration.
         button->setDefaultAction(magnification);
-        button->setToolTip(magnification->text());
+        button->setToolTip(PlainToolTip::of(magnification->text()));
         button->setCheckable(true);
         button->setText(QStringLiteral("M%1").arg(index - 10));
         layout->addWidget(button);

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QGraphicsPixmapItem>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSpacerItem>
@@ -76,6 +77,9 @@ void VeridanMainWindow::createPictureAreas()
     area->setSpacing(0);
     imageScrollArea->hide();
     liveScrollArea->hide();
+    // A fitted picture is fitted again when its area gets its size (see refitOnResize).
+    imageScrollArea->installEventFilter(this);
+    liveScrollArea->installEventFilter(this);
 }
 
 VeridanViewScrollArea *VeridanMainWindow::createPictureScrollArea(QWidget *view)
@@ -106,6 +110,10 @@ void VeridanMainWindow::createPictureStrip()
 
 void VeridanMainWindow::deletePictureAreas()
 {
+    // The graticule item is the window's; no scene may delete it.
+    detachGraticule();
+    delete graticuleItem;
+    graticuleItem = nullptr;
     // Both scenes read sceneData, a member that goes before the window's children.
     delete measurementScene;
     measurementScene = nullptr;

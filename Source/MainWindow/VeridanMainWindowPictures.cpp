@@ -64,6 +64,7 @@ void VeridanMainWindow::displayFreezedImage(const QImage &image)
     // The snap marker and the temporary line belong to every scene in turn: take them
     // out before the clear deletes what the scene holds.
     measurementScene->removeHighlightItems();
+    detachGraticule();
     measurementScene->deleteScene();
     measurementScene->addPixmap(QPixmap::fromImage(image));
     measurementScene->storeBackground();
@@ -80,7 +81,7 @@ void VeridanMainWindow::displayFreezedImage(const QImage &image)
     ui->actionInfo->setChecked(false);
     captureBox->playPauseButton->setChecked(true);
     changeImageVisiblity(false);
-    // The measurement line overlay is drawn again by the overlay work once it exists.
+    attachGraticule();
     if (isAutomatedStackingActive())
         initializeautomatedFS();
 }
@@ -269,11 +270,12 @@ void VeridanMainWindow::stopLiveDelivery()
 
 void VeridanMainWindow::finishPictureChange(bool redrawInPixels)
 {
+    // The reference scale stays on across pictures: the new picture's scene gets its own,
+    // in the new calibration (an uncalibrated file has nothing to show in pixels).
     if (ui->actionMeasurement_Display->isChecked()) {
         measurementScene->removeMeasurementLine();
-        // Drawing it again (unless in pixels, or always for an image) is the overlay
-        // work's, which does not exist yet.
-        Q_UNUSED(redrawInPixels)
+        if (redrawInPixels || sceneData.unit != QLatin1String("pixels"))
+            measurementScene->displayMeasurementLine();
     }
     update();
 }
@@ -316,7 +318,7 @@ QString VeridanMainWindow::chooseFileToOpen(const QString &caption, const QStrin
     return CustomDialog::getFileName(this, caption, folder, filter, true);
 }
 
-// ---- Stand-ins and messages ----------------------------------------------------------
+// ---- Leaving a picture, and messages --------------------------------------------------
 
 void VeridanMainWindow::exitOk()
 {

@@ -14,6 +14,7 @@
 #include <QActionGroup>
 #include <QDebug>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
@@ -203,7 +204,12 @@ void VeridanMainWindow::saveProgState()
     store->setValue(QStringLiteral("geometry"), saveGeometry());
     store->setValue(QStringLiteral("windowState"), saveState(0));
     store->setValue(QStringLiteral("folder"), sourceFolder);
-    store->setValue(QStringLiteral("root"), sourceFolder); // until the work-folder tree exists
+    // The root the tree is narrowed to, if any: the work folder alone would narrow the
+    // tree to it at the next start.
+    if (rootIndex.isValid() && folderModel)
+        store->setValue(QStringLiteral("root"), folderModel->filePath(rootIndex));
+    else
+        store->remove(QStringLiteral("root"));
     const char *columnKeys[tableColumnCount] = {"columnTool", "columnQuant", "columnValue", "columnUnit"};
     for (int column = 0; measurementTable && column < tableColumnCount; ++column)
         store->setValue(QLatin1String(columnKeys[column]), measurementTable->columnWidth(column));

@@ -96,6 +96,7 @@ void VeridanMainWindow::zoom(double factor)
 {
     if (liveComparisonOpen || factor == 0 || destroying)
         return;
+    pictureFitted = false;
     if (viewMode != 0 || !cameraConnected) {
         if (!imageView)
             return;
@@ -220,6 +221,8 @@ void VeridanMainWindow::zoomFit()
         zoomFactor *= fit;
         imageView->setFixedSize(static_cast<int>(imageWidth * fit), static_cast<int>(imageHeight * fit));
         zoomPercent = static_cast<int>(zoomFactor * 100);
+        if (auto *scene = qobject_cast<VeridanSceneHandler *>(imageView->scene()))
+            scene->setFittingZoom(fit);
     } else {
         trace(QStringLiteral("zoom Factor: %1 %2 %3").arg(fit).arg(heightRatio).arg(widthRatio));
         liveViewWidth = static_cast<int>(liveViewWidth * fit);
@@ -228,6 +231,8 @@ void VeridanMainWindow::zoomFit()
         liveZoomFactor *= fit;
         liveView->setFixedSize(liveViewWidth, liveViewHeight);
         zoomPercent = static_cast<int>(liveZoomFactor * 100);
+        if (auto *scene = qobject_cast<VeridanSceneHandler *>(liveView->scene()))
+            scene->setFittingZoom(liveZoomFactor);
         if (currentScene)
             currentScene->update();
         liveView->show();
@@ -235,7 +240,20 @@ void VeridanMainWindow::zoomFit()
     showDigitalZoom();
     refreshMagnificationText();
     zoomMode = 2;
+    pictureFitted = true;
     connectZoomMenu();
+}
+
+void VeridanMainWindow::refitOnResize()
+{
+    if (!pictureFitted || refitQueued || destroying)
+        return;
+    refitQueued = true;
+    QTimer::singleShot(0, this, [this]() {
+        refitQueued = false;
+        if (pictureFitted)
+            zoomFit();
+    });
 }
 
 void VeridanMainWindow::fullView()
@@ -243,6 +261,7 @@ void VeridanMainWindow::fullView()
     trace(QStringLiteral("VeridanMainWindow::fullView"));
     if (destroying || !imageView)
         return;
+    pictureFitted = false;
     zoomPercent = 100;
     if (viewMode != 0) {
         zoomFactor = 1.0;
@@ -308,8 +327,9 @@ void VeridanMainWindow::fullScreenView()
 void VeridanMainWindow::enterFullScreen()
 {
     ui->actionTable->setChecked(false);
-    if (graticuleShown && !graticulePicture.isNull() && currentScene && !graticuleItem)
-        graticuleItem = currentScene->addPixmap(graticulePicture);
+    if (graticuleShown && !graticulePicture.isNull() && !graticuleItem)
+        graticuleItem = new QGraphicsPixmapItem(graticulePicture);
+    attachGraticule();
     // The examination controller has no notes signal yet; only the docks are hidden.
     for (QWidget *dock : {static_cast<QWidget *>(measurementDock.get()), static_cast<QWidget *>(notesDock)}) {
         if (dock && dock->isVisible())
@@ -351,12 +371,27 @@ void VeridanMainWindow::enterFullScreen()
     showZoomMenu();
 }
 
+void VeridanMainWindow::detachGraticule()
+{
+    if (graticuleItem && graticuleItem->scene())
+        graticuleItem->scene()->removeItem(graticuleItem);
+}
+
+void VeridanMainWindow::attachGraticule()
+{
+    if (!graticuleItem || !currentScene || graticuleItem->scene() == currentScene)
+        return;
+    detachGraticule();
+    // Over the picture and its items, as a reticle in the eyepiece.
+    graticuleItem->setZValue(1e6);
+    currentScene->addItem(graticuleItem);
+}
+
 void VeridanMainWindow::removeGraticuleItem()
 {
     if (!graticuleItem)
         return;
-    if (graticuleItem->scene())
-        graticuleItem->scene()->removeItem(graticuleItem);
+    detachGraticule();
     delete graticuleItem;
     graticuleItem = nullptr;
     graticuleShown = false;
@@ -451,6 +486,7 @@ void VeridanMainWindow::mousePanCursor()
         statusLabel->setText(tr("Pan the image with the left mouse button."));
     sceneData.lastTool = panTool;
     sceneData.activeTool = panTool;
+    sceneData.chosenTool = panTool;
 }
 
 void VeridanMainWindow::mouseSelectCursor()
@@ -460,6 +496,9 @@ void VeridanMainWindow::mouseSelectCursor()
         statusLabel->setText(tr("Select an item by left mouse button."));
     sceneData.lastTool = selectTool;
     sceneData.activeTool = selectTool;
+    // A finished item brings selection mode back: choosing its tool again must take the
+    // tool, not leave it.
+    sceneData.chosenTool = selectTool;
     sceneData.concentricCircles = false;
 }
 

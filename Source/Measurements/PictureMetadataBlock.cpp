@@ -5,6 +5,7 @@
 #include "App/VeridanCustom.h"
 #include "App/VeridanMessageBox.h"
 #include "Measurements/CalibrationUnits.h"
+#include "Measurements/MeasurementTableColumns.h"
 #include "Measurements/PictureFileCheck.h"
 #include "Measurements/PictureMetadataHost.h"
 #include "Measurements/PictureTextWriter.h"
@@ -311,6 +312,8 @@ void PictureMetadataBlock::clearTable()
 
 void PictureMetadataBlock::setCurrentRow(int row)
 {
+    // Every reading of a table ends here.
+    MeasurementTableColumns::fit(window.table);
     if (window.host)
         window.host->setCurrentTableRow(row);
 }

@@ -5,7 +5,9 @@
 #include "Imaging/ImageEditing.h"
 #include "Measurements/BrightnessContrast.h"
 #include "Measurements/ConcentricGroup.h"
+#include "Measurements/MeasurementNumbering.h"
 #include "Measurements/MeasurementStatistics.h"
+#include "Measurements/MeasurementTableColumns.h"
 #include "Measurements/MeasurementWindowHost.h"
 #include "Measurements/Items/Veridan2LineAngleItem.h"
 #include "Measurements/Items/Veridan3PointAngleItem.h"
@@ -80,6 +82,37 @@ QList<QGraphicsItem *> familyItems()
             VeridanMeasurementsSegment::snapMarkerVLine(), VeridanMeasurementsSegment::snapMarkerHLine()};
 }
 
+// The letters of the table rows that items of a tool write (digits and spaces left out,
+// as MeasurementNumbering compares them), renamed forms included.
+QStringList toolLetters(int tool)
+{
+    using S = VeridanMeasurementsSegment;
+    const QString area = QStringLiteral("A");
+    const QString perimeter = QStringLiteral("L");
+    switch (tool) {
+    case S::SIMPLE_LINE_ACTION:
+        return {S::tr("D"), S::tr("Distance")};
+    case S::LINE_ACTION:
+        return {S::tr("L")};
+    case S::CIRCLE_ACTION: {
+        const QString diameter = QStringLiteral("\u00D8");
+        return {diameter, diameter + area, S::tr("R"), S::tr("R") + area};
+    }
+    case S::ANGLE_ACTION:
+        return {S::tr("\u03B1")};
+    case S::CURVE_ACTION:
+        return {S::tr("C")};
+    case S::FREEFORM_ACTION:
+        return {S::tr("C") + perimeter, S::tr("C") + area};
+    case S::POLYGON_ACTION:
+        return {S::tr("P") + perimeter, S::tr("P") + area};
+    case S::FREELINE_ACTION:
+        return {S::tr("F") + perimeter, S::tr("FL") + perimeter};
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 VeridanMeasurementsHandler::VeridanMeasurementsHandler(QObject *mainWindow,
@@ -145,7 +178,43 @@ int VeridanMeasurementsHandler::nextIndex(int tool) const
         if (item->isVisible() && item->isLabelVisible() && item->toolId() == tool)
             ++count;
     }
-    return count + 1;
+    // The table may hold higher numbers than the items: rows kept from a reopened picture,
+    // or items left after an earlier one of the tool was deleted.
+    const QStringList texts = tableToolTexts();
+    int highest = 0;
+    if (tool > VeridanMeasurementsSegment::MULTIPLE_LINE_ACTION)
+        highest = MeasurementNumbering::highestGroupIndex(texts, tool - VeridanMeasurementsSegment::MULTIPLE_LINE_ACTION);
+    else
+        highest = MeasurementNumbering::highestIndex(texts, toolLetters(tool));
+    return std::max(count, highest) + 1;
+}
+
+QStringList VeridanMeasurementsHandler::tableToolTexts() const
+{
+    QStringList texts;
+    const MeasurementWindowHost *window = host();
+    const QTableWidget *table = window ? window->tableWidget() : nullptr;
+    if (!table)
+        return texts;
+    texts.reserve(table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (const QTableWidgetItem *cell = table->item(row, 0))
+            texts.append(cell->text());
+    }
+    return texts;
+}
+
+void VeridanMeasurementsHandler::startChainAfterKeptGroups()
+{
+    const int tool = multipleLineTool();
+    for (VeridanMeasurementsSegment *item : segments()) {
+        if (item->isVisible() && item->toolId() == tool)
+            return; // the chain goes on
+    }
+    // A new chain: its group number follows the groups the table already shows.
+    const int highest = MeasurementNumbering::highestGroup(tableToolTexts());
+    if (VeridanMultipleLineItem::multipleLineGroup <= highest)
+        VeridanMultipleLineItem::multipleLineGroup = highest + 1;
 }
 
 VeridanMeasurementsSegment *VeridanMeasurementsHandler::lastVisibleItem() const
@@ -203,7 +272,7 @@ void VeridanMeasurementsHandler::makeCurrent(VeridanMeasurementsSegment *item)
 
 template <typename Item> Item *VeridanMeasurementsHandler::createItem(int index)
 {
-    auto *item = new Item(itemPen(), sceneData->itemFont, sceneData->itemBrush, index, this);
+    auto *item = new Item(itemPen(), labelFont(), sceneData->itemBrush, index, this);
     makeCurrent(item);
     return item;
 }
@@ -211,7 +280,7 @@ template <typename Item> Item *VeridanMeasurementsHandler::createItem(int index)
 // The curve family takes the scene before the index.
 template <typename Item> Item *VeridanMeasurementsHandler::createPathItem(int index)
 {
-    auto *item = new Item(itemPen(), sceneData->itemFont, sceneData->itemBrush, this, index);
+    auto *item = new Item(itemPen(), labelFont(), sceneData->itemBrush, this, index);
     makeCurrent(item);
     return item;
 }
@@ -329,6 +398,7 @@ void VeridanMeasurementsHandler::pressByTool(QGraphicsSceneMouseEvent *event)
     const int tool = sceneData->activeTool;
     const QPointF start = startPoint(event);
     if (tool == VeridanMeasurementsSegment::MULTIPLE_LINE_ACTION || tool == multipleLineTool()) {
+        startChainAfterKeptGroups();
         sceneData->activeTool = multipleLineTool();
         auto *item = createItem<VeridanMultipleLineItem>(nextIndex(sceneData->activeTool));
         applyCurrentCalibration(item);
@@ -392,7 +462,7 @@ void VeridanMeasurementsHandler::pressByTool(QGraphicsSceneMouseEvent *event)
     }
     case 19:
     case 28: {
-        auto *item = new VeridanLineAnnotation(itemPen(), sceneData->itemFont, sceneData->itemBrush,
+        auto *item = new VeridanLineAnnotation(itemPen(), labelFont(), sceneData->itemBrush,
                                                tool == 19, this);
         makeCurrent(item);
         item->initiateRendering(start);
@@ -409,7 +479,7 @@ void VeridanMeasurementsHandler::pressByTool(QGraphicsSceneMouseEvent *event)
         break;
     }
     case 30: {
-        auto *item = new VeridanObjectColorPicker(itemPen(), sceneData->itemFont, sceneData->itemBrush,
+        auto *item = new VeridanObjectColorPicker(itemPen(), labelFont(), sceneData->itemBrush,
                                                   this);
         makeCurrent(item);
         item->initiateRendering(event->scenePos()); // the picked spot, never a snap point
@@ -539,6 +609,11 @@ void VeridanMeasurementsHandler::releaseByTool(QGraphicsSceneMouseEvent *event)
     const QPointF start = startPoint(event);
     if (tool == multipleLineTool()) {
         finishCurrentLine(event);
+        // A click without a drag (the first click of the double click that ends the chain)
+        // draws no segment; kept, its zero length would enter the group's statistics.
+        auto *segment = dynamic_cast<VeridanMultipleLineItem *>(currentSegment());
+        if (segment && segment->segmentLine().length() == 0.0)
+            destroyItem(current);
         return;
     }
     switch (tool) {
@@ -913,7 +988,7 @@ void VeridanMeasurementsHandler::drawCount(int category, QPointF point)
     // The mark pen keeps the plain width whatever the tool.
     QPen pen = itemPen();
     pen.setWidthF(sceneData->lineWidth);
-    auto *counting = new VeridanColorCounting(pen, sceneData->itemFont, countingCategoryName(category),
+    auto *counting = new VeridanColorCounting(pen, labelFont(), countingCategoryName(category),
                                               category, this);
     current = asSceneItem(counting);
     purgeItems();
@@ -1117,6 +1192,7 @@ void VeridanMeasurementsHandler::updateTable()
     table->setRowCount(tableRow + rows.size());
     for (int i = 0; i < rows.size(); ++i)
         fillRow(table, tableRow + i, rows.at(i));
+    MeasurementTableColumns::fit(table);
     window->sumCategoryCounts();
     window->streamMeasurementsTable();
 }
@@ -1352,10 +1428,10 @@ void VeridanMeasurementsHandler::removeImageInfo()
     infoGroup = nullptr;
 }
 
+// Both apply with or without a picture shown: the preference is read at start, before
+// any picture, and must hold for the labels of the first one.
 void VeridanMeasurementsHandler::setBackgroundVisibility(bool on)
 {
-    if (items().isEmpty())
-        return;
     VeridanMeasurementsSegment::labelBackgroundAlpha = on ? 70 : 0;
     std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
     store->setValue(QStringLiteral("Font&Color/Background Visibility"), on);
@@ -1363,7 +1439,5 @@ void VeridanMeasurementsHandler::setBackgroundVisibility(bool on)
 
 void VeridanMeasurementsHandler::updateLabelBackground()
 {
-    if (items().isEmpty())
-        return;
     VeridanMeasurementsSegment::labelBackgroundAlpha = sceneData && sceneData->labelBackground ? 70 : 0;
 }

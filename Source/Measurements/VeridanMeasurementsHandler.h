@@ -192,6 +192,10 @@ private:
     void flipBackground(QPointF shift, qreal scaleX, qreal scaleY);
 
     int multipleLineTool() const;
+    // The Tool column of the measurement table, kept rows included.
+    QStringList tableToolTexts() const;
+    // Moves the multiple-distance group past the table's groups when a new chain starts.
+    void startChainAfterKeptGroups();
     QPointF startPoint(QGraphicsSceneMouseEvent *event) const;
     bool snappedOntoPoint() const;
     void applyCurrentCalibration(VeridanMeasurementsSegment *item) const;

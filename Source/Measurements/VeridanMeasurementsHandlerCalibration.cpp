@@ -84,7 +84,7 @@ void VeridanMeasurementsHandler::placeCalibrationLine()
 {
     const QPen pen(QBrush(sceneData->itemColor, Qt::SolidPattern), sceneData->lineWidth, Qt::SolidLine,
                    Qt::RoundCap, Qt::BevelJoin);
-    pixelCalibrationLine = new VeridanPixelCalibration(pen, sceneData->itemFont, sceneData->itemBrush,
+    pixelCalibrationLine = new VeridanPixelCalibration(pen, labelFont(), sceneData->itemBrush,
                                                        nextIndex(sceneData->activeTool), this);
     pixelCalibrationLine->setCalibration(QStringLiteral("pixels"), 1.0);
     const QRectF area = sceneRect();

@@ -77,7 +77,7 @@ void VeridanMeasurementsHandler::colorBasedCounting(const SegmentationValues &va
     purgeItems();
 
     for (const QRectF &box : boxes) {
-        auto *rectangle = new VeridanRectangleItem(itemPen(), sceneData->itemFont, sceneData->itemBrush,
+        auto *rectangle = new VeridanRectangleItem(itemPen(), labelFont(), sceneData->itemBrush,
                                                    nextIndex(rectangleTool), this);
         current = rectangle;
         itemList.append(rectangle);

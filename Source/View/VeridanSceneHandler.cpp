@@ -11,6 +11,7 @@
 #include "View/NumberedItemInterface.h"
 #include "View/PictureWindowHost.h"
 #include "View/PlacedOverlayInterface.h"
+#include "View/ReadableLabelFont.h"
 #include "View/RectangleOverlayInterface.h"
 #include "View/RulerOverlayInterface.h"
 #include "View/SceneItemInterface.h"
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 
@@ -360,8 +362,13 @@ void VeridanSceneHandler::renameAnnotation(SceneItemInterface *target)
         return;
     QString text;
     annotation->getAnnotationText(text);
-    services->askAnnotationText(text);
-    annotation->setAnnotationText(text);
+    // The dialog runs an event loop: an undo, a clear or another picture may delete the
+    // item meanwhile, so it is looked up again afterwards.
+    QObject *object = dynamic_cast<QObject *>(target);
+    const QPointer<QObject> alive = object;
+    const bool accepted = services->askAnnotationText(text);
+    if (accepted && (!object || alive) && itemList.contains(target))
+        annotation->setAnnotationText(text);
     updateTable();
 }
 
@@ -500,10 +507,16 @@ void VeridanSceneHandler::removeImageSavedText()
 
 // ---- restyling the selection
 
+QFont VeridanSceneHandler::labelFont() const
+{
+    return ReadableLabelFont::atZoom(sceneData ? sceneData->itemFont : QFont(), fittingZoom);
+}
+
 void VeridanSceneHandler::updateFont(const QFont &font)
 {
+    const QFont readable = ReadableLabelFont::atZoom(font, fittingZoom);
     for (SceneItemInterface *item : qAsConst(selection))
-        item->setItemFont(font);
+        item->setItemFont(readable);
 }
 
 void VeridanSceneHandler::updateFontColor(const QBrush &brush)
@@ -673,7 +686,7 @@ void VeridanSceneHandler::drawRuler()
         SceneServices *services = SceneServices::current();
         if (!services || !sceneData)
             return;
-        ruler = services->createRulerOverlay(overlayPen(), sceneData->itemFont, sceneData->itemBrush, this);
+        ruler = services->createRulerOverlay(overlayPen(), labelFont(), sceneData->itemBrush, this);
         if (!ruler)
             return;
         rulerShown = true;
@@ -690,7 +703,7 @@ void VeridanSceneHandler::createRectangle(double x1, double y1, double x2, doubl
         SceneServices *services = SceneServices::current();
         if (!services || !sceneData)
             return;
-        rectangle = services->createRectangleOverlay(overlayPen(), sceneData->itemFont,
+        rectangle = services->createRectangleOverlay(overlayPen(), labelFont(),
                                                      sceneData->itemBrush, this);
         if (!rectangle)
             return;
@@ -708,7 +721,7 @@ void VeridanSceneHandler::createGiant(double x1, double y1, double x2, double y2
         SceneServices *services = SceneServices::current();
         if (!services || !sceneData)
             return;
-        gauge = services->createGaugeOverlay(overlayPen(), sceneData->itemFont, sceneData->itemBrush, this);
+        gauge = services->createGaugeOverlay(overlayPen(), labelFont(), sceneData->itemBrush, this);
         if (!gauge)
             return;
         gaugeShown = true;
@@ -740,7 +753,7 @@ void VeridanSceneHandler::addVerticalLine()
     if (SceneServices *services = SceneServices::current()) {
         const QPen handlePen(QBrush(sceneData->overlayColor), sceneData->lineWidth + 2,
                              Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-        calibrationHandle = services->createAdjustableLine(handlePen, sceneData->itemFont,
+        calibrationHandle = services->createAdjustableLine(handlePen, labelFont(),
                                                            sceneData->itemBrush, 1, this);
     }
     calibrationLinesShown = true;

@@ -77,6 +77,14 @@ public:
     virtual void deleteScene() = 0;
     virtual void updateTable() {}
 
+    // The zoom at which the picture fits its view (screen pixels per picture pixel): the
+    // labels of items made from now on are readable at it.
+    void setFittingZoom(double zoom) { fittingZoom = zoom; }
+    double labelZoom() const { return fittingZoom; }
+    // The item font of the settings, enlarged where the fitting zoom would shrink it
+    // below a readable height.
+    QFont labelFont() const;
+
     void clearSelectedItems();
     void clearAllItems();
     void setCurrentRow(int row);
@@ -193,6 +201,7 @@ protected:
     static bool isOverlayTool(int toolId);
 
 private:
+    double fittingZoom = 0.0;
     QList<QGraphicsItem *> hitList(const QPointF &scenePos, bool *anythingHit) const;
     void leftPress(QGraphicsSceneMouseEvent *event, QList<QGraphicsItem *> hits, int selectedBefore);
     void rightPress(QGraphicsSceneMouseEvent *event, const QList<QGraphicsItem *> &hits);

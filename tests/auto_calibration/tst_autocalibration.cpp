@@ -625,7 +625,11 @@ void AutoCalibrationTest::completionOnlyWhenStored_data()
                                                 << QStringList{noMarks} << false;
     QTest::newRow("picture, distance 0") << false << "ruler" << "0" << int(QMessageBox::Yes) << QStringList{} << false;
     QTest::newRow("range, Yes") << true << "ruler" << "" << int(QMessageBox::Yes) << QStringList{question} << true;
-    QTest::newRow("range, grey, Yes") << true << "grey" << "" << int(QMessageBox::Yes) << QStringList{question} << false;
+    // A range run without a readable scale says so and asks nothing: nothing was measured.
+    const QString rangeFailed = "VERIDAN|The automatic calibration failed at zoom step 100: no ruler scale of the "
+                                "given distance was found in the picture. No calibration values were saved.";
+    QTest::newRow("range, grey, Yes") << true << "grey" << "" << int(QMessageBox::Yes) << QStringList{rangeFailed}
+                                      << false;
     QTest::newRow("range, distance 0") << true << "ruler" << "0" << int(QMessageBox::Yes) << QStringList{} << false;
 }
 

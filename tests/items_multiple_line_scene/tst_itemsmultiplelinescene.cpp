@@ -135,6 +135,9 @@ void ItemsMultipleLineSceneTest::chainedSegmentsShareTicksAndStatistics()
 
     QCOMPARE(f.rowsWithParameter(QStringLiteral("Length")), 3);
     QCOMPARE(f.rowOf(QStringLiteral("ML")), -1);
+    // A click without a drag adds no segment to the chain.
+    f.click(QPointF(1400, 300));
+    QCOMPARE(f.segments().size(), 3);
     const QStringList statistics = {"MD1_Min", "MD1_Max", "MD1_Mean", "MD1_SD"};
     const QList<double> expected = {3.0, 5.0, 4.0, std::sqrt(2.0 / 3.0)};
     for (int i = 0; i < statistics.size(); ++i) {
@@ -149,6 +152,10 @@ void ItemsMultipleLineSceneTest::chainedSegmentsShareTicksAndStatistics()
     // A double click ends the chain; choosing the tool again starts the next group.
     f.doubleClick(QPointF(1600, 1200));
     QCOMPARE(VeridanMultipleLineItem::multipleLineGroup, 2);
+    // Its clicks draw no zero-length segment into the group's statistics.
+    QCOMPARE(f.segments().size(), 3);
+    QVERIFY(std::abs(f.cell(f.rowOf(QStringLiteral("MD1_Min")), 2).toDouble() - 3.0) < 1e-3);
+    QCOMPARE(f.rowsWithParameter(QStringLiteral("Length")), 3);
     f.scene->advanceMultipleLineId(); // the tool command, which must not skip a group
     f.settings.activeTool = VeridanMeasurementsSegment::MULTIPLE_LINE_ACTION;
     f.drawSegment(QPointF(200, 1000), QPointF(600, 1000));

@@ -140,6 +140,8 @@ public:
     using VeridanMainWindow::fullScreen;
     using VeridanMainWindow::graticuleItem;
     using VeridanMainWindow::graticuleShown;
+    using VeridanMainWindow::graticulePicture;
+    using VeridanMainWindow::measurementScene;
     using VeridanMainWindow::liveComparison;
     using VeridanMainWindow::liveComparisonOpen;
     using VeridanMainWindow::liveZoomFactor;

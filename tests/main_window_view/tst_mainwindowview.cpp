@@ -37,6 +37,7 @@ private slots:
     void fullScreenEnterAndLeave();
     void fullScreenKeepsPanMode();
     void leavingRemovesGraticule();
+    void graticuleSurvivesPictureChanges();
     void panning_data();
     void panning();
     void zoomButtonFollowsMode_data();
@@ -252,6 +253,29 @@ void MainWindowViewTest::fullScreenKeepsPanMode()
     QList<QToolButton *> buttons = window->zoomPanel()->findChildren<QToolButton *>();
     buttons.last()->click();
     QTRY_VERIFY(!window->fullScreen);
+}
+
+// Paging through pictures in full screen replaces the scene's items; the graticule is
+// the window's and goes onto each new picture (AddressSanitizer sees a freed one used).
+void MainWindowViewTest::graticuleSurvivesPictureChanges()
+{
+    window->showStill(400, 300);
+    QPixmap picture(400, 300);
+    picture.fill(Qt::green);
+    window->graticulePicture = picture;
+    window->graticuleShown = true;
+    window->fullScreenView();
+    QVERIFY(window->graticuleItem);
+    QCOMPARE(window->graticuleItem->scene(), window->currentScene);
+    for (int page = 0; page < 3; ++page) {
+        window->showStill(400, 300);
+        QVERIFY(window->graticuleItem);
+        QCOMPARE(window->graticuleItem->scene(), static_cast<QGraphicsScene *>(window->measurementScene));
+        QVERIFY(window->graticuleItem->isVisible());
+    }
+    window->fullScreenView();
+    QVERIFY(!window->graticuleItem);
+    QVERIFY(!window->graticuleShown);
 }
 
 void MainWindowViewTest::leavingRemovesGraticule()

@@ -222,7 +222,10 @@ void TestMainWindowState::storedValuesAreRead()
     QCOMPARE(store->value(QStringLiteral("Font&Color/Font Color")).value<QBrush>().color(), QColor(1, 2, 3));
     QCOMPARE(store->value(QStringLiteral("Font&Color/Item Color")).value<QColor>(), QColor(4, 5, 6));
     QCOMPARE(store->value(QStringLiteral("Font&Color/Background Visibility")).toBool(), true);
-    QCOMPARE(store->value(QStringLiteral("VeridanMainWindow/root")).toString(), QStringLiteral("/nowhere/pictures"));
+    // The tree was never narrowed: no root is kept, so the next start shows it whole
+    // instead of narrowed to the work folder.
+    QVERIFY(!store->contains(QStringLiteral("VeridanMainWindow/root")));
+    QCOMPARE(store->value(QStringLiteral("VeridanMainWindow/folder")).toString(), QStringLiteral("/nowhere/pictures"));
 }
 
 void TestMainWindowState::userMagnificationsRoundTrip_data()

@@ -3,9 +3,13 @@
 #include "../measurement_scene/MeasurementSceneFixture.h"
 
 #include "App/StartUp.h"
+#include "Measurements/MeasurementNumbering.h"
 #include "Measurements/MeasurementStatistics.h"
 #include "Measurements/Items/VeridanColorCounting.h"
 #include "Measurements/Items/VeridanMultipleLineItem.h"
+#include "View/ReadableLabelFont.h"
+
+#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -32,6 +36,17 @@ private slots:
     void ratioArithmetic();
     void newCategoryNameRelabelsMarks();
     void renameCountingItem();
+
+    void doubleClickEndsChainWithoutSegment();
+    void numbersOfTexts_data();
+    void numbersOfTexts();
+    void numberingAfterKeptRows_data();
+    void numberingAfterKeptRows();
+    void numberingAfterUndo();
+    void readableFont_data();
+    void readableFont();
+    void newLabelsReadableAtFittingZoom();
+    void columnsFitTheirContents();
 };
 
 namespace {
@@ -151,8 +166,8 @@ void MeasurementTableTest::statisticsUnit_data()
     QTest::addColumn<QList<double>>("lengths");
     QTest::addColumn<double>("minimum");
     QTest::newRow("0.05 and 0.2 mm") << QList<double>{5, 20} << 0.05;
-    // A zero-length segment reports no unit; the group keeps the unit of the others.
-    QTest::newRow("zero length last") << QList<double>{5, 20, 0} << 0.0;
+    // A drag without length draws no segment: the group keeps its minimum and its unit.
+    QTest::newRow("zero length last") << QList<double>{5, 20, 0} << 0.05;
 }
 
 void MeasurementTableTest::statisticsUnit()
@@ -294,6 +309,172 @@ void MeasurementTableTest::renameCountingItem()
     f.scene->renameCountingItem(QStringLiteral("Line"), 0); // not a counting item
     f.scene->renameCountingItem(QStringLiteral("Nothing"), 7);
     QCOMPARE(f.cell(0, 0), QStringLiteral("L1"));
+}
+
+void MeasurementTableTest::doubleClickEndsChainWithoutSegment()
+{
+    SceneFixture f;
+    drawSegment(f, 100, 1);
+    drawSegment(f, 200, 2);
+    drawSegment(f, 300, 3);
+    // The double click's own clicks draw no zero-length segment into the statistics.
+    f.doubleClick(QPointF(600, 600));
+    QCOMPARE(f.rowCount(), 7);
+    QCOMPARE(f.value(f.rowOf(QStringLiteral("MD1_Min"))), 1.0);
+    QCOMPARE(f.value(f.rowOf(QStringLiteral("MD1_Mean"))), 2.0);
+    QVERIFY(qFuzzyCompare(f.value(f.rowOf(QStringLiteral("MD1_SD"))), std::sqrt(2.0 / 3.0)));
+    // Nor does a click of the tool without a drag.
+    f.settings.activeTool = 100;
+    f.click(QPointF(700, 700));
+    QCOMPARE(f.rowCount(), 7);
+}
+
+void MeasurementTableTest::numbersOfTexts_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("letters");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("indexInGroup2");
+
+    const QStringList d = {"D", "Distance"};
+    QTest::newRow("none") << QStringList() << d << 0 << 0 << 0;
+    QTest::newRow("lines") << QStringList{"D1", "D3", "D2"} << d << 3 << 0 << 0;
+    QTest::newRow("renamed") << QStringList{"D1", "Distance 4"} << d << 4 << 0 << 0;
+    QTest::newRow("other letters") << QStringList{"L7", "DA2", "MD1-9"} << d << 0 << 1 << 0;
+    QTest::newRow("circle area") << QStringList{"\u00D81", "\u00D85A"} << QStringList{"\u00D8", "\u00D8A"} << 5 << 0 << 0;
+    QTest::newRow("polygon") << QStringList{"P1L1", "P2A2"} << QStringList{"PL", "PA"} << 2 << 0 << 0;
+    QTest::newRow("groups") << QStringList{"MD1-1", "MD2-3", "MD2_Mean", "MD4_SD"} << QStringList{"MD-"} << 3 << 4 << 3;
+    QTest::newRow("huge number") << QStringList{"D99999999999", "D2"} << d << 2 << 0 << 0;
+}
+
+void MeasurementTableTest::numbersOfTexts()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, letters);
+    QFETCH(int, index);
+    QFETCH(int, group);
+    QFETCH(int, indexInGroup2);
+    QCOMPARE(MeasurementNumbering::highestIndex(texts, letters), index);
+    QCOMPARE(MeasurementNumbering::highestGroup(texts), group);
+    QCOMPARE(MeasurementNumbering::highestGroupIndex(texts, 2), indexInGroup2);
+}
+
+void MeasurementTableTest::numberingAfterKeptRows_data()
+{
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("first");
+
+    QTest::newRow("line") << QStringList{"L1", "L2"} << 4 << "L3";
+    QTest::newRow("line, other tools kept") << QStringList{"D1", "\u00D83", "MD1-4"} << 4 << "L1";
+    QTest::newRow("distance") << QStringList{"D1"} << 3 << "D2";
+    QTest::newRow("distance renamed") << QStringList{"Distance 2"} << 3 << "D3";
+    QTest::newRow("circle") << QStringList{"\u00D81", "\u00D81A"} << 7 << "\u00D82";
+    QTest::newRow("multiple distance") << QStringList{"MD1-1", "MD1-2", "MD1_Min"} << 100 << "MD2-1";
+    QTest::newRow("multiple distance after group 3") << QStringList{"MD3_Mean"} << 100 << "MD4-1";
+}
+
+void MeasurementTableTest::numberingAfterKeptRows()
+{
+    QFETCH(QStringList, kept);
+    QFETCH(int, tool);
+    QFETCH(QString, first);
+
+    // The rows a reopened picture puts at the top of the table, without items.
+    SceneFixture f;
+    f.window.table.setColumnCount(4);
+    f.window.table.setRowCount(kept.size());
+    for (int row = 0; row < kept.size(); ++row)
+        f.window.table.setItem(row, 0, new QTableWidgetItem(kept.at(row)));
+    f.scene->setCurrentRow(kept.size());
+    if (tool == 4) {
+        f.drawLine(QPointF(100, 100), QPointF(300, 100));
+    } else {
+        f.settings.activeTool = tool;
+        f.drag(QPointF(400, 400), QPointF(500, 400));
+    }
+    QVERIFY(f.rowCount() > kept.size());
+    QCOMPARE(f.cell(kept.size(), 0), first);
+}
+
+void MeasurementTableTest::numberingAfterUndo()
+{
+    SceneFixture f;
+    f.drawLine(QPointF(100, 100), QPointF(300, 100));
+    f.drawLine(QPointF(100, 300), QPointF(400, 300));
+    f.drawLine(QPointF(100, 500), QPointF(500, 500));
+    f.scene->undo();
+    f.drawLine(QPointF(100, 700), QPointF(600, 700));
+    QCOMPARE(f.rowCount(), 3);
+    QCOMPARE(f.cell(2, 0), QStringLiteral("L3"));
+    QCOMPARE(f.value(2), 500.0);
+}
+
+void MeasurementTableTest::readableFont_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("enlarged");
+
+    QTest::newRow("no zoom known") << 0.0 << false;
+    QTest::newRow("full size") << 1.0 << false;
+    QTest::newRow("fitting 1080p") << 0.45 << true;
+    QTest::newRow("fitting 4K") << 0.2 << true;
+    QTest::newRow("tiny") << 0.001 << true;
+}
+
+void MeasurementTableTest::readableFont()
+{
+    QFETCH(double, zoom);
+    QFETCH(bool, enlarged);
+    const QFont small(QStringLiteral("Verdana"), 10);
+    const QFont font = ReadableLabelFont::atZoom(small, zoom);
+    QCOMPARE(font.pointSizeF() > small.pointSizeF(), enlarged);
+    if (zoom > 0.0 && font.pointSizeF() < 4000)
+        QVERIFY2(QFontMetricsF(font).height() * zoom >= ReadableLabelFont::minimumScreenPixels,
+                 qPrintable(QString::number(font.pointSizeF())));
+    QCOMPARE(font.family(), small.family());
+    // Pixel-sized fonts grow in pixels.
+    QFont pixels(QStringLiteral("Verdana"));
+    pixels.setPixelSize(10);
+    const QFont grown = ReadableLabelFont::atZoom(pixels, zoom);
+    QCOMPARE(grown.pixelSize() > 10, enlarged);
+}
+
+void MeasurementTableTest::newLabelsReadableAtFittingZoom()
+{
+    SceneFixture f;
+    f.settings.itemFont = QFont(QStringLiteral("Verdana"), 10);
+    f.scene->setFittingZoom(0.3);
+    f.drawLine(QPointF(100, 100), QPointF(300, 100));
+    f.settings.activeTool = 100;
+    f.drag(QPointF(100, 400), QPointF(500, 400));
+    QCOMPARE(f.scene->segments().size(), 2);
+    for (VeridanMeasurementsSegment *item : f.scene->segments()) {
+        auto *labelled = dynamic_cast<VeridanItemsGroup *>(item);
+        QVERIFY(labelled && labelled->labelItem());
+        QVERIFY(QFontMetricsF(labelled->labelItem()->font()).height() * 0.3 >= 12.0);
+    }
+}
+
+
+void MeasurementTableTest::columnsFitTheirContents()
+{
+    SceneFixture f;
+    f.window.table.setColumnCount(4);
+    f.window.table.setHorizontalHeaderLabels({"Tool", "Parameter", "Value", "Unit"});
+    for (int column = 0; column < 4; ++column)
+        f.window.table.setColumnWidth(column, 20);
+    f.settings.unit = QStringLiteral("mm");
+    f.settings.calibration = 0.0012345;
+    f.drawLine(QPointF(100, 100), QPointF(1900, 100));
+    QCOMPARE(f.rowCount(), 1);
+    const QFontMetrics metrics(f.window.table.font());
+    for (int column = 0; column < 4; ++column) {
+        const QString text = f.cell(0, column);
+        QVERIFY2(f.window.table.columnWidth(column) >= metrics.horizontalAdvance(text),
+                 qPrintable(QStringLiteral("%1: %2 px for \"%3\"").arg(column).arg(f.window.table.columnWidth(column)).arg(text)));
+    }
 }
 
 QTEST_MAIN(MeasurementTableTest)

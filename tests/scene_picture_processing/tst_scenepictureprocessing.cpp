@@ -295,13 +295,22 @@ void ScenePictureProcessingTest::nothingWithoutItems()
     scene.horizontalFlip(true);
     scene.verticalFlip(true);
     scene.imageInfo();
-    scene.setBackgroundVisibility(alpha == 0);
-    scene.updateLabelBackground();
     QVERIFY(scene.items().isEmpty());
     QVERIFY(!scene.infoGroup);
     QVERIFY(window.enhanceContrastChecks.isEmpty());
     QCOMPARE(VeridanMeasurementsSegment::labelBackgroundAlpha, alpha);
     QVERIFY(scene.fetchBackgroundImage().isNull());
+
+    // The label background is a preference, not a picture operation: it holds before the
+    // first picture is shown (the start applies it to an empty scene).
+    scene.setBackgroundVisibility(false);
+    QCOMPARE(VeridanMeasurementsSegment::labelBackgroundAlpha, 0);
+    scene.updateLabelBackground();
+    QCOMPARE(VeridanMeasurementsSegment::labelBackgroundAlpha, 70);
+    settings.labelBackground = false;
+    scene.updateLabelBackground();
+    QCOMPARE(VeridanMeasurementsSegment::labelBackgroundAlpha, 0);
+    VeridanMeasurementsSegment::labelBackgroundAlpha = alpha;
 }
 
 void ScenePictureProcessingTest::claheNeedsAPixmapAtTheBottom()

@@ -19,6 +19,8 @@
 #include <QGraphicsTextItem>
 #include <QSet>
 
+#include <functional>
+
 // Every fake item alive, so that tests see what was deleted.
 inline QSet<const void *> &liveItems()
 {
@@ -205,8 +207,11 @@ class FakeServices : public SceneServices
 public:
     bool askAnnotationText(QString &text) override
     {
+        // What the user does elsewhere while the modal dialog is open.
+        if (whileAsking)
+            whileAsking();
         text = reply;
-        return true;
+        return accept;
     }
     QList<QGraphicsItem *> highlightMarkers() override { return markers; }
     ColorCountingWindow *createColorCountingWindow(QWidget *view) override
@@ -236,6 +241,8 @@ public:
         return nullptr;
     }
     QString reply;
+    bool accept = true;
+    std::function<void()> whileAsking;
     QList<QGraphicsItem *> markers;
     QList<FakeColorWindow *> windows;
 };

@@ -148,6 +148,8 @@ private slots:
     void deleteKeyLeavesRulerAlone();
     void overlaysOfferNoDeleteMenu();
     void renameWithEmptiedText();
+    void renameOfItemRemovedMeanwhile();
+    void renameCancelled();
     void resetRectangleAndGridMenus();
     void fullScreenRightPressShowsZoomMenu();
     // scene: restyling, messages, clearing
@@ -480,6 +482,35 @@ void ViewSceneTest::renameWithEmptiedText()
     QCOMPARE(note->text, QString());
     QCOMPARE(scene->calls, QStringList({QStringLiteral("updateTable")}));
     QVERIFY(liveItems().contains(note));
+}
+
+// The dialog is modal but the scene goes on: an item cleared while it is open is not
+// written to afterwards (AddressSanitizer sees any write to the freed item).
+void ViewSceneTest::renameOfItemRemovedMeanwhile()
+{
+    auto *note = new FakeAnnotation(QStringLiteral("crack"), QRectF(700, 100, 100, 30));
+    addItem(note);
+    services.reply = QStringLiteral("scratch");
+    services.whileAsking = [this]() { scene->clearAllItems(); };
+    MenuDriver choose(QStringLiteral("Rename"));
+    press(QPointF(750, 115), Qt::RightButton);
+    services.whileAsking = nullptr;
+    QVERIFY(choose.seen);
+    QVERIFY(scene->measurementItems().isEmpty());
+    QCOMPARE(scene->calls.last(), QStringLiteral("updateTable"));
+}
+
+void ViewSceneTest::renameCancelled()
+{
+    auto *note = new FakeAnnotation(QStringLiteral("crack"), QRectF(700, 100, 100, 30));
+    addItem(note);
+    services.reply = QStringLiteral("scratch");
+    services.accept = false;
+    MenuDriver choose(QStringLiteral("Rename"));
+    press(QPointF(750, 115), Qt::RightButton);
+    services.accept = true;
+    QVERIFY(choose.seen);
+    QCOMPARE(note->text, QStringLiteral("crack"));
 }
 
 void ViewSceneTest::resetRectangleAndGridMenus()
