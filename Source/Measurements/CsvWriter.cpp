@@ -1,10 +1,12 @@
 #include "Measurements/CsvWriter.h"
 
+#include "Platform/Files/SafeFileWriter.h"
+
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 
@@ -18,6 +20,11 @@ CsvWriter::CsvWriter(const std::string &fileName, const std::string &separator) 
 {
     exceptions(std::ios_base::failbit | std::ios_base::badbit);
     open(fileName, std::ios_base::out | std::ios_base::binary | std::ios_base::trunc);
+}
+
+CsvWriter::CsvWriter(QIODevice *sink, const std::string &separator) : separator(separator), sink(sink)
+{
+    exceptions(std::ios_base::failbit | std::ios_base::badbit);
 }
 
 CsvWriter::~CsvWriter()
@@ -62,6 +69,10 @@ CsvWriter &CsvWriter::endLine()
 void CsvWriter::close()
 {
     writeHeld();
+    if (sink) {
+        sink = nullptr; // the safe writer commits or cancels the device
+        return;
+    }
     std::ofstream::close();
 }
 
@@ -133,7 +144,15 @@ char *CsvWriter::room(std::size_t size)
 
 void CsvWriter::writeHeld()
 {
-    if (heldSize == 0 || !is_open())
+    if (heldSize == 0)
+        return;
+    if (sink) {
+        if (sink->write(held.data(), qint64(heldSize)) != qint64(heldSize))
+            throw std::ios_base::failure(sink->errorString().toStdString());
+        heldSize = 0;
+        return;
+    }
+    if (!is_open())
         return;
     write(held.data(), std::streamsize(heldSize));
     heldSize = 0;
@@ -142,22 +161,25 @@ void CsvWriter::writeHeld()
 bool CsvWriter::writeFile(const QString &fileName, const std::string &separator,
                           const std::function<void(CsvWriter &)> &fill, QString *error)
 {
-    const QByteArray target = QFile::encodeName(fileName);
-    const QByteArray temporary = target + ".tmp";
+    SafeFileWriter file(fileName);
+    if (!file.open()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
     try {
-        CsvWriter writer(temporary.toStdString(), separator);
+        CsvWriter writer(file.device(), separator);
         fill(writer);
         writer.close(); // throws when the last bytes cannot be written
     } catch (const std::exception &failure) {
-        std::remove(temporary.constData());
+        file.cancel();
         if (error)
             *error = QString::fromLocal8Bit(failure.what());
         return false;
     }
-    if (std::rename(temporary.constData(), target.constData()) != 0) {
-        std::remove(temporary.constData());
+    if (!file.commit()) {
         if (error)
-            *error = QStringLiteral("Cannot replace %1").arg(fileName);
+            *error = QStringLiteral("Cannot replace %1: %2").arg(fileName, file.errorString());
         return false;
     }
     return true;

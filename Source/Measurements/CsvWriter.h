@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QIODevice;
 class QString;
 
 // The program's ";"-separated file writer, shared by the table exports. It is an output
@@ -30,19 +31,24 @@ public:
     // Writes what is still held, then closes the file.
     void close();
 
-    // Writes the file through fill into "<fileName>.tmp" beside it and renames that over
-    // fileName only once everything was written and closed; on any failure the
-    // temporary file goes, the previous file stays whole and error says why.
+    // Writes the file through fill with the program's safe writer: into a temporary file
+    // beside it, synced to disk and renamed over fileName only once everything was
+    // written; on any failure the temporary file goes, the previous file stays whole and
+    // error says why.
     static bool writeFile(const QString &fileName, const std::string &separator,
                           const std::function<void(CsvWriter &)> &fill, QString *error = nullptr);
 
 private:
+    // Writes into sink instead of a file of its own; failures throw as the stream's do.
+    CsvWriter(QIODevice *sink, const std::string &separator);
+
     CsvWriter &appendField(const char *text, std::size_t size);
     bool appendUtf8(const QString &text);
     char *room(std::size_t size);
     void writeHeld();
 
     std::string separator;
+    QIODevice *sink = nullptr;
     std::vector<char> held; // bytes not yet handed to the stream; reused
     std::size_t heldSize = 0;
 };
