@@ -4,13 +4,14 @@
 #include "Gallery/DesktopFileOpener.h"
 #include "Platform/Xlsx/XlsxWorkbook.h"
 
+#include "Platform/Xlsx/XlsxSheet.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 
-#include <mutex>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -20,20 +21,6 @@ FileOpener &fileOpener()
 {
     static DesktopFileOpener desktop;
     return installedOpener ? *installedOpener : desktop;
-}
-
-// Hand-over folders stay until the program ends: the spreadsheet program may still
-// have the file open long after the workbook object is gone.
-struct HandOverFolders
-{
-    std::mutex mutex;
-    std::vector<std::unique_ptr<QTemporaryDir>> folders;
-};
-
-HandOverFolders &handOverFolders()
-{
-    static HandOverFolders folders;
-    return folders;
 }
 
 void log(const QString &message, const char *source, int line)
@@ -71,10 +58,9 @@ void ExcelWorkbook::open(const QString &path)
     auto opened = std::make_unique<XlsxWorkbook>();
     if (path.isEmpty()) {
         opened->createNew(newSheetName);
-        // The added sheet comes first, so that it is the one a reader of the new
-        // workbook sees; a named sheet is the new workbook's only one. The workbook has
-        // no file until saveAs.
-        sheet = addNewSheet && newSheetName.isEmpty() ? opened->addSheet(XlsxXml::Placement::First) : 0;
+        // The data goes on the new workbook's only sheet: a second, empty sheet would be
+        // the first one a reader sees. The workbook has no file until saveAs.
+        sheet = 0;
         opened->openSheet(sheet);
         workbook = std::move(opened);
         return;
@@ -113,6 +99,29 @@ bool ExcelWorkbook::setCell(int row, int column, const QString &text)
     }
     unsaved = true;
     return true;
+}
+
+bool ExcelWorkbook::setNumber(int row, int column, double value, int decimals)
+{
+    if (!workbook || !workbook->setNumber(sheet, row, column, value, decimals)) {
+        log(QStringLiteral("Cell (%1, %2) not written: %3")
+                .arg(row)
+                .arg(column)
+                .arg(workbook ? workbook->errorString() : QStringLiteral("the workbook is closed")),
+            "ExcelWorkbook::setNumber", __LINE__);
+        return false;
+    }
+    unsaved = true;
+    return true;
+}
+
+bool ExcelWorkbook::setTableText(int row, int column, const QString &text)
+{
+    double value = 0;
+    if (!XlsxSheet::plainNumber(text, &value))
+        return setCell(row, column, text);
+    const int point = text.indexOf(QLatin1Char('.'));
+    return setNumber(row, column, value, point < 0 ? 0 : int(text.size()) - point - 1);
 }
 
 bool ExcelWorkbook::addPicture(const QString &imagePath)
@@ -172,26 +181,22 @@ void ExcelWorkbook::discard()
 
 void ExcelWorkbook::handOver()
 {
-    auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/veridan-workbook-XXXXXX"));
-    if (!folder->isValid()) {
-        log(QStringLiteral("No temporary folder for the workbook: %1").arg(folder->errorString()),
-            "ExcelWorkbook::handOver", __LINE__);
-        return;
+    if (filePath.isEmpty()) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(folder);
+        const QString stem = folder + QStringLiteral("/Book ")
+                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+        QString name = stem + QStringLiteral(".xlsx");
+        for (int number = 2; QFileInfo::exists(name); ++number)
+            name = stem + QStringLiteral(" (%1).xlsx").arg(number);
+        if (!saveAs(name))
+            return;
+    } else if (unsaved && !save()) {
+        return; // the user's file stays as it was; saveAs logged why
     }
-    const QString name = filePath.isEmpty() ? QStringLiteral("Book1.xlsx") : QFileInfo(filePath).fileName();
-    const QString file = folder->filePath(name);
-    if (!workbook->save(file)) {
-        log(QStringLiteral("Workbook not handed over: %1").arg(workbook->errorString()), "ExcelWorkbook::handOver",
-            __LINE__);
-        return;
-    }
-    {
-        HandOverFolders &kept = handOverFolders();
-        const std::lock_guard<std::mutex> lock(kept.mutex);
-        kept.folders.push_back(std::move(folder));
-    }
-    if (!fileOpener().open(file))
-        log(QStringLiteral("The desktop did not open \"%1\"").arg(file), "ExcelWorkbook::handOver", __LINE__);
+    handedOver = filePath;
+    if (!fileOpener().open(filePath))
+        log(QStringLiteral("The desktop did not open \"%1\"").arg(filePath), "ExcelWorkbook::handOver", __LINE__);
 }
 
 void ExcelWorkbook::installFileOpener(FileOpener *opener)

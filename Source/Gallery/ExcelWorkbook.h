@@ -26,16 +26,21 @@ public:
 
     // Opens the workbook at path, or creates one when path is empty; finishes on close.
     ExcelWorkbook(const QString &path, bool addNewSheet);
-    // Opens or creates as above and always adds a new sheet; parent is not kept. With a
-    // sheetName the added sheet is named after it (made a valid, unique sheet name), and
-    // a new workbook has that one sheet only.
+    // Opens or creates as above and always adds a new sheet to an opened workbook; parent
+    // is not kept. With a sheetName the added sheet is named after it (made a valid,
+    // unique sheet name). A new workbook has one sheet only, which the data goes on.
     ExcelWorkbook(QObject *parent, const QString &path, bool quitWhenDone, const QString &sheetName = QString());
-    // Creates a workbook and adds a new sheet, named as above; parent is not kept.
+    // Creates a workbook of one sheet, named as above; parent is not kept.
     ExcelWorkbook(QObject *parent, bool quitWhenDone, const QString &sheetName = QString());
     ~ExcelWorkbook(); // closes
 
     // Text into the 1-based cell, keeping its style; false outside 1,048,576 × 16,384.
     bool setCell(int row, int column, const QString &text);
+    // A number into the cell, shown with decimals decimals (0 to 6) in a new workbook.
+    bool setNumber(int row, int column, double value, int decimals = -1);
+    // A table's text as the table shows it: a plain decimal number as a numeric cell with
+    // the same decimals, anything else as text.
+    bool setTableText(int row, int column, const QString &text);
     // The picture below the last used row: left 0, 30 points under that row's top (300 on
     // an empty sheet), 1280 × 720 points whatever its own size.
     bool addPicture(const QString &imagePath);
@@ -47,10 +52,13 @@ public:
 
     // The end of the connection, done early; the destructor calls it, a second call does
     // nothing. quitWhenDone true: unsaved changes of a workbook with a file are saved.
-    // false: the workbook goes, as it is now, to a file of its own name in a fresh
-    // temporary folder, which the desktop opens for the user to save; the user's own
-    // file is not written.
+    // false: the workbook is handed to the user: unsaved changes are saved into its file
+    // (replaced whole, so a failure leaves it as it was), and the desktop opens that file.
+    // A workbook that never had a file is first saved into the user's documents folder
+    // as "Book <date> <time>.xlsx"; nothing handed over lives only in a temporary folder.
     void close();
+    // The file the hand-over saved and opened; empty before or when it failed.
+    QString handedOverFile() const { return handedOver; }
     // Ends the connection with nothing saved and nothing handed over, for a caller whose
     // writing failed part way; close and the destructor then do nothing.
     void discard();
@@ -69,6 +77,7 @@ private:
     int sheet = -1;
     QString filePath;
     QString newSheetName;
+    QString handedOver;
     bool quitWhenDone = true;
     bool addNewSheet = false;
     bool unsaved = false;

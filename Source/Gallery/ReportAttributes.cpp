@@ -8,6 +8,7 @@
 #include "App/LoadingDialog.h"
 #include "App/VeridanCustom.h"
 #include "Gallery/DesktopFileOpener.h"
+#include "Gallery/PdfDocumentInfo.h"
 #include "Gallery/ReportTextFont.h"
 #include "Gallery/ReportView.h"
 #include "ui_report.h"
@@ -96,7 +97,38 @@ void setCell(QTextTable *table, int row, int column, const QString &text, const 
     cell.insertText(text, format);
 }
 
+// The printer's document lacks an author: the information goes on as an update of the file.
+bool addDocumentInfo(const QString &file, const PdfDocumentInfo::Info &info)
+{
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray bytes = pdf.readAll();
+    const QByteArray updated = PdfDocumentInfo::withInfo(bytes, info);
+    if (updated.size() <= bytes.size())
+        return false;
+    const QByteArray appended = updated.mid(bytes.size());
+    return pdf.seek(bytes.size()) && pdf.write(appended) == appended.size() && pdf.flush();
+}
+
 } // namespace
+
+PdfDocumentInfo::Info ReportAttributes::documentInfo(const QString &path) const
+{
+    PdfDocumentInfo::Info info;
+    info.title = ui->titleEdit->text().trimmed();
+    const QString subtitle = ui->subtitleEdit->text().trimmed();
+    if (!subtitle.isEmpty())
+        info.title += (info.title.isEmpty() ? QString() : QStringLiteral(" - ")) + subtitle;
+    if (info.title.isEmpty())
+        info.title = QFileInfo(path).completeBaseName();
+    // The company the report comes from, else the user who wrote it.
+    info.author = ui->companyEdit->toPlainText().section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (info.author.isEmpty())
+        info.author = qEnvironmentVariable("USER");
+    info.creator = QStringLiteral("Veridan");
+    return info;
+}
 
 ReportAttributes::ReportAttributes()
     : loading(std::make_unique<LoadingDialog>())
@@ -292,6 +324,8 @@ void ReportAttributes::createPDF(const QString &path)
         printer.setResolution(320);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(partial.fileName());
+        printer.setDocName(documentInfo(path).title);
+        printer.setCreator(documentInfo(path).creator);
         QPainter painter;
         written = painter.begin(&printer);
         if (written) {
@@ -300,6 +334,8 @@ void ReportAttributes::createPDF(const QString &path)
             written = writePages(&printer, &painter, steps);
             written = painter.end() && written;
         }
+        if (written)
+            written = addDocumentInfo(partial.fileName(), documentInfo(path));
     }
     // A printer that met a full disk does not say so: the file then lacks its end.
     QString failure;

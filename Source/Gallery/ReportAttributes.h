@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Gallery/PdfDocumentInfo.h"
 #include "Gallery/SimpleReport.h"
 
 #include <memory>
@@ -62,6 +63,9 @@ public slots:
     void saveReportFunc() override;
 
 protected:
+    // Title (the report's title and subtitle, else the file's name), author (the
+    // company line, else the user) and creator of the PDF written to path.
+    PdfDocumentInfo::Info documentInfo(const QString &path) const;
     void layOutPage();
     // Renders the whole page at the painter's origin, laid out as it is now.
     void renderPage(QPainter *painter);

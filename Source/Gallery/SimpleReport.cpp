@@ -36,11 +36,14 @@ namespace {
 const char iconPath[] = ":/Tessal/images/color icons/logga.png";
 const char placeholderStyle[] = "color:black;background-color:white;";
 
+// Without ligatures: PDF readers cannot map them back to letters ("Subtle" would read
+// "Sub tle").
 QFont calibri(int pointSize, int weight)
 {
     QFont font(QStringLiteral("Calibri"));
     font.setPointSize(qMax(1, pointSize));
     font.setWeight(qBound(0, weight, 99));
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -162,6 +165,14 @@ void SimpleReport::updateDetails()
         table->setCellWidget(row, 1, editors.at(row));
     }
     table->setRowHeight(3, 60);
+    // The form's own text fields print without ligatures too; only these few, as each
+    // font change lays a widget out anew.
+    for (QWidget *edit : {static_cast<QWidget *>(ui->titleEdit), static_cast<QWidget *>(ui->subtitleEdit),
+                          static_cast<QWidget *>(ui->companyEdit)}) {
+        QFont unshaped = edit->font();
+        unshaped.setStyleStrategy(QFont::PreferNoShaping);
+        edit->setFont(unshaped);
+    }
 
     connect(ui->titleEdit, &QLineEdit::textChanged, this, &SimpleReport::checkTitleCharacters);
     connect(ui->subtitleEdit, &QLineEdit::textChanged, this, &SimpleReport::checkSubTitleCharacters);

@@ -103,7 +103,7 @@ void StreamingMeasurementsToExcel::exportToExcel(QString filename)
                 if (!item)
                     continue;
                 item->setFlags(Qt::NoItemFlags);
-                written = workbook.setCell(row + 2, column + 1, item->text()) && written;
+                written = workbook.setTableText(row + 2, column + 1, item->text()) && written;
             }
         }
         if (!written || !workbook.saveAs(filename))

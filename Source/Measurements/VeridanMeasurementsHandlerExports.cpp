@@ -76,7 +76,11 @@ void VeridanMeasurementsHandler::exportExcelSheetAs()
         exportBox(window, tr("Failed to export Excel Sheet! Cannot write while the excel sheet is open!"));
         return;
     }
-    exportAsExcelFile(fileName);
+    // A name typed with ".csv" asks for a CSV file: workbook bytes under it would open as garbage.
+    if (fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        writeAsCSVFile(fileName);
+    else
+        exportAsExcelFile(fileName);
     QApplication::restoreOverrideCursor();
 }
 
@@ -101,7 +105,7 @@ void VeridanMeasurementsHandler::exportAsExcelFile(QString fileName, bool quitWh
                 if (!item)
                     continue;
                 item->setFlags(Qt::NoItemFlags);
-                written = workbook->setCell(row + 2, column + 1, item->text()) && written;
+                written = workbook->setTableText(row + 2, column + 1, item->text()) && written;
             }
         }
         // The path stays as given: "/" is this platform's separator.

@@ -45,6 +45,7 @@ class RefusingWorkbook : public TableWorkbook
 {
 public:
     bool setCell(int, int, const QString &) override { return false; }
+    bool setNumber(int, int, double, int) override { return false; }
     bool saveAs(const QString &) override { return false; }
     void close() override {}
 };
@@ -159,7 +160,7 @@ private slots:
     void cleanup();
 
     void exportsReadBackByOtherTools();
-    void sheetAddedToACopyOfTheStyledWorkbook();
+    void sheetAddedToTheStyledWorkbook();
     void onlyFilledCountCellsAreWritten();
     void sheetNameFollowsTheExamination_data();
     void sheetNameFollowsTheExamination();
@@ -254,14 +255,15 @@ void PatternExportTest::exportsReadBackByOtherTools()
     QCOMPARE(rows.at(1).toArray().at(22).toString(), QStringLiteral("7"));
 }
 
-void PatternExportTest::sheetAddedToACopyOfTheStyledWorkbook()
+void PatternExportTest::sheetAddedToTheStyledWorkbook()
 {
     const QString styled = TestSupport::outputFolder() + QStringLiteral("/pattern_table_styled.xlsx");
     QFile::remove(styled);
     int code = -1;
     run(python(), {qEnvironmentVariable("VERIDAN_STYLED_XLSX"), styled}, &code);
     QCOMPARE(code, 0);
-    const QByteArray original = bytesOf(styled);
+    const QJsonDocument before = readBack(QStringLiteral("xlsx"), styled);
+    const QByteArray stylesBefore = unzipPart(styled, QStringLiteral("xl/styles.xml"));
 
     const auto document = blankDocument();
     cell(*document, QStringLiteral("R5A1"))->setText(QStringLiteral("2"));
@@ -270,17 +272,14 @@ void PatternExportTest::sheetAddedToACopyOfTheStyledWorkbook()
     document->addExcelSheet();
     QCOMPARE(boxes.seen, QStringList());
 
-    QCOMPARE(bytesOf(styled), original);
+    // The sheet goes into the workbook the user chose, which then opens for the user: it
+    // stays there when the program ends.
     QCOMPARE(storedFolder(), QFileInfo(styled).absolutePath());
-    QCOMPARE(opener.opened.size(), 1);
-    const QString copy = opener.opened.first();
-    QCOMPARE(QFileInfo(copy).fileName(), QFileInfo(styled).fileName());
+    QCOMPARE(opener.opened, QStringList{styled});
     QVERIFY(zipTestPasses(styled));
-    QVERIFY(zipTestPasses(copy));
-    QCOMPARE(unzipPart(copy, QStringLiteral("xl/styles.xml")), unzipPart(styled, QStringLiteral("xl/styles.xml")));
+    QCOMPARE(unzipPart(styled, QStringLiteral("xl/styles.xml")), stylesBefore);
 
-    const QJsonDocument before = readBack(QStringLiteral("xlsx"), styled);
-    const QJsonDocument after = readBack(QStringLiteral("xlsx"), copy);
+    const QJsonDocument after = readBack(QStringLiteral("xlsx"), styled);
     const QJsonArray sheets = after[QStringLiteral("sheets")].toArray();
     QCOMPARE(sheets.size(), 3);
     QCOMPARE(sheets.at(0)[QStringLiteral("name")].toString(), QStringLiteral("Patients"));
@@ -290,13 +289,13 @@ void PatternExportTest::sheetAddedToACopyOfTheStyledWorkbook()
                                 QStringLiteral("xl/styles.xml"), QStringLiteral("xl/sharedStrings.xml")})
         QCOMPARE(after[QStringLiteral("parts")][part].toString(), before[QStringLiteral("parts")][part].toString());
     QCOMPARE(cellsOf(after, 2)[QStringLiteral("B8")].toString(), QStringLiteral("2"));
-    QVERIFY(sheetPassesXmllint(copy, sheets.at(2)[QStringLiteral("part")].toString()));
+    QVERIFY(sheetPassesXmllint(styled, sheets.at(2)[QStringLiteral("part")].toString()));
 
     // A second table of the same examination gets a name of its own.
-    chooseFile(copy);
+    chooseFile(styled);
     document->addExcelSheet();
-    QCOMPARE(opener.opened.size(), 2);
-    const QJsonArray again = readBack(QStringLiteral("xlsx"), opener.opened.at(1))[QStringLiteral("sheets")].toArray();
+    QCOMPARE(opener.opened, (QStringList{styled, styled}));
+    const QJsonArray again = readBack(QStringLiteral("xlsx"), styled)[QStringLiteral("sheets")].toArray();
     QCOMPARE(again.size(), 4);
     QCOMPARE(again.at(3)[QStringLiteral("name")].toString(), QStringLiteral("Exam 16-12-2026      10.30 (2)"));
 }

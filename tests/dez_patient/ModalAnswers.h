@@ -25,6 +25,8 @@ public:
     }
     void setAnswer(QMessageBox::StandardButton button) { answerButton = button; }
     std::function<void(QDialog *)> onDialog;
+    // Runs before a box is answered.
+    std::function<void(QMessageBox *)> beforeAnswer;
     QStringList texts;
     QStringList titles;
 
@@ -43,6 +45,8 @@ private:
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             texts << box->text();
             titles << box->windowTitle();
+            if (beforeAnswer)
+                beforeAnswer(box);
             QAbstractButton *button = box->button(answerButton);
             if (button)
                 button->click();

@@ -267,6 +267,8 @@ void PatientExportTest::failingWorkbookOffersCsv()
     const QByteArray known("the user's earlier workbook");
     QVERIFY(writeFile(file, known));
     ModalAnswers answers{QMessageBox::StandardButton(answer)};
+    // The disk has room again by the time the user takes up the offer.
+    answers.beforeAnswer = [](QMessageBox *) { SafeFileWriter::setWriteLimitForTesting(-1); };
     answerChooser(answers, file, true, false);
     // The workbook and the copy it would hand over fail; the CSV offered then is written.
     SafeFileWriter::setWriteLimitForTesting(0, 2);

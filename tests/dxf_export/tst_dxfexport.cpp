@@ -86,6 +86,11 @@ private:
     std::unique_ptr<DXFSceneHandler> handler;
     std::unique_ptr<QTemporaryDir> folder;
 
+    // Where a drawing point goes in the file: its place on the picture, y up from the
+    // lower edge (pixels here: the picture is not calibrated).
+    QPointF filePoint(double x, double y) const { return handler->drawingFileTransform().map(QPointF(x, y)); }
+    double fileLength(double length) const { return length * handler->drawingFileTransform().m11(); }
+
     QList<DxfEntity> exported(QStringList *sections = nullptr)
     {
         const QString path = folder->filePath(QStringLiteral("drawing.dxf"));
@@ -119,10 +124,10 @@ void DxfExportTest::oneLineIsOneEntity()
     const DxfEntity &line = entities.first();
     QCOMPARE(line.value(8), QStringLiteral("0"));
     QCOMPARE(line.value(62), QStringLiteral("1"));
-    QCOMPARE(line.real(10), 0.0);
-    QCOMPARE(line.real(20), 0.0);
-    QCOMPARE(line.real(11), 10.0);
-    QCOMPARE(line.real(21), 0.0);
+    QCOMPARE(line.real(10), filePoint(0, 0).x());
+    QCOMPARE(line.real(20), filePoint(0, 0).y());
+    QCOMPARE(line.real(11), filePoint(10, 0).x());
+    QCOMPARE(line.real(21), filePoint(10, 0).y());
 }
 
 void DxfExportTest::fileLayout()
@@ -135,7 +140,7 @@ void DxfExportTest::fileLayout()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.contains("AC1015"));
-    for (const char *name : {"*Model_Space", "*Paper_Space0", "MY_OBJECTS", "Standard", "ACAD"})
+    for (const char *name : {"*Model_Space", "*Paper_Space0", "Standard", "ACAD", "$DWGCODEPAGE", "$INSUNITS"})
         QVERIFY2(bytes.contains(name), name);
     QVERIFY(bytes.endsWith("EOF\n"));
     // Our own reader takes what we write.
@@ -197,10 +202,10 @@ void DxfExportTest::textEntity()
     const DxfEntity &mtext = entities.first();
     QCOMPARE(mtext.value(1), QStringLiteral("\\C1;A\\PB"));
     QCOMPARE(mtext.value(7), QStringLiteral("Standard"));
-    QCOMPARE(mtext.real(40), 12.0);
+    QCOMPARE(mtext.real(40), fileLength(12.0));
     QCOMPARE(mtext.real(50), 90.0);
-    QCOMPARE(mtext.real(10), 10.0);
-    QCOMPARE(mtext.real(20), 20.0);
+    QCOMPARE(mtext.real(10), filePoint(10, 20).x());
+    QCOMPARE(mtext.real(20), filePoint(10, 20).y());
 }
 
 void DxfExportTest::outlinesKeepTheirClosedFlag()
@@ -226,17 +231,20 @@ void DxfExportTest::movedItemsAreWrittenWhereTheyAre()
     handler->addEllipseItem(0, 0, 40, 20, 1);
     handler->addCircleItem(100, 100, 20, 1);
     handler->moveItem(QPointF(5, 7));
+    const double unscaled = fileLength(1.0);
     handler->applyScale(2);
     const QList<DxfEntity> entities = exported();
     QCOMPARE(typesOf(entities), (QStringList{"CIRCLE", "ELLIPSE"}));
     const DxfEntity &circle = entities.at(0);
-    QCOMPARE(circle.real(10), 210.0);
-    QCOMPARE(circle.real(20), 214.0);
-    QCOMPARE(circle.real(40), 20.0); // the radius whatever the pen
+    // Shown at twice the size on the picture, so twice as large in the file.
+    QCOMPARE(fileLength(1.0), 2 * unscaled);
+    QCOMPARE(circle.real(10), filePoint(105, 107).x());
+    QCOMPARE(circle.real(20), filePoint(105, 107).y());
+    QCOMPARE(circle.real(40), fileLength(10.0)); // the radius whatever the pen
     const DxfEntity &ellipse = entities.at(1);
-    QCOMPARE(ellipse.real(10), 50.0);
-    QCOMPARE(ellipse.real(20), 34.0);
-    QCOMPARE(ellipse.real(11), 40.0);
+    QCOMPARE(ellipse.real(10), filePoint(25, 17).x());
+    QCOMPARE(ellipse.real(20), filePoint(25, 17).y());
+    QCOMPARE(ellipse.real(11), fileLength(20.0));
     QCOMPARE(ellipse.real(21), 0.0);
     QCOMPARE(ellipse.real(40), 0.5);
 }
@@ -267,9 +275,12 @@ void DxfExportTest::decimalPointUnderACommaLocale()
     qunsetenv("LOCPATH");
     QCOMPARE(numbers, QStringLiteral("de_DE.UTF-8")); // restored after the export
     QCOMPARE(entities.size(), 1);
-    QCOMPARE(entities.first().value(10), QStringLiteral("0.5"));
-    QCOMPARE(entities.first().value(20), QStringLiteral("0.25"));
-    QCOMPARE(entities.first().value(11), QStringLiteral("10.75"));
+    // Numbers with a decimal point, read in the C locale's way.
+    for (int code : {10, 20, 11, 21})
+        QVERIFY2(!entities.first().value(code).contains(QLatin1Char(',')), qPrintable(entities.first().value(code)));
+    QCOMPARE(entities.first().value(10).toDouble(), filePoint(0.5, 0.25).x());
+    QCOMPARE(entities.first().value(20).toDouble(), filePoint(0.5, 0.25).y());
+    QCOMPARE(entities.first().value(11).toDouble(), filePoint(10.75, 0).x());
 }
 
 void DxfExportTest::unwritableFolderFails()
@@ -318,9 +329,9 @@ void DxfExportTest::roundTrip()
     const DxfImportResult result = importDxf(path, &second, secondPicture.sceneRect());
     QVERIFY2(result.ok(), qPrintable(result.error));
     const QPointF offset(second.offsetX, second.offsetY);
-    // Each item comes back where the export put it: the first drawing's place, through
-    // its view, shifted by the second import's offset.
-    const QTransform view = handler->drawingView->transform();
+    // Each item comes back where the export put it: the first drawing's place on its
+    // picture, shifted by the second import's offset.
+    const QTransform view = handler->drawingFileTransform();
     const auto expected = [&](QGraphicsItem *item, QPointF p) {
         return (item->sceneTransform() * view).map(p) + offset;
     };
@@ -339,7 +350,7 @@ void DxfExportTest::roundTrip()
     });
     QCircleItem *circle2 = circles2.first();
     QVERIFY(near(circle2->rect().center(), expected(circle, circle->rect().center())));
-    QCOMPARE(circle2->rect().width(), circle->rect().width() * 2);
+    QCOMPARE(circle2->rect().width(), circle->rect().width() * view.m11()); // shown at twice the size
 
     const QList<QDXFPolygonItem *> outlines = itemsOf<QDXFPolygonItem>(*handler);
     const QList<QDXFPolygonItem *> outlines2 = itemsOf<QDXFPolygonItem>(second);
@@ -369,7 +380,7 @@ void DxfExportTest::roundTrip()
     const DXFSceneHandler::ArcRecord record2 = second.arcTable.first();
     QVERIFY(near(QPointF(record2.centreX, record2.centreY),
                  expected(arc, QPointF(record.centreX, record.centreY))));
-    QCOMPARE(record2.radius, record.radius * 2);
+    QCOMPARE(record2.radius, record.radius * view.m11());
     QCOMPARE(record2.startAngle, record.startAngle);
     QCOMPARE(record2.endAngle, record.endAngle);
 

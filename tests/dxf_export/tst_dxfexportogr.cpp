@@ -38,13 +38,17 @@ void DxfExportOgrTest::independentReaderAgrees()
     // The point gives a circle and a point: 9 features of 8 items.
     QCOMPARE(rows.size(), 9);
 
-    // The line (0,0)-(100,0), moved by (30,20), at twice the size.
+    // The line (0,0)-(100,0), moved by (30,20), at twice the size, at its place on the
+    // picture (y up from the picture's lower edge).
+    const QPointF start = handler.drawingFileTransform().map(QPointF(30, 20));
+    const QPointF end = handler.drawingFileTransform().map(QPointF(130, 20));
     const QString lineGeometry = OgrCsv::rowsOf(rows, QStringLiteral("AcDbLine")).value(0).value(2);
     const QRegularExpression lineString(QStringLiteral(
         "LINESTRING Z ?\\(([-0-9.e]+) ([-0-9.e]+) [-0-9.e]+, ?([-0-9.e]+) ([-0-9.e]+) [-0-9.e]+\\)"));
     const QRegularExpressionMatch line = lineString.match(lineGeometry);
     QVERIFY2(line.hasMatch(), qPrintable(lineGeometry));
-    const double expected[] = {60, 40, 260, 40};
+    QVERIFY(std::abs(end.x() - start.x() - 200) < 1); // twice the length, within the view's frame
+    const double expected[] = {start.x(), start.y(), end.x(), end.y()};
     for (int i = 0; i < 4; ++i)
         QVERIFY2(std::abs(line.captured(i + 1).toDouble() - expected[i]) < 1e-6,
                  qPrintable(lineGeometry));

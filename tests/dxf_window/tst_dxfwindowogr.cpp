@@ -39,7 +39,7 @@ bool near(QPointF a, QPointF b)
 // Where the export puts a point of an item: its scene place seen through the drawing view.
 QTransform toFile(const DXFSceneHandler &drawing, const QGraphicsItem *item)
 {
-    return item->sceneTransform() * drawing.drawingView->transform();
+    return item->sceneTransform() * drawing.drawingFileTransform();
 }
 
 } // namespace
@@ -97,16 +97,26 @@ void DxfWindowOgrTest::independentReaderAgrees()
     QCOMPARE(outlines.size(), 2);
     QCOMPARE(circles.size(), 1);
 
-    // The fixture's line (0,0)-(100,50) was centred on the 1920 × 1080 picture and
-    // drawn at scale 19.2.
-    const QPointF fixtureStart = QPointF(910, 515) * 19.2;
-    const QPointF fixtureEnd = QPointF(1010, 565) * 19.2;
+    // The fixture's line (0,0)-(100,50) was fitted to the 1920 × 1080 picture at scale
+    // 19.2: across its width, 960 px high, 60 px above its lower edge. In the file at
+    // 0.01 mm a pixel, from (0, 0.6) mm to (19.2, 10.2) mm (within the drawing view's frame
+    // of a pixel or two).
+    const auto close = [](QPointF a, QPointF b) { return (a - b).manhattanLength() < 0.1; };
     bool fixtureLine = false;
     for (const QStringList &row : lines) {
         const QList<QPointF> ends = pointsOf(row.value(2));
-        fixtureLine |= ends.size() == 2 && near(ends.at(0), fixtureStart) && near(ends.at(1), fixtureEnd);
+        fixtureLine |= ends.size() == 2 && close(ends.at(0), QPointF(0, 0.6)) && close(ends.at(1), QPointF(19.2, 10.2));
     }
     QVERIFY(fixtureLine);
+
+    // The line dragged from (200, 200) to (600, 300) on the picture, at true scale with
+    // y up from the picture's lower edge.
+    bool draggedLine = false;
+    for (const QStringList &row : lines) {
+        const QList<QPointF> ends = pointsOf(row.value(2));
+        draggedLine |= ends.size() == 2 && close(ends.at(0), QPointF(2.0, 8.8)) && close(ends.at(1), QPointF(6.0, 7.8));
+    }
+    QVERIFY(draggedLine);
 
     // Every line and outline where the window shows it.
     for (QGraphicsItem *item : qAsConst(drawing.drawnItems)) {
@@ -135,8 +145,10 @@ void DxfWindowOgrTest::independentReaderAgrees()
     QRectF box(round.first(), QSizeF());
     for (QPointF p : round)
         box |= QRectF(p, QSizeF(0.001, 0.001));
-    QVERIFY(near(box.center(), QPointF(960, 540) * 19.2) || (box.center() - QPointF(960, 540) * 19.2).manhattanLength() < 1);
-    QVERIFY(std::abs(box.width() / 2 - 192) < 1);
+    // In the picture's middle, 10 × 19.2 px = 1.92 mm in radius.
+    QVERIFY2((box.center() - QPointF(9.6, 5.4)).manhattanLength() < 0.05,
+             qPrintable(QStringLiteral("%1,%2").arg(box.center().x()).arg(box.center().y())));
+    QVERIFY2(std::abs(box.width() / 2 - 1.92) < 0.01, qPrintable(QString::number(box.width() / 2)));
 }
 
 QTEST_MAIN(DxfWindowOgrTest)

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,8 +64,8 @@ private slots:
     void pictureBelowTheContent();
     void pictureFailures();
     void failedSaveAsKeepsTheOldFile();
-    void handOverWritesATemporaryCopy_data();
-    void handOverWritesATemporaryCopy();
+    void handOverWritesTheUsersFile_data();
+    void handOverWritesTheUsersFile();
     void closingSavesChangesOfAnOpenedFile();
     void pictureWorkbookForReaders();
 
@@ -103,12 +104,13 @@ void ExcelWorkbookTest::newWorkbooks_data()
     QTest::addColumn<int>("form");
     QTest::addColumn<bool>("flag");
     QTest::addColumn<QStringList>("sheetNames");
+    // A new workbook has one sheet whichever form made it: an added empty sheet would
+    // stand before or after the data.
     const QStringList one{QStringLiteral("Sheet1")};
-    const QStringList added{QStringLiteral("Sheet2"), QStringLiteral("Sheet1")};
     QTest::newRow("path form, first sheet") << 1 << false << one;
-    QTest::newRow("path form, new sheet") << 1 << true << added;
-    QTest::newRow("parent and path form") << 2 << false << added;
-    QTest::newRow("parent form") << 3 << true << added;
+    QTest::newRow("path form, new sheet") << 1 << true << one;
+    QTest::newRow("parent and path form") << 2 << false << one;
+    QTest::newRow("parent form") << 3 << true << one;
 }
 
 void ExcelWorkbookTest::newWorkbooks()
@@ -395,21 +397,19 @@ void ExcelWorkbookTest::failedSaveAsKeepsTheOldFile()
     QCOMPARE(read.cellText(0, 1, 1), QStringLiteral("Tool"));
 }
 
-void ExcelWorkbookTest::handOverWritesATemporaryCopy_data()
+void ExcelWorkbookTest::handOverWritesTheUsersFile_data()
 {
     QTest::addColumn<bool>("fromTemplate");
-    QTest::addColumn<QString>("handedName");
-    QTest::newRow("new workbook") << false << QStringLiteral("Book1.xlsx");
-    QTest::newRow("opened workbook") << true << QStringLiteral("template.xlsx");
+    QTest::newRow("new workbook") << false;
+    QTest::newRow("opened workbook") << true;
 }
 
-void ExcelWorkbookTest::handOverWritesATemporaryCopy()
+void ExcelWorkbookTest::handOverWritesTheUsersFile()
 {
     QFETCH(bool, fromTemplate);
-    QFETCH(QString, handedName);
     const QString file = path(QStringLiteral("template.xlsx"));
     QVERIFY(TemplateWorkbook::write(file));
-    const QByteArray before = ZipFixtures::readFile(file);
+    QString handed;
     {
         std::unique_ptr<ExcelWorkbook> workbook = fromTemplate
                                                       ? std::make_unique<ExcelWorkbook>(nullptr, file, false)
@@ -417,21 +417,26 @@ void ExcelWorkbookTest::handOverWritesATemporaryCopy()
         QVERIFY(workbook->setCell(1, 1, QStringLiteral("for the user")));
         workbook->close();
         QCOMPARE(opener.opened.size(), 1);
+        handed = workbook->handedOverFile();
         workbook->close(); // a second close does nothing, nor does the destructor
     }
-    QCOMPARE(opener.opened.size(), 1);
-    const QString handed = opener.opened.first();
-    QCOMPARE(QFileInfo(handed).fileName(), handedName);
-    QVERIFY(!handed.startsWith(folder->path()));
-    QCOMPARE(QDir(QFileInfo(handed).path()).entryList(QDir::Files), QStringList{handedName});
+    QCOMPARE(opener.opened, QStringList{handed});
+    // The opened workbook is saved into its own file; a new one into the documents folder,
+    // where it stays after the program ends.
+    if (fromTemplate)
+        QCOMPARE(handed, file);
+    else
+        QVERIFY2(handed.startsWith(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                   + QStringLiteral("/Book ")),
+                 qPrintable(handed));
     XlsxWorkbook read;
     QCOMPARE(read.load(handed), XlsxWorkbook::LoadResult::Loaded);
-    // Both forms write into the sheet they added.
-    int added = 0;
-    while (added < read.sheetCount() && read.sheetName(added) != QLatin1String("Sheet2"))
-        ++added;
-    QCOMPARE(read.cellText(added, 1, 1), QStringLiteral("for the user"));
-    QCOMPARE(ZipFixtures::readFile(file), before);
+    // Both forms write into their sheet: the added one, or the new workbook's only one.
+    const int written = fromTemplate ? read.sheetCount() - 1 : 0;
+    QCOMPARE(read.sheetName(written), fromTemplate ? QStringLiteral("Sheet2") : QStringLiteral("Sheet1"));
+    QCOMPARE(read.cellText(written, 1, 1), QStringLiteral("for the user"));
+    if (!fromTemplate)
+        QVERIFY(QFile::remove(handed));
 }
 
 void ExcelWorkbookTest::closingSavesChangesOfAnOpenedFile()

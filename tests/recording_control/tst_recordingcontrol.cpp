@@ -37,6 +37,7 @@ namespace {
 
 const QByteArray hdCamera = "Synthetic Camera,formats=YUYV:1280x720";
 const QByteArray tinyCamera = "Synthetic Camera,formats=YUYV:160x120";
+const QByteArray camera22 = "Synthetic Camera,formats=YUYV:640x480,fps=22";
 const QString refusedText = QStringLiteral("Video Recording Failed! Check if the video is in live mode!");
 const QString signedText = QStringLiteral("Current examination is signed, therefore it cannot be changed!");
 const QString shortLapseText =
@@ -175,6 +176,7 @@ private slots:
     void cleanup();
 
     void videoInTheWorkFolder();
+    void coldStartRecordingPlaysItsLength();
     void sameSecondGetsItsOwnName();
     void refusedStartNeverReachesTheWriter();
     void signedExaminationRecordsNothing();
@@ -312,6 +314,45 @@ void RecordingControlTest::videoInTheWorkFolder()
     QCOMPARE(run("ffmpeg", {"-v", "error", "-i", file, "-f", "null", "-"}), QString());
 
     const QString kept = TestSupport::outputFolder() + "/recording_control.avi";
+    QFile::remove(kept);
+    QVERIFY(QFile::copy(file, kept));
+}
+
+// A recording started at the first frame-rate count after the camera came up (a second
+// in which it sent only part of its frames) plays as long as it took.
+void RecordingControlTest::coldStartRecordingPlaysItsLength()
+{
+    makeWindow(camera22);
+    // The first count covers only part of a second of frames: fewer than 22.
+    qInfo() << "rate measured at the start:" << window->live()->framesPerSecond();
+    QToolButton *button = window->mainBox()->captureVideoButton;
+    QElapsedTimer recordingTime;
+    recordingTime.start();
+    button->click();
+    QVERIFY(button->isChecked());
+    QVERIFY(window->live()->videoRecorder());
+    window->watchRecorder(window->live()->videoRecorder());
+    QTRY_VERIFY_WITH_TIMEOUT(recordingTime.elapsed() >= 4000, 10000);
+    const qint64 recorded = recordingTime.elapsed();
+    stopAndWaitForHandOver(button);
+
+    const QString file = workFolder + "Lab_V" + storedText("Video Record Filename");
+    QVERIFY(QFile::exists(file));
+    const QString probe = run("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
+                                          "stream=avg_frame_rate,nb_read_frames:format=duration",
+                                          "-of", "default=noprint_wrappers=1", file});
+    const QRegularExpressionMatch duration = QRegularExpression("duration=([0-9.]+)").match(probe);
+    const QRegularExpressionMatch frames = QRegularExpression("nb_read_frames=([0-9]+)").match(probe);
+    QVERIFY2(duration.hasMatch() && frames.hasMatch(), qPrintable(probe));
+    const double played = duration.captured(1).toDouble();
+    const QString facts = QStringLiteral("%1 for %2 ms recorded").arg(probe.simplified()).arg(recorded);
+    // The frames the camera sent at 22 a second play as long as they took, within 2 %; the
+    // whole within the first frame's wait after the start and the last one's before the stop.
+    QVERIFY2(std::abs(played - frames.captured(1).toInt() / 22.0) <= 0.02 * played, qPrintable(facts));
+    QVERIFY2(std::abs(played - recorded / 1000.0) <= 0.15, qPrintable(facts));
+
+    const QString kept = TestSupport::outputFolder() + "/interchange/recording.avi";
+    QDir().mkpath(QFileInfo(kept).path());
     QFile::remove(kept);
     QVERIFY(QFile::copy(file, kept));
 }

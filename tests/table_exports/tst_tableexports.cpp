@@ -36,6 +36,7 @@ class FailingWorkbook : public TableWorkbook
 {
 public:
     bool setCell(int, int, const QString &) override { return true; }
+    bool setNumber(int, int, double, int) override { return true; }
     bool saveAs(const QString &) override { return false; }
     void close() override {}
 };

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -602,6 +603,7 @@ void TestVideoRecording::recording1080p()
         frames.append(syntheticFrame(1920, 1080, n));
 
     QString written;
+    qint64 fed = 0;
     {
         VeridanVideoWrite recorder;
         QVERIFY(recorder.initializeVideo(prefix, 1920, 1080, 30, 2));
@@ -617,8 +619,11 @@ void TestVideoRecording::recording1080p()
             QtConcurrent::run(QThreadPool::globalInstance(),
                               [&recorder, frame] { addFrame(recorder, frame); });
         });
+        QElapsedTimer feeding;
+        feeding.start();
         pacer.start();
         QTRY_COMPARE_WITH_TIMEOUT(recorder.acceptedFrameCount(), 90, 120000);
+        fed = feeding.elapsed();
         pacer.stop();
         QTRY_COMPARE_WITH_TIMEOUT(stops.count(), 1, 10000);
         QThreadPool::globalInstance()->waitForDone();
@@ -630,7 +635,11 @@ void TestVideoRecording::recording1080p()
     QCOMPARE(facts.height, 1080);
     QCOMPARE(facts.pixelFormat, QStringLiteral("yuv420p"));
     QCOMPARE(facts.level, 51);
-    QCOMPARE(facts.timeBaseDen, 30);
+    // 30 a second, or the rate the frames came at when a loaded machine fed them slower:
+    // the file plays as long as the recording took.
+    const double played = double(facts.timeBaseDen) / facts.timeBaseNum;
+    QVERIFY2(facts.timeBaseDen == 30 || std::abs(played - 89 * 1000.0 / fed) < 0.05 * played,
+             qPrintable(QStringLiteral("%1/%2 for 90 frames in %3 ms").arg(facts.timeBaseDen).arg(facts.timeBaseNum).arg(fed)));
     QCOMPARE(facts.packetCount(), 90);
     QCOMPARE(facts.decodedFrames, 90);
     QCOMPARE(facts.decodeErrors, 0);

@@ -38,6 +38,10 @@ public:
     ~PatternTableWorkbook() override { workbook.discard(); }
 
     bool setCell(int row, int column, const QString &text) override { return workbook.setCell(row, column, text); }
+    bool setNumber(int row, int column, double value, int decimals) override
+    {
+        return workbook.setNumber(row, column, value, decimals);
+    }
     bool saveAs(const QString &path) override { return workbook.saveAs(path); }
     void close() override { workbook.close(); }
 
@@ -58,10 +62,10 @@ void restoreWaitCursor()
         QApplication::restoreOverrideCursor();
 }
 
-// Empty table cells leave empty worksheet cells.
+// Empty table cells leave empty worksheet cells; counts go in as numbers.
 bool put(TableWorkbook &workbook, int row, int column, const QString &text)
 {
-    return text.isEmpty() || workbook.setCell(row, column, text);
+    return text.isEmpty() || workbook.setTableText(row, column, text);
 }
 
 // A field that a spreadsheet program would run as a formula is kept as text.
@@ -136,7 +140,7 @@ void DEZDocument::addExcelSheet()
     try {
         std::unique_ptr<TableWorkbook> workbook = openWorkbook(path, false);
         exported = writeWorkbook(*workbook);
-        // Not saved: the copy with the new sheet opens for the user, who saves it.
+        // Closing saves the new sheet into the chosen file (replaced whole) and opens it.
         if (exported)
             workbook->close();
     } catch (const std::exception &failure) {
@@ -170,7 +174,11 @@ void DEZDocument::exportExcelSheetAs()
         exportBox(tr("Failed to export Excel Sheet! Cannot write while the excel sheet is open!"));
         return;
     }
-    exportExcelSheet(path, false);
+    // A name typed with ".csv" asks for a CSV file: workbook bytes under it would open as garbage.
+    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        writeCSVFile(path);
+    else
+        exportExcelSheet(path, false);
     restoreWaitCursor();
 }
 

@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QMap>
+#include <QTransform>
+
+#include <string>
 
 class ArcGraphicsItem;
 class QCircleItem;
@@ -51,9 +54,18 @@ public:
     void renderDXFFreeLine(double x, double y, bool first);
     void finishDXFFreeLine(bool closed);
 
-    // Writes the visible drawing as a DXF R2000 file. The file is replaced only once the
-    // whole drawing was written; false, with the reason in error, when it was not.
+    // Writes the visible drawing as a DXF R2000 file at true scale (see
+    // drawingFileTransform). The file is replaced only once the whole drawing was
+    // written; false, with the reason in error, when it was not.
     bool exportDXF(const QString &fileName, QString *error = nullptr);
+    // Drawing coordinates to the file's: to the picture's pixels as the view shows the
+    // drawing on the picture, with the origin at the picture's lower left corner and y up,
+    // then times the calibration's millimetres per pixel (pixels on an uncalibrated picture).
+    QTransform drawingFileTransform() const;
+    // The calibration's millimetres per picture pixel, 0 for none or a unit of no length.
+    static double millimetresPerPixel();
+    // Text as DXF R2000 holds it: ASCII, every other character as its \U+XXXX escape.
+    static std::string dxfText(const QString &text);
 
     // Traces the outlines in picture (automatic thresholds, or filter, lower and higher)
     // and adds one open outline item per contour; returns how many. An automatic run

@@ -1,7 +1,11 @@
-// The DXF writer of the scene handler: the visible drawing as a DXF R2000 file.
+// The DXF writer of the scene handler: the visible drawing as a DXF R2000 file at true
+// scale: picture pixels times the calibration, in millimetres (unitless pixels on an
+// uncalibrated picture), the origin at the picture's lower left corner with y up, which
+// is where the import puts the drawing's own coordinates.
 #include "Compare/Dxf/DXFSceneHandler.h"
 
 #include "Compare/Dxf/DXFGraphicsView.h"
+#include "Compare/Dxf/DxfCalibration.h"
 #include "Compare/Dxf/QDXFGraphicsEllipseItem.h"
 #include "Compare/Dxf/QDXFGraphicsRectItem.h"
 #include "Compare/Dxf/QDXFGraphicsTextItem.h"
@@ -15,7 +19,10 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGraphicsScene>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryFile>
+#include <QVector>
 
 #include <dxflib/dl_dxf.h>
 
@@ -63,8 +70,8 @@ class EntityWriter
 public:
     using ArcTable = QMap<int, DXFSceneHandler::ArcRecord>;
 
-    EntityWriter(DL_Dxf &dxf, DL_WriterA &writer, const QTransform &view, const ArcTable &arcs)
-        : dxf(dxf), writer(writer), view(view), arcs(arcs)
+    EntityWriter(DL_Dxf &dxf, DL_WriterA &writer, const QTransform &toDrawingFile, const ArcTable &arcs)
+        : dxf(dxf), writer(writer), view(toDrawingFile), arcs(arcs)
     {
     }
 
@@ -89,7 +96,8 @@ private:
         attributes.setColor(DXFSceneHandler::exportColorIndex(pen.color()));
         return attributes;
     }
-    // Item coordinates to the file: through the item's place in the drawing, then the view.
+    // Item coordinates to the file: through the item's place in the drawing, then to the
+    // picture and its calibration.
     QTransform toFile(const QGraphicsItem *item) const { return item->sceneTransform() * view; }
 
     void writeLine(QGraphicsLineItem *line);
@@ -200,7 +208,7 @@ void EntityWriter::writeText(QDXFGraphicsTextItem *text)
     content = QStringLiteral("\\C%1;").arg(colour.getColor()) + content;
     dxf.writeMText(writer,
                    DL_MTextData(at.x(), at.y(), 0, 0, 0, 0, pixels * scale, width, 1, 1, 1, 1.0,
-                                content.toStdString(), text->font().family().toStdString(),
+                                DXFSceneHandler::dxfText(content), DXFSceneHandler::dxfText(text->font().family()),
                                 text->angle * pi / 180.0),
                    colour);
 }
@@ -218,7 +226,8 @@ void EntityWriter::writeOutline(const QPolygonF &points, bool closed, const QPen
     dxf.writePolylineEnd(writer);
 }
 
-void writeTables(DL_Dxf &dxf, DL_WriterA &w)
+// Every text style an MTEXT names is defined; "Standard" is the drawing's default.
+void writeTables(DL_Dxf &dxf, DL_WriterA &w, const QStringList &fontFamilies)
 {
     w.sectionTables();
     dxf.writeVPort(w);
@@ -230,8 +239,12 @@ void writeTables(DL_Dxf &dxf, DL_WriterA &w)
     w.tableLayers(1);
     dxf.writeLayer(w, DL_LayerData("0", 0), DL_Attributes("", 2, 0, 100, "CONTINUOUS"));
     w.tableEnd();
-    w.tableStyle(1);
+    w.tableStyle(1 + fontFamilies.size());
     dxf.writeStyle(w, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    for (const QString &family : fontFamilies) {
+        const std::string name = DXFSceneHandler::dxfText(family);
+        dxf.writeStyle(w, DL_StyleData(name, 0, 0.0, 1.0, 0.0, 0, 2.5, name, ""));
+    }
     w.tableEnd();
     dxf.writeView(w);
     dxf.writeUcs(w);
@@ -264,7 +277,155 @@ bool endsComplete(const QString &path)
     return file.read(4) == "EOF\n";
 }
 
+// The file as pairs of group code and value lines.
+struct Tag
+{
+    QByteArray code; // trimmed
+    QByteArray value;
+};
+
+QVector<Tag> tagsOf(const QByteArray &bytes)
+{
+    QVector<Tag> tags;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (int i = 0; i + 1 < lines.size(); i += 2)
+        tags.append({lines[i].trimmed(), lines[i + 1].endsWith('\r') ? lines[i + 1].chopped(1) : lines[i + 1]});
+    return tags;
+}
+
+QByteArray bytesOf(const QVector<Tag> &tags)
+{
+    QByteArray bytes;
+    for (const Tag &tag : tags) {
+        bytes += tag.code.rightJustified(3, ' ');
+        bytes += '\n';
+        bytes += tag.value;
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+// dxflib writes the objects without their owners (and readers such as ezdxf's audit then
+// have to repair them) and no code page or units: each object gets the dictionary that
+// lists it as its owner (the root dictionary none), and the header says how the text is
+// encoded and what a drawing unit is.
+QByteArray completedFile(const QByteArray &written, int insertionUnits)
+{
+    QVector<Tag> tags = tagsOf(written);
+    QVector<Tag> header{{"9", "$DWGCODEPAGE"}, {"3", "ANSI_1252"}, {"9", "$INSUNITS"},
+                        {"70", QByteArray::number(insertionUnits)}, {"9", "$MEASUREMENT"},
+                        {"70", insertionUnits == 0 ? "0" : "1"}};
+    for (int i = 0; i + 1 < tags.size(); ++i) {
+        if (tags[i].code == "9" && tags[i].value == "$ACADVER") {
+            tags.insert(i + 2, header.size(), Tag());
+            std::copy(header.begin(), header.end(), tags.begin() + i + 2);
+            break;
+        }
+    }
+    int start = -1;
+    for (int i = 1; i < tags.size(); ++i) {
+        if (tags[i].code == "2" && tags[i].value == "OBJECTS" && tags[i - 1].value == "SECTION") {
+            start = i + 1;
+            break;
+        }
+    }
+    if (start < 0)
+        return bytesOf(tags);
+    int end = start;
+    while (end < tags.size() && !(tags[end].code == "0" && tags[end].value == "ENDSEC"))
+        ++end;
+    // Objects run from one 0 group to the next.
+    QVector<QPair<int, int>> objects;
+    for (int i = start; i < end;) {
+        int next = i + 1;
+        while (next < end && tags[next].code != "0")
+            ++next;
+        objects.append({i, next});
+        i = next;
+    }
+    QHash<QByteArray, QByteArray> owners;
+    for (const auto &[first, last] : objects) {
+        if (tags[first].value != "DICTIONARY" && tags[first].value != "ACDBDICTIONARYWDFLT")
+            continue;
+        QByteArray handle;
+        for (int i = first + 1; i < last; ++i) {
+            if (tags[i].code == "5" && handle.isEmpty())
+                handle = tags[i].value;
+            else if ((tags[i].code == "350" || tags[i].code == "360") && !owners.contains(tags[i].value))
+                owners.insert(tags[i].value, handle);
+        }
+    }
+    QVector<Tag> result = tags.mid(0, start);
+    for (const auto &[first, last] : objects) {
+        int handleAt = -1;
+        bool owned = false;
+        for (int i = first + 1; i < last && tags[i].code != "100"; ++i) {
+            if (tags[i].code == "5" && handleAt < 0)
+                handleAt = i;
+            owned = owned || tags[i].code == "330";
+        }
+        for (int i = first; i < last; ++i) {
+            result.append(tags[i]);
+            if (i == handleAt && !owned)
+                result.append({"330", owners.value(tags[i].value, "0")});
+        }
+    }
+    result += tags.mid(end);
+    return bytesOf(result);
+}
+
 } // namespace
+
+std::string DXFSceneHandler::dxfText(const QString &text)
+{
+    std::string out;
+    out.reserve(std::size_t(text.size()));
+    const QVector<uint> codes = text.toUcs4();
+    for (const uint code : codes) {
+        if (code < 0x80) {
+            out += char(code);
+        } else if (code <= 0xFFFF) {
+            out += QStringLiteral("\\U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper().toStdString();
+        } else {
+            // Beyond the basic plane the escape cannot say it.
+            out += '?';
+        }
+    }
+    return out;
+}
+
+QTransform DXFSceneHandler::drawingFileTransform() const
+{
+    // The inverse of mapToDrawing: the drawing's place on the picture, in picture pixels,
+    // y turned up from the picture's lower edge.
+    QTransform toPicture = drawingView->transform();
+    if (pictureScene->sceneRect().width() >= 1 && pictureScene->sceneRect().height() >= 1) {
+        const QRectF view = drawingView->mapToScene(drawingView->viewport()->geometry()).boundingRect();
+        const QSizeF picture = pictureScene->sceneRect().size();
+        if (view.width() > 0 && view.height() > 0)
+            toPicture = QTransform::fromTranslate(-view.x(), -view.y())
+                        * QTransform::fromScale(picture.width() / view.width(), picture.height() / view.height());
+    }
+    const double perPixel = millimetresPerPixel();
+    return perPixel > 0 ? toPicture * QTransform::fromScale(perPixel, perPixel) : toPicture;
+}
+
+double DXFSceneHandler::millimetresPerPixel()
+{
+    const double factor = DxfCalibration::calibrationFactor;
+    if (!(factor > 0) || !std::isfinite(factor))
+        return 0;
+    const QString &unit = DxfCalibration::unitText;
+    if (unit == QLatin1String("mm"))
+        return factor;
+    if (unit == QStringLiteral("\u00b5m"))
+        return factor / 1000.0;
+    if (unit == QLatin1String("inch"))
+        return factor * 25.4;
+    if (unit == QLatin1String("mil"))
+        return factor * 0.0254;
+    return 0;
+}
 
 int DXFSceneHandler::exportColorIndex(const QColor &color)
 {
@@ -292,19 +453,27 @@ bool DXFSceneHandler::exportDXF(const QString &fileName, QString *error)
         std::unique_ptr<DL_WriterA> writer(dxf.out(scratchName.constData(), DL_Codes::AC1015));
         if (!writer || writer->openFailed())
             return fail(QStringLiteral("cannot write %1").arg(scratch.fileName()));
+        const QList<QGraphicsItem *> items = drawingScene->items(Qt::DescendingOrder);
+        QStringList families;
+        for (QGraphicsItem *item : items) {
+            auto *text = dynamic_cast<QDXFGraphicsTextItem *>(item);
+            if (text && !text->isMeasurementLabel && item->isVisible() && isDrawn(item)
+                && !families.contains(text->font().family()) && text->font().family() != QLatin1String("Standard"))
+                families.append(text->font().family());
+        }
         dxf.writeHeader(*writer);
         writer->sectionEnd();
-        writeTables(dxf, *writer);
+        writeTables(dxf, *writer, families);
         writeBlocks(dxf, *writer);
         writer->sectionEntities();
-        EntityWriter entities(dxf, *writer, drawingView->transform(), arcTable);
-        const QList<QGraphicsItem *> items = drawingScene->items(Qt::DescendingOrder);
+        EntityWriter entities(dxf, *writer, drawingFileTransform(), arcTable);
         for (QGraphicsItem *item : items) {
             if (item->isVisible() && isDrawn(item))
                 entities.write(item);
         }
         writer->sectionEnd();
-        dxf.writeObjects(*writer, "MY_OBJECTS");
+        // No application dictionary: an entry without its object is a broken reference.
+        dxf.writeObjects(*writer);
         dxf.writeObjectsEnd(*writer);
         writer->dxfEOF();
         writer->close();
@@ -315,7 +484,8 @@ bool DXFSceneHandler::exportDXF(const QString &fileName, QString *error)
     if (!written.open(QIODevice::ReadOnly))
         return fail(written.errorString());
     QString writeError;
-    if (!SafeFileWriter::writeFile(fileName, written.readAll(), &writeError))
+    const QByteArray complete = completedFile(written.readAll(), millimetresPerPixel() > 0 ? 4 : 0);
+    if (!SafeFileWriter::writeFile(fileName, complete, &writeError))
         return fail(writeError);
     return true;
 }

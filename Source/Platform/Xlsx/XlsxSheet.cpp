@@ -2,6 +2,8 @@
 
 #include "Platform/Xlsx/XlsxXml.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -70,6 +72,8 @@ bool XlsxSheet::parse(const QByteArray &xml)
     rowHeights.clear();
     columnWidths.clear();
     firstRow = lastRow = firstColumn = lastColumn = 0;
+    hasColumns = false;
+    longestText.clear();
     drawingId.clear();
     drawingAdded = modified = false;
 
@@ -89,6 +93,7 @@ bool XlsxSheet::parse(const QByteArray &xml)
         if (name == QLatin1String("sheetData")) {
             parseSheetData(reader);
         } else if (name == QLatin1String("cols")) {
+            hasColumns = true;
             parseColumns(reader);
         } else if (name == QLatin1String("sheetFormatPr")) {
             bool ok = false;
@@ -171,11 +176,49 @@ void XlsxSheet::parseSheetData(QXmlStreamReader &reader)
 
 bool XlsxSheet::setCell(int row, int column, const QString &text)
 {
+    const QString clean = XlsxXml::withoutForbiddenCharacters(text);
+    return cellEdited(row, column, Cell{QStringLiteral("inlineStr"), clean, QString()}, int(clean.size()));
+}
+
+bool XlsxSheet::setNumber(int row, int column, double value, const QString &style)
+{
+    if (!std::isfinite(value))
+        return false;
+    const QString stored = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return cellEdited(row, column, Cell{QStringLiteral("n"), stored, style}, int(stored.size()));
+}
+
+bool XlsxSheet::plainNumber(const QString &text, double *value)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?$"));
+    if (text.size() > 40 || !plain.match(text).hasMatch())
+        return false;
+    int digits = 0;
+    bool leading = true;
+    for (const QChar c : text) {
+        if (!c.isDigit() || (leading && c == QLatin1Char('0')))
+            continue;
+        leading = false;
+        ++digits;
+    }
+    if (digits > 15)
+        return false;
+    bool ok = false;
+    const double parsed = text.toDouble(&ok); // QString::toDouble reads the C locale's form
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    *value = parsed;
+    return true;
+}
+
+bool XlsxSheet::cellEdited(int row, int column, const Cell &cell, int shownLength)
+{
     if (row < 1 || row > maxRows || column < 1 || column > maxColumns)
         return false;
-    const QString clean = XlsxXml::withoutForbiddenCharacters(text);
-    edits[row][column] = clean;
-    cells.insert(key(row, column), Cell{QStringLiteral("inlineStr"), clean});
+    edits[row][column] = cell;
+    cells.insert(key(row, column), cell);
+    int &longest = longestText[column];
+    longest = qMax(longest, shownLength);
     firstRow = firstRow ? qMin(firstRow, row) : row;
     lastRow = qMax(lastRow, row);
     firstColumn = firstColumn ? qMin(firstColumn, column) : column;
@@ -255,6 +298,7 @@ void XlsxSheet::setDrawingRelationId(const QString &relationId)
 void XlsxSheet::markSaved(const QByteArray &written)
 {
     original = written;
+    hasColumns = hasColumns || (fitColumns && !longestText.empty());
     edits.clear();
     drawingAdded = false;
     modified = false;
@@ -291,6 +335,8 @@ QByteArray XlsxSheet::xml() const
                     continue;
                 }
                 if (name == QLatin1String("sheetData")) {
+                    if (fitColumns && !hasColumns && !longestText.empty())
+                        writeColumns(writer, rootPrefix);
                     writeSheetData(reader, writer);
                     --depth;
                     continue;
@@ -362,7 +408,7 @@ void XlsxSheet::writeRow(QXmlStreamReader &reader, QXmlStreamWriter &writer, int
         XlsxXml::copyElement(reader, writer);
         return;
     }
-    const std::map<int, QString> &rowEdits = found->second;
+    const std::map<int, Cell> &rowEdits = found->second;
     auto pending = rowEdits.begin();
 
     // The span hint is dropped: it may no longer hold.
@@ -421,28 +467,53 @@ void XlsxSheet::writeRow(QXmlStreamReader &reader, QXmlStreamWriter &writer, int
 }
 
 void XlsxSheet::writeEditedRow(QXmlStreamWriter &writer, const QString &prefix, int row,
-                               const std::map<int, QString> &rowCells)
+                               const std::map<int, Cell> &rowCells)
 {
     writer.writeStartElement(prefix + QStringLiteral("row"));
     writer.writeAttribute(QStringLiteral("r"), QString::number(row));
-    for (const auto &[column, text] : rowCells)
-        writeEditedCell(writer, prefix, row, column, QString(), text);
+    for (const auto &[column, cell] : rowCells)
+        writeEditedCell(writer, prefix, row, column, QString(), cell);
     writer.writeEndElement();
 }
 
 void XlsxSheet::writeEditedCell(QXmlStreamWriter &writer, const QString &prefix, int row, int column,
-                                const QString &style, const QString &text)
+                                const QString &style, const Cell &cell)
 {
     writer.writeStartElement(prefix + QStringLiteral("c"));
     writer.writeAttribute(QStringLiteral("r"), cellReference(row, column));
     if (!style.isEmpty())
         writer.writeAttribute(QStringLiteral("s"), style);
+    else if (!cell.style.isEmpty())
+        writer.writeAttribute(QStringLiteral("s"), cell.style);
+    if (cell.type == QLatin1String("n")) {
+        writer.writeAttribute(QStringLiteral("t"), cell.type);
+        writer.writeTextElement(prefix + QStringLiteral("v"), cell.value);
+        writer.writeEndElement();
+        return;
+    }
     writer.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
     writer.writeStartElement(prefix + QStringLiteral("is"));
     writer.writeStartElement(prefix + QStringLiteral("t"));
     writer.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-    writer.writeCharacters(text);
+    writer.writeCharacters(cell.value);
     writer.writeEndElement();
     writer.writeEndElement();
+    writer.writeEndElement();
+}
+
+void XlsxSheet::writeColumns(QXmlStreamWriter &writer, const QString &prefix) const
+{
+    // Widths in characters of the default font's digits, with room for the cell margins;
+    // very long texts do not make a column wider than a screen.
+    writer.writeStartElement(prefix + QStringLiteral("cols"));
+    for (const auto &[column, length] : longestText) {
+        const double width = qBound(8.43, length + 2.0, 80.0);
+        writer.writeStartElement(prefix + QStringLiteral("col"));
+        writer.writeAttribute(QStringLiteral("min"), QString::number(column));
+        writer.writeAttribute(QStringLiteral("max"), QString::number(column));
+        writer.writeAttribute(QStringLiteral("width"), QString::number(width, 'f', 2));
+        writer.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+        writer.writeEndElement();
+    }
     writer.writeEndElement();
 }

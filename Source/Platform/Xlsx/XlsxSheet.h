@@ -25,6 +25,17 @@ public:
 
     // An inline string at the 1-based cell, keeping the cell's style; false outside the sheet.
     bool setCell(int row, int column, const QString &text);
+    // A numeric cell, which spreadsheet programs sum and chart; false outside the sheet or
+    // for a value that is no finite number. A cell without a style of its own gets style
+    // (an index into the workbook's cell formats, or none when empty).
+    bool setNumber(int row, int column, double value, const QString &style = QString());
+    // The number a table shows as text, when the text is a plain decimal number that a
+    // spreadsheet program shows the same way: no leading zeros or "+" (identifiers keep
+    // theirs) and at most 15 significant digits (longer codes would lose digits).
+    static bool plainNumber(const QString &text, double *value);
+    // Sheets made here get column widths that fit the longest text written into each
+    // column; a sheet read from a file keeps its own widths.
+    void setFitsColumnWidths(bool fit) { fitColumns = fit; }
     // The cell's value as stored: the text of an inline string, else its <v> (a shared
     // string's index, a number); an empty text for no cell.
     QString storedValue(int row, int column) const;
@@ -58,6 +69,7 @@ private:
     {
         QString type;
         QString value;
+        QString style; // for an edited cell that has no style of its own
     };
     static quint64 key(int row, int column) { return quint64(row) * maxColumns + quint64(column); }
 
@@ -67,16 +79,18 @@ private:
     void writeSheetData(QXmlStreamReader &reader, QXmlStreamWriter &writer) const;
     void writeRow(QXmlStreamReader &reader, QXmlStreamWriter &writer, int rowNumber, const QString &prefix) const;
     void writeDrawing(QXmlStreamWriter &writer, const QString &prefix) const;
+    void writeColumns(QXmlStreamWriter &writer, const QString &prefix) const;
+    bool cellEdited(int row, int column, const Cell &cell, int shownLength);
     static void writeEditedRow(QXmlStreamWriter &writer, const QString &prefix, int row,
-                               const std::map<int, QString> &cells);
+                               const std::map<int, Cell> &cells);
     static void writeEditedCell(QXmlStreamWriter &writer, const QString &prefix, int row, int column,
-                                const QString &style, const QString &text);
+                                const QString &style, const Cell &cell);
     static void positionAt(double points, double defaultSize, const std::map<int, double> &sizes,
                            int *index, qint64 *offsetEmu);
 
     QByteArray original;
     QHash<quint64, Cell> cells;
-    std::map<int, std::map<int, QString>> edits; // row → column → text
+    std::map<int, std::map<int, Cell>> edits; // row → column → cell
     std::map<int, double> rowHeights;              // rows with their own height, points
     std::map<int, double> columnWidths;            // columns with their own width, points
     double defaultColumnWidth = 48.0;              // 64 pixels
@@ -84,4 +98,7 @@ private:
     QString drawingId;
     bool drawingAdded = false;
     bool modified = false;
+    bool fitColumns = false;
+    bool hasColumns = false;              // the part has its own <cols>
+    std::map<int, int> longestText;       // column → characters of its longest written cell
 };

@@ -128,19 +128,34 @@ void XlsxWorkbook::createNew(const QString &sheetName)
     parts.setPart(QStringLiteral("xl/styles.xml"),
                   QByteArray(xmlDeclaration)
                       + "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                        "<numFmts count=\"5\"><numFmt numFmtId=\"164\" formatCode=\"0.0\"/>"
+                        "<numFmt numFmtId=\"165\" formatCode=\"0.000\"/><numFmt numFmtId=\"166\" formatCode=\"0.0000\"/>"
+                        "<numFmt numFmtId=\"167\" formatCode=\"0.00000\"/><numFmt numFmtId=\"168\" formatCode=\"0.000000\"/></numFmts>"
                         "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
                         "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
                         "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
                         "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-                        "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
+                        // Formats 1 to 7: a number with 0 to 6 decimals.
+                        "<cellXfs count=\"8\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+                        "<xf numFmtId=\"1\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+                        "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+                        "<xf numFmtId=\"2\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+                        "<xf numFmtId=\"165\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+                        "<xf numFmtId=\"166\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+                        "<xf numFmtId=\"167\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+                        "<xf numFmtId=\"168\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/></cellXfs>"
                         "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
                         "</styleSheet>");
     parts.setPart(QStringLiteral("xl/worksheets/sheet1.xml"), emptySheet());
     readStructure();
+    createdSheetParts = {QStringLiteral("xl/worksheets/sheet1.xml")};
+    ownStyles = true;
 }
 
 XlsxWorkbook::LoadResult XlsxWorkbook::load(const QString &fileName, const XlsxPackage::Limits &limits)
 {
+    createdSheetParts.clear();
+    ownStyles = false;
     if (!parts.load(fileName, limits)) {
         error = parts.errorString();
         return LoadResult::NotReadable;
@@ -263,6 +278,7 @@ bool XlsxWorkbook::openSheet(int index)
     auto model = std::make_unique<XlsxSheet>();
     if (!model->parse(parts.part(entry.part)))
         return fail(QStringLiteral("Sheet \"%1\" is not readable").arg(entry.name));
+    model->setFitsColumnWidths(createdSheetParts.contains(entry.part));
     entry.model = std::move(model);
     return true;
 }
@@ -287,6 +303,8 @@ int XlsxWorkbook::addSheet(XlsxXml::Placement placement, const QString &wantedNa
     parts.setPart(entry.part, emptySheet());
     entry.model = std::make_unique<XlsxSheet>();
     entry.model->parse(parts.part(entry.part));
+    entry.model->setFitsColumnWidths(true);
+    createdSheetParts.insert(entry.part);
 
     const QString relationId = addRelation(workbookPart, relationBase + QLatin1String("worksheet"), entry.part);
     addContentOverride(entry.part, worksheetType);
@@ -341,6 +359,19 @@ bool XlsxWorkbook::setCell(int sheet, int row, int column, const QString &text)
         return fail(QStringLiteral("The sheet is not open"));
     if (!sheets[size_t(sheet)].model->setCell(row, column, text))
         return fail(QStringLiteral("Cell (%1, %2) lies outside the sheet").arg(row).arg(column));
+    return true;
+}
+
+bool XlsxWorkbook::setNumber(int sheet, int row, int column, double value, int decimals)
+{
+    if (sheet < 0 || sheet >= sheetCount() || !sheets[size_t(sheet)].model)
+        return fail(QStringLiteral("The sheet is not open"));
+    const QString style = ownStyles && decimals >= 0 && decimals <= 6 ? QString::number(decimals + 1) : QString();
+    if (!sheets[size_t(sheet)].model->setNumber(row, column, value, style))
+        return fail(QStringLiteral("Cell (%1, %2) lies outside the sheet or %3 is no number")
+                        .arg(row)
+                        .arg(column)
+                        .arg(value));
     return true;
 }
 

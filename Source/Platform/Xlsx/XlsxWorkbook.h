@@ -45,6 +45,10 @@ public:
 
     // The sheet must have been opened or added.
     bool setCell(int sheet, int row, int column, const QString &text);
+    // A numeric cell. In a workbook made here, decimals 0 to 6 show the number with that
+    // many decimals, as the table that wrote it showed it; otherwise the cell's own
+    // format or the general one applies.
+    bool setNumber(int sheet, int row, int column, double value, int decimals = -1);
     // The picture file into the sheet, left 0, at top points, sized width × height points.
     bool addPicture(int sheet, const QString &imagePath, double top, double width, double height);
     // The top that a picture below the sheet's last used row gets: its row top + 30,
@@ -110,6 +114,8 @@ private:
     QSet<QString> contentDefaults;
     QSet<QString> contentOverrides;
     QHash<QString, int> shapeIds;
+    QSet<QString> createdSheetParts; // sheets made here, which get fitting column widths
+    bool ownStyles = false;          // the styles part is the one createNew wrote
     QStringList sharedStrings;
     bool sharedStringsRead = false;
     QString error;

@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 
@@ -32,6 +33,13 @@ VeridanVideoWrite::VeridanVideoWrite() = default;
 VeridanVideoWrite::~VeridanVideoWrite()
 {
     waitUntilIdle();
+    std::lock_guard<std::mutex> lock(queueMutex);
+    const qint64 span = lastFrameAt - firstFrameAt;
+    if (timeLapseMode || frameCount < 2 || declaredRate <= 0 || span < 1000000)
+        return;
+    const double measured = (frameCount - 1) * 1e6 / double(span);
+    if (std::abs(measured - declaredRate) > 0.02 * declaredRate)
+        encoder.setPlayedRate(uint32_t(std::llround(measured * 1000.0)), 1000);
 }
 
 void VeridanVideoWrite::processFrame(cv::Mat)
@@ -71,6 +79,7 @@ bool VeridanVideoWrite::initializeVideo(QString pathPrefix, int width, int heigh
         std::lock_guard<std::mutex> lock(queueMutex);
         frameLimit = limit;
         writerIdle = true;
+        declaredRate = framesPerSecond;
     }
     readyForFrame = true;
     return opened;
@@ -153,6 +162,11 @@ void VeridanVideoWrite::addFrame(uchar *rgb, int width, int height)
             startWriter = true;
         }
         ++frameCount;
+        lastFrameAt = std::chrono::duration_cast<std::chrono::microseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count();
+        if (firstFrameAt < 0)
+            firstFrameAt = lastFrameAt;
         limitReached = frameLimit > 0 && frameCount == frameLimit;
     }
     if (startWriter)

@@ -20,6 +20,11 @@
 // copied into a short queue; one writer task of the global thread pool encodes the queue
 // empty and ends. One recorder per recording: initializeVideo once, addFrame per frame,
 // delete to finish the file.
+//
+// The file plays at the rate its frames came in: a recording of a second or more whose
+// rate differs by more than 2 % from the one it was started with (a camera just started
+// is measured slower than it runs) gets its own measured rate in the header when it is
+// finished, so it plays as long as it took. Time-lapse recordings keep theirs.
 class VeridanVideoWrite : public QObject
 {
     Q_OBJECT
@@ -84,6 +89,9 @@ private:
 
     std::function<QDateTime()> clock;
     QString outputFilePath;
+    int declaredRate = 0;
+    qint64 firstFrameAt = -1; // steady clock, microseconds
+    qint64 lastFrameAt = -1;
     int runningAddFrameCalls = 0;
     QSet<quint64> reportedFrameSizes;
 };

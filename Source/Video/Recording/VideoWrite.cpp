@@ -4,7 +4,10 @@
 
 #include <QDebug>
 
+#include <cmath>
+#include <fstream>
 #include <iostream>
+#include <string>
 
 #include "Video/Recording/FfmpegLibrary.h"
 
@@ -280,7 +283,47 @@ void VideoWrite::closeOutput()
         if (result < 0)
             reportWriteError("avio_closep", result);
         fileOpen = false;
+        if (!writeFailed)
+            writePlayedRate();
     }
+}
+
+void VideoWrite::setPlayedRate(uint32_t rate, uint32_t scale)
+{
+    playedRate = rate;
+    playedScale = scale;
+}
+
+// The AVI header's frame time (avih) and the video stream's rate (strh of "vids"), little
+// endian at their fixed places; the rest of the file stays as the muxer wrote it.
+void VideoWrite::writePlayedRate()
+{
+    if (playedRate == 0 || playedScale == 0)
+        return;
+    std::fstream file(outputFileName, std::ios::in | std::ios::out | std::ios::binary);
+    if (!file)
+        return;
+    std::string head(64 * 1024, '\0');
+    file.read(&head[0], std::streamsize(head.size()));
+    head.resize(size_t(file.gcount()));
+    file.clear();
+    const size_t main = head.find("avih");
+    size_t stream = head.find("strh");
+    while (stream != std::string::npos && head.compare(stream + 8, 4, "vids") != 0)
+        stream = head.find("strh", stream + 4);
+    if (head.compare(0, 4, "RIFF") != 0 || main == std::string::npos || stream == std::string::npos
+        || stream + 8 + 28 > head.size() || main + 8 + 4 > head.size())
+        return;
+    const auto put = [&file](size_t at, uint32_t value) {
+        const char bytes[4] = {char(value & 0xff), char((value >> 8) & 0xff), char((value >> 16) & 0xff),
+                               char((value >> 24) & 0xff)};
+        file.seekp(std::streamoff(at));
+        file.write(bytes, 4);
+    };
+    put(main + 8, uint32_t(std::llround(1e6 * playedScale / playedRate))); // dwMicroSecPerFrame
+    put(stream + 8 + 20, playedScale);                                      // dwScale
+    put(stream + 8 + 24, playedRate);                                       // dwRate
+    file.flush();
 }
 
 void VideoWrite::reportWriteError(const char *step, int error)

@@ -36,6 +36,9 @@ public:
     void writeFrame(cv::Mat picture);
 
     bool isReady() const { return ready; }
+    // The rate the finished file plays at, rate / scale frames a second, written into
+    // its header when the file is closed in place of the one given to Init.
+    void setPlayedRate(uint32_t rate, uint32_t scale);
     // Presentation time of the next picture, in units of 1 / frames per second.
     int64_t nextFrameIndex() const { return frameIndex; }
     // Whether a write to the file has failed; nothing more is written after that.
@@ -55,6 +58,7 @@ private:
     bool sendToEncoder(const AVFrame *picture);
     void drainEncoder();
     void closeOutput();
+    void writePlayedRate();
     void reportWriteError(const char *step, int error);
     void printSummary() const;
 
@@ -68,6 +72,8 @@ private:
     int64_t frameIndex = 0;
     int framesPerSecond = 0;
     int timeBaseNumerator = 1;
+    uint32_t playedRate = 0;
+    uint32_t playedScale = 0;
     AVFormatContext *formatContext = nullptr;
     AVFrame *frame = nullptr;
     SwsContext *scaler = nullptr;
