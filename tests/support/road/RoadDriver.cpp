@@ -497,7 +497,10 @@ bool RoadDriver::rightClickListItem(const QString &text, QWidget *scope)
     for (QWidget *where : scopes) {
         if (!where)
             continue;
-        for (QListWidget *list : where->findChildren<QListWidget *>()) {
+        QList<QListWidget *> lists = where->findChildren<QListWidget *>();
+        if (auto *itself = qobject_cast<QListWidget *>(where))
+            lists.prepend(itself);
+        for (QListWidget *list : lists) {
             if (!list->isVisible())
                 continue;
             const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
@@ -521,7 +524,10 @@ bool RoadDriver::clickListItem(const QString &text, QWidget *scope)
     for (QWidget *where : scopes) {
         if (!where)
             continue;
-        for (QListWidget *list : where->findChildren<QListWidget *>()) {
+        QList<QListWidget *> lists = where->findChildren<QListWidget *>();
+        if (auto *itself = qobject_cast<QListWidget *>(where))
+            lists.prepend(itself);
+        for (QListWidget *list : lists) {
             if (!list->isVisible())
                 continue;
             const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);

@@ -103,8 +103,8 @@ public:
     QGraphicsView *pictureView() const;
     // The texts drawn on the picture shown (labels, messages such as "Image Saved!").
     QStringList pictureTexts() const;
-    // Clicks the item of a visible list (the picture strip, a list of a dialog) whose
-    // text is text, scrolled into view first.
+    // Clicks the item of a visible list (the picture strip, a list of a dialog; scope itself
+    // when it is one) whose text is text, scrolled into view first.
     bool clickListItem(const QString &text, QWidget *scope = nullptr);
     // A right click on the item of a visible list whose text is text, as for its context menu.
     bool rightClickListItem(const QString &text, QWidget *scope = nullptr);
