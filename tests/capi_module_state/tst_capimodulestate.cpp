@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -79,6 +80,7 @@ private slots:
 
     void stateAfterEachStep_data();
     void stateAfterEachStep();
+    void closingWithAPatientOpen();
 
 private:
     bool run(RoadDriver &road, const QString &step);
@@ -222,6 +224,25 @@ void CapiModuleStateTest::stateAfterEachStep()
     // The database the windows show is the one the next start opens.
     QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), expected.at(0));
     QVERIFY2(road.quit(), road.why());
+}
+
+// Leaving the program with a patient open: from the close request (the close question, when
+// the window asks it, is answered at once) until the window is gone with everything it owns.
+void CapiModuleStateTest::closingWithAPatientOpen()
+{
+    RoadDriver road(QStringLiteral("capi_module_state_closing"));
+    QVERIFY2(road.start(), road.why());
+    QVERIFY2(road.waitForMenuEntry(QStringLiteral("Database/Capillary Module")), road.why());
+    for (const QString &step : {QStringLiteral("start"), QStringLiteral("open 12345")})
+        QVERIFY2(run(road, step), qPrintable(step + QStringLiteral(": ") + QString::fromUtf8(road.why())));
+    QVERIFY2(road.waitForLiveVideo(), road.why());
+    QElapsedTimer closing;
+    closing.start();
+    QVERIFY2(road.quit(), road.why());
+    const qint64 took = closing.elapsed();
+    qInfo("Closing with a patient open took %lld ms", took);
+    QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QCOMPARE(cipherValue(QStringLiteral("First"), QStringLiteral("SELECT count(*) FROM cases;")), QStringLiteral("2"));
 }
 
 bool CapiModuleStateTest::showPatientManager(RoadDriver &road)
