@@ -188,6 +188,14 @@ void DEZFingerWidgets::nailbuttonClicked(bool toggle)
         emit signalNailbuttonClicked(button->objectName());
 }
 
+void DEZFingerWidgets::showPosition(const QString &position)
+{
+    for (QToolButton *button : positionButtons) {
+        if (button && button->objectName() == position && !button->isChecked())
+            button->setChecked(true);
+    }
+}
+
 void DEZFingerWidgets::changeFingerFlags(std::map<QString, int> finger_flags)
 {
     for (const auto &[finger, value] : finger_flags) {

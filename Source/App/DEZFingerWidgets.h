@@ -62,6 +62,9 @@ signals:
 public slots:
     void fingerClicked(const QString &fingerName);
     void nailbuttonClicked(bool toggle);
+    // The examination made position ("A" … "D") current: its button is checked, which
+    // tells the examination again through signalNailbuttonClicked.
+    void showPosition(const QString &position);
     void changeFingerFlags(std::map<QString, int> finger_flags);
     void changeFingerFollowFlags(const QString &finger, int value);
 

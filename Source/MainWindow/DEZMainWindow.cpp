@@ -14,6 +14,7 @@
 #include "Capillaroscopy/Database/DEZCaseGUI.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DEZSettings.h"
+#include "Capillaroscopy/Database/DatabaseNamePrompt.h"
 #include "Capillaroscopy/Examination/DEZManipulator.h"
 #include "Gallery/PicturesWidget.h"
 #include "Gallery/ReportAttributes.h"
@@ -45,6 +46,7 @@ const QString defaultDatabaseName = QStringLiteral("VeridanData");
 const QString currentDatabaseKey = QStringLiteral("CapillaroscopyDatabases/currentDatabase");
 const QString databaseFolderKey = QStringLiteral("Capillaroscopy/databaseDir");
 const QString databaseFoldersKey = QStringLiteral("CapillaroscopyDatabases/databaseDir");
+const QString databaseCountKey = QStringLiteral("CapillaroscopyDatabases/DatabaseCount");
 const char contrastIcon[] = ":/Tessal/images/transparent icons/Image-adjustmentW.png";
 constexpr int predefined200x = 2;
 constexpr int lastPresetAction = 10;
@@ -94,6 +96,15 @@ DEZMainWindow::DEZMainWindow(QWidget *parent)
     : VeridanMainWindow(parent)
 {
     connect(ui->actionClose_Case, &QAction::triggered, this, &DEZMainWindow::closeCapiDatabase);
+    // The Database menu's entries start the module when it is not running. These run after
+    // the shell's own connections, whose slots do nothing until the module runs. Made once
+    // for the window, so a rebuilt controller never gets a second Database Manager.
+    connect(ui->actionDatabase_Manager, &QAction::triggered, this, &DEZMainWindow::openDatabaseManager);
+    connect(ui->actionNewCase, &QAction::triggered, this, &DEZMainWindow::addCaseForDatabase);
+    connect(ui->actionCaseManager, &QAction::triggered, this, [this] {
+        if (!capiModule || !caseManager)
+            initCapilaryModule();
+    });
     copyWidget = std::make_unique<VeridanCopyWidget>();
     connect(copyWidget.get(), &VeridanCopyWidget::backupAllDatabases, this, &DEZMainWindow::updateAllDatabases);
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->NormalButton),
@@ -141,6 +152,8 @@ void DEZMainWindow::initCapilaryModule()
             caseManager->open();
         return;
     }
+    if (!capiModule)
+        askFirstDatabase();
     initializeCapillary();
     ui->capwidget->show();
     if (sceneData.unit == QLatin1String("pixels")) {
@@ -154,6 +167,31 @@ void DEZMainWindow::initCapilaryModule()
     // With the backup reminder on screen the Patient Manager waits until the user opens it.
     if (caseManager && !copyWidget->isVisible())
         caseManager->show();
+}
+
+// A first start of the module, with no database known yet, asks for the name of the first
+// one; without an answer the module goes on with "VeridanData".
+void DEZMainWindow::askFirstDatabase()
+{
+    {
+        auto store = mainStore();
+        if (store->contains(currentDatabaseKey) || store->contains(databaseCountKey))
+            return;
+    }
+    bool accepted = false;
+    const QString name = DatabaseNamePrompt::ask(&accepted).trimmed();
+    if (!accepted || name.isEmpty())
+        return;
+    const QString problem = DEZDatabase::databaseNameProblem(name);
+    if (!problem.isEmpty()) {
+        QMessageBox::information(this, tr("Database Error!"), problem);
+        return;
+    }
+    auto store = mainStore();
+    store->setValue(currentDatabaseKey, name);
+    store->setValue(databaseCountKey, 1);
+    store->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseList/0"), name);
+    store->setValue(databaseFoldersKey + QLatin1Char('/') + name, store->value(databaseFolderKey));
 }
 
 void DEZMainWindow::callCapiInititialisation()
@@ -347,6 +385,7 @@ void DEZMainWindow::buildExaminationModule()
 
     DEZManipulator *module = capiModule.get();
     connect(module, &DEZController::clickFinger, this, &DEZMainWindow::changeFinger);
+    connect(module, &DEZController::showGallery, this, &DEZMainWindow::showGallery);
     // Once per controller: each Page Up or Page Down moves the finger panel once.
     connect(module, &DEZController::getFingermoved, this, &DEZMainWindow::moveCapiFinger, Qt::UniqueConnection);
     connect(module, &DEZController::openImage, this, &DEZMainWindow::changeDEZScene);
@@ -359,8 +398,6 @@ void DEZMainWindow::buildExaminationModule()
     connect(module, &DEZController::saveVideoAs, this, &DEZMainWindow::saveVideoAs);
     connect(module, &DEZController::setLoading, this, &DEZMainWindow::setLoading);
     connect(module, &DEZController::addGridToExportImages, this, &DEZMainWindow::addGridToImages);
-    connect(ui->actionDatabase_Manager, &QAction::triggered, module, &DEZManipulator::databaseManagerClicked,
-            Qt::UniqueConnection);
 }
 
 void DEZMainWindow::buildCapillaroscopyPreferences()
@@ -452,6 +489,7 @@ void DEZMainWindow::disconnectCaseSignals()
         disconnect(module, &DEZController::notesButtonPressed, this, nullptr);
         disconnect(module, &DEZController::getFingerFlags, nullptr, nullptr);
         disconnect(module, &DEZController::getFingerFollowFlags, nullptr, nullptr);
+        disconnect(module, &DEZController::positionChosen, nullptr, nullptr);
     }
     if (!fingerBox)
         return;
@@ -468,6 +506,8 @@ void DEZMainWindow::disconnectCaseSignals()
 void DEZMainWindow::closeCapiDatabase()
 {
     trace("DEZMainWindow::closeCapiDatabase");
+    if (capiCaseOpen && capiModule)
+        capiModule->closeCase();
     capiCaseOpen = false;
     examinationLayoutShown = false;
     showInspectionLayout();
@@ -479,7 +519,8 @@ void DEZMainWindow::closeCapiDatabase()
     }
     ui->stackedWidget->setCurrentIndex(0);
     repaint();
-    mainStore()->setValue(currentDatabaseKey, 0);
+    // The database stays current: the Patient Manager, the Database Manager and the next
+    // start go on with it.
     disconnectCaseSignals();
     showPresetMagnifications(magnification_group, false);
     showModuleToolButtons();
@@ -587,8 +628,49 @@ void DEZMainWindow::refreshCapilaryModule()
 // Stand-ins of the layer's other operations, filled by their own work.
 void DEZMainWindow::checkDatabase() {}
 void DEZMainWindow::renameFileDatabase(const QString &, const QString &) {}
-void DEZMainWindow::addCaseForDatabase() {}
-void DEZMainWindow::openDatabaseManager() {}
+
+bool DEZMainWindow::ensureModuleStarted()
+{
+    if (!capiModule || !caseManager)
+        initCapilaryModule();
+    return capiModule && caseManager;
+}
+
+// The Database menu's "New Patient" when the module is not running: it starts, then the
+// new patient is asked for (newCaseClicked has done nothing without the module).
+void DEZMainWindow::addCaseForDatabase()
+{
+    trace("DEZMainWindow::addCaseForDatabase");
+    if (capiModule && caseManager)
+        return;
+    if (ensureModuleStarted())
+        newCaseClicked();
+}
+
+// The Database menu's "Database Manager": the module starts first when it is not running.
+void DEZMainWindow::openDatabaseManager()
+{
+    trace("DEZMainWindow::openDatabaseManager");
+    const bool started = capiModule && caseManager;
+    if (!ensureModuleStarted())
+        return;
+    // The Patient Manager a start shows would hold the Database Manager's input.
+    if (!started)
+        caseManager->hide();
+    emit capiModule->databaseManagerClicked();
+}
+
+QString DEZMainWindow::liveMeasurementsFolder() const
+{
+    if (!capiModule || databaseDirectory.isEmpty())
+        return QString();
+    return databaseDirectory;
+}
+
+QWidget *DEZMainWindow::examinationGallery() const
+{
+    return capiModule ? capiModule->galleryWidget() : nullptr;
+}
 
 CameraCaptureBox *DEZMainWindow::examinationCaptureBox() const
 {

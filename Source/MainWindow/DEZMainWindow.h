@@ -68,6 +68,9 @@ public:
     void openCapiModule(int mode) override;
     void addCaseForDatabase() override;
     void openDatabaseManager() override;
+    QWidget *examinationGallery() const override;
+    // The current database's folder while the module runs.
+    QString liveMeasurementsFolder() const override;
     void moduleClosed() override;
     void deleteACase(int caseId) override;
     void newCaseClicked() override;
@@ -105,6 +108,9 @@ protected:
     int selectedPatientCase = -1;
 
 private:
+    // Starts the module when it is not running; true when it runs.
+    bool ensureModuleStarted();
+    void askFirstDatabase();
     void checkDatabaseFolder(const QString &name);
     void storeDatabaseFolder(const QString &name, const QString &folder);
     void writeDefaultTitles();

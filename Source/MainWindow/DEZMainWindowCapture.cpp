@@ -340,6 +340,7 @@ void DEZMainWindow::connectFingerBox()
     if (QWidget *controller = capiController ? capiController->widget() : nullptr) {
         connect(fingerBox, SIGNAL(signalNailbuttonClicked(QString)), controller, SLOT(changePosition(QString)), unique);
         connect(fingerBox, SIGNAL(signalFingerClicked(QString)), controller, SLOT(setFingerFolder(QString)), unique);
+        connect(controller, SIGNAL(positionChosen(QString)), fingerBox, SLOT(showPosition(QString)), unique);
     }
     for (const DEZFingerWidgets::Finger &finger : fingerBox->fingers)
         connect(finger.followUpFlag, &QPushButton::clicked, this, &VeridanMainWindow::flagLabels, unique);

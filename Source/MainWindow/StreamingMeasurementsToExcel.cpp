@@ -34,9 +34,18 @@ StreamingMeasurementsToExcel::~StreamingMeasurementsToExcel()
     workerThread->wait();
 }
 
+void StreamingMeasurementsToExcel::setFolderChoice(std::function<QString()> choice)
+{
+    folderChoice = std::move(choice);
+}
+
 void StreamingMeasurementsToExcel::startExport()
 {
-    const QString folder = readSettingValue(QStringLiteral("VeridanCustom"), QStringLiteral("LiveMeasurementsPath"));
+    QString folder = folderChoice ? folderChoice() : QString();
+    if (folder.isEmpty())
+        folder = readSettingValue(QStringLiteral("VeridanCustom"), QStringLiteral("LiveMeasurementsPath"));
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
     if (folder.isEmpty()) {
         // No folder chosen: nothing is written, rather than a file at the root.
         if (!missingFolderLogged)

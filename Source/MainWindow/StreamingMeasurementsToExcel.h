@@ -3,11 +3,13 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QTableWidget;
 class QThread;
 
 // Keeps a CSV copy of the measurement table in the folder "LiveMeasurementsPath" of the
-// Preferences: every change of the table writes the whole table again, to a temporary
+// Preferences, or in the folder the window names (see setFolderChoice): every change of the table writes the whole table again, to a temporary
 // file beside the copy that then replaces it, so a reader never sees half a table.
 // Everything runs in the GUI thread; the thread object only idles until the exporter goes.
 class StreamingMeasurementsToExcel : public QObject
@@ -19,6 +21,10 @@ public:
 
     StreamingMeasurementsToExcel(QObject *parent, QTableWidget *table);
     ~StreamingMeasurementsToExcel() override; // quits and waits for the thread
+
+    // Asked before each write: a folder that takes the place of "LiveMeasurementsPath", or
+    // empty for that setting (a capillaroscopy database keeps its counts beside itself).
+    void setFolderChoice(std::function<QString()> choice);
 
 signals:
     void exportFailed();
@@ -37,6 +43,7 @@ public slots:
 private:
     QTableWidget *table;
     QThread *workerThread;
+    std::function<QString()> folderChoice;
     bool missingFolderLogged = false;
     bool failureLogged = false;
 };

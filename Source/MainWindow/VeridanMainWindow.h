@@ -1008,6 +1008,9 @@ protected:
     // The open examination's picture gallery, a page of the central stacked widget; null
     // while the capillaroscopy layer has none.
     virtual QWidget *examinationGallery() const { return nullptr; }
+    // Where the live measurements file goes instead of "LiveMeasurementsPath"; empty for
+    // that setting.
+    virtual QString liveMeasurementsFolder() const { return QString(); }
     // The popups have no parent: they go with the window.
     void deletePopups();
 

@@ -172,6 +172,7 @@ void VeridanMainWindow::streamMeasurementsTable()
         return;
     }
     exporter = new StreamingMeasurementsToExcel(this, measurementTable);
+    exporter->setFolderChoice([this] { return liveMeasurementsFolder(); });
     connect(exporter, &StreamingMeasurementsToExcel::tableDataUpdated, exporter,
             &StreamingMeasurementsToExcel::handleTableUpdate, Qt::QueuedConnection);
     exporter->startExport();

@@ -453,8 +453,10 @@ void VeridanMainWindow::setVeridanMode()
                             ui->actionCircleByRad, ui->actionCurve, ui->actionCount, ui->actionRectangle,
                             ui->actionFreeForm, ui->actionConcentricCircle3Point,
                             ui->actionConcentricCircleByRadius, ui->actionTable, ui->actionCompare_Image,
-                            ui->actionExportTable, ui->actionRuler, ui->actionCapillary, ui->actionGraticule})
+                            ui->actionExportTable, ui->actionRuler, ui->actionGraticule})
         action->setEnabled(true);
+    // The module starts once: a start from another Database entry before this runs stays the only one.
+    ui->actionCapillary->setEnabled(currentModule == QLatin1String("Veridan"));
     sideMenu->reportButton->show();
 
     updateSnapMeasurement();

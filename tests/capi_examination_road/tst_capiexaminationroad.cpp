@@ -1,6 +1,7 @@
-// One examination's road through the real window, as a new user takes it, over a real
-// encrypted database in a temporary home: the module started and patient 12345 opened in
-// the Patient Manager, pictures from the synthetic camera for R5 and R4, a sound from the
+// One examination's road through the real window, built as the program builds it and driven
+// by the road driver as a new user takes it, over a real encrypted database in a temporary
+// home: the module started from the Database menu and patient 12345 opened in the Patient
+// Manager, pictures from the synthetic camera for R5 and R4, a sound from the
 // side panel, R4 marked for follow-up, counts saved into the pattern table, the notes typed
 // and signed, a new examination that carries R4's follow-up with its history pop-up, and
 // the report of the first examination written as PDF; then the PDF and the database file
@@ -10,6 +11,7 @@
 #include "FakeAudio.h"
 #include "ModalDialogs.h"
 #include "ReportFixtures.h"
+#include "RoadDriver.h"
 #include "TestSupport.h"
 
 #include "App/DEZFingerWidgets.h"
@@ -56,7 +58,6 @@
 #include <memory>
 
 using namespace DatabaseTest;
-using TestSupport::MessageBoxWatcher;
 
 namespace {
 
@@ -76,20 +77,6 @@ std::unique_ptr<QSettings> store()
 {
     return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
 }
-
-class RoadWindow : public MainWindowCameraControls
-{
-public:
-    Ui_MainWindowCameraControls *form() const { return ui.get(); }
-    bool caseOpen() const { return capiCaseOpen; }
-    VeridanVideoHandler *controller() const { return captureController; }
-    VeridanLiveScene *live() const { return liveScene; }
-    bool startUpDone() const { return !loadTimer->isActive(); }
-    int mode() const { return viewMode; }
-
-protected:
-    QString chooseWorkFolder(const QString &, const QString &) override { return QString(); }
-};
 
 } // namespace
 
@@ -125,8 +112,9 @@ private:
     QString checkedFinger() const;
     QString cipherValue(const QString &statement) const;
 
-    DEZFingerWidgets *fingers() const { return window->examinationFingerBox(); }
-    DEZManipulator *module() const { return window->examinationModule(); }
+    MainWindowCameraControls *window() const { return road->window(); }
+    DEZFingerWidgets *fingers() const { return window()->examinationFingerBox(); }
+    DEZManipulator *module() const { return window()->examinationModule(); }
     NVCGUI *panel() const { return module()->sidePanel(); }
     const DEZFingerWidgets::Finger &finger(const QString &name) const
     {
@@ -140,7 +128,7 @@ private:
     int plays = 0;
     QStringList opened;
     TestSupport::FakeSound sound;
-    std::unique_ptr<RoadWindow> window;
+    std::unique_ptr<RoadDriver> road;
 };
 
 void CapiExaminationRoadTest::initTestCase()
@@ -173,7 +161,7 @@ void CapiExaminationRoadTest::init()
 
 void CapiExaminationRoadTest::cleanup()
 {
-    window.reset();
+    road.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir(databaseFolder).removeRecursively();
 }
@@ -193,74 +181,51 @@ void CapiExaminationRoadTest::examinationRoad()
     }
 }
 
-// Step 1: the module started from its action, patient 12345 chosen and opened in the
-// Patient Manager.
+// Step 1: the module started from the Database menu, patient 12345 chosen and opened in
+// the Patient Manager.
 void CapiExaminationRoadTest::startAndOpenPatient()
 {
-    store()->setValue("VeridanMainWindow/folder", QDir::home().filePath(QStringLiteral("work/")));
-    QDir().mkpath(QDir::home().filePath(QStringLiteral("work")));
-    {
-        MessageBoxWatcher startMessages;
-        window = std::make_unique<RoadWindow>();
-        window->readSettings();
-        window->initializeVeridanSoftware();
-    }
-    window->setCaptureClock([this] { return firstPicture.addSecs(shots++); });
-    window->setShutterSound(std::make_unique<TestSupport::CountingShutter>(&plays));
-    window->resize(1600, 1000);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(window->startUpDone(), 10000);
+    road = std::make_unique<RoadDriver>(QStringLiteral("capi_examination_road"));
+    QVERIFY2(road->start(), road->why());
+    window()->setCaptureClock([this] { return firstPicture.addSecs(shots++); });
+    window()->setShutterSound(std::make_unique<TestSupport::CountingShutter>(&plays));
+    road->screenshot(QStringLiteral("started"));
 
-    window->form()->actionCapillary->trigger();
-    DEZCaseGUI *patients = window->patientManager();
+    road->leaveOpenNext(QStringLiteral("Patient Manager"));
+    QVERIFY2(road->waitForMenuEntry(QStringLiteral("Database/Capillary Module")), road->why());
+    QVERIFY2(road->triggerMenu(QStringLiteral("Database/Capillary Module")), road->why());
+    QVERIFY2(road->answersUsed(), road->why());
+    DEZCaseGUI *patients = window()->patientManager();
     QVERIFY(patients && patients->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(patients));
     module()->sidePanel()->setAudioBackendFactory([this] { return std::make_unique<TestSupport::FakeBackend>(sound); });
+    road->screenshot(QStringLiteral("patient-manager"));
 
-    auto *table = patients->findChild<QTableView *>(QStringLiteral("tableView"));
-    auto *open = patients->findChild<QPushButton *>(QStringLiteral("openButton"));
-    QVERIFY(table && open);
-    QModelIndex patient;
-    for (int row = 0; row < table->model()->rowCount(); ++row) {
-        for (int column = 0; column < table->model()->columnCount(); ++column) {
-            const QModelIndex index = table->model()->index(row, column);
-            if (index.data().toString() == QLatin1String("12345"))
-                patient = index;
-        }
-    }
-    QVERIFY(patient.isValid());
-    table->scrollTo(patient);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(patient).center());
-    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY2(road->clickTableCell(QStringLiteral("12345")), road->why());
+    QVERIFY2(road->clickButton(QStringLiteral("Open Patient")), road->why());
 
-    QVERIFY(window->caseOpen());
+    QTRY_COMPARE(module()->getCurrentCaseId(), caseId);
     QVERIFY(!patients->isVisible());
     QCOMPARE(panel()->nameLabel->text(), QStringLiteral("Anna Berg"));
     QCOMPARE(module()->dataViewer()->getCurrentExamination(), firstDate);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    road->screenshot(QStringLiteral("patient-open"));
 }
 
 // Step 2: live video; R5 at position A, one picture; Page Up to R4, position C, two
 // pictures; a sound from the side panel's Record Audio.
 void CapiExaminationRoadTest::picturesAndSound()
 {
-    QVERIFY(QTest::qWaitFor([this] {
-        return window->controller() && window->controller()->getFrameWidth() >= 10
-               && !window->live()->livePixmap().isNull();
-    }, 30000));
-    QCOMPARE(window->mode(), 0);
+    QVERIFY2(road->waitForLiveVideo(), road->why());
 
     clickFinger(QStringLiteral("R5"));
-    QTest::mouseClick(fingers()->positionButtons[0], Qt::LeftButton);
+    QVERIFY2(road->clickButton(QStringLiteral("Zaruzave Position A")), road->why());
     pressKey(Qt::Key_F11);
     QTRY_COMPARE_WITH_TIMEOUT(picturesOf(stripNames()), QStringList{QStringLiteral("AB R5-A 16-12-2026 10.12.00.jpg")}, stripWait);
 
     pressKey(Qt::Key_PageUp);
     QCOMPARE(checkedFinger(), QStringLiteral("R4"));
     QCOMPARE(module()->dataViewer()->getCurrentFinger(), QStringLiteral("R4"));
-    QTest::mouseClick(fingers()->positionButtons[2], Qt::LeftButton);
+    QVERIFY2(road->clickButton(QStringLiteral("Zaruzave Position C")), road->why());
     pressKey(Qt::Key_F11);
     pressKey(Qt::Key_F11);
     QTRY_COMPARE_WITH_TIMEOUT(picturesOf(stripNames()),
@@ -268,17 +233,16 @@ void CapiExaminationRoadTest::picturesAndSound()
                                            QStringLiteral("AB R4-C 16-12-2026 10.12.02.jpg")}),
                               stripWait);
     QCOMPARE(plays, 3);
+    road->screenshot(QStringLiteral("pictures-R4"));
 
-    TestSupport::onModal<QInputDialog>([](QInputDialog *dialog) { dialog->accept(); });
-    QTest::mouseClick(panel()->recordAudioButton, Qt::LeftButton);
+    road->answerNext(QStringLiteral("Choose Audio Input"), QStringLiteral("OK"));
+    QVERIFY2(road->clickButton(QStringLiteral("Record Audio")), road->why());
+    QVERIFY2(road->answersUsed(), road->why());
     QTRY_VERIFY(sound.recordingSource());
     sound.recordingSource()->push(QByteArray(8820, '\x10'));
-    QTest::mouseClick(panel()->recordAudioButton, Qt::LeftButton);
+    QVERIFY2(road->clickButton(QStringLiteral("Stop Recording")), road->why());
     QTRY_COMPARE_WITH_TIMEOUT(stripNames().filter(QStringLiteral(".wav")).size(), 1, stripWait);
-    // The offscreen platform hands no activation back once the recording's dialog is gone
-    // (a window manager does): without it the window's shortcuts, F10 among them, stay dead.
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    road->screenshot(QStringLiteral("sound"));
 }
 
 // Step 3: the R4 follow-up mark clicked; both fingers with pictures show their content mark.
@@ -301,7 +265,7 @@ void CapiExaminationRoadTest::countsIntoThePatternTable()
 {
     const QString counted = QStringLiteral("AB R4-C 16-12-2026 10.12.01.jpg");
     clickStripItem(counted);
-    QTRY_VERIFY(window->mode() != 0);
+    QTRY_VERIFY(road->pictureView() && road->pictureView()->objectName() == QLatin1String("imageView"));
     {
         auto settings = store();
         const QList<int> counts{12, 0, 0, 3, 0, 0};
@@ -319,23 +283,31 @@ void CapiExaminationRoadTest::countsIntoThePatternTable()
         cells << cell->text();
     }
     QCOMPARE(cells, (QStringList{"12", "0", "0", "3", "0", "0"}));
+    road->screenshot(QStringLiteral("counted-R4-C"));
 
-    // The other snapshot holds no counts of its own: the panel's are offered, and the
-    // table asks before it replaces what R4 C holds.
-    clickStripItem(QStringLiteral("AB R4-C 16-12-2026 10.12.02.jpg"));
-    MessageBoxWatcher question(QMessageBox::Cancel);
-    auto *strip = panel()->picturesWidget;
-    QAction *addCounting = nullptr;
-    for (QAction *action : strip->findChildren<QAction *>()) {
-        if (action->text() == QLatin1String("Add Counting to Exam. Table"))
-            addCounting = action;
-    }
-    QVERIFY(addCounting);
-    addCounting->trigger();
-    QTRY_COMPARE(question.seen, QStringList{QStringLiteral("VERIDAN Capillary Data|Do you want to overwrite the "
-                                                           "Capillaroscopic Patterns Examination Table with the new "
-                                                           "data from current picture ?")});
+    // The other snapshot holds no counts of its own: in the gallery the panel's are offered
+    // for it, and the table asks before it replaces what R4 C holds.
+    const QString other = QStringLiteral("AB R4-C 16-12-2026 10.12.02.jpg");
+    QVERIFY2(road->clickButton(QStringLiteral("Show Gallery")), road->why());
+    QWidget *gallery = module()->galleryWidget();
+    QTRY_VERIFY(gallery->isVisible());
+    QCOMPARE(window()->windowTitle(), QStringLiteral("Examination Image Gallery"));
+    auto *pictures = gallery->findChild<QListWidget *>(QStringLiteral("capiImages"));
+    QVERIFY(pictures);
+    QTRY_VERIFY_WITH_TIMEOUT(!pictures->findItems(other, Qt::MatchExactly).isEmpty(), stripWait);
+    road->screenshot(QStringLiteral("gallery"));
+    QVERIFY2(road->clickListItem(other, pictures), road->why());
+    road->choosePopupEntry(QStringLiteral("Add Counting to Exam. Table"));
+    road->answerNext(QStringLiteral("Do you want to overwrite the Capillaroscopic Patterns Examination Table with "
+                                    "the new data from current picture ?"),
+                     QStringLiteral("Cancel"));
+    QVERIFY2(road->rightClickListItem(other, pictures), road->why());
+    QVERIFY2(road->answersUsed(), road->why());
+    QCOMPARE(road->answeredDialogs().last().section(QLatin1Char('|'), 0, 0), QStringLiteral("VERIDAN Capillary Data"));
     QCOMPARE(table->findChild<QLineEdit *>(QStringLiteral("R4C1"))->text(), QStringLiteral("12"));
+    QVERIFY2(road->clickButton(QStringLiteral("Exit Gallery")), road->why());
+    QTRY_VERIFY(!gallery->isVisible());
+    QCOMPARE(window()->windowTitle(), QStringLiteral("VERIDAN"));
 }
 
 // Step 5: the four note fields typed, saved once; the examination signed; a picture is then
@@ -354,30 +326,25 @@ void CapiExaminationRoadTest::notesAndSign()
     }
     QTRY_COMPARE(saved.count(), 1);
 
-    {
-        MessageBoxWatcher sign(QMessageBox::Ok);
-        QPushButton *signButton = nullptr;
-        for (QPushButton *button : notes->findChildren<QPushButton *>()) {
-            if (button->text() == QLatin1String("Sign"))
-                signButton = button;
-        }
-        QVERIFY(signButton);
-        QTest::mouseClick(signButton, Qt::LeftButton);
-        QCOMPARE(sign.seen, QStringList{QStringLiteral("Sign Examination|Are you sure to sign and lock the examination?")});
-    }
+    road->answerNext(QStringLiteral("Are you sure to sign and lock the examination?"), QStringLiteral("OK"));
+    QVERIFY2(road->clickButton(QStringLiteral("Sign"), notes), road->why());
+    QVERIFY2(road->answersUsed(), road->why());
+    QCOMPARE(road->answeredDialogs().last(),
+             QStringLiteral("Sign Examination|Are you sure to sign and lock the examination?"));
     QTRY_VERIFY(module()->isExaminationSigned());
     QTRY_VERIFY(!panel()->recordAudioButton->isEnabled());
-
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    const QImage shot = window->grab().toImage();
-    const QString shotFile = TestSupport::outputFolder() + QStringLiteral("/examination_road_signed.png");
-    QVERIFY(shot.save(shotFile));
+    // Signed: neither the notes nor the pattern table take a change.
+    for (const TextEditNotes *field : fields)
+        QVERIFY(!field->isEnabled());
+    for (const QLineEdit *cell : module()->patternTable()->findChildren<QLineEdit *>())
+        QVERIFY(cell->isReadOnly());
+    road->screenshot(QStringLiteral("signed"));
 
     const int before = stripNames().size();
-    MessageBoxWatcher refusal;
+    road->answerNext(QStringLiteral("Current examination is signed, therefore it cannot be changed!"),
+                     QStringLiteral("OK"));
     pressKey(Qt::Key_F11);
-    QTRY_COMPARE(refusal.texts, QStringList{QStringLiteral("Current examination is signed, therefore it cannot be changed!")});
+    QVERIFY2(road->answersUsed(), road->why());
     QCOMPARE(stripNames().size(), before);
 }
 
@@ -385,9 +352,9 @@ void CapiExaminationRoadTest::notesAndSign()
 // it shows the history pop-up with one row of R4's pictures.
 void CapiExaminationRoadTest::newExaminationCarriesTheFollowUp()
 {
-    window->capillaroscopyDatabase()->setClock([] { return secondExamination; });
+    window()->capillaroscopyDatabase()->setClock([] { return secondExamination; });
     QTRY_VERIFY(!module()->isNewExaminationLocked());
-    QTest::mouseClick(panel()->newButton, Qt::LeftButton);
+    QVERIFY2(road->clickButton(QStringLiteral("New Examination")), road->why());
     QTRY_COMPARE(module()->dataViewer()->getCurrentExamination(), secondDate);
     QCOMPARE(panel()->examinationsList->item(0)->text(), secondDate);
 
@@ -401,24 +368,19 @@ void CapiExaminationRoadTest::newExaminationCarriesTheFollowUp()
     // One row, the first examination's: its two snapshots and the picture F10 saved.
     QCOMPARE(history->recordView()->pictureCount(), 3);
     QCOMPARE(history->size(), QSize(3 * 110 + 12, 1 * 90 + 19));
-    const QString popupFile = TestSupport::outputFolder() + QStringLiteral("/examination_road_history.png");
-    QVERIFY(history->grab().save(popupFile));
+    road->screenshot(QStringLiteral("history"), history);
     history->hide();
 }
 
 // Step 7: the first examination again; REPORT; three pictures clicked into it; Save As PDF.
 void CapiExaminationRoadTest::reportAsPdf()
 {
-    QListWidget *examinations = panel()->examinationsList;
-    const QList<QListWidgetItem *> first = examinations->findItems(firstDate, Qt::MatchExactly);
-    QCOMPARE(first.size(), 1);
-    QTest::mouseClick(examinations->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      examinations->visualItemRect(first.at(0)).center());
+    QVERIFY2(road->clickListItem(firstDate, panel()->examinationsList->parentWidget()), road->why());
     QTRY_COMPARE(module()->dataViewer()->getCurrentExamination(), firstDate);
 
     DEZReportAttributes *report = module()->reportWindow();
     report->setFileOpener(std::make_unique<ReportFixtures::RecordingOpener>(&opened));
-    QTest::mouseClick(panel()->reportButton, Qt::LeftButton);
+    QVERIFY2(road->clickButton(QStringLiteral("Create Report")), road->why());
     QTRY_VERIFY(report->isVisible());
 
     clickFinger(QStringLiteral("R5"));
@@ -437,12 +399,10 @@ void CapiExaminationRoadTest::reportAsPdf()
             save = action;
     }
     QVERIFY(save);
-    TestSupport::onModal<QFileDialog>([this](QFileDialog *dialog) {
-        dialog->selectFile(pdf);
-        TestSupport::acceptDialog(dialog);
-    });
-    MessageBoxWatcher notices;
+    road->screenshot(QStringLiteral("report"), report);
+    road->answerFileDialog(pdf);
     save->trigger();
+    QVERIFY2(road->answersUsed(), road->why());
     QTRY_VERIFY(QFileInfo(pdf).size() > 0);
     QCOMPARE(opened, QStringList{pdf});
 }
@@ -480,7 +440,7 @@ void CapiExaminationRoadTest::checkPdf()
 
 void CapiExaminationRoadTest::checkDatabase()
 {
-    window.reset();
+    QVERIFY2(road->quit(), road->why());
     const QString exam = QStringLiteral("examinationDate = '%1'").arg(firstDate);
     // The three snapshots and the picture F10 saved with its measurements.
     QCOMPARE(cipherValue("SELECT count(*) FROM files WHERE " + exam + " AND filename LIKE '%.jpg';"),
@@ -499,7 +459,7 @@ void CapiExaminationRoadTest::checkDatabase()
 
 void CapiExaminationRoadTest::clickFinger(const QString &name)
 {
-    QTest::mouseClick(finger(name).fingerButton, Qt::LeftButton);
+    QVERIFY2(road->clickButton(QStringLiteral("Finger ") + name), road->why());
     QCOMPARE(checkedFinger(), name);
     QTRY_COMPARE(module()->dataViewer()->getCurrentFinger(), name);
 }
@@ -507,15 +467,13 @@ void CapiExaminationRoadTest::clickFinger(const QString &name)
 void CapiExaminationRoadTest::clickStripItem(const QString &name)
 {
     QListWidget *strip = panel()->picturesWidget;
-    QList<QListWidgetItem *> items;
-    QTRY_VERIFY_WITH_TIMEOUT(!(items = strip->findItems(name, Qt::MatchExactly)).isEmpty(), stripWait);
-    strip->scrollToItem(items.at(0));
-    QTest::mouseClick(strip->viewport(), Qt::LeftButton, Qt::NoModifier, strip->visualItemRect(items.at(0)).center());
+    QTRY_VERIFY_WITH_TIMEOUT(!strip->findItems(name, Qt::MatchExactly).isEmpty(), stripWait);
+    QVERIFY2(road->clickListItem(name, strip->parentWidget()), road->why());
 }
 
 void CapiExaminationRoadTest::pressKey(Qt::Key key)
 {
-    QTest::keyClick(window.get(), key);
+    QVERIFY2(road->pressKey(key), road->why());
 }
 
 QStringList CapiExaminationRoadTest::stripNames() const

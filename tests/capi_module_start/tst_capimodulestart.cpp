@@ -339,7 +339,8 @@ void CapiModuleStartTest::secondCaseClosesTheFirst()
 
     window->closeCapiDatabase();
     QVERIFY(!window->caseOpen());
-    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), QStringLiteral("0"));
+    // The database stays current when its case closes.
+    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), QStringLiteral("Cases"));
     window->patientManagerCalls = 0;
     emit module->databasepressed();
     QCOMPARE(window->patientManagerCalls, 0);

@@ -132,6 +132,8 @@ private slots:
     void takenTemplateNameIsAskedAgain_data();
     void takenTemplateNameIsAskedAgain();
     void emptyTemplateEmptiesTheNextExamination();
+    void newTemplateAsksBeforeItEmptiesTheNotes_data();
+    void newTemplateAsksBeforeItEmptiesTheNotes();
     void lastTemplateIsMatchedExactly();
     void deletingTheTemplateKeepsTheCurrentName();
     void emptyPrintedNameShowsTheDefault();
@@ -320,6 +322,37 @@ void CapiNotesTest::emptyTemplateEmptiesTheNextExamination()
     notes.addNotes({QStringLiteral("x"), QStringLiteral("y"), QString(), QString(), QString()}, {false});
     notes.setLastUsedTemplate(false);
     QCOMPARE(fieldTexts(notes), (QStringList{"", "", "", ""}));
+}
+
+void CapiNotesTest::newTemplateAsksBeforeItEmptiesTheNotes_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("after");
+
+    const QStringList question{QStringLiteral("The notes of this examination will be replaced by an empty template.\n"
+                                              "Do you want to continue?")};
+    QTest::newRow("written, No keeps them") << "mine" << int(QMessageBox::No) << question
+                                            << QStringList{"mine", "", "", ""};
+    QTest::newRow("written, Yes empties them") << "mine" << int(QMessageBox::Yes) << question
+                                               << QStringList{"", "", "", ""};
+    QTest::newRow("empty: nothing asked") << QString() << int(QMessageBox::Yes) << QStringList()
+                                          << QStringList{"", "", "", ""};
+}
+
+void CapiNotesTest::newTemplateAsksBeforeItEmptiesTheNotes()
+{
+    QFETCH(QString, written);
+    QFETCH(int, answer);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, after);
+    DEZNotes notes;
+    notes.addNotes({QString(), written, QString(), QString(), QString()}, {false});
+    BoxAnswerer boxes{QMessageBox::StandardButton(answer)};
+    menuAction(notes, QStringLiteral("New Template"))->trigger();
+    QCOMPARE(boxes.seen, questions);
+    QCOMPARE(fieldTexts(notes), after);
 }
 
 void CapiNotesTest::lastTemplateIsMatchedExactly()

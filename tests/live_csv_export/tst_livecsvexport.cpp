@@ -71,6 +71,8 @@ private slots:
     void noFolderWritesNothing();
     void unwritableFolderKeepsTrying();
     void updatesInOneTurnLeaveOneWholeFile();
+    void windowsFolderTakesThePlaceOfTheSetting_data();
+    void windowsFolderTakesThePlaceOfTheSetting();
     void windowGoesWithItsExporter();
 
 private:
@@ -173,6 +175,30 @@ void LiveCsvExportTest::updatesInOneTurnLeaveOneWholeFile()
     QCOMPARE(window.findChildren<StreamingMeasurementsToExcel *>().size(), 1);
     QVERIFY(readFile(file).contains("\"99.5\""));
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{QStringLiteral("Veridan_Measurements.csv")});
+}
+
+void LiveCsvExportTest::windowsFolderTakesThePlaceOfTheSetting_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("inChosen");
+    QTest::newRow("a database folder") << "database/" << true;
+    QTest::newRow("none: the setting's folder") << QString() << false;
+}
+
+void LiveCsvExportTest::windowsFolderTakesThePlaceOfTheSetting()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, inChosen);
+    const QString other = folder->filePath(QStringLiteral("database"));
+    QVERIFY(QDir().mkpath(other));
+    StreamingMeasurementsToExcel exporter(nullptr, &table);
+    const QString choice = chosen.isEmpty() ? QString() : folder->filePath(chosen);
+    exporter.setFolderChoice([choice] { return choice; });
+    exporter.startExport();
+    const QString name = QStringLiteral("Veridan_Measurements.csv");
+    QCOMPARE(QFile::exists(QDir(other).filePath(name)), inChosen);
+    QCOMPARE(QFile::exists(folder->filePath(name)), !inChosen);
+    QCOMPARE(readFile(inChosen ? QDir(other).filePath(name) : folder->filePath(name)), liveGolden);
 }
 
 void LiveCsvExportTest::windowGoesWithItsExporter()

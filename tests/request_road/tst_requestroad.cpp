@@ -36,6 +36,9 @@ void RequestRoadTest::liveSnapshotLineSaveAndStrip()
 
     // 1. Live video.
     QVERIFY2(road.start(), road.why());
+    // The start's last stage (which sets the tool mode up) has run, as a user waits for it:
+    // a calibration chosen before it would be its to change.
+    QVERIFY2(road.waitForMenuEntry(QStringLiteral("Database/Capillary Module")), road.why());
     QVERIFY2(road.waitForLiveVideo(), road.why());
     road.screenshot(QStringLiteral("live"));
 

@@ -123,7 +123,15 @@ DEZCaseGUI::DEZCaseGUI(QWidget *, DEZDatabase *db)
     searchReady = false;
     const auto store = mainStore();
     const QString selectedKey = QStringLiteral("CapillaroscopyDatabases/selectedIndex");
-    if (store->contains(selectedKey)) {
+    // The current database by its name: the list may have changed since its index was
+    // stored, and the database object opens the stored name.
+    const QString current = store->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString();
+    const int listed = current.isEmpty() ? -1
+                                         : ui->databaseComboBox->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (listed >= 0) {
+        ui->databaseComboBox->setCurrentIndex(listed);
+        currentDatabaseChanged(listed);
+    } else if (store->contains(selectedKey)) {
         const int selected = store->value(selectedKey).toInt();
         ui->databaseComboBox->setCurrentIndex(selected);
         currentDatabaseChanged(selected);

@@ -119,6 +119,17 @@ QString DEZDatabase::addExamination(int caseId)
 
     QSqlQuery query(db);
     query.setForwardOnly(true);
+    // A patient moved or deleted meanwhile gets no examination: its rows would be orphans.
+    query.prepare(QStringLiteral("SELECT count(*) FROM cases WHERE id = ?"));
+    query.addBindValue(caseId);
+    if (!query.exec() || !query.next())
+        return traceFailure(query, "FALSE SELECTING", QString());
+    if (query.value(0).toInt() == 0) {
+        qDebug() << "DEZDatabase::addExamination: no patient case" << caseId;
+        return QString();
+    }
+    query.finish();
+
     query.prepare(QStringLiteral("SELECT count(*) FROM examinations WHERE caseId = ? AND date = ?"));
     query.addBindValue(caseId);
     query.addBindValue(date);

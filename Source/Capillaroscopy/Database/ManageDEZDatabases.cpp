@@ -724,6 +724,16 @@ void ManageDEZDatabases::moveSelected(Side &from, Side &to)
         ui->infoLabel->setText(tr("Move Failed!"));
         return;
     }
+    // The open patient stays where its examination is: refused before anything is asked.
+    if (from.box->currentText() == currentDatabaseName) {
+        for (const QModelIndex &row : rows) {
+            if (row.sibling(row.row(), 0).data().toInt() == currentCaseId) {
+                showBox(tr("Cannot copy/move open cases!"), tr("Copying Failed!"), true);
+                ui->infoLabel->setText(tr("Move Failed!"));
+                return;
+            }
+        }
+    }
     QStringList caseIds;
     checkSelectedCaseIdsAndrequestConfirmation(from.table, from.box->currentText(), rows, &caseIds);
     if (caseIds.isEmpty())

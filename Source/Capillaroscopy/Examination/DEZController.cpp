@@ -206,6 +206,7 @@ void DEZController::getSigned()
     panel->picturesWidget->setSigned(locked);
     panel->recordAudioButton->setEnabled(!locked);
     gallery->setSigned(locked);
+    summary->setReadOnly(locked);
 }
 
 void DEZController::changePosition(const QString &position)
@@ -523,6 +524,14 @@ void DEZController::imageClicked(const QString &path)
         getSigned(); // the picture's examination may be signed
         markExaminationRow(examination);
     }
+    // The picture shown names the position its counts and measured copies belong to.
+    QString finger;
+    QString position;
+    if (fingerAndPosition(name, finger, position) && finger == data->getCurrentFinger()
+        && position != panel->currentPosition) {
+        changePosition(position);
+        emit positionChosen(position);
+    }
     if (!isReportVisible())
         return;
     QByteArray stored;
@@ -666,6 +675,12 @@ void DEZController::openCase(int caseId)
     selectNewestExamination();
     panel->update();
     qDebug() << "Open Case Function End";
+}
+
+void DEZController::closeCase()
+{
+    qDebug() << "DEZController::closeCase";
+    data->closeCase();
 }
 
 // Row 0 becomes current, which opens it; when it already was, it is opened again.

@@ -89,6 +89,9 @@ public:
     int hoverMisses() const { return hoverMissCount; }
 
     virtual void openCase(int caseId);
+    // The main window closed the case: no patient is current, so none is refused to the
+    // Database Manager or the Patient Manager any more.
+    virtual void closeCase();
     // The main window calls it before it takes the controller down.
     virtual void moduleClosing() {}
     // A new examination locks NEW for lockIntervalMs and until the minute of its date has
@@ -168,6 +171,8 @@ signals:
     void dateandtimewidgetclicked();
     void getFingermoved(int fromIndex, bool forward);
     void compareImages(QStringList files);
+    // A picture of another nailfold position was chosen: that position is current now.
+    void positionChosen(QString position);
 
 public slots:
     // The next (forward) or previous finger of fingerList, wrapping at the ends.

@@ -35,6 +35,21 @@ void DEZDataController::setHistoryFinger(const QString &finger)
     historyFinger = finger;
 }
 
+void DEZDataController::closeCase()
+{
+    caseId = -1;
+    firstName.clear();
+    lastName.clear();
+    idNumber.clear();
+    birthDate.clear();
+    examinations.clear();
+    currentExamination.clear();
+    examinationSigned = false;
+    currentFinger.clear();
+    flagFinger.clear();
+    historyFinger.clear();
+}
+
 bool DEZDataController::cleanFiles()
 {
     qDebug() << "DEZDataController::cleanFiles" << tempFolder;

@@ -53,6 +53,8 @@ public:
     // a folder that is no longer the one given at construction (for example replaced by a
     // link). Returns whether the folder could be emptied.
     bool cleanFiles();
+    // No case is open any more: no patient, examination or finger is current.
+    void closeCase();
     // Writes each names[i] with the bytes data[i] into the temp folder. "report.txt" and
     // names that are no plain file names are left out (and logged).
     void creatFilesFromNameAndData(const QStringList &names, const QList<QByteArray> &data);

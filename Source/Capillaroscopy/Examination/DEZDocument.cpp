@@ -78,8 +78,18 @@ void DEZDocument::addWidget(QWidget *newForm)
     layout->removeWidget(toolbar);
     layout->addWidget(toolbar, 0, 0);
     layout->addWidget(form, 1, 0);
+    setReadOnly(readOnlyCells);
     form->show();
     update();
+}
+
+void DEZDocument::setReadOnly(bool readOnly)
+{
+    readOnlyCells = readOnly;
+    if (!form)
+        return;
+    for (QLineEdit *edit : form->findChildren<QLineEdit *>())
+        edit->setReadOnly(readOnly);
 }
 
 void DEZDocument::setHeaderTexts(const QStringList &header)

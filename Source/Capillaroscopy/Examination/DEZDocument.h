@@ -57,6 +57,9 @@ public:
     static QStringList targetCells(const QString &finger, const QString &position);
     // True when the form is the count layout.
     bool hasCountLayout() const;
+    // A signed examination's table: every cell read-only, also of a form added later.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return readOnlyCells; }
 
 signals:
     void windowClosed();
@@ -92,6 +95,7 @@ private:
     QWidget *spacer;
     QGridLayout *layout;
     QWidget *form = nullptr;
+    bool readOnlyCells = false;
     QToolBar *toolbar;
     QAction *exportAction;
     QAction *existingSheetAction;

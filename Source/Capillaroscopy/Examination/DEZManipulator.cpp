@@ -95,6 +95,12 @@ void DEZManipulator::createReportTriggered()
     report->show();
 }
 
+void DEZManipulator::closeCase()
+{
+    notes->runPendingSave();
+    DEZController::closeCase();
+}
+
 void DEZManipulator::changeNotes()
 {
     qDebug() << "DEZManipulator::changeNotes";
@@ -104,8 +110,13 @@ void DEZManipulator::changeNotes()
     QStringList texts;
     QList<bool> signedState;
     viewer->getNotes(texts, signedState);
-    if (!texts.isEmpty() && !signedState.isEmpty())
-        notes->addNotes(texts, signedState);
+    // No notes row yet: empty, unsigned fields, never the texts of the examination (or the
+    // patient) shown before.
+    if (texts.isEmpty() || signedState.isEmpty()) {
+        texts = QStringList{QString(), QString(), QString(), QString(), QString()};
+        signedState = {false};
+    }
+    notes->addNotes(texts, signedState);
     const bool allEmpty = std::all_of(texts.cbegin(), texts.cend(), [](const QString &t) { return t.isEmpty(); });
     if (allEmpty) {
         qDebug() << "DEZManipulator::changeNotes" << "Set up last used template";

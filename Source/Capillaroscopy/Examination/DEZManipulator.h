@@ -29,6 +29,8 @@ public:
     void addImageToReport(const QPixmap &picture, const QString &fileName, const QString &finger, int flag,
                           const QString &text) override;
     bool isReportVisible() override;
+    // A pending edit of the notes is written before the case goes.
+    void closeCase() override;
     void refreshDatabaseNames() override;
 
 signals:

@@ -321,6 +321,25 @@ void DEZNotes::newTemplateFunc()
     qDebug() << "DEZNotes::newTemplateFunc";
     if (refuseWhenSigned())
         return;
+    // The fields hold the examination's notes: they are emptied only when the user agrees.
+    bool written = false;
+    for (const TextEditNotes *field : {notesField, anamnesisField, statusField, actionsField})
+        written = written || !field->toPlainText().isEmpty();
+    if (written) {
+        QMessageBox box(QMessageBox::Question, tr("New Template"),
+                        tr("The notes of this examination will be replaced by an empty template.\n"
+                           "Do you want to continue?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        if (showBox(box, windowIcon()) != QMessageBox::Yes)
+            return;
+    }
+    startEmptyTemplate();
+}
+
+void DEZNotes::startEmptyTemplate()
+{
     saveTemplateAction->setEnabled(true);
     deleteTemplateAction->setEnabled(false);
     deleteTemplateAction->setText(tr("Delete template"));
@@ -415,7 +434,9 @@ void DEZNotes::deleteTemplateFunc()
         delete currentTemplateAction;
         currentTemplateAction = nullptr;
     }
-    newTemplateFunc();
+    // The deletion was asked for already.
+    if (!refuseWhenSigned())
+        startEmptyTemplate();
 }
 
 void DEZNotes::setLastUsedTemplate(bool countsAsEdit)

@@ -61,6 +61,9 @@ public slots:
     void deleteTemplateFunc();
     void newTemplateFunc();
 
+    // Saves an edit that waits for its timer at once.
+    void runPendingSave();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -68,8 +71,9 @@ private:
     QCheckBox *createSwitch(int number);
     QHBoxLayout *createRow(QWidget *caption, QCheckBox *reportSwitch);
     QAction *addTemplateEntry(const QString &name);
-    void runPendingSave();
     void setFieldsEnabled(bool enabled);
+    // "Save Template" on, "Delete template" off, the four fields emptied.
+    void startEmptyTemplate();
     // Sets the four note fields; filled silently unless countsAsEdit.
     void fillFields(const QString &notes, const QString &anamnesis, const QString &status, const QString &actions,
                     bool countsAsEdit);

@@ -9,8 +9,10 @@
 #include "Video/LiveView/VeridanLiveScene.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
@@ -29,6 +31,7 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -248,6 +251,19 @@ QAction *RoadDriver::menuEntry(const QString &path)
     return found;
 }
 
+bool RoadDriver::waitForMenuEntry(const QString &path, int timeoutMs)
+{
+    QAction *entry = nullptr;
+    const bool enabled = QTest::qWaitFor([this, &entry, &path] {
+        entry = menuEntry(path);
+        return entry && entry->isEnabled();
+    }, timeoutMs);
+    if (!enabled)
+        return fail(entry ? QStringLiteral("The menu entry \"%1\" stayed disabled for %2 ms").arg(path).arg(timeoutMs)
+                          : QString::fromUtf8(failure));
+    return checkDialogs();
+}
+
 bool RoadDriver::triggerMenu(const QString &path)
 {
     QAction *entry = menuEntry(path);
@@ -427,6 +443,7 @@ bool RoadDriver::holdKey(int key, const std::function<bool()> &during, Qt::Keybo
 
 bool RoadDriver::typeText(const QString &text)
 {
+    activateFrontWindow();
     QWidget *target = QApplication::focusWidget();
     if (!target)
         return fail(QStringLiteral("No widget has the keyboard focus to type \"%1\"").arg(text));
@@ -470,6 +487,33 @@ QStringList RoadDriver::pictureTexts() const
     return texts;
 }
 
+bool RoadDriver::rightClickListItem(const QString &text, QWidget *scope)
+{
+    QList<QWidget *> scopes;
+    if (scope)
+        scopes << scope;
+    else
+        scopes << frontWindow() << mainWindow.get();
+    for (QWidget *where : scopes) {
+        if (!where)
+            continue;
+        QList<QListWidget *> lists = where->findChildren<QListWidget *>();
+        if (auto *itself = qobject_cast<QListWidget *>(where))
+            lists.prepend(itself);
+        for (QListWidget *list : lists) {
+            if (!list->isVisible())
+                continue;
+            const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+            if (items.isEmpty())
+                continue;
+            list->scrollToItem(items.first());
+            rightClick(list->viewport(), list->visualItemRect(items.first()).center());
+            return checkDialogs();
+        }
+    }
+    return fail(QStringLiteral("No visible list shows an item \"%1\" to right-click").arg(text));
+}
+
 bool RoadDriver::clickListItem(const QString &text, QWidget *scope)
 {
     QList<QWidget *> scopes;
@@ -480,7 +524,10 @@ bool RoadDriver::clickListItem(const QString &text, QWidget *scope)
     for (QWidget *where : scopes) {
         if (!where)
             continue;
-        for (QListWidget *list : where->findChildren<QListWidget *>()) {
+        QList<QListWidget *> lists = where->findChildren<QListWidget *>();
+        if (auto *itself = qobject_cast<QListWidget *>(where))
+            lists.prepend(itself);
+        for (QListWidget *list : lists) {
             if (!list->isVisible())
                 continue;
             const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
@@ -493,6 +540,81 @@ bool RoadDriver::clickListItem(const QString &text, QWidget *scope)
         }
     }
     return fail(QStringLiteral("No visible list shows an item \"%1\"").arg(text));
+}
+
+bool RoadDriver::clickTableCell(const QString &text, QWidget *scope)
+{
+    QList<QWidget *> scopes;
+    if (scope)
+        scopes << scope;
+    else
+        scopes << frontWindow() << mainWindow.get();
+    for (QWidget *where : scopes) {
+        if (!where)
+            continue;
+        QList<QTableView *> tables = where->findChildren<QTableView *>();
+        if (auto *itself = qobject_cast<QTableView *>(where))
+            tables.prepend(itself);
+        for (QTableView *table : tables) {
+            if (!table->isVisible() || !table->model())
+                continue;
+            const QAbstractItemModel *model = table->model();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QModelIndex index = model->index(row, column);
+                    if (table->isColumnHidden(column) || index.data().toString() != text)
+                        continue;
+                    table->scrollTo(index);
+                    const QPoint at = table->visualRect(index).center();
+                    {
+                        const Step step(stepDepth);
+                        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                    }
+                    return checkDialogs();
+                }
+            }
+        }
+    }
+    return fail(QStringLiteral("No visible table shows a cell \"%1\"").arg(text));
+}
+
+bool RoadDriver::chooseComboEntry(const QString &entry, QWidget *scope)
+{
+    QList<QWidget *> scopes;
+    if (scope)
+        scopes << scope;
+    else
+        scopes << frontWindow() << mainWindow.get();
+    for (QWidget *where : scopes) {
+        if (!where)
+            continue;
+        QList<QComboBox *> boxes = where->findChildren<QComboBox *>();
+        if (auto *itself = qobject_cast<QComboBox *>(where))
+            boxes.prepend(itself);
+        for (QComboBox *box : boxes) {
+            if (!box->isVisible())
+                continue;
+            const int index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index < 0)
+                continue;
+            if (!box->isEnabled())
+                return fail(QStringLiteral("The list offering \"%1\" is disabled").arg(entry));
+            // Picked as a user who has tabbed to the list picks, with the arrow keys: each
+            // step is chosen at once, as with the mouse. (A Return in the open popup would
+            // also reach the dialog's default button.)
+            const Step step(stepDepth);
+            activateFrontWindow();
+            box->setFocus(Qt::TabFocusReason);
+            const int current = box->currentIndex();
+            const Qt::Key key = index > current ? Qt::Key_Down : Qt::Key_Up;
+            for (int moves = qAbs(index - current); moves > 0; --moves)
+                QTest::keyClick(box, key);
+            if (box->currentIndex() != index)
+                return fail(QStringLiteral("The list did not move to \"%1\"").arg(entry));
+            return checkDialogs();
+        }
+    }
+    return fail(QStringLiteral("No visible list offers \"%1\"").arg(entry));
 }
 
 QStringList RoadDriver::listTexts(const QString &listName) const
@@ -580,6 +702,11 @@ void RoadDriver::answerNext(const QString &text, const QString &buttonText)
 void RoadDriver::onNextDialog(const QString &text, const std::function<void(QWidget *)> &action)
 {
     answers << Answer{text, false, false, action};
+}
+
+void RoadDriver::leaveOpenNext(const QString &text)
+{
+    onNextDialog(text, [](QWidget *) {});
 }
 
 void RoadDriver::answerFileDialog(const QString &path)

@@ -74,6 +74,9 @@ public:
     CameraSimulator *serialCamera() const;
     QString workFolder() const;
 
+    // Waits until the menu entry is enabled, as a user waits for the program to finish
+    // its start (some entries are enabled only then).
+    bool waitForMenuEntry(const QString &path, int timeoutMs = 30000);
     // A menu entry of the menu bar by its path of visible texts, "File/Open Image"
     // ("&" marks left out). Each menu on the way is opened, as a user opens it.
     bool triggerMenu(const QString &path);
@@ -100,17 +103,28 @@ public:
     QGraphicsView *pictureView() const;
     // The texts drawn on the picture shown (labels, messages such as "Image Saved!").
     QStringList pictureTexts() const;
-    // Clicks the item of a visible list (the picture strip, a list of a dialog) whose
-    // text is text, scrolled into view first.
+    // Clicks the item of a visible list (the picture strip, a list of a dialog; scope itself
+    // when it is one) whose text is text, scrolled into view first.
     bool clickListItem(const QString &text, QWidget *scope = nullptr);
+    // A right click on the item of a visible list whose text is text, as for its context menu.
+    bool rightClickListItem(const QString &text, QWidget *scope = nullptr);
     // The texts of the visible list whose object name is listName, in order.
     QStringList listTexts(const QString &listName) const;
+    // Clicks the first cell whose text is text of a visible table (a patient list, a table
+    // of a dialog), scrolled into view first; the row is selected as a user's click selects it.
+    bool clickTableCell(const QString &text, QWidget *scope = nullptr);
+    // Chooses entry in the visible combo box that lists it (scope itself when it is one),
+    // with the arrow keys on the focused box.
+    bool chooseComboEntry(const QString &entry, QWidget *scope = nullptr);
 
     // The next modal dialog or message box whose title or text contains text is answered
     // with the button whose text is buttonText. Arm it before the step that opens it.
     void answerNext(const QString &text, const QString &buttonText);
     // The same, with an action of the road's own on the dialog (it must close it).
     void onNextDialog(const QString &text, const std::function<void(QWidget *)> &action);
+    // The next modal window whose title or text contains text (a manager window that stays
+    // open while the user works in it) is left open for the road's next steps.
+    void leaveOpenNext(const QString &text);
     // The next file dialog gets path typed as its file name and is accepted.
     void answerFileDialog(const QString &path);
     // The next popup menu that opens (a button's menu, a context menu, a tool popup) gets
