@@ -95,27 +95,45 @@ void Control::checkPorts(std::atomic_bool *abortFlag)
 {
     access.abortFlag = abortFlag;
     buildPortList();
+    // A port that opened and sent not one byte to a protocol's probe is not probed with
+    // that protocol again: a silent port costs the short probe time-out once, not once a
+    // pass. A port that answered anything, or could not be opened, is tried every pass.
+    QVector<int> viscaPorts = ports;
+    QVector<int> framedPorts = ports;
     for (int pass = 0; !cameraFound && pass < detectionPasses && !aborted(); ++pass) {
-        visca = std::make_unique<ControlSoftware::CameraControl>(std::vector<int>(ports.begin(), ports.end()), access);
-        cameraType = 1;
-        for (int port : qAsConst(ports)) {
-            if (aborted())
-                break;
-            if (tryPort(port)) {
-                cameraType = visca->cameraType();
-                cameraFound = true;
-                visca->setAbortFlag(nullptr);
-                access.abortFlag = nullptr;
-                return;
+        if (!ports.isEmpty() && viscaPorts.isEmpty() && framedPorts.isEmpty())
+            break;
+        if (ports.isEmpty() || !viscaPorts.isEmpty()) {
+            visca = std::make_unique<ControlSoftware::CameraControl>(
+                std::vector<int>(viscaPorts.begin(), viscaPorts.end()), access);
+            visca->setProbing(true);
+            cameraType = 1;
+            QVector<int> silent;
+            for (int port : qAsConst(viscaPorts)) {
+                if (aborted())
+                    break;
+                if (tryPort(port)) {
+                    cameraType = visca->cameraType();
+                    cameraFound = true;
+                    visca->setProbing(false);
+                    visca->setAbortFlag(nullptr);
+                    access.abortFlag = nullptr;
+                    return;
+                }
+                if (visca->portWasSilent())
+                    silent.append(port);
+                qDebug() << "No Camera in port P70";
             }
-            qDebug() << "No Camera in port P70";
+            for (int port : qAsConst(silent))
+                viscaPorts.removeAll(port);
+            cameraType = 0;
+            visca.reset();
+            cameraFound = false;
         }
-        cameraType = 0;
-        visca.reset();
-        cameraFound = false;
         if (aborted())
             break;
-        if (probeFramedCamera()) {
+        if ((ports.isEmpty() || !framedPorts.isEmpty()) && probeFramedCamera(framedPorts)) {
+            framed->setProbing(false);
             framed->setAbortFlag(nullptr);
             access.abortFlag = nullptr;
             return;
@@ -142,11 +160,13 @@ bool Control::tryPort(int port)
     return true;
 }
 
-bool Control::probeFramedCamera()
+bool Control::probeFramedCamera(QVector<int> &candidates)
 {
-    framed = std::make_unique<FramedCameraControl>(std::vector<int>(ports.begin(), ports.end()), access);
+    framed = std::make_unique<FramedCameraControl>(std::vector<int>(candidates.begin(), candidates.end()), access);
+    framed->setProbing(true);
     cameraType = framedType;
-    for (int port : qAsConst(ports)) {
+    QVector<int> silent;
+    for (int port : qAsConst(candidates)) {
         if (aborted())
             break;
         currentPort = port;
@@ -156,8 +176,12 @@ bool Control::probeFramedCamera()
             cameraFound = true;
             return true;
         }
+        if (framed->portWasSilent())
+            silent.append(port);
         qDebug() << "No Camera in port M48";
     }
+    for (int port : qAsConst(silent))
+        candidates.removeAll(port);
     cameraType = 0;
     dropFramedDriver();
     return false;

@@ -33,8 +33,9 @@ public:
             QObject *parent = nullptr);
     ~Control() override;
 
-    // Builds the port list and runs up to five detection passes. An abort flag (may be
-    // null) is checked between ports and passes and handed to the links.
+    // Builds the port list and runs up to five detection passes under the short probe
+    // time-outs; a port silent to a protocol is left out of its later passes. An abort
+    // flag (may be null) is checked between ports and passes and handed to the links.
     virtual void checkPorts(std::atomic_bool *abortFlag = nullptr);
     bool initializeLens();
 
@@ -91,7 +92,8 @@ private:
     bool isVisca() const;
     void buildPortList();
     bool tryPort(int port);
-    bool probeFramedCamera();
+    // Drops from the candidates the ports that stayed silent.
+    bool probeFramedCamera(QVector<int> &candidates);
     void dropFramedDriver();
     bool aborted() const { return access.aborted(); }
     // The failure rule: a success sets the count to 0; a failure adds one and emits

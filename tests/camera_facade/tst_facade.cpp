@@ -2,6 +2,7 @@
 // rule, the slots that differ by camera type, the getters' ok flag and the abort flag;
 // over the fake link (a bus of scripted cameras) and over ptys to the simulator.
 
+#include "Camera/CameraLink.h"
 #include "Camera/Control.h"
 #include "Platform/Serial/ISerialPortEnumerator.h"
 #include "Platform/Serial/SerialDeviceMap.h"
@@ -57,7 +58,7 @@ SerialPortEntry usbPort(int number, const QString &path = QString())
 // speed: the link that writes is the one opened and configured last.
 struct FakeBus
 {
-    enum Kind { Silent, Visca, Framed };
+    enum Kind { Silent, Visca, Framed, Foreign };
 
     FakeSerialLine line;
     std::map<QString, Kind> devices;
@@ -93,6 +94,8 @@ struct FakeBus
         if (!configured.isEmpty())
             baud = configured.toInt();
         const Kind kind = devices.count(currentPath) ? devices[currentPath] : Silent;
+        if (kind == Foreign)
+            return hexBytes("00 FF"); // at any speed, to anything
         if (kind == Visca && baud == 9600)
             return visca.respond(written);
         if (kind == Framed && baud == 38400)
@@ -143,6 +146,9 @@ private slots:
     void detectionOrder();
     void detectionFindsEachType_data();
     void detectionFindsEachType();
+    void silentPortsAreProbedOnce();
+    void foundCameraLeavesTheProbeTimeouts_data();
+    void foundCameraLeavesTheProbeTimeouts();
 
     void failureRuleEmitsOnSixthAndSeventh();
     void successStartsTheCountAgain();
@@ -156,6 +162,8 @@ private slots:
     void noCameraAnswersWithoutSending();
 
     void simulatorsOverPtys();
+    void cameraAfterSilentPtys_data();
+    void cameraAfterSilentPtys();
     void abortEndsDetectionOverSilentPorts();
 };
 
@@ -266,6 +274,68 @@ void FacadeTest::detectionFindsEachType()
     QCOMPARE(control->checkCamera(), viscaType);
     QCOMPARE(control->currentPortNumber(), 12);
     QVERIFY(!bus.line.events.contains(QStringLiteral("configure 38400")));
+}
+
+void FacadeTest::silentPortsAreProbedOnce()
+{
+    FakeBus bus;
+    bus.devices[QStringLiteral("/dev/fake4")] = FakeBus::Foreign;
+    bus.line.failingPaths << QStringLiteral("/dev/fake6");
+    std::unique_ptr<Control> control = bus.control({usbPort(3), usbPort(4), usbPort(5), usbPort(6)});
+    control->checkPorts();
+    QVERIFY(!control->cameraFound);
+    QCOMPARE(control->cameraType, 0);
+
+    // Per port: the VISCA address set and the M48 white-balance read it was sent.
+    const QByteArray addressSet = hexBytes("88 30 01 FF");
+    const QByteArray whiteBalance = hexBytes("02 4A 00 05 80 00 62 00 67 98 03");
+    std::map<QString, std::pair<int, int>> probes;
+    QString path;
+    for (const QString &event : qAsConst(bus.line.events)) {
+        if (event.startsWith(QLatin1String("open ")))
+            path = event.mid(5);
+        else if (event == QLatin1String("write ") + hexText(addressSet))
+            ++probes[path].first;
+        else if (event == QLatin1String("write ") + hexText(whiteBalance))
+            ++probes[path].second;
+    }
+    // The silent ports met each protocol once; the one that answers is tried every pass,
+    // and the one that cannot be opened is opened again every pass.
+    QCOMPARE(probes[QStringLiteral("/dev/fake3")], std::make_pair(1, 1));
+    QCOMPARE(probes[QStringLiteral("/dev/fake5")], std::make_pair(1, 1));
+    QCOMPARE(probes[QStringLiteral("/dev/fake4")], std::make_pair(5, 5));
+    QCOMPARE(bus.line.events.count(QStringLiteral("open /dev/fake6")), 5 * 4);
+    QVERIFY(traces.contains(QStringLiteral("Control::checkPorts END")));
+}
+
+void FacadeTest::foundCameraLeavesTheProbeTimeouts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");
+    QTest::newRow("VISCA") << int(FakeBus::Visca) << 1;
+    QTest::newRow("M48") << int(FakeBus::Framed) << 9;
+}
+
+void FacadeTest::foundCameraLeavesTheProbeTimeouts()
+{
+    QFETCH(int, kind);
+    QFETCH(int, type);
+    FakeBus bus;
+    bus.devices[QStringLiteral("/dev/fake3")] = FakeBus::Silent;
+    bus.devices[QStringLiteral("/dev/fake4")] = FakeBus::Kind(kind);
+    std::unique_ptr<Control> control = bus.control({usbPort(3), usbPort(4)});
+    control->checkPorts();
+    QVERIFY(control->cameraFound);
+    QCOMPARE(control->cameraType, type);
+    QCOMPARE(control->currentPortNumber(), 4);
+    // Every port of the detection was read under the probe time-out; the camera port
+    // then goes back to the camera's own.
+    const int probe = CameraLink::probeTimeouts().readConstant;
+    const int camera = CameraLink::cameraTimeouts().readConstant;
+    QVERIFY(!bus.line.readConstants.isEmpty());
+    QCOMPARE(bus.line.readConstants.last(), camera);
+    QVERIFY(bus.line.readConstants.count(probe) >= 2);
+    QCOMPARE(bus.line.readConstants.count(camera), 1);
 }
 
 void FacadeTest::failureRuleEmitsOnSixthAndSeventh()
@@ -488,6 +558,51 @@ void FacadeTest::simulatorsOverPtys()
     for (const CameraSimulator::LogEntry &entry : log)
         focusFrame = focusFrame || (entry.fromClient && entry.bytes == hexBytes("02 4A 00 05 10 00 0A 00 0B 74 03"));
     QVERIFY(focusFrame);
+}
+
+void FacadeTest::cameraAfterSilentPtys_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("type");
+    QTest::newRow("P70") << QStringLiteral("P70") << 1;
+    QTest::newRow("M48") << CameraSimulator::framedModel() << 9;
+}
+
+void FacadeTest::cameraAfterSilentPtys()
+{
+    QFETCH(QString, model);
+    QFETCH(int, type);
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<CameraSimulator>> cameras;
+    QVector<SerialPortEntry> entries;
+    CameraSimulator::Faults silent;
+    silent.silent = true;
+    for (int i = 0; i < 3; ++i) {
+        cameras.push_back(std::make_unique<CameraSimulator>(i < 2 ? QStringLiteral("P70") : model));
+        if (i < 2)
+            cameras.back()->setFaults(silent);
+        QVERIFY(cameras.back()->start(folder.filePath(QStringLiteral("port%1").arg(i))));
+        entries.append(usbPort(3 + i, cameras.back()->devicePath()));
+    }
+    Control control(std::make_unique<FakeEnumerator>(entries), SerialAccess());
+    control.checkPorts();
+    QVERIFY(control.cameraFound);
+    QCOMPARE(control.cameraType, type);
+    QCOMPARE(control.currentPortNumber(), 5);
+    bool ok = false;
+    control.getZoom(&ok);
+    QVERIFY(ok);
+
+    // Each silent port heard the VISCA probe once, and the M48 probe once when the VISCA
+    // half found nothing.
+    for (int i = 0; i < 2; ++i) {
+        QByteArray heard;
+        for (const CameraSimulator::LogEntry &entry : cameras[size_t(i)]->log())
+            if (entry.fromClient)
+                heard += entry.bytes;
+        QCOMPARE(heard.count(hexBytes("88 30 01 FF")), 1);
+        QCOMPARE(heard.count(hexBytes("02 4A 00 05 80 00 62 00 67 98 03")), type == 9 ? 1 : 0);
+    }
 }
 
 void FacadeTest::abortEndsDetectionOverSilentPorts()

@@ -29,6 +29,7 @@ public:
     int closes = 0;
     int openLinks = 0;
     bool writesFail = false;
+    QList<int> readConstants;   // the read constant of every time-out setting, in order
 
     QByteArray allWritten() const;
     // The writes whose bytes are not the interface clear 81 01 00 01 FF.
@@ -48,7 +49,7 @@ public:
     void close() override;
     bool isOpen() const override { return opened; }
     bool configure(const SerialLineSettings &settings) override;
-    void setTimeouts(const SerialTimeouts &) override {}
+    void setTimeouts(const SerialTimeouts &timeouts) override { line->readConstants << timeouts.readConstant; }
     int read(unsigned char *buffer, int size) override;
     int write(const unsigned char *data, int size) override;
     void clearQueues() override;
