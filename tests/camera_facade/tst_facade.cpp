@@ -12,20 +12,25 @@
 #include "ScriptedCamera.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <thread>
 
 namespace {
 
+// The probes trace from threads of their own.
 QStringList traces;
+std::mutex tracesMutex;
 
 void collectTraces(QtMsgType, const QMessageLogContext &, const QString &message)
 {
+    std::lock_guard<std::mutex> lock(tracesMutex);
     traces << message;
 }
 
@@ -55,7 +60,7 @@ SerialPortEntry usbPort(int number, const QString &path = QString())
 }
 
 // Scripted cameras on the fake line, each on its device and answering only at its own
-// speed: the link that writes is the one opened and configured last.
+// speed; each link reads the answers to its own writes, so ports may be probed at once.
 struct FakeBus
 {
     enum Kind { Silent, Visca, Framed, Foreign };
@@ -65,35 +70,21 @@ struct FakeBus
     ScriptedCamera visca;
     ScriptedFramedCamera framed;
     bool silent = false;
-    QString currentPath;
-    int baud = 0;
     std::shared_ptr<RecordingSleeper> sleeper = std::make_shared<RecordingSleeper>(&line);
 
     FakeBus()
     {
-        line.responder = [this](const QByteArray &written) { return respond(written); };
+        line.linkResponder = [this](const QString &path, int baud, const QByteArray &written) {
+            return respond(path, baud, written);
+        };
     }
 
-    QString lastEvent(const QString &prefix) const
-    {
-        for (int i = line.events.size() - 1; i >= 0; --i)
-            if (line.events[i].startsWith(prefix))
-                return line.events[i].mid(prefix.size());
-        return QString();
-    }
-
-    QByteArray respond(const QByteArray &written)
+    // Called under the line's mutex.
+    QByteArray respond(const QString &path, int baud, const QByteArray &written)
     {
         if (silent)
             return QByteArray();
-        // A test may clear the events: the writer is then the link that wrote before.
-        const QString opened = lastEvent(QStringLiteral("open "));
-        const QString configured = lastEvent(QStringLiteral("configure "));
-        if (!opened.isEmpty())
-            currentPath = opened;
-        if (!configured.isEmpty())
-            baud = configured.toInt();
-        const Kind kind = devices.count(currentPath) ? devices[currentPath] : Silent;
+        const Kind kind = devices.count(path) ? devices[path] : Silent;
         if (kind == Foreign)
             return hexBytes("00 FF"); // at any speed, to anything
         if (kind == Visca && baud == 9600)
@@ -236,19 +227,24 @@ void FacadeTest::detectionOrder()
     QCOMPARE(control->cameraType, 9);
     QCOMPARE(control->currentPortNumber(), 5);
 
-    // The sweep at 9600 opens both, VISCA tries both, then the sweep at 38400 and the probe.
-    QStringList opens;
-    QString speed;
-    for (const QString &event : qAsConst(bus.line.events)) {
-        if (event.startsWith(QLatin1String("configure ")))
-            speed = event.mid(10);
-        else if (event.startsWith(QLatin1String("open ")))
-            opens << event.mid(5);
-        if (event.startsWith(QLatin1String("configure ")))
-            opens.last() += QLatin1Char('@') + speed;
-    }
-    QCOMPARE(opens, QStringList({"/dev/fake5@9600", "/dev/fake12@9600", "/dev/fake5@9600", "/dev/fake12@9600",
-                                 "/dev/fake5@38400", "/dev/fake12@38400", "/dev/fake5@38400"}));
+    // Per port: the sweep at 9600, the VISCA try, then the sweep at 38400 and the probe;
+    // the ports run side by side, and all of the VISCA half comes before the M48 half. The
+    // later port may be stopped once the first has answered.
+    const auto at = [&bus](const QString &path) {
+        QStringList speeds;
+        for (const QString &entry : qAsConst(bus.line.configured))
+            if (entry.startsWith(path + QLatin1Char('@')))
+                speeds << entry.mid(path.size() + 1);
+        return speeds;
+    };
+    QCOMPARE(at(QStringLiteral("/dev/fake5")), QStringList({"9600", "9600", "38400", "38400"}));
+    const QStringList later = at(QStringLiteral("/dev/fake12"));
+    QVERIFY2(later.size() >= 2 && later.size() <= 4, qPrintable(later.join(QLatin1Char(' '))));
+    QCOMPARE(later.mid(0, 2), QStringList({"9600", "9600"}));
+    QCOMPARE(later.mid(2).count(QStringLiteral("38400")), later.size() - 2);
+    const int lastVisca = bus.line.configured.lastIndexOf(QRegularExpression(QStringLiteral(".*@9600")));
+    const int firstFramed = bus.line.configured.indexOf(QRegularExpression(QStringLiteral(".*@38400")));
+    QVERIFY(lastVisca >= 0 && firstFramed > lastVisca);
     QVERIFY(traces.contains(QStringLiteral("Camera Detected")));
     QCOMPARE(traces.count(QStringLiteral("No Camera in port P70")), 2);
 }
@@ -290,14 +286,11 @@ void FacadeTest::silentPortsAreProbedOnce()
     const QByteArray addressSet = hexBytes("88 30 01 FF");
     const QByteArray whiteBalance = hexBytes("02 4A 00 05 80 00 62 00 67 98 03");
     std::map<QString, std::pair<int, int>> probes;
-    QString path;
-    for (const QString &event : qAsConst(bus.line.events)) {
-        if (event.startsWith(QLatin1String("open ")))
-            path = event.mid(5);
-        else if (event == QLatin1String("write ") + hexText(addressSet))
-            ++probes[path].first;
-        else if (event == QLatin1String("write ") + hexText(whiteBalance))
-            ++probes[path].second;
+    for (const auto &write : qAsConst(bus.line.pathWrites)) {
+        if (write.second == addressSet)
+            ++probes[write.first].first;
+        else if (write.second == whiteBalance)
+            ++probes[write.first].second;
     }
     // The silent ports met each protocol once; the one that answers is tried every pass,
     // and the one that cannot be opened is opened again every pass.
