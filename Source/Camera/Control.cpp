@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -65,7 +66,7 @@ int probeConcurrently(PortProbes<Driver> &probes, const SerialAccess &access, Pr
         SerialAccess own = access;
         own.abortFlag = &entry->stop;
         PortProbe<Driver> *raw = entry.get();
-        raw->worker = std::thread([raw, own, &probe, &mutex, &changed]() {
+        const auto run = [raw, own, &probe, &mutex, &changed]() {
             const bool found = probe(*raw, own);
             {
                 std::lock_guard<std::mutex> lock(mutex);
@@ -73,7 +74,12 @@ int probeConcurrently(PortProbes<Driver> &probes, const SerialAccess &access, Pr
                 raw->done = true;
             }
             changed.notify_all();
-        });
+        };
+        try {
+            raw->worker = std::thread(run);
+        } catch (const std::system_error &) {
+            run(); // no thread to be had: this port is probed here, the others go on
+        }
     }
     int winner = -1;
     {
@@ -106,7 +112,8 @@ int probeConcurrently(PortProbes<Driver> &probes, const SerialAccess &access, Pr
         }
     }
     for (auto &entry : probes)
-        entry->worker.join();
+        if (entry->worker.joinable())
+            entry->worker.join();
     return winner;
 }
 
