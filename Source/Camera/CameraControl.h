@@ -34,6 +34,10 @@ public:
     const CameraInfo &cameraInfo() const { return info; }
     int cameraCount() const { return chainCount; }
     void setAbortFlag(const std::atomic_bool *flag) { link.setAbortFlag(flag); }
+    // Detection reads under the short probe time-outs (CameraLink::setProbing).
+    void setProbing(bool on) { link.setProbing(on); }
+    // True when the last opened port sent no byte at all.
+    bool portWasSilent() const { return link.bytesSinceOpen() == 0; }
 
     bool getZoomPosition(int &zoom);
     bool setZoomPosition(int zoom);

@@ -32,6 +32,7 @@ bool CameraLink::open(int portNumber, int baudRate)
 {
     if (handle)
         closeClearingQueues();
+    received = -1;
     std::unique_ptr<ISerialLink> link = serialAccess.makeLink();
     const QString path = SerialDeviceMap::devicePath(portNumber);
     if (!link || !link->open(path)) {
@@ -46,9 +47,10 @@ bool CameraLink::open(int portNumber, int baudRate)
     if (!link->configure(settings))
         Logger::getInstance().Log(link->errorString(), "CameraLink::open", __LINE__);
 
-    link->setTimeouts(cameraTimeouts());
+    link->setTimeouts(probing ? probeTimeouts() : cameraTimeouts());
 
     handle = std::move(link);
+    received = 0;
     sourceAddress = 0;
     serialAccess.wait(20);
     broadcast = 0;
@@ -64,6 +66,23 @@ SerialTimeouts CameraLink::cameraTimeouts()
     timeouts.writeMultiplier = 500;
     timeouts.writeConstant = 1000;
     return timeouts;
+}
+
+SerialTimeouts CameraLink::probeTimeouts()
+{
+    SerialTimeouts timeouts = cameraTimeouts();
+    timeouts.readMultiplier = 2;
+    timeouts.readConstant = 200;
+    return timeouts;
+}
+
+void CameraLink::setProbing(bool on)
+{
+    if (probing == on)
+        return;
+    probing = on;
+    if (handle)
+        handle->setTimeouts(on ? probeTimeouts() : cameraTimeouts());
 }
 
 bool CameraLink::isOpen() const
@@ -92,7 +111,10 @@ int CameraLink::read(unsigned char *buffer, int size)
 {
     if (!handle)
         return -1;
-    return handle->read(buffer, size);
+    const int count = handle->read(buffer, size);
+    if (count > 0)
+        received += count;
+    return count;
 }
 
 bool CameraLink::closeClearingQueues()

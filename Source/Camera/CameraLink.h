@@ -40,6 +40,18 @@ public:
 
     // Read interval 100 ms, 50 ms a byte plus 1000 ms in all; writes 500 ms a byte plus 1000.
     static SerialTimeouts cameraTimeouts();
+    // The reads of a detection: 200 ms plus 2 ms a byte in all. A camera answers within
+    // four video frames (at most 167 ms at 24 frames a second); the rest covers the reply's
+    // bytes and a USB adapter's latency timer. Writes as above.
+    static SerialTimeouts probeTimeouts();
+
+    // While probing, the port is opened (and kept) with the probe time-outs; ending it puts
+    // an open port back on the camera time-outs.
+    void setProbing(bool on);
+    bool isProbing() const { return probing; }
+    // Bytes read since the port was last opened, -1 when that open failed: 0 after a probe
+    // means the port is silent.
+    int bytesSinceOpen() const { return received; }
 
     const SerialAccess &access() const { return serialAccess; }
     void setAbortFlag(const std::atomic_bool *flag);
@@ -56,4 +68,6 @@ public:
 
 private:
     SerialAccess serialAccess;
+    bool probing = false;
+    int received = -1;
 };

@@ -7,6 +7,12 @@
 #include <QDebug>
 #include <QRegularExpression>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
 namespace {
 
 constexpr int detectionPasses = 5;
@@ -18,6 +24,113 @@ void report(bool *ok, bool value)
 {
     if (ok)
         *ok = value;
+}
+
+// One candidate port probed by one driver of its own, on a thread of its own.
+template <typename Driver>
+struct PortProbe
+{
+    explicit PortProbe(int port) : port(port) {}
+
+    const int port;
+    std::atomic_bool stop {false}; // the links' abort flag
+    bool done = false;             // under the phase's mutex
+    bool found = false;
+    bool silent = false;
+    std::unique_ptr<Driver> driver; // kept when found; destroyed before stop
+    std::thread worker;
+};
+
+template <typename Driver>
+using PortProbes = std::vector<std::unique_ptr<PortProbe<Driver>>>;
+
+template <typename Driver>
+PortProbes<Driver> probesFor(const QVector<int> &ports)
+{
+    PortProbes<Driver> probes;
+    for (int port : ports)
+        probes.push_back(std::make_unique<PortProbe<Driver>>(port));
+    return probes;
+}
+
+// Probes every port at once: probe(entry, access) runs on the entry's thread with an
+// access whose abort flag is the entry's own. Returns the index of the first port in list
+// order that found a camera, or -1. Once it is known, the later ports are stopped; the
+// caller's abort stops them all. Every thread is joined before the return.
+template <typename Driver, typename Probe>
+int probeConcurrently(PortProbes<Driver> &probes, const SerialAccess &access, Probe probe)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    for (auto &entry : probes) {
+        SerialAccess own = access;
+        own.abortFlag = &entry->stop;
+        PortProbe<Driver> *raw = entry.get();
+        const auto run = [raw, own, &probe, &mutex, &changed]() {
+            const bool found = probe(*raw, own);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                raw->found = found;
+                raw->done = true;
+            }
+            changed.notify_all();
+        };
+        try {
+            raw->worker = std::thread(run);
+        } catch (const std::system_error &) {
+            run(); // no thread to be had: this port is probed here, the others go on
+        }
+    }
+    int winner = -1;
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            const bool aborted = access.aborted();
+            bool allDone = true;
+            bool decided = false;
+            for (size_t i = 0; i < probes.size(); ++i) {
+                if (!probes[i]->done) {
+                    allDone = false;
+                    if (!decided && !aborted)
+                        break;
+                    continue;
+                }
+                if (!decided && probes[i]->found) {
+                    winner = int(i);
+                    decided = true;
+                    for (size_t later = i + 1; later < probes.size(); ++later)
+                        probes[later]->stop = true;
+                }
+            }
+            if (aborted)
+                for (auto &entry : probes)
+                    entry->stop = true;
+            if (allDone)
+                break;
+            // The caller's abort flag is watched, not signalled.
+            changed.wait_for(lock, std::chrono::milliseconds(10));
+        }
+    }
+    for (auto &entry : probes)
+        if (entry->worker.joinable())
+            entry->worker.join();
+    return winner;
+}
+
+// The VISCA check of one port: the opening, then the power inquiry.
+bool tryViscaPort(ControlSoftware::CameraControl &visca, int port)
+{
+    if (!visca.openPort(port)) {
+        qDebug() << "ERROR: Port could not be opened\n";
+        return false;
+    }
+    int power = 0;
+    if (!visca.inquirePower(power)) {
+        qDebug() << "No camera on this port \n";
+        return false;
+    }
+    qDebug() << "Camera is found! Current Port is: " << port + 1 << " \n";
+    return true;
 }
 
 } // namespace
@@ -95,27 +208,32 @@ void Control::checkPorts(std::atomic_bool *abortFlag)
 {
     access.abortFlag = abortFlag;
     buildPortList();
+    // A port that opened and sent not one byte to a protocol's probe is not probed with
+    // that protocol again: a silent port costs the short probe time-out once, not once a
+    // pass. A port that answered anything, or could not be opened, is tried every pass.
+    QVector<int> viscaPorts = ports;
+    QVector<int> framedPorts = ports;
     for (int pass = 0; !cameraFound && pass < detectionPasses && !aborted(); ++pass) {
-        visca = std::make_unique<ControlSoftware::CameraControl>(std::vector<int>(ports.begin(), ports.end()), access);
-        cameraType = 1;
-        for (int port : qAsConst(ports)) {
-            if (aborted())
-                break;
-            if (tryPort(port)) {
+        if (!ports.isEmpty() && viscaPorts.isEmpty() && framedPorts.isEmpty())
+            break;
+        if (ports.isEmpty() || !viscaPorts.isEmpty()) {
+            cameraType = 1;
+            if (probeViscaCamera(viscaPorts)) {
                 cameraType = visca->cameraType();
                 cameraFound = true;
+                visca->setProbing(false);
                 visca->setAbortFlag(nullptr);
                 access.abortFlag = nullptr;
                 return;
             }
-            qDebug() << "No Camera in port P70";
+            cameraType = 0;
+            visca.reset();
+            cameraFound = false;
         }
-        cameraType = 0;
-        visca.reset();
-        cameraFound = false;
         if (aborted())
             break;
-        if (probeFramedCamera()) {
+        if ((ports.isEmpty() || !framedPorts.isEmpty()) && probeFramedCamera(framedPorts)) {
+            framed->setProbing(false);
             framed->setAbortFlag(nullptr);
             access.abortFlag = nullptr;
             return;
@@ -126,40 +244,84 @@ void Control::checkPorts(std::atomic_bool *abortFlag)
     access.abortFlag = nullptr;
 }
 
-bool Control::tryPort(int port)
+bool Control::probeViscaCamera(QVector<int> &candidates)
 {
-    currentPort = port;
-    if (!visca->openPort(port)) {
-        qDebug() << "ERROR: Port could not be opened\n";
+    using ControlSoftware::CameraControl;
+    if (candidates.isEmpty()) {
+        visca = std::make_unique<CameraControl>(std::vector<int>(), access); // the sweep's waits
         return false;
     }
-    int power = 0;
-    if (!visca->inquirePower(power)) {
-        qDebug() << "No camera on this port \n";
-        return false;
-    }
-    qDebug() << "Camera is found! Current Port is: " << port + 1 << " \n";
-    return true;
-}
-
-bool Control::probeFramedCamera()
-{
-    framed = std::make_unique<FramedCameraControl>(std::vector<int>(ports.begin(), ports.end()), access);
-    cameraType = framedType;
-    for (int port : qAsConst(ports)) {
-        if (aborted())
-            break;
-        currentPort = port;
-        if (framed->openPort(port)) {
-            qDebug() << "Camera Detected";
-            cameraType = framedType;
-            cameraFound = true;
+    PortProbes<CameraControl> probes = probesFor<CameraControl>(candidates);
+    const int winner = probeConcurrently(probes, access, [](PortProbe<CameraControl> &entry, const SerialAccess &own) {
+        // Each port is swept by its own driver, at the driver's line settings.
+        entry.driver = std::make_unique<CameraControl>(std::vector<int> {entry.port}, own);
+        entry.driver->setProbing(true);
+        const bool found = !own.aborted() && tryViscaPort(*entry.driver, entry.port);
+        entry.silent = entry.driver->portWasSilent();
+        if (!found)
+            entry.driver.reset();
+        return found;
+    });
+    QVector<int> silent;
+    for (int i = 0; i < int(probes.size()); ++i) {
+        currentPort = probes[size_t(i)]->port;
+        if (i == winner) {
+            visca = std::move(probes[size_t(i)]->driver);
+            visca->setAbortFlag(access.abortFlag);
             return true;
         }
+        if (probes[size_t(i)]->silent)
+            silent.append(currentPort);
+        qDebug() << "No Camera in port P70";
+    }
+    for (int port : qAsConst(silent))
+        candidates.removeAll(port);
+    return false;
+}
+
+bool Control::probeFramedCamera(QVector<int> &candidates)
+{
+    cameraType = framedType;
+    if (candidates.isEmpty()) {
+        framed = std::make_unique<FramedCameraControl>(std::vector<int>(), access); // the sweep's waits
+        cameraType = 0;
+        dropFramedDriver();
+        return false;
+    }
+    PortProbes<FramedCameraControl> probes = probesFor<FramedCameraControl>(candidates);
+    const int winner = probeConcurrently(probes, access, [](PortProbe<FramedCameraControl> &entry, const SerialAccess &own) {
+        entry.driver = std::make_unique<FramedCameraControl>(std::vector<int> {entry.port}, own);
+        entry.driver->setProbing(true);
+        const bool found = !own.aborted() && entry.driver->openPort(entry.port);
+        entry.silent = entry.driver->portWasSilent();
+        if (!found) {
+            entry.driver->disconnect();
+            entry.driver.reset();
+        }
+        return found;
+    });
+    QVector<int> silent;
+    for (int i = 0; i < int(probes.size()); ++i) {
+        currentPort = probes[size_t(i)]->port;
+        if (i == winner) {
+            qDebug() << "Camera Detected";
+            framed = std::move(probes[size_t(i)]->driver);
+            framed->setAbortFlag(access.abortFlag);
+            cameraType = framedType;
+            cameraFound = true;
+            // A camera on a later port too is let go in its own session.
+            for (size_t later = size_t(i) + 1; later < probes.size(); ++later)
+                if (probes[later]->driver)
+                    probes[later]->driver->disconnect();
+            return true;
+        }
+        if (probes[size_t(i)]->silent)
+            silent.append(currentPort);
         qDebug() << "No Camera in port M48";
     }
+    for (int port : qAsConst(silent))
+        candidates.removeAll(port);
     cameraType = 0;
-    dropFramedDriver();
     return false;
 }
 

@@ -33,8 +33,11 @@ public:
             QObject *parent = nullptr);
     ~Control() override;
 
-    // Builds the port list and runs up to five detection passes. An abort flag (may be
-    // null) is checked between ports and passes and handed to the links.
+    // Builds the port list and runs up to five detection passes under the short probe
+    // time-outs; each half of a pass probes all ports at once (a VISCA camera anywhere
+    // still wins over an M48, and an earlier port over a later one), and a port silent to
+    // a protocol is left out of its later passes. An abort flag (may be null) ends the
+    // probes and is checked between passes; every probe thread is joined before the return.
     virtual void checkPorts(std::atomic_bool *abortFlag = nullptr);
     bool initializeLens();
 
@@ -90,8 +93,11 @@ private:
     bool isFramed() const;
     bool isVisca() const;
     void buildPortList();
-    bool tryPort(int port);
-    bool probeFramedCamera();
+    // Each probes the candidates at once, one thread and driver a port, keeps the driver
+    // of the first port in list order that found a camera, and drops from the candidates
+    // the ports that stayed silent.
+    bool probeViscaCamera(QVector<int> &candidates);
+    bool probeFramedCamera(QVector<int> &candidates);
     void dropFramedDriver();
     bool aborted() const { return access.aborted(); }
     // The failure rule: a success sets the count to 0; a failure adds one and emits

@@ -32,6 +32,10 @@ public:
     void disconnect();
     bool isConnected() const { return connected == 1; }
     void setAbortFlag(const std::atomic_bool *flag) { link.setAbortFlag(flag); }
+    // Detection reads under the short probe time-outs (CameraLink::setProbing).
+    void setProbing(bool on) { link.setProbing(on); }
+    // True when the last opened port sent no byte at all.
+    bool portWasSilent() const { return link.bytesSinceOpen() == 0; }
 
     bool readAutoExposure(bool &on);
     bool readAutoFocus(bool &on);

@@ -1,8 +1,9 @@
 // The whole port check of the camera facade over ptys, one detection per iteration:
-// a P70 simulator on the only listed port (the fixed waits of one find are about
-// 120 ms: two 50 ms sweep waits and the 20 ms after opening), and one or three silent
-// ports, where five passes wait out every time-out of both protocols.
-// "seconds" is the detection time, "fixed_wait_ratio" the time over the 120 ms of waits.
+// a P70 simulator on the only listed port or after two silent ones (the fixed waits of
+// one find are about 120 ms: two 50 ms sweep waits and the 20 ms after opening), and one
+// or three silent ports, each probed once by both protocols under the probe time-out.
+// "seconds" is the detection time, "fixed_wait_ratio" the time over the 120 ms of waits;
+// compare the silent figures with findP70's of the same run.
 // Smoke mode stops the silent detections after 100 ms.
 #include "BenchSupport.h"
 #include "Camera/Control.h"
@@ -57,6 +58,7 @@ private:
     std::thread worker;
 };
 
+// silentPorts silent ports, then the P70 when withCamera.
 void detect(benchmark::State &state, bool withCamera, int silentPorts)
 {
     QTemporaryDir folder;
@@ -64,10 +66,10 @@ void detect(benchmark::State &state, bool withCamera, int silentPorts)
     QStringList entries;
     CameraSimulator::Faults silent;
     silent.silent = true;
-    const int count = withCamera ? 1 : silentPorts;
+    const int count = silentPorts + (withCamera ? 1 : 0);
     for (int i = 0; i < count; ++i) {
         cameras.push_back(std::make_unique<CameraSimulator>(QStringLiteral("P70")));
-        if (!withCamera)
+        if (i < silentPorts)
             cameras.back()->setFaults(silent);
         if (!cameras.back()->start(folder.filePath(QStringLiteral("port%1").arg(i)))) {
             state.SkipWithError("no pty");
@@ -105,7 +107,7 @@ void detect(benchmark::State &state, bool withCamera, int silentPorts)
 
 void findP70(benchmark::State &state)
 {
-    detect(state, true, 0);
+    detect(state, true, int(state.range(0)));
 }
 
 void silentPorts(benchmark::State &state)
@@ -115,7 +117,7 @@ void silentPorts(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(findP70)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(findP70)->Arg(0)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(silentPorts)->Arg(1)->Arg(3)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

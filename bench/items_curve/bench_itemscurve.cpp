@@ -1,12 +1,15 @@
 // One free-hand curve drawn through renderScene, a label rewrite per move, against
-// appending the same points to a bare QPainterPath and setting it on a path item each
-// time, in the same run; at 1,000 and 10,000 points, so that the growth is on record.
+// appending the same points to a bare QPainterPath and showing each new segment as a line
+// item of its own (setting the whole path on one item each move would grow with the
+// square of the points), in the same run; at 1,000 and 10,000 points, so that the growth
+// is on record.
 #include "Measurements/Items/VeridanCurveItem.h"
 
 #include "BenchSupport.h"
 
 #include <QApplication>
-#include <QGraphicsPathItem>
+#include <QGraphicsItemGroup>
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QSettings>
 
@@ -66,17 +69,20 @@ void BM_BarePathPeer(benchmark::State &state)
 {
     const std::vector<QPointF> points = strokePoints(pointCount(state));
     QGraphicsScene scene(0, 0, 1920, 1080);
+    const QPen pen(Qt::red, 2);
     for (auto _ : state) {
-        auto *item = new QGraphicsPathItem;
-        scene.addItem(item);
+        auto *group = new QGraphicsItemGroup;
+        scene.addItem(group);
         QPainterPath path(points.front());
         for (size_t i = 1; i < points.size(); ++i) {
+            const QPointF from = path.currentPosition();
             path.lineTo(points[i]);
-            item->setPath(path);
+            auto *segment = new QGraphicsLineItem(QLineF(from, points[i]), group);
+            segment->setPen(pen);
         }
-        benchmark::DoNotOptimize(item->path().elementCount());
+        benchmark::DoNotOptimize(path.elementCount());
         state.PauseTiming();
-        delete item;
+        delete group;
         state.ResumeTiming();
     }
     state.counters["points"] = points.size();

@@ -1,7 +1,7 @@
 // The ruler built on an uncalibrated 3840 × 2160 scene against making the same line and
 // text children (with the same HTML) in a plain group, in the same run; and one gauge drag
-// step (the move and its settings read and write) against a bare QSettings value and
-// setValue pair.
+// step (the move; the corner is stored when the drag ends) against a bare QSettings value
+// and setValue pair.
 #include "Measurements/Items/VeridanGaugeItem.h"
 #include "Measurements/Items/VeridanRulerOverlay.h"
 
@@ -104,7 +104,7 @@ BENCHMARK(BM_GaugeDragStep)->UseManualTime()->MinTime(BenchSupport::minTime(0.5)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The gauge writes its corner on every step: into a settings folder of the run's own.
+    // The gauge and the peer write settings: into a settings folder of the run's own.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication application(argc, argv);

@@ -2,6 +2,7 @@
 // rule, the slots that differ by camera type, the getters' ok flag and the abort flag;
 // over the fake link (a bus of scripted cameras) and over ptys to the simulator.
 
+#include "Camera/CameraLink.h"
 #include "Camera/Control.h"
 #include "Platform/Serial/ISerialPortEnumerator.h"
 #include "Platform/Serial/SerialDeviceMap.h"
@@ -11,20 +12,25 @@
 #include "ScriptedCamera.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <thread>
 
 namespace {
 
+// The probes trace from threads of their own.
 QStringList traces;
+std::mutex tracesMutex;
 
 void collectTraces(QtMsgType, const QMessageLogContext &, const QString &message)
 {
+    std::lock_guard<std::mutex> lock(tracesMutex);
     traces << message;
 }
 
@@ -54,45 +60,33 @@ SerialPortEntry usbPort(int number, const QString &path = QString())
 }
 
 // Scripted cameras on the fake line, each on its device and answering only at its own
-// speed: the link that writes is the one opened and configured last.
+// speed; each link reads the answers to its own writes, so ports may be probed at once.
 struct FakeBus
 {
-    enum Kind { Silent, Visca, Framed };
+    enum Kind { Silent, Visca, Framed, Foreign };
 
     FakeSerialLine line;
     std::map<QString, Kind> devices;
     ScriptedCamera visca;
     ScriptedFramedCamera framed;
     bool silent = false;
-    QString currentPath;
-    int baud = 0;
     std::shared_ptr<RecordingSleeper> sleeper = std::make_shared<RecordingSleeper>(&line);
 
     FakeBus()
     {
-        line.responder = [this](const QByteArray &written) { return respond(written); };
+        line.linkResponder = [this](const QString &path, int baud, const QByteArray &written) {
+            return respond(path, baud, written);
+        };
     }
 
-    QString lastEvent(const QString &prefix) const
-    {
-        for (int i = line.events.size() - 1; i >= 0; --i)
-            if (line.events[i].startsWith(prefix))
-                return line.events[i].mid(prefix.size());
-        return QString();
-    }
-
-    QByteArray respond(const QByteArray &written)
+    // Called under the line's mutex.
+    QByteArray respond(const QString &path, int baud, const QByteArray &written)
     {
         if (silent)
             return QByteArray();
-        // A test may clear the events: the writer is then the link that wrote before.
-        const QString opened = lastEvent(QStringLiteral("open "));
-        const QString configured = lastEvent(QStringLiteral("configure "));
-        if (!opened.isEmpty())
-            currentPath = opened;
-        if (!configured.isEmpty())
-            baud = configured.toInt();
-        const Kind kind = devices.count(currentPath) ? devices[currentPath] : Silent;
+        const Kind kind = devices.count(path) ? devices[path] : Silent;
+        if (kind == Foreign)
+            return hexBytes("00 FF"); // at any speed, to anything
         if (kind == Visca && baud == 9600)
             return visca.respond(written);
         if (kind == Framed && baud == 38400)
@@ -143,6 +137,9 @@ private slots:
     void detectionOrder();
     void detectionFindsEachType_data();
     void detectionFindsEachType();
+    void silentPortsAreProbedOnce();
+    void foundCameraLeavesTheProbeTimeouts_data();
+    void foundCameraLeavesTheProbeTimeouts();
 
     void failureRuleEmitsOnSixthAndSeventh();
     void successStartsTheCountAgain();
@@ -156,6 +153,8 @@ private slots:
     void noCameraAnswersWithoutSending();
 
     void simulatorsOverPtys();
+    void cameraAfterSilentPtys_data();
+    void cameraAfterSilentPtys();
     void abortEndsDetectionOverSilentPorts();
 };
 
@@ -228,19 +227,24 @@ void FacadeTest::detectionOrder()
     QCOMPARE(control->cameraType, 9);
     QCOMPARE(control->currentPortNumber(), 5);
 
-    // The sweep at 9600 opens both, VISCA tries both, then the sweep at 38400 and the probe.
-    QStringList opens;
-    QString speed;
-    for (const QString &event : qAsConst(bus.line.events)) {
-        if (event.startsWith(QLatin1String("configure ")))
-            speed = event.mid(10);
-        else if (event.startsWith(QLatin1String("open ")))
-            opens << event.mid(5);
-        if (event.startsWith(QLatin1String("configure ")))
-            opens.last() += QLatin1Char('@') + speed;
-    }
-    QCOMPARE(opens, QStringList({"/dev/fake5@9600", "/dev/fake12@9600", "/dev/fake5@9600", "/dev/fake12@9600",
-                                 "/dev/fake5@38400", "/dev/fake12@38400", "/dev/fake5@38400"}));
+    // Per port: the sweep at 9600, the VISCA try, then the sweep at 38400 and the probe;
+    // the ports run side by side, and all of the VISCA half comes before the M48 half. The
+    // later port may be stopped once the first has answered.
+    const auto at = [&bus](const QString &path) {
+        QStringList speeds;
+        for (const QString &entry : qAsConst(bus.line.configured))
+            if (entry.startsWith(path + QLatin1Char('@')))
+                speeds << entry.mid(path.size() + 1);
+        return speeds;
+    };
+    QCOMPARE(at(QStringLiteral("/dev/fake5")), QStringList({"9600", "9600", "38400", "38400"}));
+    const QStringList later = at(QStringLiteral("/dev/fake12"));
+    QVERIFY2(later.size() >= 2 && later.size() <= 4, qPrintable(later.join(QLatin1Char(' '))));
+    QCOMPARE(later.mid(0, 2), QStringList({"9600", "9600"}));
+    QCOMPARE(later.mid(2).count(QStringLiteral("38400")), later.size() - 2);
+    const int lastVisca = bus.line.configured.lastIndexOf(QRegularExpression(QStringLiteral(".*@9600")));
+    const int firstFramed = bus.line.configured.indexOf(QRegularExpression(QStringLiteral(".*@38400")));
+    QVERIFY(lastVisca >= 0 && firstFramed > lastVisca);
     QVERIFY(traces.contains(QStringLiteral("Camera Detected")));
     QCOMPARE(traces.count(QStringLiteral("No Camera in port P70")), 2);
 }
@@ -266,6 +270,65 @@ void FacadeTest::detectionFindsEachType()
     QCOMPARE(control->checkCamera(), viscaType);
     QCOMPARE(control->currentPortNumber(), 12);
     QVERIFY(!bus.line.events.contains(QStringLiteral("configure 38400")));
+}
+
+void FacadeTest::silentPortsAreProbedOnce()
+{
+    FakeBus bus;
+    bus.devices[QStringLiteral("/dev/fake4")] = FakeBus::Foreign;
+    bus.line.failingPaths << QStringLiteral("/dev/fake6");
+    std::unique_ptr<Control> control = bus.control({usbPort(3), usbPort(4), usbPort(5), usbPort(6)});
+    control->checkPorts();
+    QVERIFY(!control->cameraFound);
+    QCOMPARE(control->cameraType, 0);
+
+    // Per port: the VISCA address set and the M48 white-balance read it was sent.
+    const QByteArray addressSet = hexBytes("88 30 01 FF");
+    const QByteArray whiteBalance = hexBytes("02 4A 00 05 80 00 62 00 67 98 03");
+    std::map<QString, std::pair<int, int>> probes;
+    for (const auto &write : qAsConst(bus.line.pathWrites)) {
+        if (write.second == addressSet)
+            ++probes[write.first].first;
+        else if (write.second == whiteBalance)
+            ++probes[write.first].second;
+    }
+    // The silent ports met each protocol once; the one that answers is tried every pass,
+    // and the one that cannot be opened is opened again every pass.
+    QCOMPARE(probes[QStringLiteral("/dev/fake3")], std::make_pair(1, 1));
+    QCOMPARE(probes[QStringLiteral("/dev/fake5")], std::make_pair(1, 1));
+    QCOMPARE(probes[QStringLiteral("/dev/fake4")], std::make_pair(5, 5));
+    QCOMPARE(bus.line.events.count(QStringLiteral("open /dev/fake6")), 5 * 4);
+    QVERIFY(traces.contains(QStringLiteral("Control::checkPorts END")));
+}
+
+void FacadeTest::foundCameraLeavesTheProbeTimeouts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");
+    QTest::newRow("VISCA") << int(FakeBus::Visca) << 1;
+    QTest::newRow("M48") << int(FakeBus::Framed) << 9;
+}
+
+void FacadeTest::foundCameraLeavesTheProbeTimeouts()
+{
+    QFETCH(int, kind);
+    QFETCH(int, type);
+    FakeBus bus;
+    bus.devices[QStringLiteral("/dev/fake3")] = FakeBus::Silent;
+    bus.devices[QStringLiteral("/dev/fake4")] = FakeBus::Kind(kind);
+    std::unique_ptr<Control> control = bus.control({usbPort(3), usbPort(4)});
+    control->checkPorts();
+    QVERIFY(control->cameraFound);
+    QCOMPARE(control->cameraType, type);
+    QCOMPARE(control->currentPortNumber(), 4);
+    // Every port of the detection was read under the probe time-out; the camera port
+    // then goes back to the camera's own.
+    const int probe = CameraLink::probeTimeouts().readConstant;
+    const int camera = CameraLink::cameraTimeouts().readConstant;
+    QVERIFY(!bus.line.readConstants.isEmpty());
+    QCOMPARE(bus.line.readConstants.last(), camera);
+    QVERIFY(bus.line.readConstants.count(probe) >= 2);
+    QCOMPARE(bus.line.readConstants.count(camera), 1);
 }
 
 void FacadeTest::failureRuleEmitsOnSixthAndSeventh()
@@ -488,6 +551,51 @@ void FacadeTest::simulatorsOverPtys()
     for (const CameraSimulator::LogEntry &entry : log)
         focusFrame = focusFrame || (entry.fromClient && entry.bytes == hexBytes("02 4A 00 05 10 00 0A 00 0B 74 03"));
     QVERIFY(focusFrame);
+}
+
+void FacadeTest::cameraAfterSilentPtys_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("type");
+    QTest::newRow("P70") << QStringLiteral("P70") << 1;
+    QTest::newRow("M48") << CameraSimulator::framedModel() << 9;
+}
+
+void FacadeTest::cameraAfterSilentPtys()
+{
+    QFETCH(QString, model);
+    QFETCH(int, type);
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<CameraSimulator>> cameras;
+    QVector<SerialPortEntry> entries;
+    CameraSimulator::Faults silent;
+    silent.silent = true;
+    for (int i = 0; i < 3; ++i) {
+        cameras.push_back(std::make_unique<CameraSimulator>(i < 2 ? QStringLiteral("P70") : model));
+        if (i < 2)
+            cameras.back()->setFaults(silent);
+        QVERIFY(cameras.back()->start(folder.filePath(QStringLiteral("port%1").arg(i))));
+        entries.append(usbPort(3 + i, cameras.back()->devicePath()));
+    }
+    Control control(std::make_unique<FakeEnumerator>(entries), SerialAccess());
+    control.checkPorts();
+    QVERIFY(control.cameraFound);
+    QCOMPARE(control.cameraType, type);
+    QCOMPARE(control.currentPortNumber(), 5);
+    bool ok = false;
+    control.getZoom(&ok);
+    QVERIFY(ok);
+
+    // Each silent port heard the VISCA probe once, and the M48 probe once when the VISCA
+    // half found nothing.
+    for (int i = 0; i < 2; ++i) {
+        QByteArray heard;
+        for (const CameraSimulator::LogEntry &entry : cameras[size_t(i)]->log())
+            if (entry.fromClient)
+                heard += entry.bytes;
+        QCOMPARE(heard.count(hexBytes("88 30 01 FF")), 1);
+        QCOMPARE(heard.count(hexBytes("02 4A 00 05 80 00 62 00 67 98 03")), type == 9 ? 1 : 0);
+    }
 }
 
 void FacadeTest::abortEndsDetectionOverSilentPorts()

@@ -82,6 +82,8 @@ private slots:
     void snapColours();
     void renumbering();
     void drags();
+    void longStrokeShowsEverySegment_data();
+    void longStrokeShowsEverySegment();
     void squareBothWays_data();
     void squareBothWays();
     void smallShapeInMicrometres();
@@ -269,6 +271,60 @@ void ItemsCurveFreeFormTest::renumbering()
     QCOMPARE(shape->getData().at(0).tool, QStringLiteral("CL2"));
     QCOMPARE(shape->getData().at(1).tool, QStringLiteral("CA2"));
     QCOMPARE(shape->getName(), QStringLiteral("C"));
+}
+
+void ItemsCurveFreeFormTest::longStrokeShowsEverySegment_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("movedFirst");
+    QTest::newRow("curve") << false << false;
+    QTest::newRow("curve after a whole-item drag") << false << true;
+    QTest::newRow("free form") << true << false;
+}
+
+void ItemsCurveFreeFormTest::longStrokeShowsEverySegment()
+{
+    QFETCH(bool, closed);
+    QFETCH(bool, movedFirst);
+    VeridanCurveItem *item = closed ? static_cast<VeridanCurveItem *>(new ToolFreeForm(scene.get(), 14))
+                                    : new ToolCurve(scene.get(), 13);
+    QList<QPointF> points;
+    for (int i = 0; i < 1000; ++i)
+        points << QPointF(500 + 300 * std::sin(i * 0.01), 400 + 200 * std::cos(i * 0.017));
+    item->initiateRendering(points.first());
+    if (movedFirst)
+        item->setPos(25, -10); // a stroke drawn onto an item that was dragged before
+    for (int i = 1; i < points.size(); ++i)
+        item->renderScene(points.at(i));
+
+    // While drawing: the path children together draw every segment of the stroke, in
+    // scene coordinates, each of them one connected run.
+    QList<QPointF> drawn;
+    for (QGraphicsItem *child : item->childItems()) {
+        auto *piece = qgraphicsitem_cast<QGraphicsPathItem *>(child);
+        if (!piece || piece->path().elementCount() < 2)
+            continue;
+        QCOMPARE(piece->pen(), static_cast<QGraphicsPathItem *>(item->childItems().first())->pen());
+        const QPainterPath run = piece->mapToScene(piece->path());
+        for (int i = drawn.isEmpty() ? 0 : 1; i < run.elementCount(); ++i)
+            drawn << QPointF(run.elementAt(i));
+    }
+    QCOMPARE(drawn.size(), points.size());
+    for (int i = 0; i < points.size(); ++i)
+        QVERIFY2(QLineF(drawn.at(i), points.at(i)).length() < 1e-9,
+                 qPrintable(QString::number(i)));
+
+    // Finished: one path child holds the whole path.
+    item->finishRendering(points.last());
+    int pathChildren = 0;
+    for (QGraphicsItem *child : item->childItems()) {
+        if (auto *shown = qgraphicsitem_cast<QGraphicsPathItem *>(child)) {
+            ++pathChildren;
+            QCOMPARE(shown->mapToScene(shown->path()), item->path());
+        }
+    }
+    QCOMPARE(pathChildren, 1);
+    QCOMPARE(item->path().elementCount(), points.size() + (closed ? 1 : 0));
 }
 
 void ItemsCurveFreeFormTest::drags()

@@ -20,6 +20,8 @@ private slots:
     void label();
     void renderPlacesCircleAndLabel();
     void dragsAddToTheStoredCorner();
+    void movesLeaveTheStoreUntilTheDragEnds_data();
+    void movesLeaveTheStoreUntilTheDragEnds();
     void releaseKeepsTheLabelInThePicture();
     void ownMetaObject();
 
@@ -94,6 +96,35 @@ void ItemsGaugeTest::dragsAddToTheStoredCorner()
     QCOMPARE(mainStore()->value(QStringLiteral("GiantStartX")).toDouble(), 120.0);
     QCOMPARE(mainStore()->value(QStringLiteral("GiantStartY")).toDouble(), 90.0);
     QCOMPARE(item->circleItem()->mapRectToScene(item->circleItem()->rect()), QRectF(120, 90, 250, 250));
+}
+
+void ItemsGaugeTest::movesLeaveTheStoreUntilTheDragEnds_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("release") << "release";
+    QTest::newRow("item deleted mid-drag") << "delete";
+    QTest::newRow("next press without a release") << "press";
+}
+
+void ItemsGaugeTest::movesLeaveTheStoreUntilTheDragEnds()
+{
+    QFETCH(QString, end);
+    VeridanGaugeItem *item = gauge(QStringLiteral("mm"), 0.001);
+    item->renderScene(100, 100, 350, 350);
+    item->mousePress(QPointF(200, 200));
+    for (int step = 1; step <= 30; ++step)
+        item->mouseMove(QPointF(200 + step, 200 - step));
+    QCOMPARE(mainStore()->value(QStringLiteral("GiantStartX")).toDouble(), 100.0);
+    QCOMPARE(mainStore()->value(QStringLiteral("GiantStartY")).toDouble(), 100.0);
+
+    if (end == QLatin1String("release"))
+        item->mouseRelease(QPointF(230, 170));
+    else if (end == QLatin1String("delete"))
+        delete item;
+    else
+        item->mousePress(QPointF(230, 170));
+    QCOMPARE(mainStore()->value(QStringLiteral("GiantStartX")).toDouble(), 130.0);
+    QCOMPARE(mainStore()->value(QStringLiteral("GiantStartY")).toDouble(), 70.0);
 }
 
 void ItemsGaugeTest::releaseKeepsTheLabelInThePicture()

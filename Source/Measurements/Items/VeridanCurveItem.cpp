@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double snapDistance = 16.0;
+// Lines a piece of a growing stroke holds: a move costs the setting of at most this many.
+constexpr int pieceLines = 64;
 
 } // namespace
 
@@ -62,9 +64,22 @@ void VeridanCurveItem::renderScene(QPointF point)
 void VeridanCurveItem::appendPoint(QPointF point)
 {
     // A running sum: the path's own length() walks every element on every move.
-    length += QLineF(curve.currentPosition(), point).length();
+    const QPointF from = curve.currentPosition();
+    length += QLineF(from, point).length();
+    // The path item holds the path of the last showPath; the curve detaches from it once
+    // and then grows in place.
     curve.lineTo(point);
-    showPath();
+    const bool moved = !pos().isNull();
+    if (pieces.isEmpty() || piecePath.elementCount() > pieceLines) {
+        auto *piece = new QGraphicsPathItem(this);
+        piece->setPen(pathItem->pen());
+        piece->setBrush(pathItem->brush());
+        piece->setZValue(pathItem->zValue());
+        pieces.append(piece);
+        piecePath = QPainterPath(moved ? mapFromScene(from) : from);
+    }
+    piecePath.lineTo(moved ? mapFromScene(point) : point);
+    pieces.last()->setPath(piecePath);
 }
 
 void VeridanCurveItem::addPoint(QPointF point)
@@ -75,6 +90,9 @@ void VeridanCurveItem::addPoint(QPointF point)
 
 void VeridanCurveItem::showPath()
 {
+    qDeleteAll(pieces);
+    pieces.clear();
+    piecePath = QPainterPath();
     // After a whole-item drag the path has moved with the item; the child draws it
     // from the item's own origin.
     pathItem->setPath(pos().isNull() ? curve : mapFromScene(curve));
@@ -82,6 +100,7 @@ void VeridanCurveItem::showPath()
 
 void VeridanCurveItem::finishRendering(QPointF)
 {
+    showPath();
     const QPointF first = curve.elementCount() > 0 ? QPointF(curve.elementAt(0)) : QPointF();
     label->setPos(first.x() - 25, first.y() - 70);
     keepLabelInScene(label);

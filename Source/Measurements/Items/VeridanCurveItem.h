@@ -40,7 +40,7 @@ protected:
     void appendPoint(QPointF point);
     // The same, then the item's label.
     void addPoint(QPointF point);
-    // Shows the path, mapped into the item's coordinates.
+    // Shows the whole path, mapped into the item's coordinates, on the path item alone.
     void showPath();
     virtual void updateLabel();
     // "CL<n>=…" in the label frame.
@@ -48,6 +48,10 @@ protected:
     QString indexedName(QChar letter) const;
 
     QGraphicsPathItem *pathItem = nullptr;
+    // While points are appended, the newest ones are shown by short pieces of their own,
+    // so a move never redraws or re-strokes the whole path; showPath folds them back.
+    QList<QGraphicsPathItem *> pieces;
+    QPainterPath piecePath;
     QPointF lastPoint;
     QPainterPath curve;
     int dragMode = 0;

@@ -33,6 +33,7 @@ VeridanGaugeItem::VeridanGaugeItem(QPen pen, QFont font, QBrush brush, QGraphics
 
 VeridanGaugeItem::~VeridanGaugeItem()
 {
+    storeDraggedCorner();
     trace(QStringLiteral("VeridanGaugeItem::~VeridanGaugeItem"), __LINE__);
 }
 
@@ -65,14 +66,26 @@ void VeridanGaugeItem::renderScene(double x1, double y1, double x2, double y2)
     label->setPos(x1, y1 - label->boundingRect().height());
     label->setZValue(1000);
     rendered = true;
+    dragging = false; // the new place replaces whatever a drag moved
 
     std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
     store->setValue(startXKey, x1);
     store->setValue(startYKey, y1);
 }
 
+void VeridanGaugeItem::storeDraggedCorner()
+{
+    if (!dragging)
+        return;
+    dragging = false;
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    store->setValue(startXKey, draggedCorner.x());
+    store->setValue(startYKey, draggedCorner.y());
+}
+
 void VeridanGaugeItem::mousePress(QPointF point)
 {
+    storeDraggedCorner(); // a drag whose release never came
     dragAnchor = point;
     trace(QStringLiteral("VeridanGaugeItem::mousePress"), __LINE__);
 }
@@ -87,13 +100,18 @@ void VeridanGaugeItem::mouseMove(QPointF point)
     moveBy(dx, dy);
     dragAnchor = point;
 
-    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    store->setValue(startXKey, store->value(startXKey, 0).toDouble() + dx);
-    store->setValue(startYKey, store->value(startYKey, 0).toDouble() + dy);
+    // Mouse moves never touch the settings store: its corner is read once a drag.
+    if (!dragging) {
+        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+        draggedCorner = QPointF(store->value(startXKey, 0).toDouble(), store->value(startYKey, 0).toDouble());
+        dragging = true;
+    }
+    draggedCorner += QPointF(double(dx), double(dy));
     trace(QStringLiteral("VeridanGaugeItem::mouseMove %1   %2").arg(offsetX).arg(offsetY), __LINE__);
 }
 
 void VeridanGaugeItem::mouseRelease(QPointF)
 {
+    storeDraggedCorner();
     keepLabelInScene(label);
 }

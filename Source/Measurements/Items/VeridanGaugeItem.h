@@ -8,7 +8,8 @@ class QGraphicsEllipseItem;
 // The gauge overlay (tool id 0): a circle of a fixed diameter laid over the picture as a
 // go/no-go comparison, labelled with its diameter in µm or mil. The user drags it; its
 // top-left corner is kept in "GiantStartX" and "GiantStartY", where the gauge command
-// finds it again.
+// finds it again. A drag moves the corner in memory and stores it once, when it ends (on
+// release, or when the item goes away mid-drag).
 class VeridanGaugeItem : public VeridanItemsGroup, public PlacedOverlayInterface
 {
     Q_OBJECT
@@ -34,9 +35,15 @@ public:
     QGraphicsEllipseItem *circleItem() const { return circle; }
 
 private:
+    // Writes the corner a drag moved, if any.
+    void storeDraggedCorner();
+
     QGraphicsEllipseItem *circle;
     QPointF dragAnchor;
     float offsetX = 0;
     float offsetY = 0;
     bool rendered = false;
+    // The stored corner plus the moves of the drag under way; valid while dragging.
+    QPointF draggedCorner;
+    bool dragging = false;
 };

@@ -76,6 +76,7 @@ void VeridanVertexPathItem::end()
     if (finished)
         return;
     endShape();
+    showPath();
     finished = true;
     delete rubberBand;
     rubberBand = nullptr;
