@@ -77,10 +77,41 @@ function(veridan_function_timeout timeout variable)
     set(${variable} "QTEST_FUNCTION_TIMEOUT=${milliseconds}" PARENT_SCOPE)
 endfunction()
 
+# Measured CTest timeouts, one "name seconds" line each (tests/timeouts.txt says how they
+# were measured; tools/test-timeouts writes it from a ctest log). An entry's own TIMEOUT
+# wins over the table.
+set(VERIDAN_TEST_TIMEOUTS_FILE "${PROJECT_SOURCE_DIR}/tests/timeouts.txt")
+# For an entry the table does not know yet: room for a test of up to about 25 s on two
+# cores under the sanitizers, which most entries are, while a hang still costs only two
+# minutes; a slower new entry states its own TIMEOUT.
+set(VERIDAN_DEFAULT_TEST_TIMEOUT 120)
+if(EXISTS "${VERIDAN_TEST_TIMEOUTS_FILE}")
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 "${VERIDAN_TEST_TIMEOUTS_FILE}")
+    file(STRINGS "${VERIDAN_TEST_TIMEOUTS_FILE}" veridan_timeout_lines
+         REGEX "^[A-Za-z0-9_.-]+[ \t]+[0-9]+[ \t]*$")
+    foreach(line ${veridan_timeout_lines})
+        string(REGEX MATCH "^([A-Za-z0-9_.-]+)[ \t]+([0-9]+)" line "${line}")
+        set(VERIDAN_TEST_TIMEOUT_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+    endforeach()
+    unset(veridan_timeout_lines)
+endif()
+
+# veridan_test_timeout(<name> <variable>)
+# The table's timeout of a CTest entry, or empty when the table does not know it.
+function(veridan_test_timeout name variable)
+    if(DEFINED VERIDAN_TEST_TIMEOUT_${name})
+        set(${variable} ${VERIDAN_TEST_TIMEOUT_${name}} PARENT_SCOPE)
+    else()
+        set(${variable} "" PARENT_SCOPE)
+    endif()
+endfunction()
+
 # veridan_add_test(NAME <name> SOURCES ... [LIBS ...] [TIMEOUT s] [ENV k=v ...] [ARGS ...])
 # A Qt Test executable registered with CTest. Each run gets a fresh HOME and XDG tree
 # under the build folder and the offscreen platform, so no user file is touched; file and
-# colour dialogs are Qt's own, so tests can drive them.
+# colour dialogs are Qt's own, so tests can drive them. Without TIMEOUT the entry's limit
+# comes from tests/timeouts.txt, else VERIDAN_DEFAULT_TEST_TIMEOUT.
 function(veridan_add_test)
     cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;ARGS;LABELS" ${ARGN})
     set(exe "test_${ARG_NAME}")
@@ -98,7 +129,10 @@ function(veridan_add_test)
              COMMAND "${PROJECT_SOURCE_DIR}/cmake/run-test.sh"
                      "${CMAKE_BINARY_DIR}/test-home/${ARG_NAME}" $<TARGET_FILE:${exe}> ${ARG_ARGS})
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 300)
+        veridan_test_timeout(${ARG_NAME} ARG_TIMEOUT)
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT ${VERIDAN_DEFAULT_TEST_TIMEOUT})
     endif()
     if(VERIDAN_TSAN)
         # ThreadSanitizer runs our code several times slower.
@@ -115,12 +149,19 @@ endfunction()
 # veridan_add_test_run(NAME <name> TEST <test> [TIMEOUT s] [ARGS ...])
 # One more CTest entry for the executable of an existing veridan_add_test, with other
 # arguments (a few of its functions), in the same environment and a home of its own.
+# Without TIMEOUT its limit is the table's for its own name, else that of <test>.
 function(veridan_add_test_run)
     cmake_parse_arguments(ARG "" "NAME;TEST;TIMEOUT" "ARGS" ${ARGN})
     add_test(NAME ${ARG_NAME}
              COMMAND "${PROJECT_SOURCE_DIR}/cmake/run-test.sh"
                      "${CMAKE_BINARY_DIR}/test-home/${ARG_NAME}" $<TARGET_FILE:test_${ARG_TEST}> ${ARG_ARGS})
     get_test_property(${ARG_TEST} ENVIRONMENT environment)
+    if(NOT ARG_TIMEOUT)
+        veridan_test_timeout(${ARG_NAME} ARG_TIMEOUT)
+        if(ARG_TIMEOUT AND VERIDAN_TSAN)
+            math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
+        endif()
+    endif()
     if(ARG_TIMEOUT)
         # A limit of its own: Qt Test's follows it (the later entry wins).
         veridan_function_timeout(${ARG_TIMEOUT} function_timeout)

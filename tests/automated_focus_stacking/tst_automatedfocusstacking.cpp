@@ -8,6 +8,7 @@
 #include "Gallery/FocusStackingWidget.h"
 #include "Gallery/PicturesWidget.h"
 #include "Imaging/FocusStackingEngine.h"
+#include "MainStore.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Platform/Serial/SerialPortEnumerator.h"
@@ -40,10 +41,7 @@
 
 namespace {
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 class ProbeWindow : public MainWindowCameraControls
 {
@@ -189,7 +187,7 @@ void AutomatedFocusStackingTest::initTestCase()
 
 void AutomatedFocusStackingTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
     qputenv(SerialPortEnumerator::portsVariable, QByteArray());
     folder = std::make_unique<QTemporaryDir>();
 }
@@ -247,7 +245,7 @@ void AutomatedFocusStackingTest::clickAuto()
 void AutomatedFocusStackingTest::passWithTheSimulatedCamera()
 {
     simulator = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"));
-    store()->setValue(QStringLiteral("FSimageQuality"), 3);
+    mainStore()->setValue(QStringLiteral("FSimageQuality"), 3);
     startWindow(false, "Synthetic Camera,formats=YUYV:1280x720");
     TestSupport::MessageBoxWatcher messages(QMessageBox::Ok);
     enterMode();
@@ -316,7 +314,7 @@ void AutomatedFocusStackingTest::framesOfAPass()
 {
     QFETCH(QVariant, quality);
     QFETCH(int, grabs);
-    store()->setValue(QStringLiteral("FSimageQuality"), quality);
+    mainStore()->setValue(QStringLiteral("FSimageQuality"), quality);
     startWindow(true, "Synthetic Camera,formats=YUYV:320x240");
     enterMode();
     clickAuto();
@@ -333,8 +331,8 @@ void AutomatedFocusStackingTest::framesOfAPass()
 
 void AutomatedFocusStackingTest::savedFramesAreNotListed()
 {
-    store()->setValue(QStringLiteral("FSimageQuality"), 3);
-    store()->setValue(QStringLiteral("Save Processed Images in Auto FocusStacking"), true);
+    mainStore()->setValue(QStringLiteral("FSimageQuality"), 3);
+    mainStore()->setValue(QStringLiteral("Save Processed Images in Auto FocusStacking"), true);
     startWindow(true, "Synthetic Camera,formats=YUYV:320x240");
     enterMode();
     clickAuto();
@@ -349,7 +347,7 @@ void AutomatedFocusStackingTest::savedFramesAreNotListed()
 
 void AutomatedFocusStackingTest::autoTwiceCancels()
 {
-    store()->setValue(QStringLiteral("FSimageQuality"), 3);
+    mainStore()->setValue(QStringLiteral("FSimageQuality"), 3);
     startWindow(true, "Synthetic Camera,formats=YUYV:320x240");
     enterMode();
     clickAuto();
@@ -380,7 +378,7 @@ void AutomatedFocusStackingTest::autoTwiceCancels()
 
 void AutomatedFocusStackingTest::pausingLiveVideoCancels()
 {
-    store()->setValue(QStringLiteral("FSimageQuality"), 3);
+    mainStore()->setValue(QStringLiteral("FSimageQuality"), 3);
     startWindow(true, "Synthetic Camera,formats=YUYV:320x240");
     enterMode();
     clickAuto();
@@ -396,7 +394,7 @@ void AutomatedFocusStackingTest::pausingLiveVideoCancels()
 // that waited for it.
 void AutomatedFocusStackingTest::emptyFramesEndThePass()
 {
-    store()->setValue(QStringLiteral("FSimageQuality"), 3);
+    mainStore()->setValue(QStringLiteral("FSimageQuality"), 3);
     TestSupport::MessageBoxWatcher messages(QMessageBox::Ok);
     startWindow(true, QByteArray());
     enterMode();
@@ -444,7 +442,7 @@ void AutomatedFocusStackingTest::usbCameraGetsNoCameraControl()
 // series runs to its end and back to its start focus, and nothing of it reaches the window.
 void AutomatedFocusStackingTest::leavingTheModeLetsTheSeriesFinishUnseen()
 {
-    store()->setValue(QStringLiteral("FSimageQuality"), 3);
+    mainStore()->setValue(QStringLiteral("FSimageQuality"), 3);
     startWindow(true, "Synthetic Camera,formats=YUYV:320x240");
     window->cameraSettings(true);
     QTRY_VERIFY_WITH_TIMEOUT(window->control() && window->control()->cameraConnected, 30000);
@@ -472,7 +470,7 @@ void AutomatedFocusStackingTest::leavingTheModeLetsTheSeriesFinishUnseen()
 
 void AutomatedFocusStackingTest::unwritableFolderStillShowsTheResult()
 {
-    store()->setValue(QStringLiteral("FSimageQuality"), 3);
+    mainStore()->setValue(QStringLiteral("FSimageQuality"), 3);
     startWindow(true, "Synthetic Camera,formats=YUYV:320x240");
     enterMode();
     // A file where the folder should be: no write gets through, whoever runs the test.
@@ -532,11 +530,11 @@ void AutomatedFocusStackingTest::lensRoutineAfterAPass()
     QFETCH(int, workingDistance);
     QFETCH(QString, routine);
     QFETCH(bool, flag);
-    store()->setValue(QStringLiteral("Enable Lens Correction"), true);
-    store()->setValue(QStringLiteral("Camera Model"), model);
-    store()->setValue(QStringLiteral("K50CameraresVal"), k50Alt);
-    store()->setValue(QStringLiteral("K70CameraresVal"), k70Alt);
-    store()->setValue(QStringLiteral("MaxWorkingDistanceCamera"), workingDistance);
+    mainStore()->setValue(QStringLiteral("Enable Lens Correction"), true);
+    mainStore()->setValue(QStringLiteral("Camera Model"), model);
+    mainStore()->setValue(QStringLiteral("K50CameraresVal"), k50Alt);
+    mainStore()->setValue(QStringLiteral("K70CameraresVal"), k70Alt);
+    mainStore()->setValue(QStringLiteral("MaxWorkingDistanceCamera"), workingDistance);
     TestSupport::MessageBoxWatcher messages(QMessageBox::Ok);
     window = std::make_unique<ProbeWindow>(true);
     window->readSettings();
@@ -582,11 +580,11 @@ void AutomatedFocusStackingTest::uhdCaptureWithTheMode()
     QFETCH(int, storedResolution);
     QFETCH(int, height);
     // The stored device is opened at its stored size, which tells the sizes it offers.
-    store()->setValue(QStringLiteral("Device/Device Name"), QStringLiteral("Synthetic Camera"));
-    store()->setValue(QStringLiteral("Device/Frame_Width"), 1920);
-    store()->setValue(QStringLiteral("Device/Frame_Height"), 1080);
-    store()->setValue(QStringLiteral("K70CameraresVal"), storedResolution);
-    store()->setValue(QStringLiteral("K50CameraresVal"), storedResolution);
+    mainStore()->setValue(QStringLiteral("Device/Device Name"), QStringLiteral("Synthetic Camera"));
+    mainStore()->setValue(QStringLiteral("Device/Frame_Width"), 1920);
+    mainStore()->setValue(QStringLiteral("Device/Frame_Height"), 1080);
+    mainStore()->setValue(QStringLiteral("K70CameraresVal"), storedResolution);
+    mainStore()->setValue(QStringLiteral("K50CameraresVal"), storedResolution);
     startWindow(true, "Synthetic Camera,formats=" + formats);
     QTRY_COMPARE_WITH_TIMEOUT(window->liveHeight(), 1080, 20000);
     window->portlessType = cameraType;
@@ -594,9 +592,9 @@ void AutomatedFocusStackingTest::uhdCaptureWithTheMode()
     QTest::mouseClick(window->menu()->focusStackingButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(window->uhdChecks, 1, 30000);
     QVERIFY(window->stackingMode());
-    QCOMPARE(store()->value(QStringLiteral("Device/Frame_Height")).toInt(), height);
+    QCOMPARE(mainStore()->value(QStringLiteral("Device/Frame_Height")).toInt(), height);
     QTRY_COMPARE_WITH_TIMEOUT(window->liveHeight(), height, 30000);
-    QCOMPARE(store()->value(QStringLiteral("Device/Frame_Width")).toInt(), height == 2160 ? 3840 : 1920);
+    QCOMPARE(mainStore()->value(QStringLiteral("Device/Frame_Width")).toInt(), height == 2160 ? 3840 : 1920);
 }
 
 QTEST_MAIN(AutomatedFocusStackingTest)

@@ -5,6 +5,7 @@
 #include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"
 #include "BarcodeTemplateParts.h"
+#include "MainStore.h"
 #include "ModalDialogs.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "MainWindow/MainWindowCameraControls.h"
@@ -36,10 +37,7 @@
 
 namespace {
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 class ProbeWindow : public MainWindowCameraControls
 {
@@ -192,7 +190,7 @@ private:
 
 void BarcodeCaptureTest::init()
 {
-    auto settings = store();
+    auto settings = mainStore();
     settings->clear();
     settings->sync();
     workDir = std::make_unique<QTemporaryDir>();
@@ -218,7 +216,7 @@ void BarcodeCaptureTest::makeWindow(bool live)
         qputenv("VERIDAN_SYNTHETIC_DEVICES", "Synthetic Camera");
     else
         qunsetenv("VERIDAN_SYNTHETIC_DEVICES");
-    store()->setValue("VeridanMainWindow/folder", workFolder);
+    mainStore()->setValue("VeridanMainWindow/folder", workFolder);
     ModalAnswers startMessages;
     window = std::make_unique<ProbeWindow>();
     window->readSettings();
@@ -335,7 +333,7 @@ void BarcodeCaptureTest::frozenDataMatrixWritesTheWorkbook()
     QVERIFY(!(QFile::permissions(workbook) & QFile::WriteOther));
 
     QCOMPARE(window->prefix(), QString("4711_"));
-    QCOMPARE(store()->value("VeridanSettings/image_prefix").toString(), QString("4711"));
+    QCOMPARE(mainStore()->value("VeridanSettings/image_prefix").toString(), QString("4711"));
 
     // The next F11 snapshot carries the code.
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_F11, Qt::NoModifier);
@@ -444,7 +442,7 @@ void BarcodeCaptureTest::sameCodeTwice()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
-    store()->setValue("VeridanSettings/image_prefix", "before");
+    mainStore()->setValue("VeridanSettings/image_prefix", "before");
     window->readSettings();
     window->setWorkFolder(workFolder);
     showFrozen(dataMatrixScene("4711"));
@@ -506,7 +504,7 @@ void BarcodeCaptureTest::userTemplateIsCopied()
     QVERIFY(own.setCell(0, 3, 1, "Own heading"));
     const QString templatePath = workDir->filePath("own.xlsx");
     QVERIFY(own.save(templatePath));
-    store()->setValue("BarCodeScanner/path", templatePath);
+    mainStore()->setValue("BarCodeScanner/path", templatePath);
 
     makeWindow(false);
     showFrozen(dataMatrixScene("4711"));
@@ -540,11 +538,11 @@ void BarcodeCaptureTest::rightPressChoosesTheTemplate()
     QCOMPARE(answers.fileDialogs, 1);
     QVERIFY(answers.titles.isEmpty()); // no capture ran
     if (choose) {
-        QCOMPARE(store()->value("BarCodeScanner/path").toString(), chosen);
+        QCOMPARE(mainStore()->value("BarCodeScanner/path").toString(), chosen);
         QCOMPARE(window->menu()->barcodeButton->toolTip(),
                  "Scan the barcode and save the ID to the Excel workbook template\n" + chosen);
     } else {
-        QVERIFY(!store()->contains("BarCodeScanner/path"));
+        QVERIFY(!mainStore()->contains("BarCodeScanner/path"));
         QCOMPARE(window->menu()->barcodeButton->toolTip(), tooltipBefore);
     }
 }

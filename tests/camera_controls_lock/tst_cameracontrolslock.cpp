@@ -6,6 +6,7 @@
 #include "App/VeridanSettings.h"
 #include "Camera/CameraControls.h"
 #include "Camera/VeridanCameraControls.h"
+#include "MainStore.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Platform/Serial/SerialPortEnumerator.h"
 
@@ -36,10 +37,7 @@ const QString wrongPassword = QStringLiteral("Wrong Password! If you forgot your
 const QString passwordKey = QStringLiteral("CameraControlsPassword");
 const QString lockKey = QStringLiteral("CCCP");
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 class ProbeWindow : public MainWindowCameraControls
 {
@@ -181,7 +179,7 @@ void CameraControlsLockTest::initTestCase()
 
 void CameraControlsLockTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
     QFile::remove(CameraLock::masterStoreFile());
 }
 
@@ -211,7 +209,7 @@ void CameraControlsLockTest::setLock(bool withPassword, const QVariant &lock)
     if (withPassword)
         CameraLock::store(password);
     if (lock.isValid())
-        store()->setValue(lockKey, lock);
+        mainStore()->setValue(lockKey, lock);
 }
 
 void CameraControlsLockTest::lockStates_data()
@@ -334,24 +332,24 @@ void CameraControlsLockTest::wrongPasswordKeepsTheDialogClosed()
 
 void CameraControlsLockTest::plainPasswordIsHashedAfterTheFirstLogin()
 {
-    store()->setValue(passwordKey, QStringLiteral("legacy"));
-    store()->setValue(lockKey, true);
+    mainStore()->setValue(passwordKey, QStringLiteral("legacy"));
+    mainStore()->setValue(lockKey, true);
     makeWindow();
     {
         ModalScript script({type(QStringLiteral("legac")), pressOk()});
         QVERIFY(!window->setPassword());
     }
-    QCOMPARE(store()->value(passwordKey).toString(), QStringLiteral("legacy"));
+    QCOMPARE(mainStore()->value(passwordKey).toString(), QStringLiteral("legacy"));
     {
         ModalScript script({type(QStringLiteral("legacy"))});
         QVERIFY(window->setPassword());
     }
-    const QString kept = store()->value(passwordKey).toString();
+    const QString kept = mainStore()->value(passwordKey).toString();
     QVERIFY(kept.startsWith(QStringLiteral("pbkdf2-sha256$")));
     QVERIFY(!kept.contains(QStringLiteral("legacy")));
     ModalScript script({type(QStringLiteral("legacy"))});
     QVERIFY(window->setPassword());
-    QCOMPARE(store()->value(passwordKey).toString(), kept);
+    QCOMPARE(mainStore()->value(passwordKey).toString(), kept);
 }
 
 void CameraControlsLockTest::preferencesWithoutSerialControlAskNothing()

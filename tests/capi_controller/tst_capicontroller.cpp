@@ -3,6 +3,7 @@
 // at once, the Database Manager reached through the menu signal, the pattern table's
 // workbook export from its window, and the module's help page.
 #include "DatabaseTestSupport.h"
+#include "MainStore.h"
 #include "ModalDialogs.h"
 #include "RecordingHelp.h"
 
@@ -83,10 +84,7 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 } // namespace
 
@@ -278,9 +276,9 @@ void CapiControllerTest::tableExportFromItsWindow()
     const QString before = QDir::home().filePath(QStringLiteral("earlier"));
     QVERIFY(QDir().mkpath(before));
     if (folderKnown)
-        store()->setValue(folderKey, before);
+        mainStore()->setValue(folderKey, before);
     else
-        store()->remove(folderKey);
+        mainStore()->remove(folderKey);
 
     RecordingOpener opener;
     ExcelWorkbook::installFileOpener(&opener);
@@ -295,13 +293,13 @@ void CapiControllerTest::tableExportFromItsWindow()
     QCOMPARE(seen.caption, folderKnown ? QStringLiteral("Export As") : QStringLiteral("Export Excel As"));
     QCOMPARE(seen.offered, QDir(folderKnown ? before : QDir::homePath()).filePath(offeredName));
     if (answer == QLatin1String("cancel")) {
-        QCOMPARE(store()->contains(folderKey), folderKnown);
-        QCOMPARE(store()->value(folderKey).toString(), folderKnown ? before : QString());
+        QCOMPARE(mainStore()->contains(folderKey), folderKnown);
+        QCOMPARE(mainStore()->value(folderKey).toString(), folderKnown ? before : QString());
         QVERIFY(!QFile::exists(target));
         QVERIFY(boxes.texts.isEmpty());
         return;
     }
-    QCOMPARE(store()->value(folderKey).toString(), exports);
+    QCOMPARE(mainStore()->value(folderKey).toString(), exports);
     if (answer == QLatin1String("open workbook")) {
         QCOMPARE(boxes.seen, QStringList{"Export Error!|Failed to export Excel Sheet! Retry after first closing the "
                                          "excel file!"});

@@ -9,6 +9,7 @@
 #include "CountingShutter.h"
 #include "DatabaseTestSupport.h"
 #include "FakeAudio.h"
+#include "MainStore.h"
 #include "ModalDialogs.h"
 #include "ReportFixtures.h"
 #include "RoadDriver.h"
@@ -73,10 +74,7 @@ constexpr int stripWait = 30000;
 const QStringList noteTexts{QStringLiteral("Raynaud since 2019"), QStringLiteral("Dilated loops on R4"),
                             QStringLiteral("Control in six months"), QStringLiteral("Left hand first")};
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 } // namespace
 
@@ -147,7 +145,7 @@ void CapiExaminationRoadTest::init()
     databaseFolder = QDir::home().filePath(QStringLiteral("databases/"));
     QVERIFY(QDir().mkpath(databaseFolder));
     useDatabase(databaseFolder, QStringLiteral("Road"));
-    store()->setValue(QStringLiteral("database/Road"), DatabaseBackup::dayNumber(DatabaseBackup::today()));
+    mainStore()->setValue(QStringLiteral("database/Road"), DatabaseBackup::dayNumber(DatabaseBackup::today()));
     std::unique_ptr<TestDatabase> t = openTestDatabase();
     QVERIFY(t);
     caseId = t->database->addCase({QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("12345"),
@@ -267,7 +265,7 @@ void CapiExaminationRoadTest::countsIntoThePatternTable()
     clickStripItem(counted);
     QTRY_VERIFY(road->pictureView() && road->pictureView()->objectName() == QLatin1String("imageView"));
     {
-        auto settings = store();
+        auto settings = mainStore();
         const QList<int> counts{12, 0, 0, 3, 0, 0};
         for (int i = 0; i < counts.size(); ++i)
             settings->setValue(QStringLiteral("Capillary/id%1").arg(i), counts.at(i));

@@ -4,6 +4,7 @@
 // current finger follows up or asks before it unfollows, the notes button docks and
 // undocks the notes, and the count action hides the counting panel when switched off.
 #include "DatabaseTestSupport.h"
+#include "MainStore.h"
 #include "ModalDialogs.h"
 #include "StartedWindow.h"
 #include "TestSupport.h"
@@ -38,10 +39,7 @@ using TestSupport::MessageBoxWatcher;
 
 namespace {
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 class FingerWindow : public StartedWindow<MainWindowCameraControls>
 {
@@ -119,7 +117,7 @@ void CapiFingerKeysTest::init()
     databaseFolder = QDir::home().filePath(QStringLiteral("databases/"));
     QVERIFY(QDir().mkpath(databaseFolder));
     useDatabase(databaseFolder, QStringLiteral("Cases"));
-    store()->setValue(QStringLiteral("database/Cases"), DatabaseBackup::dayNumber(DatabaseBackup::today()));
+    mainStore()->setValue(QStringLiteral("database/Cases"), DatabaseBackup::dayNumber(DatabaseBackup::today()));
     std::unique_ptr<TestDatabase> t = openTestDatabase();
     QVERIFY(t);
     caseId = t->database->addCase({QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("12345"),

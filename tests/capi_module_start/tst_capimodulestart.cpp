@@ -2,6 +2,7 @@
 // in a temporary folder, a patient opened through the Patient Manager, live video from the
 // synthetic camera, a snapshot stored into the examination, and the module closed again.
 #include "DatabaseTestSupport.h"
+#include "MainStore.h"
 #include "ModalDialogs.h"
 #include "CountingShutter.h"
 #include "TestSupport.h"
@@ -46,10 +47,7 @@ namespace {
 
 const QDateTime fixedTime(QDate(2024, 3, 5), QTime(14, 22, 33));
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 QStringList rows(const QListWidget *list)
 {
@@ -133,7 +131,7 @@ void CapiModuleStartTest::init()
     QVERIFY(QDir().mkpath(databaseFolder));
     useDatabase(databaseFolder, QStringLiteral("Cases"));
     // Backed up today: the module start offers no copy.
-    store()->setValue(QStringLiteral("database/Cases"), DatabaseBackup::dayNumber(DatabaseBackup::today()));
+    mainStore()->setValue(QStringLiteral("database/Cases"), DatabaseBackup::dayNumber(DatabaseBackup::today()));
     std::unique_ptr<TestDatabase> t = openTestDatabase();
     QVERIFY(t);
     caseId = t->database->addCase({QStringLiteral("Anna"), QStringLiteral("Berg"), QStringLiteral("12345"),
@@ -158,7 +156,7 @@ void CapiModuleStartTest::makeWindow(const QByteArray &devices)
         qunsetenv("VERIDAN_SYNTHETIC_DEVICES");
     else
         qputenv("VERIDAN_SYNTHETIC_DEVICES", devices);
-    store()->setValue("VeridanMainWindow/folder", QDir::home().filePath(QStringLiteral("work/")));
+    mainStore()->setValue("VeridanMainWindow/folder", QDir::home().filePath(QStringLiteral("work/")));
     QDir().mkpath(QDir::home().filePath(QStringLiteral("work")));
     MessageBoxWatcher startMessages;
     window = std::make_unique<ModuleWindow>();
@@ -268,13 +266,13 @@ void CapiModuleStartTest::defaultTitlesAndOverlayColour()
     QFETCH(QColor, expectedColour);
     makeWindow();
     {
-        auto settings = store();
+        auto settings = mainStore();
         settings->setValue(QStringLiteral("Capillaroscopy/Category/0"), storedCategory);
         settings->setValue(QStringLiteral("Font&Color/Color of Overlay Patterns"), storedColour);
     }
     window->initializeCapillary();
 
-    auto settings = store();
+    auto settings = mainStore();
     QCOMPARE(settings->value(QStringLiteral("Capillaroscopy/Category/0")).toString(), expectedCategory);
     if (expectedCategory == QLatin1String("Capillary"))
         QCOMPARE(settings->value(QStringLiteral("Capillaroscopy/Category/5")).toString(),
@@ -290,7 +288,7 @@ void CapiModuleStartTest::unwritableFolderAndThreeCancels()
     makeWindow();
     const QString missing = QDir::home().filePath(QStringLiteral("gone/"));
     {
-        auto settings = store();
+        auto settings = mainStore();
         settings->setValue(QStringLiteral("Capillaroscopy/databaseDir"), missing);
         settings->setValue(QStringLiteral("CapillaroscopyDatabases/databaseDir/Cases"), missing);
     }
@@ -300,7 +298,7 @@ void CapiModuleStartTest::unwritableFolderAndThreeCancels()
     window->initializeCapillary();
 
     QCOMPARE(window->folderQuestions, 3);
-    auto settings = store();
+    auto settings = mainStore();
     QCOMPARE(settings->value(QStringLiteral("Capillaroscopy/databaseDir")).toString(), documents + "/");
     QCOMPARE(settings->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/Cases")).toString(),
              documents + "/");
@@ -340,7 +338,7 @@ void CapiModuleStartTest::secondCaseClosesTheFirst()
     window->closeCapiDatabase();
     QVERIFY(!window->caseOpen());
     // The database stays current when its case closes.
-    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), QStringLiteral("Cases"));
+    QCOMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), QStringLiteral("Cases"));
     window->patientManagerCalls = 0;
     emit module->databasepressed();
     QCOMPARE(window->patientManagerCalls, 0);

@@ -5,6 +5,7 @@
 // builds it, over two real encrypted databases in a temporary home, driven through its
 // menus, buttons and lists.
 #include "DatabaseTestSupport.h"
+#include "MainStore.h"
 #include "RoadDriver.h"
 
 #include "App/DEZFingerWidgets.h"
@@ -51,10 +52,7 @@ const QString secondDate = QStringLiteral("16-12-2026      11.00");
 const QString otherDate = QStringLiteral("16-12-2026      12.00");
 const QString pictureB = QStringLiteral("AB R5-B 16-12-2026 10.05.00.jpg");
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 // What one window shows, or "a!=b" when two windows that show it disagree.
 QString agreed(const QStringList &views)
@@ -133,7 +131,7 @@ void CapiModuleStateTest::init()
         QFile::remove(file);
         QVERIFY(addPatient(*t, {"Carl", "Dahl", "67890", "11-11-1955"}, QDateTime(QDate(2026, 12, 16), QTime(11, 0))));
     }
-    auto s = store();
+    auto s = mainStore();
     s->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseCount"), 2);
     s->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseList/0"), QStringLiteral("First"));
     s->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseList/1"), QStringLiteral("Second"));
@@ -222,7 +220,7 @@ void CapiModuleStateTest::stateAfterEachStep()
     }
     QCOMPARE(shown(road), expected);
     // The database the windows show is the one the next start opens.
-    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), expected.at(0));
+    QCOMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), expected.at(0));
     QVERIFY2(road.quit(), road.why());
 }
 
@@ -267,7 +265,7 @@ bool CapiModuleStateTest::run(RoadDriver &road, const QString &step)
     MainWindowCameraControls *window = road.window();
     if (verb == QLatin1String("first-run")) {
         // No database known: as before the module's first start.
-        auto s = store();
+        auto s = mainStore();
         for (const QString &key : s->allKeys()) {
             if (key.startsWith(QLatin1String("CapillaroscopyDatabases/")))
                 s->remove(key);

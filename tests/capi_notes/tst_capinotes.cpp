@@ -1,5 +1,6 @@
 // The examination notes panel: report switches, the delayed save and whose examination it
 // goes to, filling without saving, signing, and the notes templates.
+#include "MainStore.h"
 #include "ModalDialogs.h"
 #include "TestSupport.h"
 
@@ -26,14 +27,11 @@
 
 namespace {
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 void storeTemplate(const QString &name, const QString &prefix)
 {
-    const auto settings = store();
+    const auto settings = mainStore();
     for (const QString &part : {QStringLiteral("Notes"), QStringLiteral("Anamnesis"), QStringLiteral("Status"),
                                 QStringLiteral("Actions")})
         settings->setValue(QStringLiteral("Capillaroscopy/NotesTemplate/%1/%2").arg(part, name), QString(prefix + part));
@@ -149,7 +147,7 @@ void CapiNotesTest::initTestCase()
 
 void CapiNotesTest::init()
 {
-    const auto settings = store();
+    const auto settings = mainStore();
     settings->clear();
     settings->setValue(QStringLiteral("Capillaroscopy/notes/0"), QStringLiteral("Anamnesis"));
     settings->setValue(QStringLiteral("Capillaroscopy/notes/1"), QStringLiteral("Status"));
@@ -164,8 +162,8 @@ void CapiNotesTest::firstStartWritesTheSwitchDefaults()
     const bool expected[] = {false, true, false, true};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(switches.at(i)->isChecked(), expected[i]);
-        QCOMPARE(store()->value(QStringLiteral("Enabled Notes/Enable_Notes%1").arg(i + 1)).toBool(), expected[i]);
-        QVERIFY(store()->contains(QStringLiteral("Enabled Notes/Enable_Notes%1").arg(i + 1)));
+        QCOMPARE(mainStore()->value(QStringLiteral("Enabled Notes/Enable_Notes%1").arg(i + 1)).toBool(), expected[i]);
+        QVERIFY(mainStore()->contains(QStringLiteral("Enabled Notes/Enable_Notes%1").arg(i + 1)));
     }
 }
 
@@ -175,7 +173,7 @@ void CapiNotesTest::switchChangeStoresAndAsksForTheReport()
     QSignalSpy report(&notes, &DEZNotes::updateReport);
     notes.findChildren<QCheckBox *>().at(0)->setChecked(true);
     QCOMPARE(report.count(), 1);
-    QCOMPARE(store()->value(QStringLiteral("Enabled Notes/Enable_Notes1")).toBool(), true);
+    QCOMPARE(mainStore()->value(QStringLiteral("Enabled Notes/Enable_Notes1")).toBool(), true);
     DEZNotes again;
     QVERIFY(again.findChildren<QCheckBox *>().at(0)->isChecked());
 }
@@ -199,7 +197,7 @@ void CapiNotesTest::typingSavesOnceAfterTheLastKey()
 void CapiNotesTest::fillingIsNoEdit()
 {
     storeTemplate(QStringLiteral("A"), QStringLiteral("a-"));
-    store()->setValue(QStringLiteral("Capillaroscopy/NotesTemplate/currentTemplate"), QStringLiteral("A"));
+    mainStore()->setValue(QStringLiteral("Capillaroscopy/NotesTemplate/currentTemplate"), QStringLiteral("A"));
     DEZNotes notes;
     QSignalSpy saved(&notes, &DEZNotes::saveNote);
     notes.addNotes({QStringLiteral("n"), QStringLiteral("an"), QStringLiteral("st"), QStringLiteral("ac"),
@@ -217,7 +215,7 @@ void CapiNotesTest::fillingIsNoEdit()
 void CapiNotesTest::lastTemplateOfANewExaminationIsSaved()
 {
     storeTemplate(QStringLiteral("A"), QStringLiteral("a-"));
-    store()->setValue(QStringLiteral("Capillaroscopy/NotesTemplate/currentTemplate"), QStringLiteral("A"));
+    mainStore()->setValue(QStringLiteral("Capillaroscopy/NotesTemplate/currentTemplate"), QStringLiteral("A"));
     DEZNotes notes;
     QSignalSpy saved(&notes, &DEZNotes::saveNote);
     notes.addNotes(emptyNotes(), {false});
@@ -304,9 +302,9 @@ void CapiNotesTest::takenTemplateNameIsAskedAgain()
     notes.saveTemplateFunc();
     QCOMPARE(boxes.seen, QStringList{QStringLiteral("Template with this name already exists.\nPlease enter another name")});
     QCOMPARE(proposals, (QStringList{QStringLiteral("Template Name"), taken}));
-    QCOMPARE(store()->value(QStringLiteral("Capillaroscopy/NotesTemplate/Anamnesis/B")).toString(),
+    QCOMPARE(mainStore()->value(QStringLiteral("Capillaroscopy/NotesTemplate/Anamnesis/B")).toString(),
              QStringLiteral("mine"));
-    QCOMPARE(store()->value(QStringLiteral("Capillaroscopy/NotesTemplate/Anamnesis/A")).toString(),
+    QCOMPARE(mainStore()->value(QStringLiteral("Capillaroscopy/NotesTemplate/Anamnesis/A")).toString(),
              QStringLiteral("a-Anamnesis"));
     QCOMPARE(notes.currentTemplate(), QStringLiteral("B"));
     QVERIFY(templateEntry(notes, QStringLiteral("B")));
@@ -317,7 +315,7 @@ void CapiNotesTest::emptyTemplateEmptiesTheNextExamination()
     storeTemplate(QStringLiteral("A"), QStringLiteral("a-"));
     DEZNotes notes;
     templateEntry(notes, QStringLiteral("{empty}"))->trigger();
-    QCOMPARE(store()->value(QStringLiteral("Capillaroscopy/NotesTemplate/currentTemplate")).toString(),
+    QCOMPARE(mainStore()->value(QStringLiteral("Capillaroscopy/NotesTemplate/currentTemplate")).toString(),
              QStringLiteral("NULL"));
     notes.addNotes({QStringLiteral("x"), QStringLiteral("y"), QString(), QString(), QString()}, {false});
     notes.setLastUsedTemplate(false);
@@ -359,11 +357,11 @@ void CapiNotesTest::lastTemplateIsMatchedExactly()
 {
     storeTemplate(QStringLiteral("A"), QStringLiteral("a-"));
     storeTemplate(QStringLiteral("AB"), QStringLiteral("ab-"));
-    store()->setValue(QStringLiteral("Capillaroscopy/NotesTemplate/currentTemplate"), QStringLiteral("A"));
+    mainStore()->setValue(QStringLiteral("Capillaroscopy/NotesTemplate/currentTemplate"), QStringLiteral("A"));
     DEZNotes notes;
     notes.setLastUsedTemplate(false);
     QCOMPARE(fieldTexts(notes), (QStringList{"a-Anamnesis", "a-Status", "a-Actions", "a-Notes"}));
-    QCOMPARE(store()->value(QStringLiteral("Capillaroscopy/NotesTemplate/currentTemplate")).toString(),
+    QCOMPARE(mainStore()->value(QStringLiteral("Capillaroscopy/NotesTemplate/currentTemplate")).toString(),
              QStringLiteral("A"));
     QCOMPARE(notes.currentTemplate(), QStringLiteral("A"));
 }
@@ -379,16 +377,16 @@ void CapiNotesTest::deletingTheTemplateKeepsTheCurrentName()
     QCOMPARE(boxes.seen.size(), 1);
     for (const QString &part : {QStringLiteral("Notes"), QStringLiteral("Anamnesis"), QStringLiteral("Status"),
                                 QStringLiteral("Actions")})
-        QVERIFY(!store()->contains(QStringLiteral("Capillaroscopy/NotesTemplate/%1/A").arg(part)));
+        QVERIFY(!mainStore()->contains(QStringLiteral("Capillaroscopy/NotesTemplate/%1/A").arg(part)));
     QVERIFY(!templateEntry(notes, QStringLiteral("A")));
-    QCOMPARE(store()->value(QStringLiteral("Capillaroscopy/NotesTemplate/currentTemplate")).toString(),
+    QCOMPARE(mainStore()->value(QStringLiteral("Capillaroscopy/NotesTemplate/currentTemplate")).toString(),
              QStringLiteral("A"));
     QVERIFY(!menuAction(notes, QStringLiteral("Delete"))->isEnabled());
 }
 
 void CapiNotesTest::emptyPrintedNameShowsTheDefault()
 {
-    store()->setValue(QStringLiteral("Capillaroscopy/printedName"), QStringLiteral("Dr. Lindqvist"));
+    mainStore()->setValue(QStringLiteral("Capillaroscopy/printedName"), QStringLiteral("Dr. Lindqvist"));
     DEZNotes notes;
     QSignalSpy saved(&notes, &DEZNotes::saveNote);
     notes.addNotes(emptyNotes(), {false});

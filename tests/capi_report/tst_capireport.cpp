@@ -3,6 +3,7 @@
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Examination/DEZReportDocument.h"
 #include "Capillaroscopy/Examination/DEZReportTextEdit.h"
+#include "MainStore.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -12,14 +13,11 @@
 
 namespace {
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 void setSwitches(const QList<bool> &on)
 {
-    const auto settings = store();
+    const auto settings = mainStore();
     for (int i = 0; i < on.size(); ++i)
         settings->setValue(QStringLiteral("Enabled Notes/Enable_Notes%1").arg(i + 1), on.at(i));
 }
@@ -88,7 +86,7 @@ void CapiReportTest::initTestCase()
 
 void CapiReportTest::init()
 {
-    const auto settings = store();
+    const auto settings = mainStore();
     settings->clear();
     settings->setValue(QStringLiteral("Capillaroscopy/notes/0"), QStringLiteral("Anamnesis"));
     settings->setValue(QStringLiteral("Capillaroscopy/notes/1"), QStringLiteral("Status"));
@@ -186,7 +184,7 @@ void CapiReportTest::fontsFollowScaleAndTextSize()
     QFETCH(QVariant, textSize);
     QFETCH(int, valuePoints);
     if (textSize.isValid())
-        store()->setValue(QStringLiteral("ReportFonts/TableTextSize"), textSize);
+        mainStore()->setValue(QStringLiteral("ReportFonts/TableTextSize"), textSize);
     setSwitches({true, true, true, true});
     DEZReportTextEdit editor;
     editor.writeAllToTable(values({}), {}, 1.0);

@@ -3,6 +3,7 @@
 // grid, the videos of the database's own folder copied and awaited, names from the
 // database kept inside the case folder; read back with independent tools.
 #include "DatabaseTestSupport.h"
+#include "MainStore.h"
 
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
@@ -47,10 +48,7 @@ const QString r5 = QStringLiteral("R5");
 using TextKeys = QMap<QString, QString>;
 const QString russianNotes = QStringLiteral("Капилляры расширены, 日本語のメモ");
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 QByteArray encoded(const QImage &picture, const char *format)
 {
@@ -184,7 +182,7 @@ void CaseExportTest::init()
     QVERIFY(QDir().mkpath(work->filePath(QStringLiteral("temp"))));
     useDatabase(databaseFolder, QStringLiteral("Clinic"));
     {
-        auto settings = store();
+        auto settings = mainStore();
         settings->setValue(QStringLiteral("Font&Color/Color of Overlay Patterns"), gridColour);
         settings->setValue(QStringLiteral("Font&Color/Item Thickness"), 1);
         settings->setValue(QStringLiteral("Capillaroscopy/notes/0"), QStringLiteral("Anamnesis"));
@@ -637,19 +635,19 @@ void CaseExportTest::caseWithoutFiles()
     QCOMPARE(boxes.texts, QStringList{"There are no files to export"});
     QCOMPARE(QDir(exportFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(module.sidePanel()->examinationsList->currentRow(), row);
-    QCOMPARE(QDir::cleanPath(store()->value(QStringLiteral("Last Used Location")).toString()), QDir::cleanPath(exportFolder));
+    QCOMPARE(QDir::cleanPath(mainStore()->value(QStringLiteral("Last Used Location")).toString()), QDir::cleanPath(exportFolder));
 }
 
 void CaseExportTest::folderQuestionCancelled()
 {
-    store()->setValue(QStringLiteral("Last Used Location"), QStringLiteral("/earlier/place"));
+    mainStore()->setValue(QStringLiteral("Last Used Location"), QStringLiteral("/earlier/place"));
     DEZManipulator module(nullptr, db(), work->filePath(QStringLiteral("module/")));
     module.openCase(caseId);
     TestSupport::onModal<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
     TestSupport::MessageBoxWatcher boxes;
     module.exportCaseTriggered();
     QCOMPARE(boxes.texts, QStringList());
-    QCOMPARE(store()->value(QStringLiteral("Last Used Location")).toString(), QStringLiteral("/earlier/place"));
+    QCOMPARE(mainStore()->value(QStringLiteral("Last Used Location")).toString(), QStringLiteral("/earlier/place"));
     QCOMPARE(QDir(exportFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 

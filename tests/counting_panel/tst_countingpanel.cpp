@@ -3,6 +3,7 @@
 // store, the category names, the totals out of the measurement table, the stored counts
 // new markers continue from, and the colour picker tool.
 #include "App/VeridanCustom.h"
+#include "MainStore.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "ModalDialogs.h"
 #include "TestSupport.h"
@@ -30,10 +31,7 @@ namespace {
 
 using Rows = QList<QPair<QString, QString>>;
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 class CountingWindow : public MainWindowCameraControls
 {
@@ -85,7 +83,7 @@ QStringList textsOf(const QList<QLineEdit *> &fields)
 QStringList storedCounts()
 {
     QStringList counts;
-    auto settings = store();
+    auto settings = mainStore();
     for (int i = 0; i < 6; ++i)
         counts << settings->value(QStringLiteral("Capillary/id%1").arg(i)).toString();
     return counts;
@@ -110,7 +108,7 @@ QMenu *menuOf(QAction *action)
 
 void setCategoryNames(const QString &group, const QStringList &names)
 {
-    auto settings = store();
+    auto settings = mainStore();
     for (int i = 0; i < names.size(); ++i)
         settings->setValue(group + QStringLiteral("/Category/%1").arg(i), names.at(i));
 }
@@ -152,7 +150,7 @@ private:
 
 void CountingPanelTest::init()
 {
-    auto settings = store();
+    auto settings = mainStore();
     settings->clear();
     settings->sync();
 }
@@ -279,7 +277,7 @@ void CountingPanelTest::reopenedPictureRestoresItsCounts()
     window->readTxtToTable(reopened, path);
     QCOMPARE(window->form()->EnlargedEdit->text(), QStringLiteral("2"));
     QCOMPARE(storedCounts(), QStringList({"0", "0", "2", "0", "0", "0"}));
-    auto settings = store();
+    auto settings = mainStore();
     QCOMPARE(settings->value(QStringLiteral("CapValues/Switch")).toBool(), true);
     QCOMPARE(settings->value(QStringLiteral("CapValues/CapillaryObject2")).toString(), QStringLiteral("2"));
     QCOMPARE(settings->value(QStringLiteral("CapValues/CapillaryObject0")).toString(), QStringLiteral("0"));
@@ -354,7 +352,7 @@ void CountingPanelTest::countingFreezesLiveVideo()
     QVERIFY(window->mode() != 0);
     QVERIFY(window->panel()->isVisible());
     QCOMPARE(window->activeTool(), 18);
-    QCOMPARE(store()->value(QStringLiteral("CapValues/Switch")).toBool(), false);
+    QCOMPARE(mainStore()->value(QStringLiteral("CapValues/Switch")).toBool(), false);
 }
 
 void CountingPanelTest::tableRowsGiveCounts_data()
@@ -454,7 +452,7 @@ void CountingPanelTest::storedCountingValues()
     window->setRestoredCounts(restored);
     window->saveCountingValues();
 
-    auto settings = store();
+    auto settings = mainStore();
     QCOMPARE(settings->value(QStringLiteral("CapValues/Switch")).toBool(), restored);
     for (int i = 0; i < 6; ++i)
         QCOMPARE(settings->value(QStringLiteral("CapValues/CapillaryObject%1").arg(i)).toString(), expected.at(i));

@@ -2,6 +2,7 @@
 // copies, pruning, today's copy through a temporary file, and "Copy All Databases".
 #include "Capillaroscopy/Database/DatabaseBackup.h"
 #include "DatabaseTestSupport.h"
+#include "MainStore.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "ModalDialogs.h"
 #include "../dbm/DbmFixture.h"
@@ -45,10 +46,7 @@ int runKilledCopy(char **argv)
     return 1;
 }
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 bool writeFile(const QString &path, const QByteArray &bytes, const QDateTime &modified = QDateTime())
 {
@@ -128,7 +126,7 @@ void DatabaseBackupsTest::initTestCase()
 
 void DatabaseBackupsTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
     work = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir().mkpath(folder()));
     DatabaseBackup::setClockForTesting([] { return fifthOfMarch; });
@@ -145,7 +143,7 @@ void DatabaseBackupsTest::cleanup()
 
 void DatabaseBackupsTest::registerDatabases(const QStringList &names, bool withSlash)
 {
-    const auto settings = store();
+    const auto settings = mainStore();
     settings->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseCount"), names.size());
     for (int i = 0; i < names.size(); ++i) {
         settings->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseList/%1").arg(i), names.at(i));
@@ -337,7 +335,7 @@ void DatabaseBackupsTest::silentCopyKeepsThree()
     QCOMPARE(namesIn(backups()), (QStringList{QStringLiteral("VeridanData 02-03-2027.dbb2"),
                                               QStringLiteral("VeridanData 03-03-2027.dbb2"),
                                               QStringLiteral("VeridanData 05-03-2027.dbb2")}));
-    QCOMPARE(store()->value(QStringLiteral("database/VeridanData")).toInt(), DatabaseBackup::dayNumber(fifthOfMarch));
+    QCOMPARE(mainStore()->value(QStringLiteral("database/VeridanData")).toInt(), DatabaseBackup::dayNumber(fifthOfMarch));
     // A failed copy is reported, and prunes nothing more.
     QVERIFY(!window.silentDatabaseBackup(database(QStringLiteral("VeridanData"))));
     QVERIFY(!window.silentDatabaseBackup(database(QStringLiteral("Gone"))));
@@ -360,8 +358,8 @@ void DatabaseBackupsTest::copyAllDatabases()
     QVERIFY(boxes.first().contains(QLatin1String("Missing: ")));
     QVERIFY(!boxes.first().contains(QLatin1String("VeridanData:")));
     const int today = DatabaseBackup::dayNumber(fifthOfMarch);
-    QCOMPARE(store()->value(QStringLiteral("database/VeridanData2")).toInt(), today);
-    QCOMPARE(store()->value(QStringLiteral("database/Veridan Data")).toInt(), today);
+    QCOMPARE(mainStore()->value(QStringLiteral("database/VeridanData2")).toInt(), today);
+    QCOMPARE(mainStore()->value(QStringLiteral("database/Veridan Data")).toInt(), today);
 }
 
 void DatabaseBackupsTest::copyAllTwiceOnOneDay()
@@ -411,7 +409,7 @@ void DatabaseBackupsTest::copyAllWithoutList()
     QFETCH(int, count);
     QFETCH(QStringList, copies);
     {
-        const auto settings = store();
+        const auto settings = mainStore();
         settings->setValue(QStringLiteral("Capillaroscopy/databaseDir"), folder());
         if (count >= 0)
             settings->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseCount"), count);

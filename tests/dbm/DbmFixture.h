@@ -3,6 +3,7 @@
 // Database files for the Database Manager tests, made through the module's own open, and
 // the settings the dialog reads.
 #include "DatabaseTestSupport.h"
+#include "MainStore.h"
 #include "PatientFixture.h"
 
 #include "App/VeridanCustom.h"
@@ -20,10 +21,7 @@
 
 namespace DbmFixture {
 
-inline std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 // <folder>/<name>.dbb2 with one patient per last name. Leaves the settings cleared.
 inline bool makeDatabase(const QString &folder, const QString &name, const QStringList &lastNames = {})
@@ -41,7 +39,7 @@ inline bool makeDatabase(const QString &folder, const QString &name, const QStri
                 return false;
         }
     }
-    store()->clear();
+    mainStore()->clear();
     return QFile::exists(folder + name + QStringLiteral(".dbb2"));
 }
 
@@ -82,7 +80,7 @@ inline bool makeOldDatabase(const QString &folder, const QString &name)
 // The persistent list the module keeps: names in the given order, each with its folder.
 inline void listDatabases(const QList<QPair<QString, QString>> &namesAndFolders, const QString &current)
 {
-    const auto s = store();
+    const auto s = mainStore();
     s->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseCount"), namesAndFolders.size());
     for (int i = 0; i < namesAndFolders.size(); ++i) {
         s->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseList/%1").arg(i), namesAndFolders.at(i).first);
@@ -102,7 +100,7 @@ inline QStringList items(const QComboBox *box)
 
 inline QStringList storedList()
 {
-    const auto s = store();
+    const auto s = mainStore();
     QStringList entries;
     const int count = s->value(QStringLiteral("CapillaroscopyDatabases/DatabaseCount"), -1).toInt();
     for (int i = 0; i < count; ++i) {

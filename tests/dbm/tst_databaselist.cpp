@@ -66,7 +66,7 @@ void DatabaseListTest::init()
         QVERIFY(makeDatabase(first, name, {name + QStringLiteral("-patient")}));
     QVERIFY(makeDatabase(second, QStringLiteral("A")));
     QVERIFY(makeDatabase(second, QStringLiteral("Extra"), {QStringLiteral("Extra-patient")}));
-    store()->setValue(QStringLiteral("Capillaroscopy/databaseDir"), first);
+    mainStore()->setValue(QStringLiteral("Capillaroscopy/databaseDir"), first);
 }
 
 void DatabaseListTest::cleanup()
@@ -82,7 +82,7 @@ void DatabaseListTest::listThree()
 void DatabaseListTest::chooseFile(ModalAnswers &answers, const QString &path)
 {
     // The chooser starts in the stored database folder, as after the program's start.
-    store()->setValue(QStringLiteral("databaseDir"), QFileInfo(path).absolutePath());
+    mainStore()->setValue(QStringLiteral("databaseDir"), QFileInfo(path).absolutePath());
     answers.onDialog = [path](QDialog *dialog) {
         auto *chooser = qobject_cast<QFileDialog *>(dialog);
         QVERIFY(chooser);
@@ -114,7 +114,7 @@ void DatabaseListTest::storedListComesBackSorted()
         QCOMPARE(items(box(dialog, "database1")), (QStringList{"A", "b", "my.db"}));
     }
     QCOMPARE(storedList(), (QStringList{"A@" + first, "b@" + first, "my.db@" + first}));
-    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), QStringLiteral("A"));
+    QCOMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), QStringLiteral("A"));
 }
 
 void DatabaseListTest::sameNameFromAnotherFolderIsRefused()
@@ -128,7 +128,7 @@ void DatabaseListTest::sameNameFromAnotherFolderIsRefused()
     QTRY_COMPARE(answers.texts, QStringList{"Database with the same name already exists."});
     QCOMPARE(answers.titles, QStringList{"Create Database Failed!"});
     QCOMPARE(items(box(dialog, "database1")), (QStringList{"A", "b", "my.db"}));
-    QCOMPARE(store()->value(QStringLiteral("CopyDatabase/database1/files/A")).toString(), first + QStringLiteral("A"));
+    QCOMPARE(mainStore()->value(QStringLiteral("CopyDatabase/database1/files/A")).toString(), first + QStringLiteral("A"));
 }
 
 void DatabaseListTest::rightBoxStartsOnTheSecondDatabase_data()
@@ -171,7 +171,7 @@ void DatabaseListTest::addedDatabaseAndEveryBoxOnTheFirst()
         QCOMPARE(items(box(dialog, name)), (QStringList{"A", "Extra", "b", "my.db"}));
         QCOMPARE(box(dialog, name)->currentIndex(), 0);
     }
-    QCOMPARE(store()->value(QStringLiteral("CopyDatabase/database1/files/Extra")).toString(),
+    QCOMPARE(mainStore()->value(QStringLiteral("CopyDatabase/database1/files/Extra")).toString(),
              second + QStringLiteral("Extra"));
 }
 
@@ -222,7 +222,7 @@ void DatabaseListTest::currentDatabaseWithoutAPatientGoesOnYes()
             QCOMPARE(items(box(dialog, name)), (QStringList{"b", "my.db"}));
     }
     QCOMPARE(storedList(), (QStringList{"b@" + first, "my.db@" + first}));
-    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), QStringLiteral("A"));
+    QCOMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), QStringLiteral("A"));
 }
 
 void DatabaseListTest::noKeepsTheList()

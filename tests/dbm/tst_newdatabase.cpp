@@ -55,7 +55,7 @@ void answer(ModalAnswers &answers, const Answers &a)
 
 QStringList workingList()
 {
-    const auto s = store();
+    const auto s = mainStore();
     s->beginGroup(QStringLiteral("CopyDatabase/database1/files"));
     QStringList keys = s->childKeys();
     keys.sort();
@@ -131,7 +131,7 @@ void NewDatabaseTest::createsTheFullLayout()
     create({dbs, QStringLiteral("Clinic2")}, answers);
     QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('|') + answers.titles.join('|')));
     const QString file = dbs + QStringLiteral("/Clinic2.dbb2");
-    QVERIFY2(QFile::exists(file), qPrintable(store()->value(QStringLiteral("CopyDatabase/database1/files/Clinic2")).toString()));
+    QVERIFY2(QFile::exists(file), qPrintable(mainStore()->value(QStringLiteral("CopyDatabase/database1/files/Clinic2")).toString()));
     for (const char *name : {"databaseComboBox", "database1", "database2"}) {
         auto *box = dialog->findChild<QComboBox *>(QLatin1String(name));
         QCOMPARE(items(box), (QStringList{"A", "Clinic2", "b"}));
@@ -140,7 +140,7 @@ void NewDatabaseTest::createsTheFullLayout()
     for (const char *name : {"tableView1", "tableView2"})
         QCOMPARE(dialog->findChild<QTableView *>(QLatin1String(name))->model()->index(0, 2).data().toString(),
                  QStringLiteral("A-patient"));
-    QCOMPARE(store()->value(QStringLiteral("CopyDatabase/database1/files/Clinic2")).toString(), dbs + QStringLiteral("/Clinic2"));
+    QCOMPARE(mainStore()->value(QStringLiteral("CopyDatabase/database1/files/Clinic2")).toString(), dbs + QStringLiteral("/Clinic2"));
 
     QCOMPARE(cliQuery(file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
              QStringLiteral("additionalFields\ncases\nexaminations\nfiles\nflags\nreport\nsummary\nversion"));

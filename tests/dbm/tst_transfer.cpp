@@ -109,7 +109,7 @@ void TransferTest::init()
         QVERIFY(QFile::copy(fixtures.filePath(name + QStringLiteral(".dbb2")), path(name)));
     listDatabases({{clinic, folder}, {archive, folder}}, clinic);
     // The confirmations are asked whatever this setting says.
-    store()->setValue(QStringLiteral("Hide Warning Message"), true);
+    mainStore()->setValue(QStringLiteral("Hide Warning Message"), true);
 }
 
 void TransferTest::cleanup()

@@ -133,7 +133,7 @@ void TransferFaultsTest::init()
     for (const QString &name : {clinic, archive})
         QVERIFY(QFile::copy(fixtures.filePath(name + QStringLiteral(".dbb2")), path(name)));
     listDatabases({{clinic, folder}, {archive, folder}}, clinic);
-    store()->setValue(QStringLiteral("Hide Warning Message"), true);
+    mainStore()->setValue(QStringLiteral("Hide Warning Message"), true);
 }
 
 void TransferFaultsTest::cleanup()

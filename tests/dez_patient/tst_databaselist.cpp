@@ -2,6 +2,7 @@
 // the current database, creating and adding databases, refused names, and removing a
 // database through the drop-down list's menu.
 #include "DatabaseTestSupport.h"
+#include "MainStore.h"
 #include "ModalAnswers.h"
 
 #include "App/VeridanCustom.h"
@@ -32,26 +33,23 @@ using namespace DatabaseTest;
 
 namespace {
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 QString iniPath()
 {
-    return store()->fileName();
+    return mainStore()->fileName();
 }
 
 QByteArray iniBytes()
 {
-    store()->sync();
+    mainStore()->sync();
     QFile file(iniPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList storedList()
 {
-    const auto s = store();
+    const auto s = mainStore();
     QStringList names;
     const int count = s->value(QStringLiteral("CapillaroscopyDatabases/DatabaseCount"), -1).toInt();
     for (int i = 0; i < count; ++i)
@@ -61,7 +59,7 @@ QStringList storedList()
 
 void listDatabases(const QStringList &names, const QString &folder)
 {
-    const auto s = store();
+    const auto s = mainStore();
     s->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseCount"), names.size());
     for (int i = 0; i < names.size(); ++i) {
         s->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseList/%1").arg(i), names.at(i));
@@ -167,7 +165,7 @@ void DatabaseListTest::init()
     folder = base->path() + QStringLiteral("/dbs/");
     QVERIFY(QDir().mkpath(folder));
     useDatabase(folder, QStringLiteral("Clinic"));
-    store()->setValue(QStringLiteral("Hide Warning Message"), true);
+    mainStore()->setValue(QStringLiteral("Hide Warning Message"), true);
 }
 
 void DatabaseListTest::cleanup()
@@ -202,7 +200,7 @@ void DatabaseListTest::firstStartListsTheDefaultDatabase()
     build();
     QCOMPARE(items(list()), QStringList{"VeridanData"});
     QCOMPARE(storedList(), QStringList{"VeridanData"});
-    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/VeridanData")).toString(), folder);
+    QCOMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/VeridanData")).toString(), folder);
 
     // A list that no longer holds the shown database falls back to its first entry.
     listDatabases({"Other", "Clinic"}, folder);
@@ -212,7 +210,7 @@ void DatabaseListTest::firstStartListsTheDefaultDatabase()
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes.at(0).at(0).toString(), QStringLiteral("Other"));
 
-    store()->remove(QStringLiteral("CapillaroscopyDatabases"));
+    mainStore()->remove(QStringLiteral("CapillaroscopyDatabases"));
     gui->updateDatabaseNames();
     QCOMPARE(items(list()), QStringList{"VeridanData"});
     QCOMPARE(changes.size(), 2);
@@ -245,14 +243,14 @@ void DatabaseListTest::choosingMakesTheDatabaseCurrent()
     const QString other = base->path() + QStringLiteral("/other/");
     QVERIFY(QDir().mkpath(other));
     listDatabases({"Clinic", "Second"}, folder);
-    store()->setValue(QStringLiteral("CapillaroscopyDatabases/databaseDir/Second"), other);
+    mainStore()->setValue(QStringLiteral("CapillaroscopyDatabases/databaseDir/Second"), other);
     build();
     QSignalSpy changes(gui.get(), &DEZCaseGUI::changeDatabase);
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Down);
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes.at(0).at(0).toString(), QStringLiteral("Second"));
-    const auto s = store();
+    const auto s = mainStore();
     QCOMPARE(s->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), QStringLiteral("Second"));
     QCOMPARE(s->value(QStringLiteral("CapillaroscopyDatabases/selectedIndex")).toInt(), 1);
     QCOMPARE(s->value(QStringLiteral("Capillaroscopy/databaseDir")).toString(), other);
@@ -268,7 +266,7 @@ void DatabaseListTest::choosingMakesTheDatabaseCurrent()
 void DatabaseListTest::createThroughTheNameForm()
 {
     listDatabases({"Clinic"}, folder);
-    store()->setValue(QStringLiteral("CapillaroscopyDatabases/currentDatabase"), QStringLiteral("Clinic"));
+    mainStore()->setValue(QStringLiteral("CapillaroscopyDatabases/currentDatabase"), QStringLiteral("Clinic"));
     build();
     QSignalSpy changes(gui.get(), &DEZCaseGUI::changeDatabase);
     const QStringList files = filesBelow(base->path());
@@ -278,7 +276,7 @@ void DatabaseListTest::createThroughTheNameForm()
     QVERIFY(answers.texts.isEmpty());
     QCOMPARE(items(list()), (QStringList{"Clinic", "Clinic 2"}));
     QCOMPARE(storedList(), (QStringList{"Clinic", "Clinic 2"}));
-    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/Clinic 2")).toString(), folder);
+    QCOMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/Clinic 2")).toString(), folder);
     QCOMPARE(list()->currentText(), QStringLiteral("Clinic"));
     QCOMPARE(changes.size(), 0);
     QCOMPARE(filesBelow(base->path()), files);
@@ -373,14 +371,14 @@ void DatabaseListTest::addExistingFiles()
     gui->findChild<QPushButton *>(QStringLiteral("addDatabase"))->click();
     QVERIFY(answers.texts.isEmpty());
     QCOMPARE(seen, QStringList{"Add Database File|/home"});
-    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/Clinic")).toString(), data);
-    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/addDatabasePath")).toString(), data);
+    QCOMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/Clinic")).toString(), data);
+    QCOMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/addDatabasePath")).toString(), data);
 
     answerChooser(answers, data + QStringLiteral("Clinic.2024.dbb2"), &seen);
     gui->addExistingDatabase();
     QCOMPARE(seen.value(1), QStringLiteral("Open Database File|") + QDir(data).absolutePath());
     QCOMPARE(storedList(), (QStringList{"Main", "Clinic", "Clinic.2024"}));
-    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/Clinic.2024")).toString(), data);
+    QCOMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/Clinic.2024")).toString(), data);
     QCOMPARE(list()->currentText(), QStringLiteral("Main"));
 }
 
@@ -420,13 +418,13 @@ void DatabaseListTest::addByPath()
     build();
     const QString data = base->path() + QStringLiteral("/data/");
     gui->addDatabase(QString());
-    QVERIFY(!store()->contains(QStringLiteral("CapillaroscopyDatabases/addDatabasePath")));
+    QVERIFY(!mainStore()->contains(QStringLiteral("CapillaroscopyDatabases/addDatabasePath")));
     gui->addDatabase(data + QStringLiteral("Clinic.2024.dbb2"));
     gui->addDatabase(data + QStringLiteral(" blank.dbb2"));
     gui->addDatabase(data + QStringLiteral("Main.dbb2"));
     gui->addDatabase(data + QStringLiteral("notes.txt"));
     QCOMPARE(storedList(), (QStringList{"Main", "Clinic.2024"}));
-    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/addDatabasePath")).toString(),
+    QCOMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/addDatabasePath")).toString(),
              QDir(data).absolutePath() + QLatin1Char('/'));
 }
 
@@ -444,11 +442,11 @@ void DatabaseListTest::removeThroughTheMenu()
     QVERIFY(answers.texts.isEmpty());
     QCOMPARE(items(list()), (QStringList{"A", "Clinic"}));
     QCOMPARE(storedList(), (QStringList{"A", "Clinic"}));
-    QVERIFY(!store()->contains(QStringLiteral("CapillaroscopyDatabases/databaseDir/B")));
+    QVERIFY(!mainStore()->contains(QStringLiteral("CapillaroscopyDatabases/databaseDir/B")));
     QCOMPARE(list()->currentText(), QStringLiteral("A"));
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes.at(0).at(0).toString(), QStringLiteral("A"));
-    QCOMPARE(store()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), QStringLiteral("A"));
+    QCOMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), QStringLiteral("A"));
     QVERIFY(QFile::exists(folder + QStringLiteral("B.dbb2")));
 }
 

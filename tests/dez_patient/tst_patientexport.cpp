@@ -2,6 +2,7 @@
 // over the table's rows, the refusals that leave an existing file whole, and the CSV file
 // offered when the workbook cannot be written.
 #include "DatabaseTestSupport.h"
+#include "MainStore.h"
 #include "ModalAnswers.h"
 
 #include "App/VeridanCustom.h"
@@ -41,10 +42,7 @@ public:
     QStringList opened;
 };
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 QByteArray readFile(const QString &path)
 {
@@ -140,7 +138,7 @@ void PatientExportTest::init()
 {
     base = std::make_unique<QTemporaryDir>();
     useDatabase(base->path() + QLatin1Char('/'), QStringLiteral("Clinic"));
-    store()->setValue(QStringLiteral("Hide Warning Message"), true);
+    mainStore()->setValue(QStringLiteral("Hide Warning Message"), true);
     {
         const auto t = openTestDatabase();
         QVERIFY(t);
@@ -192,7 +190,7 @@ void PatientExportTest::exportsTheListedPatients()
     gui->findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
     QVERIFY(answers.texts.isEmpty());
     QCOMPARE(opener.opened.size(), 1);
-    QCOMPARE(store()->value(QStringLiteral("Patients/Excelfilesaveas")).toString(), keptFolder());
+    QCOMPARE(mainStore()->value(QStringLiteral("Patients/Excelfilesaveas")).toString(), keptFolder());
 
     XlsxWorkbook read;
     QCOMPARE(read.load(file), XlsxWorkbook::LoadResult::Loaded);
@@ -220,7 +218,7 @@ void PatientExportTest::laterExportKeepsTheStoredFolder()
     answerChooser(answers, second + QStringLiteral("/b.xlsx"));
     gui->saveAsExcel();
     QVERIFY(QFile::exists(second + QStringLiteral("/b.xlsx")));
-    QCOMPARE(store()->value(QStringLiteral("Patients/Excelfilesaveas")).toString(), first);
+    QCOMPARE(mainStore()->value(QStringLiteral("Patients/Excelfilesaveas")).toString(), first);
 }
 
 void PatientExportTest::emptyListGivesTheHeader()

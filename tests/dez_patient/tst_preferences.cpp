@@ -1,5 +1,6 @@
 // The capillaroscopy preferences page: what it shows of the stored values, its Show/Hide
 // groups, the folder chooser, the switch stored at once, and what OK stores and reports.
+#include "MainStore.h"
 #include "ModalDialogs.h"
 #include "TestSupport.h"
 
@@ -24,14 +25,11 @@
 
 namespace {
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 void resetStore(const QMap<QString, QVariant> &values = {})
 {
-    const auto s = store();
+    const auto s = mainStore();
     s->clear();
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         s->setValue(it.key(), it.value());
@@ -39,7 +37,7 @@ void resetStore(const QMap<QString, QVariant> &values = {})
 
 QByteArray iniBytes()
 {
-    store()->sync();
+    mainStore()->sync();
     QFile file(TestSupport::mainStoreFile());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -191,7 +189,7 @@ void PreferencesTest::init()
 
 void PreferencesTest::freshStore()
 {
-    store()->setValue(QStringLiteral("Capillaroscopy/printedName"), QStringLiteral("Dr. Former"));
+    mainStore()->setValue(QStringLiteral("Capillaroscopy/printedName"), QStringLiteral("Dr. Former"));
     ProbedPreferences dialog;
     QCOMPARE(dialog.titleBar->tabText(1), QStringLiteral("Capillary Preferences"));
     QCOMPARE(dialog.databasePathEdit->text(), QString());
@@ -206,8 +204,8 @@ void PreferencesTest::freshStore()
         QVERIFY(!box->isChecked());
     for (int row = 0; row < 3; ++row)
         QVERIFY(dialog.group(row)->isHidden());
-    QVERIFY(store()->contains(QStringLiteral("Capillaroscopy/printedName")));
-    QCOMPARE(store()->value(QStringLiteral("Capillaroscopy/printedName")).toString(), QString());
+    QVERIFY(mainStore()->contains(QStringLiteral("Capillaroscopy/printedName")));
+    QCOMPARE(mainStore()->value(QStringLiteral("Capillaroscopy/printedName")).toString(), QString());
 }
 
 void PreferencesTest::storedValuesAreShown()
@@ -249,8 +247,8 @@ void PreferencesTest::groupsNeedTheirFirstKey_data()
 void PreferencesTest::groupsNeedTheirFirstKey()
 {
     QFETCH(QString, key);
-    store()->setValue(key, QStringLiteral("Stored"));
-    store()->setValue(QStringLiteral("Capillaroscopy/additionalFields/checkbox/3"), true);
+    mainStore()->setValue(key, QStringLiteral("Stored"));
+    mainStore()->setValue(QStringLiteral("Capillaroscopy/additionalFields/checkbox/3"), true);
     ProbedPreferences dialog;
     for (QLineEdit *edit : dialog.additionalFieldEdits + dialog.notesTitleEdits + dialog.patientFieldEdits)
         QCOMPARE(edit->text(), QString());
@@ -288,7 +286,7 @@ void PreferencesTest::chooserShowsTheFolderWithOneSlash()
     QTemporaryDir temporary;
     const QString folder = temporary.path() + QStringLiteral("/db folder");
     QVERIFY(QDir().mkpath(folder));
-    store()->setValue(QStringLiteral("Capillaroscopy/databaseDir"), QString(temporary.path() + QLatin1Char('/')));
+    mainStore()->setValue(QStringLiteral("Capillaroscopy/databaseDir"), QString(temporary.path() + QLatin1Char('/')));
     ProbedPreferences dialog;
     const QByteArray before = iniBytes();
 
@@ -307,7 +305,7 @@ void PreferencesTest::chooserShowsTheFolderWithOneSlash()
 
 void PreferencesTest::cancelledChooserChangesNothing()
 {
-    store()->setValue(QStringLiteral("Capillaroscopy/databaseDir"), QStringLiteral("/srv/dbs/"));
+    mainStore()->setValue(QStringLiteral("Capillaroscopy/databaseDir"), QStringLiteral("/srv/dbs/"));
     ProbedPreferences dialog;
     const QByteArray before = iniBytes();
     answerFolderChooser(QString());
@@ -338,13 +336,13 @@ void PreferencesTest::autoRegistrationIsStoredAtOnce()
     dialog.titleBar->setCurrentIndex(1);
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(dialog.autoRegisterCheckBox, Qt::LeftButton);
-    QCOMPARE(store()->value(QStringLiteral("Capillaroscopy/AutoRegisterCountingData")).toBool(), true);
+    QCOMPARE(mainStore()->value(QStringLiteral("Capillaroscopy/AutoRegisterCountingData")).toBool(), true);
     QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
-    QCOMPARE(store()->value(QStringLiteral("Capillaroscopy/AutoRegisterCountingData")).toBool(), true);
+    QCOMPARE(mainStore()->value(QStringLiteral("Capillaroscopy/AutoRegisterCountingData")).toBool(), true);
     QVERIFY(dialog.autoRegisterCheckBox->isChecked());
 
     // OK sets the box from the store, which another window may have changed meanwhile.
-    store()->setValue(QStringLiteral("Capillaroscopy/AutoRegisterCountingData"), false);
+    mainStore()->setValue(QStringLiteral("Capillaroscopy/AutoRegisterCountingData"), false);
     dialog.show();
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QVERIFY(!dialog.autoRegisterCheckBox->isChecked());
@@ -382,7 +380,7 @@ void PreferencesTest::saveStoresEveryKeyAndReportsChanges()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(saved.count(), 1);
     QCOMPARE(flagsOf(saved, 0), (QList<bool>{true, true, true}));
-    const auto s = store();
+    const auto s = mainStore();
     for (const QString &key : savedKeys())
         QVERIFY2(s->contains(key), qPrintable(key));
     QCOMPARE(s->value(QStringLiteral("Capillaroscopy/databaseDir")).toString(), folder + QLatin1Char('/'));
@@ -411,7 +409,7 @@ void PreferencesTest::onlyChangedTitlesAreWritten()
     QCOMPARE(saved.count(), 1);
     QCOMPARE(flagsOf(saved, 0), (QList<bool>{false, true, false}));
     QVERIFY(writtenAsText("Capillaroscopy", "notes\\1"));
-    QCOMPARE(store()->value(QStringLiteral("Capillaroscopy/notes/1")).toString(), QStringLiteral("Findings"));
+    QCOMPARE(mainStore()->value(QStringLiteral("Capillaroscopy/notes/1")).toString(), QStringLiteral("Findings"));
     for (const char *key : {"notes\\0", "notes\\2", "case\\0", "case\\1", "case\\2", "case\\3"})
         QVERIFY2(!writtenAsText("Capillaroscopy", key), key);
 }

@@ -13,6 +13,7 @@
 #include <QGraphicsTextItem>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -192,7 +193,11 @@ void ItemsCalibrationLineTest::drags()
     QCOMPARE(item->currentDragMode(), int(VeridanCalibrationLineItem::WholeDrag));
     item->mouseMove(QPointF(310, 120));
     item->mouseMove(QPointF(320.1, 140));
-    QCOMPARE(item->pos(), QPointF(static_cast<float>(20.1), 40));
+    // Each step of a whole drag is rounded to float, which the optimised build's vectoriser
+    // may leave out: the place is right to one float step at 20 px (2^-19).
+    const QPointF offset = item->pos() - QPointF(static_cast<float>(20.1), 40);
+    QVERIFY2(qAbs(offset.x()) <= std::ldexp(1.0, -19) && qAbs(offset.y()) <= std::ldexp(1.0, -19),
+             qPrintable(QStringLiteral("at %1, %2").arg(item->pos().x(), 0, 'g', 17).arg(item->pos().y(), 0, 'g', 17)));
     QCOMPARE(item->lineLength(), 300.0);
 }
 

@@ -4,6 +4,7 @@
 #include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"
 #include "Gallery/PicturesWidget.h"
+#include "MainStore.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "Compare/LiveSideWindow.h"
 #include "MainWindow/MainWindowCameraControls.h"
@@ -40,14 +41,11 @@ void setDevices(const QByteArray &devices)
     qputenv("VERIDAN_SYNTHETIC_DEVICES", devices);
 }
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 void storeFrameSize(const QString &device, int width, int height)
 {
-    auto settings = store();
+    auto settings = mainStore();
     settings->setValue("Device/Device Name", device);
     settings->setValue("Device/Frame_Width", width);
     settings->setValue("Device/Frame_Height", height);
@@ -262,7 +260,7 @@ void LiveControlTest::initTestCase()
 
 void LiveControlTest::init()
 {
-    auto settings = store();
+    auto settings = mainStore();
     settings->clear();
     settings->sync();
     setDevices(plainCamera);
@@ -408,7 +406,7 @@ void LiveControlTest::storedFrameSize()
     QCOMPARE(window->controller()->getFrameWidth(), 1280);
     storeFrameSize(storedDevice, 640, storedHeight);
     if (storedHeight < 0)
-        store()->remove("Device/Frame_Height");
+        mainStore()->remove("Device/Frame_Height");
     window->stopVideo();
     window->playVideo();
     QCOMPARE(window->mode(), 0);
@@ -434,7 +432,7 @@ void LiveControlTest::uncalibratedWithoutMagnification()
 void LiveControlTest::userMagnificationAppliesToTheFrame()
 {
     {
-        auto settings = store();
+        auto settings = mainStore();
         settings->setValue(QStringLiteral("MagNames/0"), QStringLiteral("User"));
         settings->setValue(QStringLiteral("Calibrations/0"), 0.001);
         settings->setValue(QStringLiteral("Units/0"), QStringLiteral("mm"));
@@ -823,7 +821,7 @@ void LiveControlTest::barcodeTooltipNamesTemplate()
         ProbeWindow plain;
         QCOMPARE(plain.menu()->barcodeButton->toolTip(), prefix + "Templates/Default-Barcode-Template.xlsx");
     }
-    store()->setValue("BarCodeScanner/path", "/data/codes.xlsx");
+    mainStore()->setValue("BarCodeScanner/path", "/data/codes.xlsx");
     ProbeWindow stored;
     QCOMPARE(stored.menu()->barcodeButton->toolTip(), prefix + "/data/codes.xlsx");
     QCOMPARE(stored.barCodeTemplatePath(), QString("/data/codes.xlsx"));

@@ -1,6 +1,7 @@
 // The window's magnification members over the stored list: choosing a magnification,
 // the stored selection, unit conversion, scaling and the popup menu.
 #include "App/VeridanCustom.h"
+#include "MainStore.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "ui_MainWindowCameraControls.h"
@@ -58,15 +59,12 @@ public:
     }
 };
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 // One user magnification "User" of 0.001 mm at a 1920-pixel frame.
 void storeUserMagnification()
 {
-    auto settings = store();
+    auto settings = mainStore();
     settings->setValue(QStringLiteral("MagNames/0"), QStringLiteral("User"));
     settings->setValue(QStringLiteral("Calibrations/0"), 0.001);
     settings->setValue(QStringLiteral("Units/0"), QStringLiteral("mm"));
@@ -110,7 +108,7 @@ private slots:
 
 void MagnificationWindowTest::init()
 {
-    auto settings = store();
+    auto settings = mainStore();
     settings->clear();
     settings->sync();
 }
@@ -281,9 +279,9 @@ void MagnificationWindowTest::storedSelection()
     storeUserMagnification();
     auto window = startedWindow(QStringLiteral("Veridan DM"));
     if (stored.isValid())
-        store()->setValue(QStringLiteral("Veridan/Current Mag"), stored);
+        mainStore()->setValue(QStringLiteral("Veridan/Current Mag"), stored);
     else
-        store()->remove(QStringLiteral("Veridan/Current Mag"));
+        mainStore()->remove(QStringLiteral("Veridan/Current Mag"));
     window->foregroundCalls = 0;
 
     window->onlyShowCalibrations(QList<int>(), fallback);
@@ -293,14 +291,14 @@ void MagnificationWindowTest::storedSelection()
     QCOMPARE(window->foregroundCalls, 1);
 
     window->saveMagSettings();
-    QCOMPARE(store()->value(QStringLiteral("Veridan/Current Mag")).toInt(), expected);
+    QCOMPARE(mainStore()->value(QStringLiteral("Veridan/Current Mag")).toInt(), expected);
 }
 
 void MagnificationWindowTest::unitConversions()
 {
     storeUserMagnification();
     auto window = startedWindow(QStringLiteral("Veridan DM"));
-    store()->setValue(QStringLiteral("Unit Type"), 1);
+    mainStore()->setValue(QStringLiteral("Unit Type"), 1);
     window->convertDefinedMag();
     QCOMPARE(window->storedUnits().at(11), QStringLiteral("inch"));
     QCOMPARE(window->storedCalibrations().at(11), 0.001 * 0.0393700787);
@@ -312,7 +310,7 @@ void MagnificationWindowTest::unitConversions()
     QCOMPARE(unit, QStringLiteral("pixels"));
     QCOMPARE(value, 1.0);
 
-    store()->setValue(QStringLiteral("Unit Type"), 0);
+    mainStore()->setValue(QStringLiteral("Unit Type"), 0);
     unit = QStringLiteral("mil");
     window->checkUnitType(unit, value);
     QCOMPARE(unit, micro);

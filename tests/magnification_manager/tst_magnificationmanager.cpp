@@ -3,6 +3,7 @@
 // finished calibration is stored.
 #include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"
+#include "MainStore.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "ModalDialogs.h"
@@ -79,14 +80,11 @@ public:
     QString currentName() const { return currentMagName; }
 };
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 void storeUserMagnifications(const QStringList &names)
 {
-    auto settings = store();
+    auto settings = mainStore();
     for (int i = 0; i < names.size(); ++i) {
         settings->setValue(QStringLiteral("MagNames/%1").arg(i), names.at(i));
         settings->setValue(QStringLiteral("Calibrations/%1").arg(i), 0.001 * (i + 1));
@@ -159,7 +157,7 @@ private:
 
 void MagnificationManagerTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
     std::unique_ptr<QSettings>(VeridanCustom::openSettingsStore(QStringLiteral("UsbCalibrationCorrection")))->clear();
     storeUserMagnifications({"U1", "Empty", "U2"});
 }
@@ -385,7 +383,7 @@ void MagnificationManagerTest::removedEntryStaysRemovedAfterRestart()
     QCOMPARE(message, QStringLiteral("Cannot remove Auto magnification!"));
     // What the next start reads back: the stored lists match the menu.
     window->saveProgState();
-    auto settings = store();
+    auto settings = mainStore();
     QStringList names;
     for (int k = 0; k < 3; ++k)
         names << settings->value(QStringLiteral("MagNames/%1").arg(k)).toString();

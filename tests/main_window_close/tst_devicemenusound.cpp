@@ -1,6 +1,7 @@
 // The device label's popup, the "Device Resolution" dialog and sound recording from the
 // capture box, over synthetic devices and a scripted sound system.
 #include "../main_window_view/CommandWindow.h"
+#include "MainStore.h"
 
 #include "App/StartUp.h"
 #include "App/VeridanCustom.h"
@@ -25,10 +26,7 @@
 
 namespace {
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 // One second of a 440 Hz tone, 16-bit mono at 44,100 Hz.
 QByteArray tone()
@@ -133,7 +131,7 @@ void DeviceMenuSoundTest::twinDeviceNamesTakeTheLast()
     window.rightClickCamera(&click);
     QCOMPARE(window.deviceIndex, 1);
     QCOMPARE(window.deviceName, QStringLiteral("Synthetic Camera"));
-    QCOMPARE(store()->value(QStringLiteral("deviceName")).toString(), QStringLiteral("Synthetic Camera"));
+    QCOMPARE(mainStore()->value(QStringLiteral("deviceName")).toString(), QStringLiteral("Synthetic Camera"));
     QCOMPARE(window.restarts, 1);
     QVERIFY(window.sceneData.saveFlag);
 }
@@ -177,14 +175,14 @@ void DeviceMenuSoundTest::resolutionDialog()
     QFETCH(int, result);
     QFETCH(int, widthAfter);
     DeviceWindow window;
-    store()->remove(QStringLiteral("Device"));
+    mainStore()->remove(QStringLiteral("Device"));
     if (storedWidth.isValid())
-        store()->setValue(QStringLiteral("Device/Frame_Width"), storedWidth);
+        mainStore()->setValue(QStringLiteral("Device/Frame_Width"), storedWidth);
     window.pick = pick;
     window.accept = accept;
     QCOMPARE(window.showResolutionDialog(), result);
     QCOMPARE(window.preselected, preselected);
-    QCOMPARE(store()->value(QStringLiteral("Device/Frame_Width"), 0).toInt(), widthAfter);
+    QCOMPARE(mainStore()->value(QStringLiteral("Device/Frame_Width"), 0).toInt(), widthAfter);
     QVERIFY(window.picture);
     QCOMPARE(window.picture->size(), QSize(350, 240));
     window.picture->save(QDir(TestSupport::outputFolder()).filePath(QStringLiteral("device_resolution.png")));

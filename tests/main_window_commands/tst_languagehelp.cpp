@@ -3,6 +3,7 @@
 #include "App/HelpLauncher.h"
 #include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"
+#include "MainStore.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "ModalDialogs.h"
@@ -63,10 +64,7 @@ public:
     QPushButton *managerHelp() const { return magnificationUi->Help; }
 };
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 QString readPage(const QUrl &url)
 {
@@ -99,7 +97,7 @@ private:
 
 void LanguageHelpTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
     launcher.requests.clear();
     launcher.opened.clear();
     launcher.missing.clear();
@@ -131,7 +129,7 @@ void LanguageHelpTest::chosenLanguageRestarts()
     QFETCH(QString, language);
     QFETCH(int, exitCode);
     QFETCH(QVariant, stored);
-    store()->setValue("Language/Select Language", 2);
+    mainStore()->setValue("Language/Select Language", 2);
 
     QString preselected;
     TestSupport::onModal<QInputDialog>([&](QInputDialog *dialog) {
@@ -151,7 +149,7 @@ void LanguageHelpTest::chosenLanguageRestarts()
     });
     QCOMPARE(QCoreApplication::exec(), exitCode);
     QCOMPARE(preselected, QStringLiteral("English"));
-    QCOMPARE(store()->value("Language/Select Language"), stored);
+    QCOMPARE(mainStore()->value("Language/Select Language"), stored);
 }
 
 void LanguageHelpTest::quickHelp_data()

@@ -3,6 +3,7 @@
 #include "App/VeridanCustom.h"
 #include "Gallery/FocusStackingWidget.h"
 #include "Gallery/PicturesWidget.h"
+#include "MainStore.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Measurements/Items/VeridanLineItem.h"
 #include "Measurements/PictureMetadataBlock.h"
@@ -82,10 +83,7 @@ public:
     void setPictureFormat(const QString &format) { snapImageFormat = format; }
 };
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 QImage testPicture(int width = 320, int height = 200)
 {
@@ -163,7 +161,7 @@ private:
 
 void SaveCopyPrintTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
     workDir = std::make_unique<QTemporaryDir>();
     QVERIFY(workDir->isValid());
     workFolder = workDir->path() + "/work/";
@@ -186,7 +184,7 @@ void SaveCopyPrintTest::makeWindow(const QByteArray &devices)
         qunsetenv("VERIDAN_SYNTHETIC_DEVICES");
     else
         qputenv("VERIDAN_SYNTHETIC_DEVICES", devices);
-    store()->setValue("VeridanMainWindow/folder", workFolder);
+    mainStore()->setValue("VeridanMainWindow/folder", workFolder);
     window = std::make_unique<CopyWindow>();
     window->readSettings();
     window->initializeVeridanSoftware();
@@ -289,7 +287,7 @@ void SaveCopyPrintTest::existingFileReplaced()
     old.close();
     window->chosenFile = copyFolder + "dup.jpg";
     // "Hide Warning Message" never answers an overwrite.
-    store()->setValue("Hide Warning Message", true);
+    mainStore()->setValue("Hide Warning Message", true);
 
     bool asked = false;
     TestSupport::onModal<QMessageBox>([&asked](QMessageBox *box) {

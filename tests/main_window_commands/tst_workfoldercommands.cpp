@@ -3,6 +3,7 @@
 #include "App/FolderOperations.h"
 #include "App/VeridanCustom.h"
 #include "Gallery/PicturesWidget.h"
+#include "MainStore.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "ModalDialogs.h"
 #include "TestSupport.h"
@@ -67,10 +68,7 @@ public:
     }
 };
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 bool writeFile(const QString &path, const QByteArray &bytes = "x")
 {
@@ -142,7 +140,7 @@ private:
 
 void WorkFolderCommandsTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
     home = QDir::homePath();
     work = home + "/w";
     QDir(work).removeRecursively();
@@ -166,8 +164,8 @@ void WorkFolderCommandsTest::cleanup()
 
 std::unique_ptr<FolderWindow> WorkFolderCommandsTest::makeWindow()
 {
-    store()->setValue("VeridanMainWindow/folder", QString(work + "/"));
-    store()->remove("VeridanMainWindow/root");
+    mainStore()->setValue("VeridanMainWindow/folder", QString(work + "/"));
+    mainStore()->remove("VeridanMainWindow/root");
     auto window = std::make_unique<FolderWindow>();
     window->start();
     return window;
@@ -185,7 +183,7 @@ void WorkFolderCommandsTest::createRenameDelete()
     QVERIFY(QFileInfo(work + "/run 2").isDir());
     QCOMPARE(window->workFolder(), work + "/run 2/");
     QCOMPARE(window->strip()->getFolderPath(), work + "/run 2/");
-    QCOMPARE(store()->value("VeridanMainWindow/folder").toString(), work + "/run 2/");
+    QCOMPARE(mainStore()->value("VeridanMainWindow/folder").toString(), work + "/run 2/");
 
     QString shownName;
     answerPrompt("run 3", &shownName);
@@ -360,8 +358,8 @@ void WorkFolderCommandsTest::copyDirCopiesLinksAsLinks()
 
 void WorkFolderCommandsTest::storedRootGone()
 {
-    store()->setValue("VeridanMainWindow/folder", QString(work + "/"));
-    store()->setValue("VeridanMainWindow/root", QString(home + "/gone"));
+    mainStore()->setValue("VeridanMainWindow/folder", QString(work + "/"));
+    mainStore()->setValue("VeridanMainWindow/root", QString(home + "/gone"));
     FolderWindow window;
     window.start();
     QVERIFY(!window.narrowed());

@@ -3,6 +3,7 @@
 #include "App/CustomizeFont.h"
 #include "App/VeridanCustom.h"
 #include "App/VeridanSettings.h"
+#include "MainStore.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Gallery/PicturesWidget.h"
 #include "Measurements/VeridanDockWidget.h"
@@ -90,10 +91,7 @@ public:
     using VeridanMainWindow::openColorDialogFont;
 };
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 std::unique_ptr<StartWindow> startWindow()
 {
@@ -141,7 +139,7 @@ private slots:
 
 void MainWindowStartTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
 }
 
 void MainWindowStartTest::startMagnification_data()
@@ -168,7 +166,7 @@ void MainWindowStartTest::startMagnification()
     QFETCH(int, unitEntries);
     QFETCH(int, currentMag);
     {
-        auto settings = store();
+        auto settings = mainStore();
         for (int k = 0; k < userEntries; ++k) {
             settings->setValue(QStringLiteral("MagNames/%1").arg(k), QStringLiteral("User %1").arg(k));
             settings->setValue(QStringLiteral("Calibrations/%1").arg(k), 0.1 * (k + 1));
@@ -186,16 +184,16 @@ void MainWindowStartTest::startMagnification()
     QCOMPARE(window->isCalibrated(), calibratedExpected);
     QVERIFY(qFuzzyCompare(window->currentCalibration(), calibrationExpected));
     QCOMPARE(window->currentUnit(), unitExpected);
-    QCOMPARE(store()->value(QStringLiteral("Veridan/Current Mag")).toInt(), storedAfter);
+    QCOMPARE(mainStore()->value(QStringLiteral("Veridan/Current Mag")).toInt(), storedAfter);
     QVERIFY(window->pixelSize()->text().endsWith(QString::number(calibrationExpected, 'f', 6) + " " + unitExpected));
 }
 
 void MainWindowStartTest::missingDefaultsWritten()
 {
     auto window = startWindow();
-    QCOMPARE(store()->value(QStringLiteral("snapImageFormat")).toString(), QStringLiteral(".jpg"));
+    QCOMPARE(mainStore()->value(QStringLiteral("snapImageFormat")).toString(), QStringLiteral(".jpg"));
     QCOMPARE(window->snapFormat(), QStringLiteral(".jpg"));
-    QCOMPARE(store()->value(QStringLiteral("ReportFonts/TableTextSize")).toInt(), 11);
+    QCOMPARE(mainStore()->value(QStringLiteral("ReportFonts/TableTextSize")).toInt(), 11);
     // An empty store starts uncalibrated.
     QCOMPARE(window->magnification()->text(), QStringLiteral("Magnification: Uncalibrated"));
     QCOMPARE(window->pixelSize()->text(), QStringLiteral("Calibrated Pixel Size: 1.000000 pixels"));
@@ -203,11 +201,11 @@ void MainWindowStartTest::missingDefaultsWritten()
 
 void MainWindowStartTest::storedDefaultsKept()
 {
-    store()->setValue(QStringLiteral("snapImageFormat"), QStringLiteral(".png"));
-    store()->setValue(QStringLiteral("ReportFonts/TableTextSize"), 14);
+    mainStore()->setValue(QStringLiteral("snapImageFormat"), QStringLiteral(".png"));
+    mainStore()->setValue(QStringLiteral("ReportFonts/TableTextSize"), 14);
     auto window = startWindow();
     QCOMPARE(window->snapFormat(), QStringLiteral(".png"));
-    QCOMPARE(store()->value(QStringLiteral("ReportFonts/TableTextSize")).toInt(), 14);
+    QCOMPARE(mainStore()->value(QStringLiteral("ReportFonts/TableTextSize")).toInt(), 14);
 }
 
 void MainWindowStartTest::statusBarOrder()
@@ -264,13 +262,13 @@ void MainWindowStartTest::windowsDidLoadOnceAfterDelay()
 // from their settings is there at once.
 void MainWindowStartTest::dialogsBuiltOnceTheLoopRuns()
 {
-    store()->setValue(QStringLiteral("Font&Color/Background Visibility"), false);
+    mainStore()->setValue(QStringLiteral("Font&Color/Background Visibility"), false);
     auto window = startWindow();
     QVERIFY(!window->labelsWithBackground());
     QVERIFY(!window->builtPreferences());
     QVERIFY(!window->builtFontDialog());
     QVERIFY(!window->builtColorDialog());
-    QVERIFY(!store()->contains(QStringLiteral("RulerValue")));
+    QVERIFY(!mainStore()->contains(QStringLiteral("RulerValue")));
 
     window->scheduleDeferredStart();
     QCoreApplication::processEvents();
@@ -280,8 +278,8 @@ void MainWindowStartTest::dialogsBuiltOnceTheLoopRuns()
     QVERIFY(window->builtColorDialog());
     QVERIFY(!window->builtFontDialog()->getBackgroundVisibility());
     // The Preferences dialog writes its defaults as it always has.
-    QCOMPARE(store()->value(QStringLiteral("RulerValue")).toInt(), 2);
-    QCOMPARE(store()->value(QStringLiteral("Icons Sorted")).toBool(), true);
+    QCOMPARE(mainStore()->value(QStringLiteral("RulerValue")).toInt(), 2);
+    QCOMPARE(mainStore()->value(QStringLiteral("Icons Sorted")).toBool(), true);
 
     // A second schedule builds nothing again.
     VeridanSettings *built = window->builtPreferences();
@@ -306,7 +304,7 @@ void MainWindowStartTest::commandBeforeTheDeferredStartBuildsTheDialogs()
     QVERIFY(preferencesShown);
     VeridanSettings *built = window->builtPreferences();
     QVERIFY(built);
-    QVERIFY(store()->contains(QStringLiteral("RulerValue")));
+    QVERIFY(mainStore()->contains(QStringLiteral("RulerValue")));
 
     bool fontShown = false;
     TestSupport::onModal<CustomizeFont>([&](CustomizeFont *dialog) {

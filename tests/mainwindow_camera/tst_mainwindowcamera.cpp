@@ -1,5 +1,6 @@
 #include "App/DeviceNames.h"
 #include "App/VeridanCustom.h"
+#include "MainStore.h"
 #include "MainWindow/CameraDeviceChoice.h"
 #include "MainWindow/CameraRestartGate.h"
 #include "MainWindow/FullVersionMenu.h"
@@ -33,14 +34,11 @@ void setDevices(const QByteArray &devices)
     qputenv("VERIDAN_SYNTHETIC_DEVICES", devices);
 }
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 void clearStore()
 {
-    auto settings = store();
+    auto settings = mainStore();
     settings->clear();
     settings->sync();
 }
@@ -247,7 +245,7 @@ void MainWindowCameraTest::startUpDetection()
     QFETCH(QString, stored);
     QFETCH(int, expected);
     if (!stored.isEmpty()) {
-        auto settings = store();
+        auto settings = mainStore();
         settings->setValue("deviceName", stored);
     }
     startWindow(devices);
@@ -257,20 +255,20 @@ void MainWindowCameraTest::startUpDetection()
     QCOMPARE(window->mode(), 0);
     QVERIFY(window->connected());
     const bool markerExpected = stored != QLatin1String("Synthetic Camera");
-    QCOMPARE(store()->value("HD Camera/initiated").toBool(), markerExpected);
+    QCOMPARE(mainStore()->value("HD Camera/initiated").toBool(), markerExpected);
 }
 
 void MainWindowCameraTest::initiatedMarkerWrittenOnce()
 {
     startWindow(twoDevices);
-    QVERIFY(store()->value("HD Camera/initiated").toBool());
+    QVERIFY(mainStore()->value("HD Camera/initiated").toBool());
     {
-        auto settings = store();
+        auto settings = mainStore();
         settings->setValue("HD Camera/initiated", QStringLiteral("kept"));
     }
     window->automaticallyDetectDevice();
     QTRY_VERIFY_WITH_TIMEOUT(window->made == 2 && !window->restartBusy(), 20000);
-    QCOMPARE(store()->value("HD Camera/initiated").toString(), QString("kept"));
+    QCOMPARE(mainStore()->value("HD Camera/initiated").toString(), QString("kept"));
     QCOMPARE(window->index(), 1);
     QCOMPARE(window->maxAlive, 1);
 }
@@ -279,7 +277,7 @@ void MainWindowCameraTest::noHardwareAsksForTheDevice()
 {
     setDevices(QByteArray());
     {
-        auto settings = store();
+        auto settings = mainStore();
         settings->setValue("deviceName", "Synthetic Camera");
     }
     QString boxText;
@@ -327,7 +325,7 @@ void MainWindowCameraTest::inputDevice()
     window->chooseDevice();
     QTRY_VERIFY_WITH_TIMEOUT(window->made == before + 1 && !window->restartBusy(), 20000);
     QCOMPARE(window->index(), expected);
-    QCOMPARE(store()->value("deviceName").toString(), storedName);
+    QCOMPARE(mainStore()->value("deviceName").toString(), storedName);
     QCOMPARE(window->maxAlive, 1);
 }
 
@@ -346,7 +344,7 @@ void MainWindowCameraTest::changeResolutionNeedsAStoredWidth()
     const int width = window->controller()->getFrameWidth();
     {
         // The controller stores the size it opened; that is the stored width here.
-        auto settings = store();
+        auto settings = mainStore();
         settings->remove("Device");
         if (widthStored)
             settings->setValue("Device/Frame_Width", width);
@@ -354,8 +352,8 @@ void MainWindowCameraTest::changeResolutionNeedsAStoredWidth()
     window->changeResolution(widthStored ? width : 1920, 1080);
     QTest::qWait(300);
     QCOMPARE(window->made, 1);
-    QVERIFY(!store()->contains("Device/Frame_Height"));
-    QVERIFY(!store()->contains("Device/Device Name"));
+    QVERIFY(!mainStore()->contains("Device/Frame_Height"));
+    QVERIFY(!mainStore()->contains("Device/Device Name"));
 }
 
 void MainWindowCameraTest::captionFontFollowsTheWidth_data()
@@ -382,7 +380,7 @@ void MainWindowCameraTest::deviceResolutionRestartsOnce()
     const QByteArray hd = "XI100DUSB-HDMI Video,formats=YUYV:3840x2160/1920x1080/1280x720,size=1920x1080";
     {
         // The stored size is asked for at open, which makes the device list its sizes.
-        auto settings = store();
+        auto settings = mainStore();
         settings->setValue("Device/Device Name", "XI100DUSB-HDMI Video");
         settings->setValue("Device/Frame_Width", 1920);
         settings->setValue("Device/Frame_Height", 1080);
@@ -395,7 +393,7 @@ void MainWindowCameraTest::deviceResolutionRestartsOnce()
     window->form()->actionCamera_Pin->trigger();
     QCOMPARE(window->resolutionAsked, 1);
     QTRY_VERIFY_WITH_TIMEOUT(window->made == 2 && !window->restartBusy(), 20000);
-    auto settings = store();
+    auto settings = mainStore();
     QCOMPARE(settings->value("Device/Device Name").toString(), QString("XI100DUSB-HDMI Video"));
     QCOMPARE(settings->value("Device/Frame_Width").toInt(), 1280);
     QCOMPARE(settings->value("Device/Frame_Height").toInt(), 720);
@@ -414,7 +412,7 @@ void MainWindowCameraTest::videoPinWithoutSelectableResolution()
 {
     {
         // Asked for a size at open, so the device's sizes are looked at afresh.
-        auto settings = store();
+        auto settings = mainStore();
         settings->setValue("Device/Device Name", "Synthetic Camera");
         settings->setValue("Device/Frame_Width", 640);
         settings->setValue("Device/Frame_Height", 480);
@@ -508,7 +506,7 @@ void MainWindowCameraTest::closingFailureRestartsWithTen()
     QCOMPARE(QCoreApplication::exec(), 10);
     QCOMPARE(title, QString("System Error!"));
     QCOMPARE(text, QString("An unknown error has occurred. VERIDAN software will be restarted!"));
-    QCOMPARE(store()->value("deviceName").toString(), QString("XI100DUSB-HDMI Video"));
+    QCOMPARE(mainStore()->value("deviceName").toString(), QString("XI100DUSB-HDMI Video"));
 }
 
 void MainWindowCameraTest::closingFailureWhileClosingEndsWithZero()

@@ -2,6 +2,7 @@
 // actions: tool state, hints, buttons, pause, the return to selection, the annotation
 // lines, the snap option and the end of a multiple-distance chain.
 #include "App/VeridanCustom.h"
+#include "MainStore.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Measurements/Items/VeridanMultipleLineItem.h"
@@ -98,10 +99,7 @@ public:
     QTableWidget *table() const { return measurementTable; }
 };
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 QString translated(const char *hint)
 {
@@ -163,7 +161,7 @@ private:
 
 void MeasurementToolsWindowTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
     window = std::make_unique<ToolWindow>();
     window->start();
 }
@@ -332,10 +330,10 @@ void MeasurementToolsWindowTest::snapSetting()
     window->data().snapToPoints = true;
     window->readSnapMeasurement();
     QVERIFY(!window->data().snapToPoints);
-    store()->setValue(QStringLiteral("checkSnapMeasurement"), true);
+    mainStore()->setValue(QStringLiteral("checkSnapMeasurement"), true);
     window->updateSnapMeasurement();
     QVERIFY(window->data().snapToPoints);
-    store()->setValue(QStringLiteral("checkSnapMeasurement"), false);
+    mainStore()->setValue(QStringLiteral("checkSnapMeasurement"), false);
     window->updateSnapMeasurement();
     QVERIFY(!window->data().snapToPoints);
 }

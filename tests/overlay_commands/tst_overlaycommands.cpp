@@ -1,5 +1,6 @@
 // The overlay commands of the main window on a frozen 1920 x 1080 frame: grid, cross hair,
 // ruler, gauge and rectangle sized in real units from their dialogs and settings.
+#include "MainStore.h"
 #include "ModalDialogs.h"
 #include "TestSupport.h"
 
@@ -70,10 +71,7 @@ template <typename Item> Item *itemOf(QGraphicsScene *scene)
     return nullptr;
 }
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 QImage frame()
 {
@@ -162,7 +160,7 @@ private:
 
 void OverlayCommandsTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
     window = std::make_unique<OverlayWindow>();
     window->start();
     window->changeScene(frame());
@@ -189,7 +187,7 @@ void OverlayCommandsTest::overlaysInMillimetres()
     QVERIFY(ui->GridButton->isChecked());
     QCOMPARE(window->data().gridSpacing, 50.0);
     QCOMPARE(window->overlayMenuAction(), ui->actionGrid);
-    QCOMPARE(store()->value(QStringLiteral("Grid/size")).toDouble(), 0.5);
+    QCOMPARE(mainStore()->value(QStringLiteral("Grid/size")).toDouble(), 0.5);
 
     QTest::mouseClick(ui->GridButton, Qt::LeftButton);
     QVERIFY(!scene()->isGridEnabled());
@@ -252,7 +250,7 @@ void OverlayCommandsTest::overlaysInMillimetres()
 void OverlayCommandsTest::gridInMicrometresFromTheStoredSize()
 {
     calibrate(10, QStringLiteral("µm"));
-    store()->setValue(QStringLiteral("Grid/size"), 0.5);
+    mainStore()->setValue(QStringLiteral("Grid/size"), 0.5);
     NumberAnswer answer(1);
     window->gridButtonClicked();
     QVERIFY(!answer.shown);
@@ -269,7 +267,7 @@ void OverlayCommandsTest::gridDialogCancelled()
     }
     QVERIFY(!scene()->isGridEnabled());
     QVERIFY(!window->form()->actionGrid->isChecked());
-    QCOMPARE(store()->value(QStringLiteral("Grid/size")).toDouble(), 0.0);
+    QCOMPARE(mainStore()->value(QStringLiteral("Grid/size")).toDouble(), 0.0);
     NumberAnswer again(-1);
     window->gridButtonClicked();
     QVERIFY(again.shown);
@@ -279,7 +277,7 @@ void OverlayCommandsTest::gridDialogCancelled()
 void OverlayCommandsTest::gridInPixelsAsksAboveFive()
 {
     calibrate(1, QStringLiteral("pixels"), false);
-    store()->setValue(QStringLiteral("GridPixelSize"), 5);
+    mainStore()->setValue(QStringLiteral("GridPixelSize"), 5);
     NumberAnswer answer(40);
     window->gridButtonClicked();
     QVERIFY(answer.shown);
@@ -291,8 +289,8 @@ void OverlayCommandsTest::gridInPixelsAsksAboveFive()
 void OverlayCommandsTest::zeroCalibrationDrawsNoGridOrGauge()
 {
     calibrate(0, QStringLiteral("mm"));
-    store()->setValue(QStringLiteral("Grid/size"), 0.5);
-    store()->setValue(QStringLiteral("gridLineRadius"), 100);
+    mainStore()->setValue(QStringLiteral("Grid/size"), 0.5);
+    mainStore()->setValue(QStringLiteral("gridLineRadius"), 100);
     window->gridButtonClicked();
     QVERIFY(!scene()->isGridEnabled());
     QVERIFY(!window->form()->GridButton->isChecked());
@@ -301,8 +299,8 @@ void OverlayCommandsTest::zeroCalibrationDrawsNoGridOrGauge()
     QVERIFY(!window->form()->GiantButton->isChecked());
 
     // The rectangle falls back to pixels.
-    store()->setValue(QStringLiteral("Rectangle/WidthP"), 300);
-    store()->setValue(QStringLiteral("Rectangle/HeightP"), 200);
+    mainStore()->setValue(QStringLiteral("Rectangle/WidthP"), 300);
+    mainStore()->setValue(QStringLiteral("Rectangle/HeightP"), 200);
     window->data().magnificationIndex = 0;
     window->rectangleItemClicked();
     auto *frameOverlay = itemOf<VeridanRectangleOverlay>(scene());
@@ -312,33 +310,33 @@ void OverlayCommandsTest::zeroCalibrationDrawsNoGridOrGauge()
 
 void OverlayCommandsTest::gaugeDialogCancelled()
 {
-    store()->setValue(QStringLiteral("gridLineRadius"), 0);
+    mainStore()->setValue(QStringLiteral("gridLineRadius"), 0);
     NumberAnswer answer(-1);
     window->gaugeItemClicked(true);
     QVERIFY(answer.shown);
     QCOMPARE(answer.proposed, 50.0);
-    QCOMPARE(store()->value(QStringLiteral("gridLineRadius")).toDouble(), 0.0);
-    QCOMPARE(store()->value(QStringLiteral("gridLineDiameter")).toDouble(), 0.0);
+    QCOMPARE(mainStore()->value(QStringLiteral("gridLineRadius")).toDouble(), 0.0);
+    QCOMPARE(mainStore()->value(QStringLiteral("gridLineDiameter")).toDouble(), 0.0);
     QVERIFY(!window->form()->GiantButton->isChecked());
     QVERIFY(window->gaugeIsReady());
 }
 
 void OverlayCommandsTest::gaugeBeyondThePictureCentred()
 {
-    store()->setValue(QStringLiteral("gridLineRadius"), 200);
-    store()->setValue(QStringLiteral("GiantStartX"), 5000);
-    store()->setValue(QStringLiteral("GiantStartY"), 100);
+    mainStore()->setValue(QStringLiteral("gridLineRadius"), 200);
+    mainStore()->setValue(QStringLiteral("GiantStartX"), 5000);
+    mainStore()->setValue(QStringLiteral("GiantStartY"), 100);
     window->gaugeItemClicked(true);
     auto *gauge = itemOf<VeridanGaugeItem>(scene());
     QVERIFY(gauge);
     QCOMPARE(gauge->circleItem()->rect(), QRectF(950, 530, 20, 20));
-    QCOMPARE(store()->value(QStringLiteral("GiantStartX")).toDouble(), 950.0);
-    QCOMPARE(store()->value(QStringLiteral("GiantStartY")).toDouble(), 530.0);
+    QCOMPARE(mainStore()->value(QStringLiteral("GiantStartX")).toDouble(), 950.0);
+    QCOMPARE(mainStore()->value(QStringLiteral("GiantStartY")).toDouble(), 530.0);
 }
 
 void OverlayCommandsTest::gaugeAskedAgainWhileItsDialogIsOpen()
 {
-    store()->setValue(QStringLiteral("gridLineRadius"), 0);
+    mainStore()->setValue(QStringLiteral("gridLineRadius"), 0);
     int toolWhileOpen = -1;
     bool readyAfterSecond = false;
     TestSupport::onModal<QDialog>([&](QDialog *dialog) {
@@ -370,14 +368,14 @@ void OverlayCommandsTest::rectangleInPixelsAsks()
     auto *frameOverlay = itemOf<VeridanRectangleOverlay>(scene());
     QVERIFY(frameOverlay);
     QCOMPARE(frameOverlay->frameItem()->rect(), QRectF(910, 490, 100, 100));
-    QCOMPARE(store()->value(QStringLiteral("Rectangle/RectStartXP")).toDouble(), 910.0);
+    QCOMPARE(mainStore()->value(QStringLiteral("Rectangle/RectStartXP")).toDouble(), 910.0);
 }
 
 void OverlayCommandsTest::rectangleFromTheStoredSizeInInch()
 {
     calibrate(0.0005, QStringLiteral("inch"));
-    store()->setValue(QStringLiteral("Rectangle/Width"), 0.1);
-    store()->setValue(QStringLiteral("Rectangle/Height"), 0.05);
+    mainStore()->setValue(QStringLiteral("Rectangle/Width"), 0.1);
+    mainStore()->setValue(QStringLiteral("Rectangle/Height"), 0.05);
     window->rectangleItemClicked();
     auto *frameOverlay = itemOf<VeridanRectangleOverlay>(scene());
     QVERIFY(frameOverlay);
@@ -387,8 +385,8 @@ void OverlayCommandsTest::rectangleFromTheStoredSizeInInch()
 void OverlayCommandsTest::redrawWithoutStoredSizesAsksNothing()
 {
     Ui_MainWindowCameraControls *ui = window->form();
-    store()->setValue(QStringLiteral("gridLineRadius"), 0);
-    store()->setValue(QStringLiteral("gridLineDiameter"), 70);
+    mainStore()->setValue(QStringLiteral("gridLineRadius"), 0);
+    mainStore()->setValue(QStringLiteral("gridLineDiameter"), 70);
     for (QToolButton *button : {ui->DensityButton, ui->GiantButton}) {
         button->setCheckable(true);
         button->setChecked(true);
@@ -403,8 +401,8 @@ void OverlayCommandsTest::redrawWithoutStoredSizesAsksNothing()
     QVERIFY(!ui->GiantButton->isChecked());
     QVERIFY(!scene()->isRectangleEnabled());
     QVERIFY(!scene()->isGiantEnabled());
-    QCOMPARE(store()->value(QStringLiteral("gridLineDiameter")).toDouble(), 70.0);
-    QVERIFY(!store()->contains(QStringLiteral("Rectangle/Width")));
+    QCOMPARE(mainStore()->value(QStringLiteral("gridLineDiameter")).toDouble(), 70.0);
+    QVERIFY(!mainStore()->contains(QStringLiteral("Rectangle/Width")));
 
     // The user's own commands still ask.
     NumberAnswer gauge(-1);
@@ -426,7 +424,7 @@ void OverlayCommandsTest::rightClickAsksTheGridSizeAgain_data()
 void OverlayCommandsTest::rightClickAsksTheGridSizeAgain()
 {
     QFETCH(bool, popupButton);
-    store()->setValue(QStringLiteral("Grid/size"), 0.5);
+    mainStore()->setValue(QStringLiteral("Grid/size"), 0.5);
     window->gridButtonClicked(); // from the stored size, no question
     QCOMPARE(window->data().gridSpacing, 50.0);
     {
@@ -451,8 +449,8 @@ void OverlayCommandsTest::rightClickAsksTheRectangleSizeAgain_data()
 void OverlayCommandsTest::rightClickAsksTheRectangleSizeAgain()
 {
     QFETCH(bool, popupButton);
-    store()->setValue(QStringLiteral("Rectangle/Width"), 1);
-    store()->setValue(QStringLiteral("Rectangle/Height"), 1);
+    mainStore()->setValue(QStringLiteral("Rectangle/Width"), 1);
+    mainStore()->setValue(QStringLiteral("Rectangle/Height"), 1);
     window->rectangleItemClicked(); // from the stored size, no question
     QVERIFY(scene()->isRectangleEnabled());
     double proposedWidth = 0;
@@ -473,8 +471,8 @@ void OverlayCommandsTest::rightClickAsksTheRectangleSizeAgain()
 
 void OverlayCommandsTest::rightClickAsksTheGaugeDiameterAgain()
 {
-    store()->setValue(QStringLiteral("gridLineRadius"), 100);
-    store()->setValue(QStringLiteral("gridLineDiameter"), 100);
+    mainStore()->setValue(QStringLiteral("gridLineRadius"), 100);
+    mainStore()->setValue(QStringLiteral("gridLineDiameter"), 100);
     window->gaugeItemClicked(true); // from the stored diameter, no question
     QVERIFY(scene()->isGiantEnabled());
     {
@@ -487,7 +485,7 @@ void OverlayCommandsTest::rightClickAsksTheGaugeDiameterAgain()
     QVERIFY(gauge);
     QCOMPARE(gauge->circleItem()->rect().size(), QSizeF(20, 20));
     QVERIFY(window->form()->GiantButton->isChecked());
-    QCOMPARE(store()->value(QStringLiteral("gridLineRadius")).toDouble(), 200.0);
+    QCOMPARE(mainStore()->value(QStringLiteral("gridLineRadius")).toDouble(), 200.0);
 }
 
 void OverlayCommandsTest::measurementLineNotOnAnUncalibratedFile()
@@ -502,15 +500,15 @@ void OverlayCommandsTest::measurementLineNotOnAnUncalibratedFile()
 void OverlayCommandsTest::rulerPositionByCaller()
 {
     const auto storeOffset = [] {
-        store()->setValue(QStringLiteral("Ruler/posX"), 30.0);
-        store()->setValue(QStringLiteral("Ruler/posY"), -10.0);
+        mainStore()->setValue(QStringLiteral("Ruler/posX"), 30.0);
+        mainStore()->setValue(QStringLiteral("Ruler/posY"), -10.0);
     };
     // The user's action centres the ruler and forgets the offset.
     storeOffset();
     window->form()->actionRuler->trigger();
     QVERIFY(scene()->isRulerEnabled());
     QCOMPARE(itemOf<VeridanRulerOverlay>(scene())->pos(), QPointF(0, 0));
-    QVERIFY(!store()->contains(QStringLiteral("Ruler/posX")));
+    QVERIFY(!mainStore()->contains(QStringLiteral("Ruler/posX")));
     window->form()->actionRuler->trigger();
     QVERIFY(!scene()->isRulerEnabled());
 

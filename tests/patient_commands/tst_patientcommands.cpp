@@ -6,6 +6,7 @@
 // closing, the measurement table export only for a still picture, and the folder-tree refresh.
 #include "DatabaseTestSupport.h"
 #include "Gallery/PicturesWidget.h"
+#include "MainStore.h"
 #include "ModalDialogs.h"
 #include "StartedWindow.h"
 #include "TestSupport.h"
@@ -43,10 +44,7 @@ namespace {
 
 const QDate startDay(2027, 3, 5);
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 class CommandWindow : public StartedWindow<MainWindowCameraControls>
 {
@@ -144,7 +142,7 @@ void PatientCommandsTest::makeWindow()
 // The module start without its backup offer, as on any later day of the same week.
 void PatientCommandsTest::startModule()
 {
-    store()->setValue(QStringLiteral("database/Cases"), DatabaseBackup::dayNumber(today));
+    mainStore()->setValue(QStringLiteral("database/Cases"), DatabaseBackup::dayNumber(today));
     QVERIFY(window->form()->actionCapillary->isEnabled());
     window->form()->actionCapillary->trigger();
     QVERIFY(window->patientManager());
@@ -170,7 +168,7 @@ void PatientCommandsTest::firstStartOffersABackup()
     window->form()->actionCapillary->trigger();
     VeridanCopyWidget *panel = window->databaseCopyPanel();
     QVERIFY(panel->isVisible());
-    QCOMPARE(store()->value(QStringLiteral("database/Cases")).toInt(), DatabaseBackup::dayNumber(today));
+    QCOMPARE(mainStore()->value(QStringLiteral("database/Cases")).toInt(), DatabaseBackup::dayNumber(today));
     QVERIFY(!window->patientManager()->isVisible());
     QVERIFY(QDir(databaseFolder + QStringLiteral("backup")).exists());
     QVERIFY(panel->grab().save(TestSupport::outputFolder() + QStringLiteral("/backup_offer.png")));
@@ -241,7 +239,7 @@ void PatientCommandsTest::backupButtonOffersWithoutDayNumber()
 {
     makeWindow();
     startModule();
-    store()->remove(QStringLiteral("database/Cases"));
+    mainStore()->remove(QStringLiteral("database/Cases"));
     QDir(databaseFolder + QStringLiteral("backup")).removeRecursively();
     QVERIFY(QDir().mkpath(databaseFolder + QStringLiteral("backup")));
     for (int day = 1; day <= 5; ++day)
@@ -250,7 +248,7 @@ void PatientCommandsTest::backupButtonOffersWithoutDayNumber()
     window->updateDatabase();
     QVERIFY(window->databaseCopyPanel()->isVisible());
     QVERIFY(!window->patientManager()->isVisible());
-    QVERIFY(!store()->contains(QStringLiteral("database/Cases")));
+    QVERIFY(!mainStore()->contains(QStringLiteral("database/Cases")));
     QCOMPARE(DatabaseBackup::copiesOf(database()).size(), 5);
 
     // Closing the panel brings the Patient Manager back.
@@ -300,7 +298,7 @@ void PatientCommandsTest::copyAllFromTheOfferPanel()
     const QString folderInUse = window->databaseFolderInUse();
     QCOMPARE(folderInUse, databaseFolder);
     {
-        const auto settings = store();
+        const auto settings = mainStore();
         settings->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseCount"), 2);
         settings->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseList/0"), QStringLiteral("Cases"));
         settings->setValue(QStringLiteral("CapillaroscopyDatabases/DatabaseList/1"), QStringLiteral("Gone"));

@@ -8,6 +8,7 @@
 #include "App/VeridanCustom.h"
 #include "Gallery/FocusStackingWidget.h"
 #include "Gallery/PicturesWidget.h"
+#include "MainStore.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Measurements/PictureMetadataBlock.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
@@ -41,10 +42,7 @@ namespace {
 
 const QDateTime fixedTime(QDate(2024, 3, 5), QTime(14, 22, 33, 17));
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 // The examination of an open case, recording what the window asks of it.
 class FakeExamination : public QWidget, public ExaminationController
@@ -267,7 +265,7 @@ private:
 
 void PictureCaptureTest::init()
 {
-    auto settings = store();
+    auto settings = mainStore();
     settings->clear();
     settings->sync();
     workDir = std::make_unique<QTemporaryDir>();
@@ -299,7 +297,7 @@ void PictureCaptureTest::makeWindow(const QByteArray &devices)
     else
         qputenv("VERIDAN_SYNTHETIC_DEVICES", devices);
     {
-        auto settings = store();
+        auto settings = mainStore();
         settings->setValue("VeridanMainWindow/folder", workFolder);
     }
     TestSupport::MessageBoxWatcher startMessages;
@@ -341,8 +339,8 @@ void PictureCaptureTest::snapshotOfTheStillPicture()
     QFETCH(QString, expectedName);
 
     if (!prefix.isNull())
-        store()->setValue("VeridanSettings/image_prefix", prefix);
-    store()->setValue("snapImageFormat", format);
+        mainStore()->setValue("VeridanSettings/image_prefix", prefix);
+    mainStore()->setValue("snapImageFormat", format);
     makeWindow();
     const QImage picture = testPicture();
     window->showStill(picture);
@@ -587,7 +585,7 @@ void PictureCaptureTest::examinationLayoutShownTwiceCapturesOnce()
     window->showExaminationLayout(42);
     window->showExaminationLayout(42);
     QVERIFY(window->layoutShown());
-    QCOMPARE(store()->value("currentID").toInt(), 42);
+    QCOMPARE(mainStore()->value("currentID").toInt(), 42);
     DEZFingerWidgets *box = window->examinationFingerBox();
     QVERIFY(box && box->panelWidget->isVisibleTo(window.get()));
     // The finger box takes the general box's place in the main row; the page is in the side view.
@@ -610,9 +608,9 @@ void PictureCaptureTest::examinationLayoutShownTwiceCapturesOnce()
     QCOMPARE(examination->positions, QStringList{"B"});
 
     // Shown again for the same case: the stored case id stays the first one.
-    store()->setValue("currentID", 5);
+    mainStore()->setValue("currentID", 5);
     window->showExaminationLayout(43);
-    QCOMPARE(store()->value("currentID").toInt(), 5);
+    QCOMPARE(mainStore()->value("currentID").toInt(), 5);
 }
 
 void PictureCaptureTest::fingerFlags_data()

@@ -4,6 +4,7 @@
 #include "App/QLCD.h"
 #include "App/VeridanCustom.h"
 #include "Gallery/PicturesWidget.h"
+#include "MainStore.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "ModalDialogs.h"
 #include "TestSupport.h"
@@ -43,14 +44,11 @@ const QString signedText = QStringLiteral("Current examination is signed, theref
 const QString shortLapseText =
     QStringLiteral("Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.");
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 QString storedText(const QString &key)
 {
-    return store()->value(key).toString();
+    return mainStore()->value(key).toString();
 }
 
 // The examination of an open case: naming and the signed state.
@@ -216,7 +214,7 @@ void RecordingControlTest::init()
     databaseFolder = temporary->path() + "/db";
     QVERIFY(QDir().mkpath(workFolder));
     QVERIFY(QDir().mkpath(databaseFolder));
-    auto settings = store();
+    auto settings = mainStore();
     settings->clear();
     settings->setValue("VeridanMainWindow/folder", workFolder);
     settings->setValue("VeridanSettings/image_prefix", "Lab");

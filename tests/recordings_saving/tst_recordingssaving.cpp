@@ -6,6 +6,7 @@
 #include "App/VeridanCopyWidget.h"
 #include "App/VeridanCustom.h"
 #include "Gallery/PicturesWidget.h"
+#include "MainStore.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "ModalDialogs.h"
 
@@ -71,10 +72,7 @@ public:
     QString soundChoice;
 };
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 QByteArray readAll(const QString &path)
 {
@@ -169,7 +167,7 @@ private:
 
 void RecordingsSavingTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     work = dir->path() + "/work/";
@@ -192,7 +190,7 @@ void RecordingsSavingTest::cleanup()
 
 void RecordingsSavingTest::makeWindow()
 {
-    store()->setValue("VeridanMainWindow/folder", work);
+    mainStore()->setValue("VeridanMainWindow/folder", work);
     window = std::make_unique<RecordingWindow>();
     window->readSettings();
     window->initializeVeridanSoftware();
@@ -352,7 +350,7 @@ void RecordingsSavingTest::videoCopySource()
     QFETCH(QString, group);
     QFETCH(QString, name);
     QFETCH(QByteArray, expected);
-    store()->setValue("Capillaroscopy/databaseDir", database);
+    mainStore()->setValue("Capillaroscopy/databaseDir", database);
     examination.group = group;
     writeBytes(work + name, "work");
     writeBytes(examinationFolder + name, "examination");

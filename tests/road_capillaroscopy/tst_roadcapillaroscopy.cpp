@@ -6,6 +6,7 @@
 // other patient copied there; a restart that finds the same database, patient and counts.
 // Every write is read back from the database files with their key.
 #include "DatabaseTestSupport.h"
+#include "MainStore.h"
 #include "RoadDriver.h"
 #include "TestSupport.h"
 
@@ -46,10 +47,7 @@ const QDateTime firstPicture(QDate(2026, 12, 16), QTime(10, 12, 0));
 constexpr int stripWait = 30000;
 const QString note = QStringLiteral("Dilated loops on R4");
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 // Types text into the dialog's line edits in their order, then presses OK.
 std::function<void(QWidget *)> fillAndConfirm(const QStringList &texts)
@@ -114,7 +112,7 @@ void RoadCapillaroscopyTest::initTestCase()
     archiveFolder = QDir::home().filePath(QStringLiteral("archive/"));
     QVERIFY(QDir().mkpath(databaseFolder));
     QVERIFY(QDir().mkpath(archiveFolder));
-    auto s = store();
+    auto s = mainStore();
     // No database known yet; its folder chosen in the preferences; no backup due today.
     s->setValue(QStringLiteral("Capillaroscopy/databaseDir"), databaseFolder);
     for (const QString &name : {QStringLiteral("Clinic"), QStringLiteral("Archive")})
@@ -178,7 +176,7 @@ void RoadCapillaroscopyTest::capillaroscopyDay()
     QVERIFY2(road->clickListItem(counted, module()->sidePanel()->picturesWidget), road->why());
     QTRY_VERIFY(road->pictureView() && road->pictureView()->objectName() == QLatin1String("imageView"));
     {
-        auto s = store();
+        auto s = mainStore();
         const QList<int> counts{12, 0, 0, 3, 0, 0};
         for (int i = 0; i < counts.size(); ++i)
             s->setValue(QStringLiteral("Capillary/id%1").arg(i), counts.at(i));

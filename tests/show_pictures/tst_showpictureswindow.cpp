@@ -4,6 +4,7 @@
 #include "App/CameraCaptureBox.h"
 #include "App/VeridanCustom.h"
 #include "Gallery/FileOpener.h"
+#include "MainStore.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Measurements/Items/VeridanMeasurementsSegment.h"
 #include "Measurements/PictureMetadataBlock.h"
@@ -119,10 +120,7 @@ public:
     void select(int index) { sceneData.magnificationIndex = index; }
 };
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 // A soft diagonal gradient, so that a person looking at a saved copy sees a picture.
 QImage picture(int width, int height)
@@ -189,12 +187,12 @@ private:
 
 void ShowPicturesWindowTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
     folder = std::make_unique<QTemporaryDir>();
     window = std::make_unique<PictureWindow>();
     window->start();
     // "The image is not calibrated." of pictures without a block is informational.
-    store()->setValue(QStringLiteral("Hide Warning Message"), true);
+    mainStore()->setValue(QStringLiteral("Hide Warning Message"), true);
 }
 
 QString ShowPicturesWindowTest::savedPicture(const QString &name)

@@ -10,6 +10,7 @@
 #include "Gallery/MapiMail.h"
 #include "Gallery/PicturesWidget.h"
 #include "LibreOfficeRows.h"
+#include "MainStore.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Measurements/PictureMetadataBlock.h"
 #include "Measurements/PictureTextWriter.h"
@@ -71,10 +72,7 @@ public:
     QStringList attachments;
 };
 
-std::unique_ptr<QSettings> store()
-{
-    return std::unique_ptr<QSettings>(VeridanCustom::createMainStore());
-}
+using TestSupport::mainStore;
 
 QByteArray readAll(const QString &path)
 {
@@ -245,7 +243,7 @@ void StripFileActionsTest::initTestCase()
 
 void StripFileActionsTest::init()
 {
-    store()->clear();
+    mainStore()->clear();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     folder = dir->path() + "/work/";
@@ -275,7 +273,7 @@ void StripFileActionsTest::cleanup()
 
 void StripFileActionsTest::makeWindow()
 {
-    store()->setValue("VeridanMainWindow/folder", folder);
+    mainStore()->setValue("VeridanMainWindow/folder", folder);
     window = std::make_unique<StripWindow>();
     window->readSettings();
     window->initializeVeridanSoftware();
@@ -550,7 +548,7 @@ void StripFileActionsTest::rename()
 
 void StripFileActionsTest::deleteAsksEvenWhenSilenced()
 {
-    store()->setValue("Hide Warning Message", true);
+    mainStore()->setValue("Hide Warning Message", true);
     QSignalSpy deleted(strip, &PicturesWidget::deleteFile);
     select({"a.jpg"});
     {
