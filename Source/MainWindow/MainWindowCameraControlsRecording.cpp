@@ -19,6 +19,7 @@
 #include <QFileSystemModel>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
