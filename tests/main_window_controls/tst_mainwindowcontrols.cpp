@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QEventLoop>
 #include <QGraphicsView>
 #include <QKeySequence>
@@ -389,6 +390,8 @@ public:
 
     QStringList shown;
     QList<QPointer<QWidget>> windows;
+    // File dialogs and the folder each opened at.
+    QStringList fileDialogFolders;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -398,6 +401,8 @@ protected:
             if (widget->isWindow() && !qobject_cast<QMenu *>(widget) && widget->windowType() != Qt::ToolTip) {
                 shown << windowText(widget);
                 windows << widget;
+                if (auto *files = qobject_cast<QFileDialog *>(widget))
+                    fileDialogFolders << files->windowTitle() + QLatin1Char('|') + files->directory().absolutePath();
             }
         }
         return QObject::eventFilter(watched, event);
@@ -792,6 +797,9 @@ void MainWindowControlsTest::runRow()
     if (!failing.isEmpty())
         QEXPECT_FAIL("", qPrintable(control + QStringLiteral(": ") + failing), Abort);
     QVERIFY2(seen, qPrintable(message));
+    // A file dialog opens in the work folder or the last folder used, never at the root.
+    for (const QString &folder : qAsConst(watch.fileDialogFolders))
+        QVERIFY2(!folder.endsWith(QLatin1String("|/")), qPrintable(control + QStringLiteral(": ") + folder));
 }
 
 QStringList MainWindowControlsTest::menuPaths(const QList<QAction *> &actions, const QString &prefix)
