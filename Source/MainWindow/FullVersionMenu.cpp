@@ -106,6 +106,9 @@ void FullVersionMenu::createButtons()
     distortionCorrectionButton = toggleButton("lens-correction.png", 8);
     distortionCorrectionButton->setToolTip(QStringLiteral("Distortion Correction"));
 
+    colorCountingButton = iconButton("color-counting.png", 12);
+    colorCountingButton->setToolTip(tr("Color Based Object Counting"));
+
     // Its tooltip is set by the barcode capture.
     barcodeButton = iconButton("barcode-scan-icon.png", 12);
 }
@@ -118,6 +121,7 @@ void FullVersionMenu::layOutButtons()
     upperGrid->addWidget(overlayButton, 1, 0);
     upperGrid->addWidget(annotationButton, 2, 0);
     upperGrid->addWidget(compareButton, 3, 0);
+    upperGrid->addWidget(colorCountingButton, 4, 0);
     upperGrid->addWidget(reportButton, 6, 0);
     upperGrid->addWidget(focusStackingButton, 7, 0);
     upperGrid->addWidget(presetMagnificationButton, 8, 0);

@@ -34,6 +34,8 @@ public:
     ZaruzaveButtons *presetBgaButton = nullptr;
     ZaruzaveButtons *distortionCorrectionButton = nullptr;
     ZaruzaveButtons *barcodeButton = nullptr;
+    // Freezes live video and opens the colour-based counting window.
+    ZaruzaveButtons *colorCountingButton = nullptr;
 
     QGridLayout *upperGrid = nullptr;
     QGridLayout *lowerGrid = nullptr;

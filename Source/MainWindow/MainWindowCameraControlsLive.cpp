@@ -567,6 +567,8 @@ void MainWindowCameraControls::colorBasedObjectCounting()
     log(QStringLiteral("start"), "MainWindowCameraControls::colorBasedObjectCounting", __LINE__);
     if (viewMode == 0)
         playPauseVideoSwitch();
+    // The count goes into the measurement table, shown as for a measuring tool.
+    measurementTableClicked(true);
     if (imageView)
         imageView->showColorPicker();
 }

@@ -204,6 +204,8 @@ void VeridanMainWindow::createLogoButton()
 {
     logoButton = std::make_unique<QToolButton>();
     logoButton->setObjectName(QStringLiteral("logoButton"));
+    // It opens the About box; the tip says so.
+    logoButton->setToolTip(tr("About VERIDAN"));
     logoButton->setFixedSize(260, 30);
     logoButton->setIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logo_new.png")));
     logoButton->setIconSize(logoButton->size());

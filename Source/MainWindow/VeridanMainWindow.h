@@ -818,6 +818,9 @@ public:
 
 protected:
     void showAsSideWindow(QWidget *window);
+    void makeSideWindow(QWidget *window);
+    // Brings the open side window to the front; false when none is open.
+    bool raiseSideWindow();
     void switchCompareMenu(int mode);
     QList<QAction *> liveComparisonActions() const;
     // The live view back into the live scroll area from the live comparison window.

@@ -155,7 +155,9 @@ void VeridanMainWindow::saveFrameStackingClicked()
 bool VeridanMainWindow::execPrintDialog(QPrinter *printer)
 {
     QPrintDialog dialog(printer, this);
-    dialog.setWindowFlags(Qt::WindowCloseButtonHint);
+    // A dialog of its own: with the close button alone as its flags, a parented dialog
+    // would become a child drawn inside the main window.
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     return dialog.exec() == QDialog::Accepted;
 }
 

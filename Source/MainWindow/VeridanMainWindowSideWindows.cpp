@@ -55,10 +55,38 @@ bool VeridanMainWindow::sideWindowOpen() const
     return compareWindowOpen || overlayWindowOpen || liveComparisonOpen || dxfWindowOpen;
 }
 
+bool VeridanMainWindow::raiseSideWindow()
+{
+    QWidget *open = nullptr;
+    if (compareWindowOpen)
+        open = compareWindow;
+    else if (overlayWindowOpen)
+        open = overlayComparisonWindow;
+    else if (liveComparisonOpen)
+        open = liveComparison;
+    else if (dxfWindowOpen)
+        open = dxfOverlayWindow;
+    if (!open)
+        return sideWindowOpen();
+    // Asked for again, the open window comes to the front instead of a second one.
+    if (open->isMinimized())
+        open->showNormal();
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return true;
+}
+
+// A tool window of the main window: the window manager keeps it above the main window.
+void VeridanMainWindow::makeSideWindow(QWidget *window)
+{
+    window->setWindowFlag(Qt::Tool);
+    window->setWindowIcon(windowIcon());
+}
+
 void VeridanMainWindow::showAsSideWindow(QWidget *window)
 {
-    window->setWindowFlag(Qt::Window);
-    window->setWindowIcon(windowIcon());
+    makeSideWindow(window);
     window->show();
 }
 
@@ -73,7 +101,7 @@ void VeridanMainWindow::switchCompareMenu(int mode)
 
 void VeridanMainWindow::showCompareWindow(bool placeOverPicture)
 {
-    if (sideWindowOpen() || destroying)
+    if (destroying || raiseSideWindow())
         return;
     log(QStringLiteral("showCompareWindow"));
     compareWindow = new ImageComparisonWidget(this, placeOverPicture);
@@ -141,7 +169,7 @@ QList<QAction *> VeridanMainWindow::liveComparisonActions() const
 
 void VeridanMainWindow::showCompareLiveWindow()
 {
-    if (sideWindowOpen() || destroying)
+    if (destroying || raiseSideWindow())
         return;
     log(QStringLiteral("showCompareLiveWindow"));
     if (!cameraConnected || !captureController || !liveView)
@@ -169,8 +197,7 @@ void VeridanMainWindow::showCompareLiveWindow()
     connect(window, &LiveComparisonWidget::captureImageWithMeasurements, this, &W::saveImageClicked);
     connect(window, &LiveComparisonWidget::captureImageWithoutMeasurements, this, &W::captureImageClicked);
 
-    window->setWindowFlag(Qt::Window);
-    window->setWindowIcon(windowIcon());
+    makeSideWindow(window);
     const int width = captureController->getFrameWidth();
     const int height = captureController->getFrameHeight();
     Logger::getInstance().Log(QStringLiteral("Compare Live frame %1 x %2").arg(width).arg(height),
@@ -227,7 +254,7 @@ void VeridanMainWindow::destroyCompareLiveWindow()
 
 void VeridanMainWindow::showOverlayWindow()
 {
-    if (sideWindowOpen() || destroying)
+    if (destroying || raiseSideWindow())
         return;
     log(QStringLiteral("showOverlayWindow"));
     playVideo();
@@ -264,7 +291,7 @@ void VeridanMainWindow::destroyOverlayWindow()
 
 void VeridanMainWindow::showDXFWindow()
 {
-    if (sideWindowOpen() || destroying)
+    if (destroying || raiseSideWindow())
         return;
     log(QStringLiteral("showDXFWindow"));
     if (viewMode != 0)
@@ -276,8 +303,7 @@ void VeridanMainWindow::showDXFWindow()
     connect(dxfOverlayWindow, &DxfWindow::saveDXFOverlayImage, this, &VeridanMainWindow::saveOverlayImage);
     connectCameraControlsRequest(dxfOverlayWindow);
     dxfWindowOpen = true;
-    dxfOverlayWindow->setWindowFlag(Qt::Window);
-    dxfOverlayWindow->setWindowIcon(windowIcon());
+    makeSideWindow(dxfOverlayWindow);
     enableToolPanels(false);
     dxfOverlayWindow->show();
     dxfWindow = dxfOverlayWindow;

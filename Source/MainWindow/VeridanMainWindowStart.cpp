@@ -448,6 +448,9 @@ void VeridanMainWindow::setVeridanMode()
     ui->actionLiveCompare->setEnabled(true);
     ui->menuModules->setEnabled(true);
     ui->menuModules->menuAction()->setVisible(true);
+    // Hidden while the window loads; once it has, every menu is the user's.
+    for (QMenu *menu : {ui->menuDevice, ui->menuMeasurements, ui->menuTransport, ui->menuMagnifications})
+        menu->menuAction()->setVisible(true);
 
     for (QAction *action : {ui->actionAngle2Lines, ui->actionAngle3Points, ui->actionPolygon, ui->actionCircle3Points,
                             ui->actionCircleByRad, ui->actionCurve, ui->actionCount, ui->actionRectangle,

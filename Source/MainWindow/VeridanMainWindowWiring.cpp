@@ -93,10 +93,13 @@ void VeridanMainWindow::connectShellSignals()
     connect(fingerLeftShortcut, &QShortcut::activated, this, &W::fingerLeftShortcutFunc);
 
     connect(menu->focusStackingButton, &QToolButton::clicked, this, &W::enableFocusStackingGUI);
+    connect(menu->colorCountingButton, &QToolButton::clicked, this, [this] { colorBasedObjectCounting(); });
     connect(ui->actionCompare_Image, &QAction::triggered, ui->actionCompare_Image, [this] { showCompareWindow(true); },
             Qt::DirectConnection);
     connect(ui->actionOverlay_View, &QAction::triggered, this, &W::showOverlayWindow);
     connect(ui->actionDXF_Overlay_Window, &QAction::triggered, this, &W::showDXFWindow);
+    // The View menu's entry for the same window.
+    connect(ui->actionDXF_Window, &QAction::triggered, this, &W::showDXFWindow);
     connect(ui->actionLiveCompare, &QAction::triggered, this, &W::showCompareLiveWindow);
     connect(ui->actionFull_Screen, &QAction::triggered, this, &W::fullScreenView);
     connect(ui->actionCapillary, &QAction::triggered, this, &W::initCapilaryModule);

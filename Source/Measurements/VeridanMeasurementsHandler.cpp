@@ -1185,6 +1185,15 @@ void VeridanMeasurementsHandler::updateTable()
             collectRatioRows(i, rows);
     }
     collectStatisticsRows(groups, groupUnit, rows);
+    // The objects of the last colour-based count, as a click count shows its marks.
+    if (const int counted = countedRectangleCount()) {
+        MeasurementRow colourCount;
+        colourCount.tool = tr("Color Count");
+        colourCount.parameter = tr("Objects");
+        colourCount.value = counted;
+        colourCount.unit = tr("pcs");
+        rows.append(colourCount);
+    }
 
     // The rows below the kept ones are rewritten in one go: growing the table a row at a
     // time costs more than the rows themselves.

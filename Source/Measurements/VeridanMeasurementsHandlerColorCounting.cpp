@@ -85,6 +85,8 @@ void VeridanMeasurementsHandler::colorBasedCounting(const SegmentationValues &va
         rectangle->finishRendering(box.bottomRight());
         countedRectangles.append(rectangle);
     }
+    // Each counted object is a row of the measurement table.
+    updateTable();
     update();
 }
 

@@ -62,7 +62,14 @@ void VeridanMeasurementsHandler::exportExcelSheetAs()
 
     std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
     const bool firstExport = !store->contains(folderKey);
-    const QString start = (firstExport ? QString() : store->value(folderKey).toString()) + QStringLiteral("/name.xlsx");
+    // The remembered folder, else the work folder, else home: an empty folder would start
+    // the dialog at the root.
+    QString folder = store->value(folderKey).toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = store->value(QStringLiteral("VeridanMainWindow/folder")).toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString start = QDir(folder).filePath(QStringLiteral("name.xlsx"));
     const QString fileName =
         CustomDialog::getFileName(window, tr("Export Excel As"), start, tr("ExcelFile (*.xlsx)"), false);
     if (firstExport)

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "App/VeridanCustom.h"
+#include "MainWindow/FullVersionMenu.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "MainWindow/ProgramStart.h"
 #include "Video/LiveView/VeridanLiveScene.h"
@@ -172,6 +173,16 @@ bool RoadDriver::waitForLiveVideo(int timeoutMs)
     }, timeoutMs);
     if (!live)
         return fail(QStringLiteral("The live view showed no camera frame within %1 ms").arg(timeoutMs));
+    return checkDialogs();
+}
+
+bool RoadDriver::waitForLoaded(int timeoutMs)
+{
+    auto *menu = mainWindow ? mainWindow->findChild<FullVersionMenu *>() : nullptr;
+    if (!menu)
+        return fail(QStringLiteral("No side tool menu in the main window"));
+    if (!QTest::qWaitFor([menu] { return menu->focusStackingButton->isVisible(); }, timeoutMs))
+        return fail(QStringLiteral("The window did not finish loading within %1 ms").arg(timeoutMs));
     return checkDialogs();
 }
 
@@ -631,6 +642,16 @@ QStringList RoadDriver::listTexts(const QString &listName) const
 void RoadDriver::sendMouse(QWidget *target, int type, const QPoint &pos, Qt::MouseButton button,
                            Qt::MouseButtons buttons)
 {
+    // A press gives the keyboard focus to what takes it on a click, as a window system's
+    // press does; keys pressed afterwards go there.
+    if (type == QEvent::MouseButtonPress) {
+        for (QWidget *widget = target; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+            if (widget->focusPolicy() & Qt::ClickFocus) {
+                widget->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+        }
+    }
     QMouseEvent event(QEvent::Type(type), pos, target->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }

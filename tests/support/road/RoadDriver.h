@@ -69,6 +69,9 @@ public:
     bool quit();
     // Waits until the live view shows a camera frame.
     bool waitForLiveVideo(int timeoutMs = 30000);
+    // Waits until the window has finished loading (live video can come first): the side
+    // tool menu's "Focus Stacking" button shows once it has.
+    bool waitForLoaded(int timeoutMs = 30000);
 
     MainWindowCameraControls *window() const;
     CameraSimulator *serialCamera() const;
