@@ -14,6 +14,7 @@
 #include "Platform/Serial/SerialPortEnumerator.h"
 #include "Video/VeridanVideoHandler.h"
 
+#include "FileSizeLimit.h"
 #include "ListedCameraSimulator.h"
 #include "ModalDialogs.h"
 #include "PortlessCamera.h"
@@ -37,9 +38,6 @@
 
 #include <opencv2/core.hpp>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <memory>
 
 namespace {
@@ -146,33 +144,6 @@ int stepSeries(CameraControls *control)
     }
     return steps;
 }
-
-// A file size limit on this process for as long as it lives: with SIGXFSZ ignored a write
-// past it comes back short and then fails with EFBIG, as the kernel does it.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        const rlimit limit{bytes, previous.rlim_max};
-        active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-    bool active = false;
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = SIG_DFL;
-};
 
 QStringList hiddenTemporariesIn(const QString &folder)
 {
@@ -573,7 +544,7 @@ void AutomatedFocusStackingTest::failedFrameStopsThePass()
     QVERIFY(window->passRunning());
     CameraControls *control = window->control();
     int savedBefore = 0;
-    std::unique_ptr<FileSizeLimit> limit;
+    std::unique_ptr<TestSupport::FileSizeLimit> limit;
     if (sizeLimited) {
         control->autoFocusStacking();
         control->autoFocusStacking();
@@ -583,7 +554,7 @@ void AutomatedFocusStackingTest::failedFrameStopsThePass()
         // Below what a saved frame took.
         const qint64 frameSize = QFileInfo(folder->filePath(saved.first())).size();
         QVERIFY2(frameSize > 256, qPrintable(QString::number(frameSize)));
-        limit = std::make_unique<FileSizeLimit>(rlim_t(frameSize / 2));
+        limit = std::make_unique<TestSupport::FileSizeLimit>(rlim_t(frameSize / 2));
         QVERIFY(limit->active);
     }
     control->autoFocusStacking();
