@@ -2,6 +2,10 @@
 
 #include "Imaging/ImageEditing.h"
 #include "Imaging/PictureLimits.h"
+#include "Platform/Files/SafeFileWriter.h"
+
+#include <QBuffer>
+#include <QImageWriter>
 
 #include <QDebug>
 #include <QFile>
@@ -42,9 +46,30 @@ QString FocusStacking::numberedPath(int number) const
     return workDir.absolutePath() + QLatin1Char('/') + QString::number(number) + QLatin1String(".jpg");
 }
 
+void FocusStacking::recordFailure(const QString &text)
+{
+    qWarning() << "FocusStacking:" << text;
+    const std::lock_guard<std::mutex> lock(failureLock);
+    if (firstFailure.isEmpty())
+        firstFailure = text;
+}
+
+bool FocusStacking::hasFailed() const
+{
+    const std::lock_guard<std::mutex> lock(failureLock);
+    return !firstFailure.isEmpty();
+}
+
+QString FocusStacking::failure()
+{
+    saves.waitForFinished();
+    const std::lock_guard<std::mutex> lock(failureLock);
+    return firstFailure;
+}
+
 bool FocusStacking::addImage(const QImage &image)
 {
-    if (!hasWorkFolder() || image.isNull() || image.isGrayscale())
+    if (!hasWorkFolder() || hasFailed() || image.isNull() || image.isGrayscale())
         return false;
     if (imageCount == 0) {
         rows = image.height();
@@ -62,13 +87,25 @@ bool FocusStacking::addImage(const QImage &image)
 void FocusStacking::saveImage(QImage image, int number)
 {
     const QString path = numberedPath(number);
-    if (!image.save(path, "JPEG", 100))
-        qWarning() << "FocusStacking: cannot write" << path;
+    // Encoded in memory first: the file writer gives the system's reason (a full disk), the
+    // image writer would not.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(100);
+    if (!writer.write(image)) {
+        recordFailure(QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()));
+        return;
+    }
+    QString error;
+    if (!SafeFileWriter::writeFile(path, encoded, &error))
+        recordFailure(error);
 }
 
 bool FocusStacking::addImageFile(const QString &path)
 {
-    if (!hasWorkFolder())
+    if (!hasWorkFolder() || hasFailed())
         return false;
     // Every picture is read at the first one's size, so the size decides before a number is used.
     const QSize size = PictureLimits::boundedSize(path);
@@ -81,8 +118,11 @@ bool FocusStacking::addImageFile(const QString &path)
         return false;
     }
     ++imageCount;
-    if (!QFile::copy(path, numberedPath(imageCount)))
-        qWarning() << "FocusStacking: cannot copy" << path << "into the work folder";
+    QFile source(path);
+    if (!source.copy(numberedPath(imageCount))) {
+        recordFailure(QStringLiteral("Cannot copy %1 into %2: %3").arg(path, workDir.absolutePath(), source.errorString()));
+        return false;
+    }
     return true;
 }
 
@@ -92,6 +132,12 @@ void FocusStacking::focusStack()
     saves.waitForFinished();
     if (!hasWorkFolder())
         return;
+    if (hasFailed()) {
+        // A series with a picture missing would be stacked from the wrong files.
+        result.release();
+        clearWorkFolder();
+        return;
+    }
     edgeDetection();
     clearWorkFolder();
     if (enhanced)

@@ -9,6 +9,7 @@
 #include <opencv2/core.hpp>
 
 #include <memory>
+#include <mutex>
 
 // Edge-based focus stacking, beside the pyramid-blending FocusStackingEngine. The pictures of
 // one series are kept as numbered JPEG files (1.jpg, 2.jpg ...) in a private work folder
@@ -16,7 +17,9 @@
 // picture whose edge measure is greatest there. Pictures handed in as QImage are saved on
 // the global thread pool; everything else runs on the caller's thread. One object serves
 // one series: set `enhanced`, add the pictures, call focusStack() once, read `result`.
-// When the work folder cannot be made, every add is refused and `result` stays empty.
+// When the work folder cannot be made, every add is refused and `result` stays empty. A
+// picture that cannot be saved or copied there ends the series: later adds are refused,
+// focusStack() leaves `result` empty and failure() says which file and why.
 class FocusStacking
 {
 public:
@@ -29,11 +32,16 @@ public:
     // False for a null or all-grey picture, or one of another size than the first.
     bool addImage(const QImage &image);
     // Copies the file into the work folder. False, using up no number, when its size cannot
-    // be read, exceeds the picture limit or differs from the first picture's.
+    // be read, exceeds the picture limit or differs from the first picture's; false too when
+    // the copy fails, which ends the series.
     bool addImageFile(const QString &path);
     // Builds `result` once every save has finished, empties the work folder and sharpens
-    // `result` in the enhanced mode. A numbered file that cannot be read throws cv::Exception.
+    // `result` in the enhanced mode. After a failed save it only empties the folder. A
+    // numbered file that cannot be read throws cv::Exception.
     void focusStack();
+    // The first save or copy into the work folder that failed, naming the file and the
+    // system's reason; empty while all went well. Waits for the saves under way.
+    QString failure();
     void edgeDetection();
     // Folds the grey version of `current` (picture `number`, counted from 1) into `result`
     // and `maxMap`; the grey picture is brightened towards picture 1 in place.
@@ -60,7 +68,11 @@ private:
     bool hasWorkFolder() const;
     QString numberedPath(int number) const;
     void selectSharper(const cv::Mat &measure);
+    void recordFailure(const QString &text);
+    bool hasFailed() const;
 
     std::unique_ptr<QTemporaryDir> folder; // null when there is no temporary folder at all
     QFutureSynchronizer<void> saves;
+    mutable std::mutex failureLock; // saves report from the pool's threads
+    QString firstFailure;
 };

@@ -365,7 +365,9 @@ protected:
     void reportPendingCameraFailure();
     void applyStackingLensCorrection();
     bool writeStackingPicture(const QString &file, const QImage &image, QString *failure);
-    void showStackingSaveFailure(const QString &file);
+    // A frame that could not be saved ends the pass: the series would lack that frame.
+    void stopPassAfterFailedFrame();
+    void showStackingSaveFailure(const QString &text, const QString &file, const QString &failure);
 
     // The running stack of a pass; empty outside one.
     std::unique_ptr<FocusStackingEngine> stackingEngine;

@@ -442,8 +442,15 @@ void MainWindowCameraControls::saveFocusStackingImage(const QImage &image)
         const QString what = result ? QStringLiteral("the stacked picture") : QStringLiteral("a frame");
         trace(QStringLiteral("Could not write %1 %2: %3").arg(what, file, failure),
               "MainWindowCameraControls::saveFocusStackingImage", __LINE__);
-        if (result)
-            showStackingSaveFailure(file);
+        if (result) {
+            showStackingSaveFailure(tr("Failed to save the stacked picture!"), file, failure);
+        } else if (automatedStackingActive) {
+            stopPassAfterFailedFrame();
+            showStackingSaveFailure(tr("Failed to save a frame of the automated focus stacking! The pass was "
+                                       "stopped; the pictures saved before it are kept."),
+                                    file, failure);
+            reportPendingCameraFailure();
+        }
         return;
     }
     if (result && pictureStrip)
@@ -470,10 +477,23 @@ bool MainWindowCameraControls::writeStackingPicture(const QString &file, const Q
     return false;
 }
 
-void MainWindowCameraControls::showStackingSaveFailure(const QString &file)
+void MainWindowCameraControls::stopPassAfterFailedFrame()
 {
-    QMessageBox box(QMessageBox::Warning, tr("Error!"), tr("Failed to save the stacked picture!") + QLatin1Char('\n') + file,
-                    QMessageBox::Ok, this);
+    // Stopped before the message box: its event loop would otherwise let the camera's
+    // timer grab and save further frames behind it.
+    if (cameraControls)
+        cameraControls->stopAutomatedFocusStacking();
+    endAutomatedPass();
+    FocusStackingWidget *panel = stackingPanel();
+    showStatus(panel, "red", tr("Processing Failed!"));
+    setProgress(panel, 0);
+}
+
+void MainWindowCameraControls::showStackingSaveFailure(const QString &text, const QString &file,
+                                                       const QString &failure)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Error!"),
+                    text + QLatin1Char('\n') + file + QLatin1Char('\n') + failure, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("stackingSaveFailureBox"));
     box.setWindowIcon(windowIcon());
     box.setStyleSheet(DialogStyle::pushButtons());

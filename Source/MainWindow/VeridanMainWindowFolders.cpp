@@ -3,6 +3,7 @@
 #include "App/VeridanCustom.h"
 #include "Gallery/PicturesWidget.h"
 #include "MainWindow/SnapshotNaming.h"
+#include "Platform/Files/SafeFileWriter.h"
 
 #include <QDebug>
 #include <QFileSystemModel>
@@ -18,6 +19,8 @@ void VeridanMainWindow::getSourcePath()
         return;
     }
     sourceFolder = SnapshotNaming::folderWithSeparator(folderModel->filePath(current));
+    // Saves into this folder that an earlier run did not finish left hidden temporary files.
+    SafeFileWriter::removeStaleTemporariesIn(sourceFolder);
     if (pictureStrip)
         pictureStrip->getThumbnails(sourceFolder);
     folderTree->scrollTo(current, QAbstractItemView::PositionAtTop);

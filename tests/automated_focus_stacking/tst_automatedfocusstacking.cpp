@@ -14,6 +14,7 @@
 #include "Platform/Serial/SerialPortEnumerator.h"
 #include "Video/VeridanVideoHandler.h"
 
+#include "FileSizeLimit.h"
 #include "ListedCameraSimulator.h"
 #include "ModalDialogs.h"
 #include "PortlessCamera.h"
@@ -144,6 +145,11 @@ int stepSeries(CameraControls *control)
     return steps;
 }
 
+QStringList hiddenTemporariesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".*.veridan-*")}, QDir::Files | QDir::Hidden);
+}
+
 } // namespace
 
 class AutomatedFocusStackingTest : public QObject
@@ -165,6 +171,8 @@ private slots:
     void usbCameraGetsNoCameraControl();
     void leavingTheModeLetsTheSeriesFinishUnseen();
     void unwritableFolderStillShowsTheResult();
+    void failedFrameStopsThePass_data();
+    void failedFrameStopsThePass();
     void lensRoutineAfterAPass_data();
     void lensRoutineAfterAPass();
     void uhdCaptureWithTheMode_data();
@@ -495,6 +503,90 @@ void AutomatedFocusStackingTest::unwritableFolderStillShowsTheResult()
     const QColor bottomLeft = shown.pixelColor(20, 225);
     QVERIFY2(topLeft.red() > 200 && topLeft.blue() < 60, qPrintable(topLeft.name()));
     QVERIFY2(bottomLeft.red() < 60 && bottomLeft.blue() > 200, qPrintable(bottomLeft.name()));
+}
+
+// A frame that cannot be saved stops the pass with a message naming the file and the
+// system's reason; frames saved before it and the folder's other files stay.
+void AutomatedFocusStackingTest::failedFrameStopsThePass_data()
+{
+    QTest::addColumn<bool>("sizeLimited");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder is a file") << false << QStringLiteral("Not a directory");
+    QTest::newRow("file size limit") << true << QStringLiteral("File too large");
+}
+
+void AutomatedFocusStackingTest::failedFrameStopsThePass()
+{
+    QFETCH(bool, sizeLimited);
+    QFETCH(QString, reason);
+    mainStore()->setValue(QStringLiteral("FSimageQuality"), 3);
+    mainStore()->setValue(QStringLiteral("Save Processed Images in Auto FocusStacking"), true);
+    startWindow(true, "Synthetic Camera,formats=YUYV:320x240");
+    enterMode();
+    const QString earlier = folder->filePath(QStringLiteral("earlier.png"));
+    const QByteArray earlierBytes("a picture the user had before");
+    {
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlierBytes), qint64(earlierBytes.size()));
+    }
+    QString target = folder->path();
+    if (!sizeLimited) {
+        // A file where the folder should be: no write gets through, whoever runs the test.
+        target = folder->filePath(QStringLiteral("blocked"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        window->useFolder(target);
+    }
+    TestSupport::MessageBoxWatcher messages(QMessageBox::Ok);
+    clickAuto();
+    QVERIFY(window->passRunning());
+    CameraControls *control = window->control();
+    int savedBefore = 0;
+    std::unique_ptr<TestSupport::FileSizeLimit> limit;
+    if (sizeLimited) {
+        control->autoFocusStacking();
+        control->autoFocusStacking();
+        savedBefore = 2;
+        const QStringList saved = picturesIn(folder->path());
+        QCOMPARE(saved.size(), savedBefore);
+        // Below what a saved frame took.
+        const qint64 frameSize = QFileInfo(folder->filePath(saved.first())).size();
+        QVERIFY2(frameSize > 256, qPrintable(QString::number(frameSize)));
+        limit = std::make_unique<TestSupport::FileSizeLimit>(rlim_t(frameSize / 2));
+        QVERIFY(limit->active);
+    }
+    control->autoFocusStacking();
+    limit.reset();
+
+    QVERIFY(!window->passRunning());
+    QVERIFY(!window->hasEngine());
+    QVERIFY(!control->focusStackingTimer->isActive());
+    FocusStackingWidget *panel = window->panel();
+    QCOMPARE(panel->autoButton->text(), QString("Auto"));
+    QVERIFY(panel->manualButton->isEnabled());
+    QCOMPARE(panel->statusLabel->text(), QString("Processing Failed!"));
+    QTRY_COMPARE(messages.texts.size(), 1);
+    const QString text = messages.texts.first();
+    QVERIFY2(text.startsWith(QStringLiteral("Failed to save a frame of the automated focus stacking!")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1Char('\n') + target + QLatin1Char('/')), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+
+    // The camera's next step finds the pass stopped: nothing more is grabbed or written.
+    const int grabs = window->grabs;
+    control->autoFocusStacking();
+    QCOMPARE(window->grabs, grabs);
+    QCOMPARE(picturesIn(folder->path()).size(), savedBefore);
+    QVERIFY(hiddenTemporariesIn(folder->path()).isEmpty());
+    QFile kept(earlier);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), earlierBytes);
+    QCOMPARE(messages.texts.size(), 1);
+
+    // And a new pass can be started.
+    clickAuto();
+    QVERIFY(window->passRunning());
 }
 
 void AutomatedFocusStackingTest::lensRoutineAfterAPass_data()

@@ -1,6 +1,7 @@
 #include "Imaging/FocusStacking.h"
 #include "Imaging/ImageEditing.h"
 
+#include "FileSizeLimit.h"
 #include "FocusSeries.h"
 
 #include <QtTest>
@@ -95,6 +96,8 @@ private slots:
     void workFolderIsPrivateAndGoesWithTheObject();
     void plantedFilesAndLinksSurvive();
     void clearWorkFolderRemovesOnlyNumberedFiles();
+    void failedSaveEndsTheSeries();
+    void failedCopyEndsTheSeries();
     void unusableWorkFolderRefusesEverything_data();
     void unusableWorkFolderRefusesEverything();
 
@@ -462,6 +465,51 @@ void ImagingEdgeStackTest::clearWorkFolderRemovesOnlyNumberedFiles()
     QCOMPARE(work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
              (QStringList{"12.jpg.bak", "3.jpg", "7.jpg", "notes.txt", "x1.jpg"}));
     QVERIFY(QFileInfo::exists(outside));
+}
+
+// A save on the pool that the disk refuses ends the series: the stacking is not run over a
+// missing picture, nothing is left in the work folder and the reason can be shown.
+void ImagingEdgeStackTest::failedSaveEndsTheSeries()
+{
+    const QString picture = writePng(texture(), "later.png");
+    FocusStacking stacking;
+    QVERIFY(stacking.addImage(asImage(texture())));
+    QCOMPARE(stacking.failure(), QString()); // waits for the first save
+    {
+        TestSupport::FileSizeLimit limit(1024);
+        QVERIFY(limit.active);
+        QVERIFY(stacking.addImage(asImage(texture(9))));
+        const QString failure = stacking.failure();
+        QVERIFY2(failure.contains(stacking.workDir.absoluteFilePath(QStringLiteral("2.jpg")))
+                     && failure.contains(QStringLiteral("File too large")),
+                 qPrintable(failure));
+    }
+    QVERIFY(!stacking.addImage(asImage(texture(5))));
+    QVERIFY(!stacking.addImageFile(picture));
+    QCOMPARE(stacking.imageCount, 2);
+    stacking.focusStack();
+    QVERIFY(stacking.result.empty());
+    QCOMPARE(stacking.workDir.entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+}
+
+void ImagingEdgeStackTest::failedCopyEndsTheSeries()
+{
+    const QString first = writePng(texture(), "first.png");
+    const QString second = writePng(texture(9), "second.png");
+    QVERIFY(QFileInfo(second).size() > 1024);
+    FocusStacking stacking;
+    QVERIFY(stacking.addImageFile(first));
+    {
+        TestSupport::FileSizeLimit limit(1024);
+        QVERIFY(limit.active);
+        QVERIFY(!stacking.addImageFile(second));
+    }
+    const QString failure = stacking.failure();
+    QVERIFY2(failure.contains(second) && failure.contains(stacking.workDir.absolutePath()), qPrintable(failure));
+    QVERIFY(!stacking.addImage(asImage(texture(5))));
+    stacking.focusStack();
+    QVERIFY(stacking.result.empty());
+    QCOMPARE(stacking.workDir.entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
 }
 
 void ImagingEdgeStackTest::unusableWorkFolderRefusesEverything_data()

@@ -22,6 +22,9 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 class FolderWindow : public MainWindowCameraControls
@@ -130,6 +133,7 @@ private slots:
     void storedRootGone();
     void selectFolderWidensTheTree();
     void cancelledFolderDialog();
+    void openedFolderLosesStaleSaveTemporaries();
 
 private:
     std::unique_ptr<FolderWindow> makeWindow();
@@ -392,6 +396,30 @@ void WorkFolderCommandsTest::cancelledFolderDialog()
     window->selectFolderClicked();
     QCOMPARE(window->rootFolder(), work);
     QCOMPARE(window->workFolder(), work + "/");
+}
+
+// A save killed in an earlier run left its hidden temporary file in the folder; opening the
+// folder takes it away, and nothing else.
+void WorkFolderCommandsTest::openedFolderLosesStaleSaveTemporaries()
+{
+    const QString folder = work + "/a/b";
+    const QString stale = folder + "/.picture.jpg.veridan-0a1b2c";
+    const QString fresh = folder + "/.picture.jpg.veridan-00beef";
+    QVERIFY(writeFile(folder + "/picture.jpg", "picture"));
+    QVERIFY(writeFile(stale, "half a picture"));
+    QVERIFY(writeFile(fresh, "a save of this run"));
+    // Last written an hour ago, long before this run began.
+    const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(stale).constData(), times, 0), 0);
+
+    auto window = makeWindow();
+    QVERIFY(QFile::exists(stale));
+    window->setSourcePath(folder);
+    QCOMPARE(window->workFolder(), folder + "/");
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(fresh));
+    QVERIFY(QFile::exists(folder + "/picture.jpg"));
+    QVERIFY(QFile::exists(folder + "/c.txt"));
 }
 
 QTEST_MAIN(WorkFolderCommandsTest)

@@ -150,6 +150,43 @@ int runSaveLoop(int argc, char **argv)
     }
 }
 
+const char halfWriteArgument[] = "--half-write";
+const char writeOnceArgument[] = "--write-once";
+const char cleanFolderArgument[] = "--clean-folder";
+const char halfWrittenLine[] = "half written";
+const char keptName[] = "table.csv";
+
+// A child of killedSaveIsCleanedUpByTheNextRun: starts a save of table.csv, writes a
+// megabyte of it and waits to be killed, the temporary file half full.
+int runHalfWrite(const QString &folder)
+{
+    SafeFileWriter writer(QDir(folder).filePath(QLatin1String(keptName)));
+    if (!writer.open() || writer.device()->write(QByteArray(1 << 20, 'x')) != (1 << 20))
+        return 1;
+    std::printf("%s\n", halfWrittenLine);
+    std::fflush(stdout);
+    std::getchar(); // the parent keeps standard input open until it kills
+    return 2;
+}
+
+// The next run: a save of the same file, or the folder opened for writing.
+int runNextSave(const QString &folder, bool wholeFolder)
+{
+    if (wholeFolder)
+        return SafeFileWriter::removeStaleTemporariesIn(folder) >= 0 ? 0 : 1;
+    return SafeFileWriter::writeFile(QDir(folder).filePath(QLatin1String(keptName)), "new table\n") ? 0 : 1;
+}
+
+int runChild(const QStringList &arguments)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("safe_write child"));
+    if (arguments.size() != 2)
+        return 3;
+    if (arguments.first() == QLatin1String(halfWriteArgument))
+        return runHalfWrite(arguments.at(1));
+    return runNextSave(arguments.at(1), arguments.first() == QLatin1String(cleanFolderArgument));
+}
+
 } // namespace
 
 class SafeWriteTest : public QObject
@@ -164,6 +201,8 @@ private slots:
     void failedSaveLeavesThePictureAndItsSideFile_data();
     void failedSaveLeavesThePictureAndItsSideFile();
     void killedDuringSaveLeavesAWholePicture();
+    void killedSaveIsCleanedUpByTheNextRun_data();
+    void killedSaveIsCleanedUpByTheNextRun();
 };
 
 void SafeWriteTest::initTestCase()
@@ -299,8 +338,87 @@ void SafeWriteTest::killedDuringSaveLeavesAWholePicture()
     }
 }
 
+void SafeWriteTest::killedSaveIsCleanedUpByTheNextRun_data()
+{
+    QTest::addColumn<bool>("wholeFolder");
+    QTest::newRow("next save of the file") << false;
+    QTest::newRow("folder opened") << true;
+}
+
+void SafeWriteTest::killedSaveIsCleanedUpByTheNextRun()
+{
+    QFETCH(bool, wholeFolder);
+    QTemporaryDir folder;
+    QTemporaryDir outside;
+    const QString kept = folder.filePath(QLatin1String(keptName));
+    writeBytes(kept, "old table\n");
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(halfWriteArgument), folder.path()});
+    QVERIFY(child.waitForStarted());
+    bool halfWritten = false;
+    QTRY_VERIFY_WITH_TIMEOUT((halfWritten = halfWritten || child.readAllStandardOutput().contains(halfWrittenLine))
+                                 || child.state() != QProcess::Running,
+                             60000);
+    QVERIFY2(child.state() == QProcess::Running, "the half write ended");
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished());
+    const QStringList left = QDir(folder.path()).entryList({QStringLiteral(".table.csv.veridan-*")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(QFileInfo(folder.filePath(left.first())).size() >= (1 << 20));
+
+    // Names that only look alike, another file's temporary and a link stay or go by the rule.
+    const QStringList alike{QStringLiteral(".table.csv.veridan-zzzzzz"), QStringLiteral(".table.csv.veridan-12345"),
+                            QStringLiteral("table.csv.veridan-123456"), QStringLiteral(".table.csv.veridan-1234567"),
+                            QStringLiteral(".table.csv.veridan-ABCDEF")};
+    for (const QString &name : alike)
+        writeBytes(folder.filePath(name), "not ours");
+    const QString other = QStringLiteral(".other.csv.veridan-abc123");
+    writeBytes(folder.filePath(other), "another file's temporary");
+    const QString target = outside.filePath(QStringLiteral("elsewhere"));
+    writeBytes(target, "outside");
+    const QString link = QStringLiteral(".table.csv.veridan-0000aa");
+    QVERIFY(QFile::link(target, folder.filePath(link)));
+
+    QProcess next;
+    next.setProcessChannelMode(QProcess::ForwardedChannels);
+    next.start(QCoreApplication::applicationFilePath(),
+               {QString::fromLatin1(wholeFolder ? cleanFolderArgument : writeOnceArgument), folder.path()});
+    QVERIFY(next.waitForFinished(60000));
+    QCOMPARE(next.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(next.exitCode(), 0);
+
+    QStringList expected = alike;
+    expected << QLatin1String(keptName) << link;
+    if (!wholeFolder)
+        expected << other;
+    expected.sort();
+    QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    files.sort();
+    QCOMPARE(files, expected);
+    QFile table(kept);
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QCOMPARE(table.readAll(), QByteArray(wholeFolder ? "old table\n" : "new table\n"));
+    QFile elsewhere(target);
+    QVERIFY(elsewhere.open(QIODevice::ReadOnly));
+    QCOMPARE(elsewhere.readAll(), QByteArray("outside"));
+
+    // This run's own temporaries are never taken: one made now stays.
+    const QString fresh = folder.filePath(QStringLiteral(".table.csv.veridan-00beef"));
+    writeBytes(fresh, "a save of this run");
+    QCOMPARE(SafeFileWriter::removeStaleTemporariesIn(folder.path()), 0);
+    QVERIFY(QFileInfo::exists(fresh));
+}
+
 int main(int argc, char **argv)
 {
+    if (argc == 3
+        && (qstrcmp(argv[1], halfWriteArgument) == 0 || qstrcmp(argv[1], writeOnceArgument) == 0
+            || qstrcmp(argv[1], cleanFolderArgument) == 0)) {
+        QCoreApplication app(argc, argv);
+        return runChild({QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])});
+    }
     if (argc == 3 && qstrcmp(argv[1], saveLoopArgument) == 0)
         return runSaveLoop(argc, argv);
     QApplication app(argc, argv);

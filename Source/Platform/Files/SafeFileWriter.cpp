@@ -10,8 +10,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -32,9 +34,70 @@ const char temporaryMarker[] = ".veridan-";
 // Small writes (encoders hand over a few bytes at a time) are gathered into pieces of this size.
 const qint64 pieceSize = 64 * 1024;
 
+const int temporaryDigits = 6;
+
 QString systemReason(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
+}
+
+timespec currentTime()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
+// Temporary files changed before this moment belong to an earlier run.
+const timespec processStart = currentTime();
+
+bool before(const timespec &a, const timespec &b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// ".<name>.veridan-" and six lower-case hexadecimal digits; any non-empty name when name is empty.
+bool isTemporaryName(const QByteArray &entry, const QByteArray &name)
+{
+    const QByteArray marker(temporaryMarker);
+    const int nameLength = entry.size() - 1 - marker.size() - temporaryDigits;
+    if (nameLength < 1 || !entry.startsWith('.') || (!name.isEmpty() && nameLength != name.size()))
+        return false;
+    if (!name.isEmpty() && entry.mid(1, nameLength) != name)
+        return false;
+    if (entry.mid(1 + nameLength, marker.size()) != marker)
+        return false;
+    for (int i = entry.size() - temporaryDigits; i < entry.size(); ++i) {
+        const char c = entry.at(i);
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+// Works relative to the opened folder, so a folder swapped for a link meanwhile changes nothing.
+int removeStale(const QString &folder, const QByteArray &name)
+{
+    DIR *listing = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+    if (!listing)
+        return 0;
+    const int folderDescriptor = ::dirfd(listing);
+    const uid_t user = ::geteuid();
+    int removed = 0;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray entryName(entry->d_name);
+        if (!isTemporaryName(entryName, name))
+            continue;
+        struct stat status;
+        if (::fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISREG(status.st_mode) || status.st_uid != user || !before(status.st_mtim, processStart))
+            continue;
+        if (::unlinkat(folderDescriptor, entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(listing);
+    return removed;
 }
 
 } // namespace
@@ -197,6 +260,19 @@ void SafeFileWriter::fail(const QString &reason)
     error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(target), reason);
 }
 
+int SafeFileWriter::removeStaleTemporaries(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (info.fileName().isEmpty())
+        return 0;
+    return removeStale(info.path(), QFile::encodeName(info.fileName()));
+}
+
+int SafeFileWriter::removeStaleTemporariesIn(const QString &folder)
+{
+    return removeStale(folder, QByteArray());
+}
+
 bool SafeFileWriter::open()
 {
     cancel();
@@ -221,11 +297,14 @@ bool SafeFileWriter::open()
         return false;
     }
 
+    removeStaleTemporaries(finalPath);
+
     int descriptor = -1;
     QString temporary;
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
         temporary = temporaryPrefix(finalPath)
-                    + QString::number(QRandomGenerator::global()->generate() % 0x1000000u, 16).rightJustified(6, QLatin1Char('0'));
+                    + QString::number(QRandomGenerator::global()->generate() % 0x1000000u, 16)
+                          .rightJustified(temporaryDigits, QLatin1Char('0'));
         descriptor = ::open(QFile::encodeName(temporary).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno != EEXIST) {
             fail(systemReason(errno));

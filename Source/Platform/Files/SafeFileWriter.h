@@ -48,6 +48,14 @@ public:
     // The name prefix and marker of the temporary files of fileName, for clean-ups.
     static QString temporaryPrefix(const QString &fileName);
 
+    // A save killed half way leaves its temporary file. These remove such files of an
+    // earlier run: regular files of this user (links never), named exactly as this writer
+    // names them and last changed before this process started; a save of this run may
+    // still be writing a newer one. The number removed. open() does it for its own file;
+    // the folder form is for a folder the program is about to write into.
+    static int removeStaleTemporaries(const QString &fileName);
+    static int removeStaleTemporariesIn(const QString &folder);
+
     // Test seam: writers opened while the limit is 0 or more take only that many bytes and
     // then refuse with "No space left on device", as a full disk does (a short write first).
     // A negative limit (the default) turns it off; with writers 1 or more, it turns itself
