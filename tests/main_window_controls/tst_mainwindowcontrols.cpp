@@ -208,12 +208,11 @@ QVector<Row> measurementToolRows()
 
 QVector<Row> databaseMenuRows()
 {
+    // A fresh home knows no database: the module's first start asks for the first one.
     return {
-        {"Capillary Module", "menu:Database/Capillary Module", "opens:Capillaroscopy", noAnswer, "",
-         "the module does not open: \"Cannot open database\", \"Unable to establish a database connection.\""},
-        {"Open Patient Manager", "menu:Database/Open Patient Manager", "opens:Patient Manager", noAnswer, "",
-         "nothing opens"},
-        {"Database Manager", "menu:Database/Database Manager", "opens:Database Manager", noAnswer, "", "nothing opens"},
+        {"Capillary Module", "menu:Database/Capillary Module", "opens:Create Database", noAnswer, "", works},
+        {"Open Patient Manager", "menu:Database/Open Patient Manager", "opens:Patient Manager", noAnswer, "", works},
+        {"Database Manager", "menu:Database/Database Manager", "opens:Database Manager", noAnswer, "", works},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "MainWindow/FullVersionMenu.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "MainWindow/ProgramStart.h"
+#include "Platform/SqlCipher/SqlCipherRegistration.h"
 #include "Video/LiveView/VeridanLiveScene.h"
 
 #include <QAbstractButton>
@@ -104,6 +105,7 @@ bool RoadDriver::start()
         return fail(QStringLiteral("The program is running already"));
     static bool applicationSetUp = false;
     if (!applicationSetUp) {
+        registerSqlCipherDriver(); // main() does it before the application object
         ProgramStart::setUpApplication();
         applicationSetUp = true;
     }
