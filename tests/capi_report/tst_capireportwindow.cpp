@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +38,8 @@ public:
     bool referenceSet() const { return referenceImageSet; }
     void setReferenceFlag(bool set) { referenceImageSet = set; }
     QLineEdit *date() const { return dateEdit; }
+    using DEZReportAttributes::proposedReportPath;
+    using DEZReportAttributes::rememberReportFolder;
     QStringList opened;
     int splitNotices = 0;
 
@@ -79,6 +82,7 @@ private slots:
     void examinationDataPageFooter();
     void emptySummaryKeepsRows();
     void filledReportAsPdf();
+    void proposedFileNamesThePatient();
 
 private:
     QTemporaryDir work;
@@ -294,12 +298,37 @@ void CapiReportWindowTest::filledReportAsPdf()
     QVERIFY2(dataPage.contains("Examination Data"), qPrintable(dataPage));
     QVERIFY2(dataPage.contains(QString("Åsa Öberg - 00123 - Report - %1").arg(formPages + 1)), qPrintable(dataPage));
     QCOMPARE(pdfPages(pdf), formPages + 1 + 3);
+    // Every page says whom and which examination it is about.
+    for (int page = 1; page <= pdfPages(pdf); ++page) {
+        const QString pageText = pdfPageText(pdf, page);
+        QVERIFY2(pageText.contains("Åsa Öberg - 00123 - 16-12-2026 10.00"), qPrintable(QString::number(page) + pageText));
+    }
 
     int exitCode = -1;
     ReportFixtures::run("pdftoppm", {"-r", "50", "-png", "-f", "1", "-l", "1", "-singlefile", pdf,
                                      TestSupport::outputFolder() + "/capillaroscopy_report_page1"},
                         &exitCode);
     QCOMPARE(exitCode, 0);
+}
+
+void CapiReportWindowTest::proposedFileNamesThePatient()
+{
+    Window window;
+    window.writeAllToTable({"Åsa Öberg", "SE-19700101", "1970-01-01", "16-12-2026      10.00", "", "", "", "",
+                            "", ""},
+                           {});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(window.proposedReportPath(), documents + "/Åsa Öberg_SE-19700101_16-12-2026 10.00_report.pdf");
+
+    QTemporaryDir last;
+    window.rememberReportFolder(last.path());
+    QCOMPARE(QFileInfo(window.proposedReportPath()).absolutePath(), last.path());
+    // A folder that is gone is not proposed.
+    window.rememberReportFolder(last.path() + "/gone");
+    QCOMPARE(QFileInfo(window.proposedReportPath()).absolutePath(), documents);
+
+    Window unnamed;
+    QCOMPARE(QFileInfo(unnamed.proposedReportPath()).fileName(), QStringLiteral("report_report.pdf"));
 }
 
 QTEST_MAIN(CapiReportWindowTest)
