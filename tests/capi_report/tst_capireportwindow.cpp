@@ -12,6 +12,8 @@
 #include "ui_report.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -74,6 +76,8 @@ private slots:
     void built();
     void examinationChangeEmptiesSlots();
     void fullSlotsDropFurtherPictures();
+    void captionsBelowPictures_data();
+    void captionsBelowPictures();
     void flagLabels_data();
     void flagLabels();
     void pageSplit_data();
@@ -140,6 +144,35 @@ void CapiReportWindowTest::fullSlotsDropFurtherPictures()
     window.addCapillaroscopeImage(shot(40, 30), "dropped", "L2", 1, "dropped");
     for (ReportView *view : window.views())
         QVERIFY(view->getTitle() != "dropped");
+}
+
+void CapiReportWindowTest::captionsBelowPictures_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("1") << 1;
+    QTest::newRow("3") << 3;
+    QTest::newRow("every slot") << -1;
+}
+
+// Each caption's glyphs start below its picture in the slot, whatever the slots hold.
+void CapiReportWindowTest::captionsBelowPictures()
+{
+    QFETCH(int, count);
+    Window window;
+    const int pictures = count < 0 ? window.views().size() : count;
+    for (int i = 0; i < pictures; ++i)
+        window.addCapillaroscopeImage(shot(640, 480), QString("ÅÖ R%1-A").arg(i), "R5", 0, QString());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < pictures; ++i) {
+        QGraphicsSimpleTextItem *caption = window.views().at(i)->caption();
+        const QFontMetricsF metrics(caption->font());
+        const double inkTop = caption->pos().y() + metrics.ascent() + metrics.boundingRect(caption->text()).top();
+        QVERIFY2(inkTop > 480.0, qPrintable(QString("slot %1: %2").arg(i).arg(inkTop)));
+        // The caption is inside what the slot shows.
+        const QRectF shown = window.views().at(i)->mapToScene(window.views().at(i)->viewport()->rect()).boundingRect();
+        QVERIFY(shown.adjusted(-1, -1, 1, 1).contains(caption->sceneBoundingRect()));
+    }
 }
 
 void CapiReportWindowTest::flagLabels_data()
