@@ -65,7 +65,19 @@ void caseFoldFunction(sqlite3_context *context, int, sqlite3_value **arguments)
     }
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(arguments[0]));
     const int bytes = sqlite3_value_bytes(arguments[0]);
-    const QByteArray folded = QString::fromUtf8(text, bytes).toCaseFolded().toUtf8();
+    // Most names are ASCII: folded byte by byte, without the trip through UTF-16.
+    QByteArray folded(text, bytes);
+    bool ascii = true;
+    for (char &c : folded) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    if (!ascii)
+        folded = QString::fromUtf8(text, bytes).toCaseFolded().toUtf8();
     sqlite3_result_text(context, folded.constData(), folded.size(), SQLITE_TRANSIENT);
 }
 
