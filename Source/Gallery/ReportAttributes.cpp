@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPicture>
+#include <QFontMetricsF>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSettings>
@@ -288,8 +289,12 @@ void ReportAttributes::drawPageNumber(QPrinter *printer, QPainter *painter, int 
     painter->resetTransform();
     painter->drawText(QPointF(area.width() - rightOffset, area.height() - 134), QString::number(*pageNumber));
     const QString subject = pageSubject();
-    if (!subject.isEmpty())
-        painter->drawText(QPointF(0, area.height() - 134), subject);
+    if (!subject.isEmpty()) {
+        // Shortened rather than run into the page number.
+        const QFontMetricsF metrics(painter->font(), printer);
+        const double room = area.width() - rightOffset - metrics.averageCharWidth() * 4;
+        painter->drawText(QPointF(0, area.height() - 134), metrics.elidedText(subject, Qt::ElideRight, room));
+    }
     painter->restore();
     ++*pageNumber;
 }

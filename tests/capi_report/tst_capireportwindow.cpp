@@ -84,6 +84,7 @@ private slots:
     void pageSplit();
     void removedReferenceHiddenWhilePrinting();
     void examinationDataPageFooter();
+    void longPatientLineIsShortened();
     void emptySummaryKeepsRows();
     void filledReportAsPdf();
     void proposedFileNamesThePatient();
@@ -271,6 +272,32 @@ void CapiReportWindowTest::examinationDataPageFooter()
     const QString page = pdfPageText(pdf, 2);
     QVERIFY2(page.contains("Examination Data"), qPrintable(page));
     QVERIFY2(page.contains("Doe - 42 - Report - 7"), qPrintable(page));
+}
+
+// A patient line too long for the foot is shortened; the footer and its number stay whole.
+void CapiReportWindowTest::longPatientLineIsShortened()
+{
+    Window window;
+    const QString name = QString("Öberg-Lindqvist ").repeated(12);
+    window.writeAllToTable({name, "SE-19700101", "1970-01-01", "16-12-2026 10.00", "", "", "", "", "", ""}, {});
+    const QString pdf = work.filePath("long-footer.pdf");
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setResolution(320);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QPainter painter(&printer);
+        painter.scale(ReportAttributes::painterScale, ReportAttributes::painterScale);
+        painter.save();
+        int pageNumber = 3;
+        window.addPageModuleBased(&printer, &painter, &pageNumber, "Doe - 42 - Report - ");
+        painter.restore();
+    }
+    const QString page = pdfPageText(pdf, 2);
+    QVERIFY2(page.contains("Doe - 42 - Report - 3"), qPrintable(page));
+    QVERIFY2(page.contains("Öberg-Lindqvist Öberg-Lindqvist"), qPrintable(page));
+    QVERIFY2(page.contains(QChar(0x2026)), qPrintable(page));
 }
 
 void CapiReportWindowTest::emptySummaryKeepsRows()

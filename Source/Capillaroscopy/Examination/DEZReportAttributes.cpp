@@ -204,8 +204,11 @@ void DEZReportAttributes::addPageModuleBased(QPrinter *printer, QPainter *painte
     painter->drawText(QPointF(page.width() - metrics.horizontalAdvance(text), page.height() - metrics.descent()),
                       text);
     const QString subject = pageSubject();
-    if (!subject.isEmpty())
-        painter->drawText(QPointF(0, page.height() - metrics.descent()), subject);
+    if (!subject.isEmpty()) {
+        const double room = page.width() - metrics.horizontalAdvance(text) - metrics.averageCharWidth() * 4;
+        painter->drawText(QPointF(0, page.height() - metrics.descent()),
+                          metrics.elidedText(subject, Qt::ElideRight, room));
+    }
     painter->restore();
     ++*pageNumber;
 
