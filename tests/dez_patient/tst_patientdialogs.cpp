@@ -111,6 +111,7 @@ private slots:
     void loadPatient_data();
     void loadPatient();
     void editShowsTheStoredFields();
+    void editRefusesADateThatIsNoDate();
     void labelsFromThePreferences();
 
 private:
@@ -361,6 +362,24 @@ void PatientDialogsTest::editShowsTheStoredFields()
     const int plain = t->database->addCase({QStringLiteral("Bo"), QStringLiteral("Ek"), QStringLiteral("P-2"), QString()});
     dialog.loadPatient(plain);
     QVERIFY(dialog.additionalFieldTitles().isEmpty());
+}
+
+void PatientDialogsTest::editRefusesADateThatIsNoDate()
+{
+    const auto t = openTestDatabase();
+    QVERIFY(t);
+    const int id = t->database->addCase({QStringLiteral("Åsa"), QStringLiteral("Öberg"), QStringLiteral("SE-19700101"),
+                                         QStringLiteral("01-01-1970")});
+    EditCaseUnderTest dialog(t->database.get());
+    dialog.loadPatient(id);
+    dialog.dayEdit->setText(QStringLiteral("31"));
+    dialog.monthEdit->setText(QStringLiteral("02"));
+    dialog.show();
+    QSignalSpy ok(&dialog, &DEZNewPatient::ok);
+    QVERIFY(pressOk(&dialog).startsWith(QStringLiteral("31-02-1970 is not a date.")));
+    QCOMPARE(ok.count(), 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(t->database->getPatientInfo(id).value(3), QStringLiteral("01-01-1970"));
 }
 
 void PatientDialogsTest::labelsFromThePreferences()
