@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPicture>
+#include <QFontMetricsF>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSettings>
@@ -287,6 +288,13 @@ void ReportAttributes::drawPageNumber(QPrinter *printer, QPainter *painter, int 
     painter->save();
     painter->resetTransform();
     painter->drawText(QPointF(area.width() - rightOffset, area.height() - 134), QString::number(*pageNumber));
+    const QString subject = pageSubject();
+    if (!subject.isEmpty()) {
+        // Shortened rather than run into the page number.
+        const QFontMetricsF metrics(painter->font(), printer);
+        const double room = area.width() - rightOffset - metrics.averageCharWidth() * 4;
+        painter->drawText(QPointF(0, area.height() - 134), metrics.elidedText(subject, Qt::ElideRight, room));
+    }
     painter->restore();
     ++*pageNumber;
 }
@@ -558,14 +566,23 @@ void ReportAttributes::addImageProperties(const QString &properties, QTextCursor
     cursor->insertText(properties);
 }
 
+QString ReportAttributes::proposedReportPath()
+{
+    return VeridanCustom::getFolderLocation() + QLatin1Char('/')
+           + fileNameToken(dateEdit->text(), QStringLiteral("report")) + QStringLiteral("_report.pdf");
+}
+
+void ReportAttributes::rememberReportFolder(const QString &folder)
+{
+    VeridanCustom::setFolderLocation(folder);
+}
+
 void ReportAttributes::saveReportFunc()
 {
-    const QString proposal = VeridanCustom::getFolderLocation() + QLatin1Char('/')
-                             + fileNameToken(dateEdit->text(), QStringLiteral("report")) + QStringLiteral("_report.pdf");
-    const QString path =
-        CustomDialog::getFileName(this, tr("Report directory"), proposal, QStringLiteral("PDF(*.pdf)"), false);
+    const QString path = CustomDialog::getFileName(this, tr("Report directory"), proposedReportPath(),
+                                                   QStringLiteral("PDF(*.pdf)"), false);
     if (path.isEmpty())
         return;
-    VeridanCustom::setFolderLocation(QFileInfo(path).absolutePath());
+    rememberReportFolder(QFileInfo(path).absolutePath());
     createPDF(path);
 }

@@ -70,8 +70,15 @@ protected:
     // Renders the whole page at the painter's origin, laid out as it is now.
     void renderPage(QPainter *painter);
     // The page number at offset from the printable area's bottom-right corner, in
-    // device pixels so that it always shows; the counter goes up by one.
-    static void drawPageNumber(QPrinter *printer, QPainter *painter, int *pageNumber, int rightOffset);
+    // device pixels so that it always shows, and pageSubject() at the left edge of the
+    // same line; the counter goes up by one.
+    void drawPageNumber(QPrinter *printer, QPainter *painter, int *pageNumber, int rightOffset);
+    // Whom every PDF page is about, printed at the foot of each page; empty for none.
+    virtual QString pageSubject() { return QString(); }
+    // The proposal of "Save As PDF": folder and file name.
+    virtual QString proposedReportPath();
+    // Where "Save As PDF" wrote to, for the next proposal.
+    virtual void rememberReportFolder(const QString &folder);
     // The "First page" notice of a split page.
     virtual void announceSplitPage();
 

@@ -1,10 +1,13 @@
 #include "Gallery/ReportView.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSimpleTextItem>
 #include <QMouseEvent>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -83,8 +86,13 @@ bool ReportView::placePicture(const QPixmap &picture, const QString &caption, in
     pixmapItem->setTransformationMode(Qt::SmoothTransformation);
     pixmapItem->setScale(double(picture.width()) / shown.width());
     applyMaximumSize();
-    captionItem = scene->addSimpleText(title, captionFont(pointSize, QFont::Bold));
-    captionItem->moveBy(0, picture.height());
+    const QFont font = captionFont(pointSize, QFont::Bold);
+    captionItem = scene->addSimpleText(title, font);
+    // Marks above capitals ("Å") reach over the font's ascent, so right under the
+    // picture they were drawn into it; a gap of the descent keeps them apart.
+    const QFontMetricsF metrics(font);
+    const double overshoot = std::max(0.0, -(metrics.ascent() + metrics.boundingRect(title).top()));
+    captionItem->moveBy(0, picture.height() + overshoot + metrics.descent());
     // Shown whole at once, not only after the next resize.
     fitInView(scene->itemsBoundingRect(), Qt::KeepAspectRatio);
     return true;

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QMap>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -107,6 +108,8 @@ private slots:
     void hostileTableFallsBackToTheBlankForm_data();
     void hostileTableFallsBackToTheBlankForm();
     void savedTableLoadsBackWithEveryText();
+    void resavedTableKeepsItsGeometry_data();
+    void resavedTableKeepsItsGeometry();
     void summaryDataFollowsFingerAndPositionOrder();
     void leftHandCellsCarryTheRightHandDigit_data();
     void leftHandCellsCarryTheRightHandDigit();
@@ -261,6 +264,53 @@ void PatternTableTest::savedTableLoadsBackWithEveryText()
         const QLineEdit *back = loaded->findChild<QLineEdit *>(edit->objectName());
         QVERIFY2(back, qPrintable(edit->objectName()));
         QCOMPARE(back->text(), edit->text());
+    }
+}
+
+// A table of freely placed cells, as an older program version stored them.
+QByteArray placedTable()
+{
+    QWidget form;
+    form.setObjectName(QStringLiteral("placedsummary"));
+    form.setGeometry(0, 0, 900, 400);
+    for (int i = 0; i < 6; ++i) {
+        auto *edit = new QLineEdit(QString::number(i), &form);
+        edit->setObjectName(QStringLiteral("cell%1").arg(i));
+        edit->setGeometry(40 + 130 * i, 25 + 50 * (i % 3), 120, 31);
+    }
+    return PatternTableForm::save(&form);
+}
+
+QMap<QString, QRect> geometries(const QWidget &form)
+{
+    QMap<QString, QRect> rects{{form.objectName(), form.geometry()}};
+    for (const QWidget *widget : form.findChildren<QWidget *>())
+        rects.insert(widget->objectName(), widget->geometry());
+    return rects;
+}
+
+void PatternTableTest::resavedTableKeepsItsGeometry_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("the blank count table") << PatternTableForm::save(std::unique_ptr<QWidget>(PatternTableForm::loadBlank()).get());
+    QTest::newRow("freely placed cells") << placedTable();
+    QTest::newRow("descriptive table") << descriptiveTable();
+}
+
+void PatternTableTest::resavedTableKeepsItsGeometry()
+{
+    QFETCH(QByteArray, stored);
+    std::unique_ptr<QWidget> first(PatternTableForm::load(stored));
+    QVERIFY(first);
+    std::unique_ptr<QWidget> second(PatternTableForm::load(PatternTableForm::save(first.get())));
+    QVERIFY(second);
+    std::unique_ptr<QWidget> third(PatternTableForm::load(PatternTableForm::save(second.get())));
+    QVERIFY(third);
+    QCOMPARE(geometries(*second), geometries(*first));
+    QCOMPARE(geometries(*third), geometries(*first));
+    if (first->objectName() == QLatin1String("placedsummary")) {
+        QCOMPARE(first->size(), QSize(900, 400));
+        QCOMPARE(third->findChild<QLineEdit *>(QStringLiteral("cell5"))->geometry(), QRect(690, 125, 120, 31));
     }
 }
 

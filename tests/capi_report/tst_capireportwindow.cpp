@@ -12,11 +12,14 @@
 #include "ui_report.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +40,8 @@ public:
     bool referenceSet() const { return referenceImageSet; }
     void setReferenceFlag(bool set) { referenceImageSet = set; }
     QLineEdit *date() const { return dateEdit; }
+    using DEZReportAttributes::proposedReportPath;
+    using DEZReportAttributes::rememberReportFolder;
     QStringList opened;
     int splitNotices = 0;
 
@@ -71,14 +76,18 @@ private slots:
     void built();
     void examinationChangeEmptiesSlots();
     void fullSlotsDropFurtherPictures();
+    void captionsBelowPictures_data();
+    void captionsBelowPictures();
     void flagLabels_data();
     void flagLabels();
     void pageSplit_data();
     void pageSplit();
     void removedReferenceHiddenWhilePrinting();
     void examinationDataPageFooter();
+    void longPatientLineIsShortened();
     void emptySummaryKeepsRows();
     void filledReportAsPdf();
+    void proposedFileNamesThePatient();
 
 private:
     QTemporaryDir work;
@@ -136,6 +145,35 @@ void CapiReportWindowTest::fullSlotsDropFurtherPictures()
     window.addCapillaroscopeImage(shot(40, 30), "dropped", "L2", 1, "dropped");
     for (ReportView *view : window.views())
         QVERIFY(view->getTitle() != "dropped");
+}
+
+void CapiReportWindowTest::captionsBelowPictures_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("1") << 1;
+    QTest::newRow("3") << 3;
+    QTest::newRow("every slot") << -1;
+}
+
+// Each caption's glyphs start below its picture in the slot, whatever the slots hold.
+void CapiReportWindowTest::captionsBelowPictures()
+{
+    QFETCH(int, count);
+    Window window;
+    const int pictures = count < 0 ? window.views().size() : count;
+    for (int i = 0; i < pictures; ++i)
+        window.addCapillaroscopeImage(shot(640, 480), QString("ÅÖ R%1-A").arg(i), "R5", 0, QString());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < pictures; ++i) {
+        QGraphicsSimpleTextItem *caption = window.views().at(i)->caption();
+        const QFontMetricsF metrics(caption->font());
+        const double inkTop = caption->pos().y() + metrics.ascent() + metrics.boundingRect(caption->text()).top();
+        QVERIFY2(inkTop > 480.0, qPrintable(QString("slot %1: %2").arg(i).arg(inkTop)));
+        // The caption is inside what the slot shows.
+        const QRectF shown = window.views().at(i)->mapToScene(window.views().at(i)->viewport()->rect()).boundingRect();
+        QVERIFY(shown.adjusted(-1, -1, 1, 1).contains(caption->sceneBoundingRect()));
+    }
 }
 
 void CapiReportWindowTest::flagLabels_data()
@@ -236,6 +274,32 @@ void CapiReportWindowTest::examinationDataPageFooter()
     QVERIFY2(page.contains("Doe - 42 - Report - 7"), qPrintable(page));
 }
 
+// A patient line too long for the foot is shortened; the footer and its number stay whole.
+void CapiReportWindowTest::longPatientLineIsShortened()
+{
+    Window window;
+    const QString name = QString("Öberg-Lindqvist ").repeated(12);
+    window.writeAllToTable({name, "SE-19700101", "1970-01-01", "16-12-2026 10.00", "", "", "", "", "", ""}, {});
+    const QString pdf = work.filePath("long-footer.pdf");
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setResolution(320);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QPainter painter(&printer);
+        painter.scale(ReportAttributes::painterScale, ReportAttributes::painterScale);
+        painter.save();
+        int pageNumber = 3;
+        window.addPageModuleBased(&printer, &painter, &pageNumber, "Doe - 42 - Report - ");
+        painter.restore();
+    }
+    const QString page = pdfPageText(pdf, 2);
+    QVERIFY2(page.contains("Doe - 42 - Report - 3"), qPrintable(page));
+    QVERIFY2(page.contains("Öberg-Lindqvist Öberg-Lindqvist"), qPrintable(page));
+    QVERIFY2(page.contains(QChar(0x2026)), qPrintable(page));
+}
+
 void CapiReportWindowTest::emptySummaryKeepsRows()
 {
     Window window;
@@ -294,12 +358,37 @@ void CapiReportWindowTest::filledReportAsPdf()
     QVERIFY2(dataPage.contains("Examination Data"), qPrintable(dataPage));
     QVERIFY2(dataPage.contains(QString("Åsa Öberg - 00123 - Report - %1").arg(formPages + 1)), qPrintable(dataPage));
     QCOMPARE(pdfPages(pdf), formPages + 1 + 3);
+    // Every page says whom and which examination it is about.
+    for (int page = 1; page <= pdfPages(pdf); ++page) {
+        const QString pageText = pdfPageText(pdf, page);
+        QVERIFY2(pageText.contains("Åsa Öberg - 00123 - 16-12-2026 10.00"), qPrintable(QString::number(page) + pageText));
+    }
 
     int exitCode = -1;
     ReportFixtures::run("pdftoppm", {"-r", "50", "-png", "-f", "1", "-l", "1", "-singlefile", pdf,
                                      TestSupport::outputFolder() + "/capillaroscopy_report_page1"},
                         &exitCode);
     QCOMPARE(exitCode, 0);
+}
+
+void CapiReportWindowTest::proposedFileNamesThePatient()
+{
+    Window window;
+    window.writeAllToTable({"Åsa Öberg", "SE-19700101", "1970-01-01", "16-12-2026      10.00", "", "", "", "",
+                            "", ""},
+                           {});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(window.proposedReportPath(), documents + "/Åsa Öberg_SE-19700101_16-12-2026 10.00_report.pdf");
+
+    QTemporaryDir last;
+    window.rememberReportFolder(last.path());
+    QCOMPARE(QFileInfo(window.proposedReportPath()).absolutePath(), last.path());
+    // A folder that is gone is not proposed.
+    window.rememberReportFolder(last.path() + "/gone");
+    QCOMPARE(QFileInfo(window.proposedReportPath()).absolutePath(), documents);
+
+    Window unnamed;
+    QCOMPARE(QFileInfo(unnamed.proposedReportPath()).fileName(), QStringLiteral("report_report.pdf"));
 }
 
 QTEST_MAIN(CapiReportWindowTest)

@@ -69,17 +69,12 @@ QStringList labelTexts(const DEZNewPatient &dialog)
 }
 
 // Presses OK and answers the box it may show; the box's text, or empty when none came.
+// The watcher ends with the call, so no answer waits on into a later test.
 QString pressOk(QWidget *dialog)
 {
-    QString shown;
-    TestSupport::onModal<QMessageBox>([&shown](QMessageBox *box) {
-        shown = box->text();
-        box->accept();
-    });
+    TestSupport::MessageBoxWatcher watcher;
     QTest::mouseClick(button(dialog, QStringLiteral("OK")), Qt::LeftButton);
-    // A box that was due has been answered inside the click; let a late timer go.
-    QTest::qWait(20);
-    return shown;
+    return watcher.texts.value(0);
 }
 
 void fillFields(NewCaseUnderTest &dialog)
@@ -111,9 +106,12 @@ private slots:
     void okHandsTheEntriesOn();
     void cancelHandsNothingOn();
     void dateFieldsTakeDigitsOnly();
+    void okRefusesDatesThatAreNoDates_data();
+    void okRefusesDatesThatAreNoDates();
     void loadPatient_data();
     void loadPatient();
     void editShowsTheStoredFields();
+    void editRefusesADateThatIsNoDate();
     void labelsFromThePreferences();
 
 private:
@@ -267,6 +265,54 @@ void PatientDialogsTest::dateFieldsTakeDigitsOnly()
     }
 }
 
+void PatientDialogsTest::okRefusesDatesThatAreNoDates_data()
+{
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("31 February") << "31" << "02" << "1970" << false;
+    QTest::newRow("30 February") << "30" << "02" << "2000" << false;
+    QTest::newRow("29 February of a leap year") << "29" << "02" << "2000" << true;
+    QTest::newRow("29 February of 1900") << "29" << "02" << "1900" << false;
+    QTest::newRow("31 April") << "31" << "04" << "1985" << false;
+    QTest::newRow("31 December") << "31" << "12" << "1985" << true;
+    QTest::newRow("month 13") << "01" << "13" << "1985" << false;
+    QTest::newRow("day 0 of a month") << "00" << "05" << "1985" << false;
+    QTest::newRow("year 0") << "01" << "01" << "0000" << false;
+    QTest::newRow("not known") << "00" << "00" << "0000" << true;
+    QTest::newRow("short parts") << "7" << "3" << "1961" << true;
+}
+
+void PatientDialogsTest::okRefusesDatesThatAreNoDates()
+{
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(bool, accepted);
+    QCOMPARE(DEZNewCase::isAcceptedBirthDate(day, month, year), accepted);
+
+    NewCaseUnderTest dialog;
+    fillFields(dialog);
+    dialog.dayEdit->setText(day);
+    dialog.monthEdit->setText(month);
+    dialog.yearEdit->setText(year);
+    dialog.show();
+    QSignalSpy ok(&dialog, &DEZNewPatient::ok);
+    const QString shown = pressOk(&dialog);
+    if (accepted) {
+        QCOMPARE(shown, QString());
+        QCOMPARE(ok.count(), 1);
+        QCOMPARE(ok.at(0).at(0).toStringList().at(3), day + '-' + month + '-' + year);
+        return;
+    }
+    QVERIFY2(shown.startsWith(day + '-' + month + '-' + year + " is not a date."), qPrintable(shown));
+    QCOMPARE(ok.count(), 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.dayEdit->text(), day);
+    QCOMPARE(dialog.lastNameEdit->text(), QStringLiteral("O'Brien"));
+}
+
 void PatientDialogsTest::loadPatient_data()
 {
     QTest::addColumn<QString>("birthDate");
@@ -316,6 +362,24 @@ void PatientDialogsTest::editShowsTheStoredFields()
     const int plain = t->database->addCase({QStringLiteral("Bo"), QStringLiteral("Ek"), QStringLiteral("P-2"), QString()});
     dialog.loadPatient(plain);
     QVERIFY(dialog.additionalFieldTitles().isEmpty());
+}
+
+void PatientDialogsTest::editRefusesADateThatIsNoDate()
+{
+    const auto t = openTestDatabase();
+    QVERIFY(t);
+    const int id = t->database->addCase({QStringLiteral("Åsa"), QStringLiteral("Öberg"), QStringLiteral("SE-19700101"),
+                                         QStringLiteral("01-01-1970")});
+    EditCaseUnderTest dialog(t->database.get());
+    dialog.loadPatient(id);
+    dialog.dayEdit->setText(QStringLiteral("31"));
+    dialog.monthEdit->setText(QStringLiteral("02"));
+    dialog.show();
+    QSignalSpy ok(&dialog, &DEZNewPatient::ok);
+    QVERIFY(pressOk(&dialog).startsWith(QStringLiteral("31-02-1970 is not a date.")));
+    QCOMPARE(ok.count(), 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(t->database->getPatientInfo(id).value(3), QStringLiteral("01-01-1970"));
 }
 
 void PatientDialogsTest::labelsFromThePreferences()

@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -254,14 +255,20 @@ void PatientExportTest::openWorkbookIsRefused()
 void PatientExportTest::failingWorkbookOffersCsv_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::newRow("Cancel") << int(QMessageBox::Cancel);
-    QTest::newRow("OK") << int(QMessageBox::Ok);
+    QTest::addColumn<int>("failingWriters");
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << 2;
+    QTest::newRow("OK") << int(QMessageBox::Ok) << 2;
+    // The hand-over copy could be written: it still must not be opened.
+    QTest::newRow("only the workbook fails, Cancel") << int(QMessageBox::Cancel) << 1;
 }
 
 void PatientExportTest::failingWorkbookOffersCsv()
 {
     QFETCH(int, answer);
+    QFETCH(int, failingWriters);
     const QString file = base->path() + QStringLiteral("/patientInfo.xlsx");
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QStringList documentsBefore = documents.entryList(QDir::Files);
     const QByteArray known("the user's earlier workbook");
     QVERIFY(writeFile(file, known));
     ModalAnswers answers{QMessageBox::StandardButton(answer)};
@@ -269,9 +276,10 @@ void PatientExportTest::failingWorkbookOffersCsv()
     answers.beforeAnswer = [](QMessageBox *) { SafeFileWriter::setWriteLimitForTesting(-1); };
     answerChooser(answers, file, true, false);
     // The workbook and the copy it would hand over fail; the CSV offered then is written.
-    SafeFileWriter::setWriteLimitForTesting(0, 2);
+    SafeFileWriter::setWriteLimitForTesting(0, failingWriters);
     gui->saveAsExcel();
     SafeFileWriter::setWriteLimitForTesting(-1);
+    QCOMPARE(documents.entryList(QDir::Files), documentsBefore);
 
     QCOMPARE(answers.texts, QStringList{offerCsv});
     QCOMPARE(answers.titles, QStringList{"Export Error!"});

@@ -28,6 +28,8 @@ private slots:
     void emptyTextListsEveryNameThatIsSet();
     void searchOnColumn_data();
     void searchOnColumn();
+    void caseFoldsInEveryScript_data();
+    void caseFoldsInEveryScript();
     void descendingReversesTheOrder();
     void headersStay();
     void additionalFieldSearch_data();
@@ -92,7 +94,7 @@ void PatientSearchTest::searchOnColumn_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("sm on lastname") << "sm" << "lastname" << QStringList{"SMALL", "Smith"};
     QTest::newRow("apostrophe") << "O'" << "lastname" << QStringList{"O'Brien"};
-    QTest::newRow("letters beyond ASCII keep their case") << "ö" << "lastname" << QStringList{};
+    QTest::newRow("letters beyond ASCII fold too") << "ö" << "lastname" << QStringList{"Öberg"};
     QTest::newRow("id number") << "P-0003" << "idNumber" << QStringList{"Osman"};
     QTest::newRow("birth date") << "7-3" << "birthDate" << QStringList{"O'Brien"};
     QTest::newRow("underscore matches one character") << "Sm_th" << "lastname" << QStringList{"Smith"};
@@ -107,6 +109,39 @@ void PatientSearchTest::searchOnColumn()
     QFETCH(QStringList, expected);
     QSqlQueryModel *model = db()->searchModel(text, QStringLiteral("lastname"), column, true);
     QCOMPARE(lastNames(model), expected);
+}
+
+void PatientSearchTest::caseFoldsInEveryScript_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Latin diacritics, lower") << "öb" << "lastname" << QStringList{"Öberg", "Öberg"};
+    QTest::newRow("Latin diacritics, upper") << "ÖB" << "lastname" << QStringList{"Öberg", "Öberg"};
+    QTest::newRow("Latin first name") << "åS" << "name" << QStringList{"Öberg", "Öberg"};
+    QTest::newRow("ID number") << "se-1970" << "idNumber" << QStringList{"Öberg"};
+    QTest::newRow("Cyrillic, lower") << "жу" << "lastname" << QStringList{"Жуков"};
+    QTest::newRow("Cyrillic, upper") << "ЖУК" << "lastname" << QStringList{"Жуков"};
+    QTest::newRow("Cyrillic first name") << "ГЕ" << "name" << QStringList{"Жуков"};
+    QTest::newRow("Greek, lower") << "παπ" << "lastname" << QStringList{"Παπαδόπουλος"};
+    QTest::newRow("Greek, upper with tonos") << "ΠΑΠΑΔΌ" << "lastname" << QStringList{"Παπαδόπουλος"};
+    QTest::newRow("Greek needs its accent") << "παπαδο" << "lastname" << QStringList{};
+    QTest::newRow("CJK") << "王" << "lastname" << QStringList{"王"};
+    QTest::newRow("CJK first name") << "小" << "name" << QStringList{"王"};
+    QTest::newRow("prefix, not inside") << "берг" << "lastname" << QStringList{};
+    QTest::newRow("percent reaches inside") << "%КОВ" << "lastname" << QStringList{"Жуков"};
+}
+
+void PatientSearchTest::caseFoldsInEveryScript()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, column);
+    QFETCH(QStringList, expected);
+    QVERIFY(db()->addCase({"Åsa", "Öberg", "SE-19700101", "01-01-1970"}) > 0);
+    QVERIFY(db()->addCase({"Георгий", "Жуков", "RU-0001", "01-12-1896"}) > 0);
+    QVERIFY(db()->addCase({"Νίκος", "Παπαδόπουλος", "GR-0001", "05-05-1980"}) > 0);
+    QVERIFY(db()->addCase({"小明", "王", "CN-0001", "02-03-1990"}) > 0);
+    QCOMPARE(lastNames(db()->searchModel(text, QStringLiteral("lastname"), column, true)), expected);
 }
 
 void PatientSearchTest::descendingReversesTheOrder()

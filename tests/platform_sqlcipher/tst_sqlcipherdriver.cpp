@@ -80,6 +80,8 @@ private slots:
     void placeholders();
     void missingValueIsAnError();
     void valuesComeBackExactly();
+    void caseFoldFunction_data();
+    void caseFoldFunction();
     void secondStatementIsRefused();
     void resultShape();
     void extendedCodeIsTheNativeCode();
@@ -261,6 +263,34 @@ void SqlCipherDriverTest::missingValueIsAnError()
     QVERIFY(count.exec(QStringLiteral("SELECT count(*), count(b) FROM t")) && count.next());
     QCOMPARE(count.value(0).toInt(), 1);
     QCOMPARE(count.value(1).toInt(), 0);
+}
+
+void SqlCipherDriverTest::caseFoldFunction_data()
+{
+    QTest::addColumn<QVariant>("text");
+    QTest::addColumn<QVariant>("folded");
+    QTest::newRow("ASCII") << QVariant("SMALL o'Brien") << QVariant("small o'brien");
+    QTest::newRow("Latin diacritics") << QVariant("ÖBERG, Åsa") << QVariant("öberg, åsa");
+    QTest::newRow("Cyrillic") << QVariant("ЖУКОВ") << QVariant("жуков");
+    QTest::newRow("Greek") << QVariant("ΠΑΠΑΔΌΠΟΥΛΟΣ") << QVariant("παπαδόπουλοσ");
+    QTest::newRow("CJK stays") << QVariant("王小明") << QVariant("王小明");
+    QTest::newRow("empty") << QVariant("") << QVariant("");
+    QTest::newRow("NULL stays NULL") << QVariant(QVariant::String) << QVariant(QVariant::String);
+}
+
+void SqlCipherDriverTest::caseFoldFunction()
+{
+    QFETCH(QVariant, text);
+    QFETCH(QVariant, folded);
+    Connection c(file(QStringLiteral("fold.db")));
+    QVERIFY(c.db.open());
+    QSqlQuery query(c.db);
+    QVERIFY(query.prepare(QStringLiteral("SELECT casefold(?)")));
+    query.addBindValue(text);
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).isNull(), folded.isNull());
+    QCOMPARE(query.value(0).toString(), folded.toString());
 }
 
 void SqlCipherDriverTest::valuesComeBackExactly()

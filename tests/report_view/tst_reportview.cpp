@@ -1,7 +1,11 @@
 // One picture slot of a report page: placing, captions, removal by click, print look.
 #include "Gallery/ReportView.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QGraphicsSimpleTextItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,6 +30,8 @@ private slots:
     void newSlotIsEmpty();
     void captionSizes_data();
     void captionSizes();
+    void captionKeepsOffThePicture_data();
+    void captionKeepsOffThePicture();
     void refusedPlacements_data();
     void refusedPlacements();
     void releaseRemoves_data();
@@ -71,8 +77,51 @@ void ReportViewTest::captionSizes()
     QCOMPARE(slot.getImage().size(), QSize(1000, 600));
     QCOMPARE(slot.caption()->font().pointSize(), pointSize);
     QVERIFY(slot.caption()->font().bold());
-    QCOMPARE(slot.caption()->pos().y(), 600.0);
+    QVERIFY(slot.caption()->pos().y() > 600.0);
     QCOMPARE(slot.getFlag(), fiveArguments ? QStringLiteral("Follow Up\n") : QStringLiteral("\n"));
+}
+
+void ReportViewTest::captionKeepsOffThePicture_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("plain") << "a.jpg" << 1000 << 600;
+    QTest::newRow("marks above capitals") << "ÅÖ R5-A picture 1" << 640 << 480;
+    QTest::newRow("small picture") << "Ångström Ñ" << 40 << 30;
+    QTest::newRow("tall picture") << "ÉÂ L2" << 300 << 900;
+    QTest::newRow("Greek and Cyrillic") << "Ώρα Йё" << 800 << 200;
+}
+
+// Drawn as the page draws it: no caption ink inside the picture, and the caption whole.
+void ReportViewTest::captionKeepsOffThePicture()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    ReportView slot(0, 1.0, 152, 126);
+    QVERIFY(slot.addPixmap(picture(width, height), caption, "R2", 0, QString()));
+    QGraphicsScene *scene = static_cast<QGraphicsView &>(slot).scene();
+    const QRectF area = scene->itemsBoundingRect();
+    QImage page(area.size().toSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        scene->render(&painter, QRectF(page.rect()), area);
+    }
+    const QColor green(Qt::darkGreen);
+    int inkBelow = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (y < height - 1 && x < width - 1)
+                QVERIFY2(qAbs(pixel.green() - green.green()) < 8 && pixel.red() < 8,
+                         qPrintable(QString("caption ink at %1, %2").arg(x).arg(y)));
+            else if (y > height && pixel.lightness() < 128)
+                ++inkBelow;
+        }
+    }
+    QVERIFY(inkBelow > 0);
 }
 
 void ReportViewTest::refusedPlacements_data()
@@ -205,8 +254,10 @@ void ReportViewTest::largePictureShownAsSlotSizedCopy()
     QVERIFY(shown);
     QCOMPARE(shown->pixmap().width(), 640);
     QCOMPARE(shown->sceneBoundingRect().size(), QSizeF(4000, 3000));
-    QCOMPARE(slot.caption()->pos().y(), 3000.0);
     QCOMPARE(slot.caption()->font().pointSize(), 151);
+    // Under the picture, less than a line below it.
+    QVERIFY(slot.caption()->pos().y() > 3000.0);
+    QVERIFY(slot.caption()->pos().y() < 3000.0 + QFontMetricsF(slot.caption()->font()).height());
 }
 
 QTEST_MAIN(ReportViewTest)

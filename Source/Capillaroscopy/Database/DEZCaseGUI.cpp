@@ -34,6 +34,7 @@
 #include <QSqlRecord>
 #include <QTemporaryFile>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -701,23 +702,28 @@ void DEZCaseGUI::writeAsExcelFile(const QString &path)
     qDebug() << "DEZCaseGUI::writeAsExcelFile" << path;
     const QAbstractItemModel *model = ui->tableView->model();
     bool written = true;
+    std::unique_ptr<ExcelWorkbook> workbook;
     try {
-        ExcelWorkbook workbook(nullptr, false);
+        workbook = std::make_unique<ExcelWorkbook>(nullptr, false);
         for (int k = 0; k < searchKeys.size(); ++k)
-            written = workbook.setCell(1, k + 2, searchKeys.at(k)) && written;
+            written = workbook->setCell(1, k + 2, searchKeys.at(k)) && written;
         visitCells(model, [&workbook, &written](int row, int column, const QVariant &value) {
-            written = written && workbook.setCell(row + 2, column + 1, value.toString());
+            written = written && workbook->setCell(row + 2, column + 1, value.toString());
         });
         // The path stays as given: "/" is this platform's separator.
-        written = written && workbook.saveAs(path);
+        written = written && workbook->saveAs(path);
         if (written)
-            workbook.close();
+            workbook->close();
     } catch (const std::exception &failure) {
         qDebug() << "DEZCaseGUI::writeAsExcelFile:" << failure.what();
         written = false;
     }
     if (written)
         return;
+    // Closing would hand the unsaved workbook over to the desktop as a copy: a failed
+    // export opens nothing.
+    if (workbook)
+        workbook->discard();
     QApplication::restoreOverrideCursor();
     if (exportBox(translated("Failed to export Excel Sheet! Probably excel is not installed!\n Would you like to export as CSV?"),
                   QMessageBox::Ok | QMessageBox::Cancel)

@@ -74,7 +74,7 @@ public:
     // returned pointer on their view after every call.
     virtual QSqlQueryModel *getModel();
     // Patients whose searchColumn starts with text ("%" and "_" keep their LIKE meaning),
-    // ordered by sortColumn. searchColumn is one of "name", "lastname", "idNumber" and
+    // letters compared under full Unicode case folding, ordered by sortColumn. searchColumn is one of "name", "lastname", "idNumber" and
     // "birthDate" or the title of a shown additional field; any other gives no rows. An
     // unknown sortColumn sorts by "name".
     virtual QSqlQueryModel *searchModel(const QString &text, const QString &sortColumn,

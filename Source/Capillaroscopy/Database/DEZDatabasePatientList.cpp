@@ -1,4 +1,5 @@
-// The patient list of the Patient Manager: the plain list and the prefix search.
+// The patient list of the Patient Manager: the plain list and the prefix search, which
+// ignores case in every script.
 #include "Capillaroscopy/Database/DEZDatabase.h"
 
 #include "App/Logger.h"
@@ -25,7 +26,7 @@ QString additionalFieldCondition()
 {
     QStringList pairs;
     for (int k = 1; k <= AdditionalFieldSettings::fieldCount; ++k)
-        pairs.append(QStringLiteral("(title%1 = ? AND text%1 LIKE ?)").arg(k));
+        pairs.append(QStringLiteral("(title%1 = ? AND casefold(text%1) LIKE ?)").arg(k));
     return QStringLiteral(" WHERE id IN (SELECT caseId FROM additionalFields WHERE ")
            + pairs.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
@@ -55,7 +56,8 @@ QSqlQueryModel *DEZDatabase::searchModel(const QString &text, const QString &sor
     }
     const QString orderBy = QStringLiteral(" ORDER BY ") + order
                             + (ascending ? QString() : QStringLiteral(" DESC"));
-    const QString pattern = text + QLatin1Char('%');
+    // Both sides folded: SQLite's LIKE alone ignores case only within A-Z.
+    const QString pattern = text.toCaseFolded() + QLatin1Char('%');
 
     QSqlQuery query(connection());
     if (AdditionalFieldSettings::shownTitles().contains(searchColumn)) {
@@ -66,8 +68,8 @@ QSqlQueryModel *DEZDatabase::searchModel(const QString &text, const QString &sor
             query.addBindValue(pattern);
         }
     } else if (isPatientColumn(searchColumn)) {
-        query.prepare(QLatin1String(patientColumns) + QStringLiteral(" WHERE ") + searchColumn
-                      + QStringLiteral(" LIKE ?") + orderBy);
+        query.prepare(QLatin1String(patientColumns) + QStringLiteral(" WHERE casefold(") + searchColumn
+                      + QStringLiteral(") LIKE ?") + orderBy);
         query.addBindValue(pattern);
         qDebug() << query.lastQuery();
     } else {

@@ -2,6 +2,7 @@
 
 #include "App/VeridanCustom.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,4 +121,29 @@ void DEZNewCase::setCursorPositionToZero()
     auto *edit = qobject_cast<QLineEdit *>(sender());
     if (edit && edit->text().trimmed().isEmpty())
         edit->setCursorPosition(0);
+}
+
+bool DEZNewCase::isAcceptedBirthDate(const QString &day, const QString &month, const QString &year)
+{
+    bool dayOk = false;
+    bool monthOk = false;
+    bool yearOk = false;
+    const int d = day.toInt(&dayOk);
+    const int m = month.toInt(&monthOk);
+    const int y = year.toInt(&yearOk);
+    if (!dayOk || !monthOk || !yearOk)
+        return false;
+    // All zeros is how the dialog starts: no birth date known.
+    if (d == 0 && m == 0 && y == 0)
+        return true;
+    return QDate::isValid(y, m, d);
+}
+
+QString DEZNewCase::fieldProblem()
+{
+    if (isAcceptedBirthDate(dayEdit->text(), monthEdit->text(), yearEdit->text()))
+        return QString();
+    return tr("%1-%2-%3 is not a date. Please enter the day, month and year of the date of birth, "
+              "or 00-00-0000 when it is not known.")
+        .arg(dayEdit->text(), monthEdit->text(), yearEdit->text());
 }

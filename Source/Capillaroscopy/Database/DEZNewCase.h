@@ -8,7 +8,7 @@ class QLineEdit;
 
 // The new-patient dialog: first name, last name, ID number and the date of birth as day,
 // month and year, above the additional fields of the base. The date is handed on as
-// "day-month-year", each part as typed; no range is checked.
+// "day-month-year", each part as typed; OK refuses a date that is no calendar date.
 class DEZNewCase : public DEZNewPatient
 {
     Q_OBJECT
@@ -18,6 +18,10 @@ public:
     explicit DEZNewCase(QWidget *parent = nullptr);
     ~DEZNewCase() override;
 
+    // Whether the three parts name a calendar date (31-02 does not), or are all zero, the
+    // dialog's "not known".
+    static bool isAcceptedBirthDate(const QString &day, const QString &month, const QString &year);
+
 public slots:
     void setCursorPositionToZero();
 
@@ -25,6 +29,7 @@ protected:
     void clearFields() override;
     bool hasEmptyFields() override;
     QStringList fieldValues() override;
+    QString fieldProblem() override;
 
     QLabel *databaseLabel;
     QLabel *firstNameLabel;

@@ -157,6 +157,15 @@ void DEZNewPatient::okReleased()
         box.exec();
         return;
     }
+    const QString problem = fieldProblem();
+    if (!problem.isEmpty()) {
+        QMessageBox box;
+        box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+        CapillaroscopyBox::style(box);
+        box.setText(problem);
+        box.exec();
+        return;
+    }
     const QStringList values = fieldValues();
     const QStringList additionalTexts = getAdditionalFields();
     accept();

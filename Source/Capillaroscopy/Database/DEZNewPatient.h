@@ -48,6 +48,8 @@ protected:
     virtual void clearFields() {}
     virtual bool hasEmptyFields() { return false; }
     virtual QStringList fieldValues() { return QStringList(); }
+    // Why the filled fields cannot be taken, for the user; empty when they can.
+    virtual QString fieldProblem() { return QString(); }
 
     QList<QHBoxLayout *> additionalRows;
     QPushButton *okButton;

@@ -1,11 +1,16 @@
 #include "Capillaroscopy/Examination/DEZReportAttributes.h"
 
+#include "App/FileNameToken.h"
+#include "App/VeridanCustom.h"
 #include "Capillaroscopy/Examination/DEZReportDocument.h"
 #include "Capillaroscopy/Examination/DEZReportTextEdit.h"
 #include "Gallery/ReportView.h"
 #include "ui_report.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,6 +25,8 @@ const char fingerMap[] = ":/Tessal/images/color icons/Finger-map-1.png";
 const char moduleLogo[] = "Capillaroscopy.png";
 
 } // namespace
+
+const char *const DEZReportAttributes::reportFolderKey = "Capillaroscopy/reportFolder";
 
 DEZReportAttributes::DEZReportAttributes()
     : tableEdit(new DEZReportTextEdit)
@@ -54,6 +61,9 @@ void DEZReportAttributes::writeAllToTable(const QStringList &values, const QStri
 {
     qDebug() << "DEZReportAttributes::writeAllToTable";
     tableEdit->writeAllToTable(values, fieldTitles, 1.0);
+    patientName = values.value(0).simplified();
+    patientId = values.value(1).simplified();
+    examinationDate = values.value(3).simplified();
 }
 
 void DEZReportAttributes::setExamination(int, const QString &, QWidget *)
@@ -144,6 +154,37 @@ void DEZReportAttributes::hidePanel(bool hide)
     tableEdit->setVisible(!hide);
 }
 
+QString DEZReportAttributes::pageSubject()
+{
+    QStringList parts;
+    for (const QString &part : {patientName, patientId, examinationDate}) {
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    return parts.join(QStringLiteral(" - "));
+}
+
+QString DEZReportAttributes::proposedReportPath()
+{
+    const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    QString folder = store->value(QLatin1String(reportFolderKey)).toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QStringList parts;
+    for (const QString &part : {patientName, patientId, examinationDate}) {
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    const QString name = fileNameToken(parts.join(QLatin1Char('_')), QStringLiteral("report"));
+    return folder + QLatin1Char('/') + name + QStringLiteral("_report.pdf");
+}
+
+void DEZReportAttributes::rememberReportFolder(const QString &folder)
+{
+    const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    store->setValue(QLatin1String(reportFolderKey), folder);
+}
+
 void DEZReportAttributes::addPageModuleBased(QPrinter *printer, QPainter *painter, int *pageNumber,
                                              const QString &footer)
 {
@@ -162,6 +203,12 @@ void DEZReportAttributes::addPageModuleBased(QPrinter *printer, QPainter *painte
     const QFontMetricsF metrics(painter->font(), printer);
     painter->drawText(QPointF(page.width() - metrics.horizontalAdvance(text), page.height() - metrics.descent()),
                       text);
+    const QString subject = pageSubject();
+    if (!subject.isEmpty()) {
+        const double room = page.width() - metrics.horizontalAdvance(text) - metrics.averageCharWidth() * 4;
+        painter->drawText(QPointF(0, page.height() - metrics.descent()),
+                          metrics.elidedText(subject, Qt::ElideRight, room));
+    }
     painter->restore();
     ++*pageNumber;
 

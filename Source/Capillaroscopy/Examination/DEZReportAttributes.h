@@ -39,9 +39,22 @@ public:
     DEZReportTextEdit *tableEditor() const { return tableEdit; }
     DEZReportDocument *examinationDocument() const { return document.get(); }
 
+    // The key of the folder the last report was saved in.
+    static const char *const reportFolderKey;
+
+protected:
+    // The patient's name and ID and the examination date.
+    QString pageSubject() override;
+    // The last report folder (else Documents), the file named after patient and examination.
+    QString proposedReportPath() override;
+    void rememberReportFolder(const QString &folder) override;
+
 private:
     void showFingerMap();
 
     DEZReportTextEdit *tableEdit; // in the page's layout
+    QString patientName;
+    QString patientId;
+    QString examinationDate;
     std::unique_ptr<DEZReportDocument> document;
 };

@@ -51,7 +51,8 @@ bool refuse(QString *reason, const QString &text)
     return false;
 }
 
-// The properties a table is stored with: the names and texts of its widgets. The
+// The properties a table is stored with: the names, texts and geometry of its widgets
+// (without the geometry a re-saved table came back with its widgets piled up). The
 // builder would otherwise write every property of every widget, palettes and fonts
 // included, a megabyte and a half for the count layout, and take as long again to read
 // it back. A stored table is read by the names and texts of its line edits, and a
@@ -60,7 +61,7 @@ const QSet<QString> &storedProperties()
 {
     static const QSet<QString> names{QStringLiteral("objectName"), QStringLiteral("text"),
                                      QStringLiteral("title"), QStringLiteral("windowTitle"),
-                                     QStringLiteral("orientation")};
+                                     QStringLiteral("orientation"), QStringLiteral("geometry")};
     return names;
 }
 

@@ -55,6 +55,32 @@ bool answersCipherVersion(sqlite3 *connection)
     return answered;
 }
 
+// casefold(text): the text under full Unicode case folding, so a LIKE between two folded
+// texts ignores case in every script and not only in A-Z as SQLite's own LIKE does.
+void caseFoldFunction(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(arguments[0]));
+    const int bytes = sqlite3_value_bytes(arguments[0]);
+    // Most names are ASCII: folded byte by byte, without the trip through UTF-16.
+    QByteArray folded(text, bytes);
+    bool ascii = true;
+    for (char &c : folded) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    if (!ascii)
+        folded = QString::fromUtf8(text, bytes).toCaseFolded().toUtf8();
+    sqlite3_result_text(context, folded.constData(), folded.size(), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 QSqlError sqlCipherError(sqlite3 *connection, const QString &what, QSqlError::ErrorType type)
@@ -119,6 +145,8 @@ bool QSqlCipherDriver::open(const QString &fileName, const QString &, const QStr
     }
     sqlite3_extended_result_codes(opened, 1);
     sqlite3_busy_timeout(opened, parsed.busyTimeoutMs);
+    sqlite3_create_function_v2(opened, "casefold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               caseFoldFunction, nullptr, nullptr, nullptr);
 
     if (!password.isEmpty()) {
         QByteArray key = password.toUtf8();

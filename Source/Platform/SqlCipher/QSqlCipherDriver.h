@@ -16,6 +16,9 @@ class QSqlCipherResult;
 //   QSQLCIPHER_OPEN_NOCREATE      open read-write, but fail when the file is missing
 //   QSQLCIPHER_BUSY_TIMEOUT=<ms>  how long a locked database is waited for (default 5000)
 //
+// Every connection knows the SQL function casefold(text), the text under full Unicode
+// case folding (QString::toCaseFolded); NULL stays NULL.
+//
 // Placeholders are "?" and ":name" (Qt turns names into positions); every placeholder
 // needs a bound value, and a text holding a second statement is refused.
 class QSqlCipherDriver : public QSqlDriver
