@@ -1,5 +1,6 @@
 // Dated copies of the capillaroscopy databases: the names that count as a database's
 // copies, pruning, today's copy through a temporary file, and "Copy All Databases".
+#include "App/Logger.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DatabaseBackup.h"
 #include "Capillaroscopy/Database/DatabaseKey.h"
@@ -342,6 +343,13 @@ void DatabaseBackupsTest::interruptedCopyLeavesNothing()
     QVERIFY(!result.reason.isEmpty());
     QCOMPARE(namesIn(backups()), QStringList()); // no half copy under any name
     QVERIFY(!QFileInfo::exists(backups()));       // nor the folder made for it
+    const QString logged = QStringLiteral("ERROR: Backup of %1 to %2 failed: %3")
+                               .arg(database(QStringLiteral("VeridanData")), result.file, result.reason);
+    const auto logText = [] {
+        QFile log(QString::fromStdString(Logger::getInstance().logFilePath()));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(logged), 10000);
     // A folder that was there stays, with what it held.
     QVERIFY(QDir().mkpath(backups()));
     QVERIFY(writeFile(backups() + "VeridanData 01-03-2027.dbb2", "old"));
