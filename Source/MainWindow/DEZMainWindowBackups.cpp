@@ -8,6 +8,7 @@
 #include "App/VeridanCopyWidget.h"
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DEZCaseGUI.h"
+#include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DatabaseBackup.h"
 
 #include <QDebug>
@@ -168,7 +169,7 @@ void DEZMainWindow::updateAllDatabases()
                 backUp(name, store->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/") + name).toString());
             }
         } else {
-            backUp(QStringLiteral("VeridanData"), store->value(QStringLiteral("Capillaroscopy/databaseDir")).toString());
+            backUp(QStringLiteral("VeridanData"), DEZDatabase::configuredDatabaseFolder());
         }
     }
     copiedDatabase();

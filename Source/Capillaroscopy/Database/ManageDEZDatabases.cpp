@@ -196,7 +196,7 @@ void ManageDEZDatabases::checkDatabase(QComboBox *box)
     qDebug() << "ManageDEZDatabases::checkDatabase";
     box->clear();
     const auto store = mainStore();
-    const QString folder = store->value(QStringLiteral("Capillaroscopy/databaseDir")).toString();
+    const QString folder = DEZDatabase::configuredDatabaseFolder();
     const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.dbb2")}, QDir::Files, QDir::Unsorted);
     int stored = 0;
     for (const QFileInfo &file : files) {
