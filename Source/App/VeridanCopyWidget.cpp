@@ -1,6 +1,7 @@
 #include "App/VeridanCopyWidget.h"
 
 #include "App/CustomDialog.h"
+#include "App/Logger.h"
 #include "App/PlainMessage.h"
 #include "App/VeridanCopyHelper.h"
 #include "App/VeridanCustom.h"
@@ -212,8 +213,11 @@ void VeridanCopyWidget::copyFinished(uint result)
     QString verb;
     if (result == 1)
         verb = tr("is now exported to");
-    else if (result == 0)
+    else if (result == 0) {
         verb = tr("could not be exported to");
+        Logger::getInstance().Log(QStringLiteral("ERROR: %1 could not be copied to %2").arg(source, destination),
+                                  __FILE__, __LINE__);
+    }
     if (!verb.isEmpty())
         showMessage(source + QLatin1Char(' ') + verb + QLatin1Char('\n') + destination);
     emit copyIsFinished();

@@ -107,6 +107,8 @@ DEZMainWindow::DEZMainWindow(QWidget *parent)
     });
     copyWidget = std::make_unique<VeridanCopyWidget>();
     connect(copyWidget.get(), &VeridanCopyWidget::backupAllDatabases, this, &DEZMainWindow::updateAllDatabases);
+    connect(copyWidget.get(), &VeridanCopyWidget::copyIsFinished, this, [this] { settleOfferedCopy(); });
+    connect(copyWidget.get(), &VeridanCopyWidget::copyIsClosed, this, [this] { settleOfferedCopy(); });
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->NormalButton),
                                     static_cast<QAbstractButton *>(ui->TortuousButton),
                                     static_cast<QAbstractButton *>(ui->EnlargedButton),

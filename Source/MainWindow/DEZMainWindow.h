@@ -125,6 +125,11 @@ private:
     void buildCapillaroscopyPreferences();
     // The copy panel offering today's copy of the database at path (DEZMainWindowBackups.cpp).
     void offerCopy(const QString &path, const QString &text, bool bringBack);
+    // After the panel's copy or close: the key notice beside a copy made, or the backup
+    // folder made for the offer removed again when nothing was copied into it.
+    void settleOfferedCopy();
+    QString offeredCopyOf;
+    bool offeredFolderWasThere = true;
     // PreferencesButton and ContrastButton beside the examination panel, side menu hidden.
     void showModuleToolButtons();
     // ---- end of module start, refresh and close --------------------------------------------

@@ -4,9 +4,11 @@
 #include "MainWindow/DEZMainWindow.h"
 
 #include "App/ElapsedTimeLogger.h"
+#include "App/Logger.h"
 #include "App/VeridanCopyWidget.h"
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DEZCaseGUI.h"
+#include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DatabaseBackup.h"
 
 #include <QDebug>
@@ -89,17 +91,43 @@ void DEZMainWindow::offerCopy(const QString &path, const QString &text, bool bri
 {
     if (!copyWidget)
         return;
-    QDir().mkpath(DatabaseBackup::backupFolder(path));
+    // The panel copies into an existing folder; settleOfferedCopy removes it again when the
+    // offer ends without a copy.
+    const QString folder = DatabaseBackup::backupFolder(path);
+    offeredFolderWasThere = QFileInfo(folder).isDir();
+    if (!QDir().mkpath(folder))
+        Logger::getInstance().Log(QStringLiteral("ERROR: The backup folder %1 cannot be created.").arg(folder),
+                                  __FILE__, __LINE__);
+    offeredCopyOf = path;
     if (caseManager)
         caseManager->hide();
     copyWidget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    copyWidget->showFromTo(path, DatabaseBackup::backupFile(path, DatabaseBackup::today()), text);
+    copyWidget->showFromTo(path, DatabaseBackup::newBackupFile(path), text);
     if (!bringBack)
         return;
     connect(copyWidget.get(), &VeridanCopyWidget::copyIsFinished, this, &DEZMainWindow::copiedDatabase,
             Qt::UniqueConnection);
     connect(copyWidget.get(), &VeridanCopyWidget::copyIsClosed, this, &DEZMainWindow::copiedDatabase,
             Qt::UniqueConnection);
+}
+
+void DEZMainWindow::settleOfferedCopy()
+{
+    if (offeredCopyOf.isEmpty())
+        return;
+    const QString path = offeredCopyOf;
+    QString problem;
+    if (!DatabaseBackup::copiesOf(path).isEmpty()) {
+        if (!DatabaseBackup::writeKeyNotice(path, &problem))
+            QMessageBox::warning(this, tr("Backup Database"),
+                                 tr("The note about the database key cannot be written to %1: %2")
+                                     .arg(DatabaseBackup::keyNoticeFile(path), problem));
+    } else if (!offeredFolderWasThere) {
+        QDir().rmdir(DatabaseBackup::backupFolder(path));
+    }
+    // After a copy the panel may stay open for another one; the offer ends when it closes.
+    if (!copyWidget || !copyWidget->isVisible())
+        offeredCopyOf.clear();
 }
 
 // Its own connections go, so that a later copy for another purpose leaves the Patient
@@ -141,7 +169,7 @@ void DEZMainWindow::updateAllDatabases()
                 backUp(name, store->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/") + name).toString());
             }
         } else {
-            backUp(QStringLiteral("VeridanData"), store->value(QStringLiteral("Capillaroscopy/databaseDir")).toString());
+            backUp(QStringLiteral("VeridanData"), DEZDatabase::configuredDatabaseFolder());
         }
     }
     copiedDatabase();

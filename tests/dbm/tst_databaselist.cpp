@@ -6,6 +6,7 @@
 #include "Capillaroscopy/Database/ManageDEZDatabases.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@ private slots:
     void cleanup();
 
     void folderScanWithoutAList();
+    void emptyFolderSettingScansTheDefaultFolder();
     void storedListComesBackSorted();
     void sameNameFromAnotherFolderIsRefused();
     void rightBoxStartsOnTheSecondDatabase_data();
@@ -103,6 +105,27 @@ void DatabaseListTest::folderScanWithoutAList()
             QCOMPARE(items(box(dialog, name)), (QStringList{"A", "a", "b", "my.db"}));
     }
     QCOMPARE(storedList(), (QStringList{"A@" + first, "a@" + first, "b@" + first, "my.db@" + first}));
+}
+
+// An empty folder setting stands for the default folder in Documents, never the working
+// folder with whatever databases lie there.
+void DatabaseListTest::emptyFolderSettingScansTheDefaultFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                              + QStringLiteral("/VeridanDatabase/");
+    QVERIFY(QDir().mkpath(documents));
+    QVERIFY(makeDatabase(documents, QStringLiteral("Default")));
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(first));
+    mainStore()->setValue(QStringLiteral("Capillaroscopy/databaseDir"), QString());
+    {
+        ManageDEZDatabases dialog(QStringLiteral("Default"), -1);
+        dialog.show();
+        QCOMPARE(items(box(dialog, "database1")), QStringList{"Default"});
+    }
+    QVERIFY(QDir::setCurrent(working));
+    QCOMPARE(storedList(), QStringList{"Default@" + documents});
+    QVERIFY(QDir(documents).removeRecursively());
 }
 
 void DatabaseListTest::storedListComesBackSorted()

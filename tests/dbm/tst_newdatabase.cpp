@@ -217,7 +217,9 @@ void NewDatabaseTest::keyDerivationByName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("fasterDerivation");
     QTest::newRow("BrivoData") << "BrivoData" << true;
-    QTest::newRow("BrivoData2") << "BrivoData2" << true;
+    // A new database whose name merely contains the legacy one's is keyed as any other.
+    QTest::newRow("BrivoData2") << "BrivoData2" << false;
+    QTest::newRow("MyBrivoData") << "MyBrivoData" << false;
     QTest::newRow("brivodata") << "brivodata" << false;
 }
 

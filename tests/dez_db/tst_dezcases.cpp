@@ -2,9 +2,11 @@
 // deletes, the faster key derivation, and texts that try to be SQL.
 #include "DatabaseTestSupport.h"
 
+#include "App/Logger.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -65,6 +67,7 @@ private slots:
     void listsAndLookups();
     void additionalFields();
     void deleteCaseRemovesEveryRow();
+    void failedDeletesAreLogged();
     void deleteExaminationMatchesTheDateExactly();
     void failedDeleteChangesNothing();
     void olderKeyDerivationDatabase();
@@ -209,6 +212,43 @@ void DezCasesTest::additionalFields()
     QStringList keptTexts;
     db()->getAdditionalFields(3, kept, keptTexts);
     QCOMPARE(kept, QStringList{"before"});
+}
+
+// Another program holding the file: both deletes fail, change nothing, and the log names
+// the file and the reason.
+void DezCasesTest::failedDeletesAreLogged()
+{
+    const int id = t->database->addCase({"Anna", "Berg", "FD-1", "02-07-1961"});
+    QVERIFY(id >= 0);
+    const QString examination = t->database->addExamination(id);
+    QVERIFY(!examination.isEmpty());
+    const QString file = folder->path() + QStringLiteral("/Cases.dbb2");
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), QStringLiteral("holder"));
+        holder.setDatabaseName(file);
+        holder.setPassword(testKey());
+        holder.setConnectOptions(QStringLiteral("QSQLCIPHER_BUSY_TIMEOUT=10"));
+        QVERIFY(holder.open());
+        QSqlQuery lock(holder);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(!t->database->deleteExamination(id, examination));
+        QVERIFY(!t->database->deleteCase(id));
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    QVERIFY(t->database->getPatientInfo(id).contains(QStringLiteral("FD-1")));
+    const auto logText = [] {
+        QFile log(QString::fromStdString(Logger::getInstance().logFilePath()));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+    const QString patient = QStringLiteral("ERROR: Deleting patient %1 from %2 failed: ").arg(id).arg(file);
+    const QString exam = QStringLiteral("ERROR: Deleting examination %1 of patient %2 from %3 failed: ").arg(examination).arg(id).arg(file);
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(patient), 10000);
+    QVERIFY(logText().contains(exam));
+    // The reason follows.
+    const QString text = logText();
+    QVERIFY(text.mid(text.indexOf(patient) + patient.size(), 5).trimmed().size() > 0);
 }
 
 void DezCasesTest::deleteCaseRemovesEveryRow()

@@ -95,12 +95,13 @@ private:
     void startModule();
     void openPatient(int id);
     QString database() const { return databaseFolder + QStringLiteral("Cases.dbb2"); }
-    QString todaysCopy() const { return DatabaseBackup::backupFile(database(), DatabaseBackup::today()); }
+    QString todaysCopy() const { return DatabaseBackup::backupFile(database(), QDateTime(today, copyTime)); }
 
     QString databaseFolder;
     int caseId = -1;
     int otherId = -1;
     QDate today = startDay;
+    const QTime copyTime{9, 15, 0};
     std::unique_ptr<CommandWindow> window;
 };
 
@@ -114,6 +115,7 @@ void PatientCommandsTest::init()
 {
     today = startDay;
     DatabaseBackup::setClockForTesting([this] { return today; });
+    DatabaseBackup::setTimeOfDayForTesting([this] { return copyTime; });
     databaseFolder = QDir::home().filePath(QStringLiteral("databases/"));
     QVERIFY(QDir().mkpath(databaseFolder));
     useDatabase(databaseFolder, QStringLiteral("Cases"));
@@ -131,6 +133,7 @@ void PatientCommandsTest::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir(databaseFolder).removeRecursively();
     DatabaseBackup::setClockForTesting({});
+    DatabaseBackup::setTimeOfDayForTesting({});
 }
 
 void PatientCommandsTest::makeWindow()
@@ -187,6 +190,12 @@ void PatientCommandsTest::firstStartOffersABackup()
     QTRY_VERIFY(window->patientManager()->isVisible());
     QCOMPARE(sha256(todaysCopy()), sha256(database()));
     QCOMPARE(cipherDump(todaysCopy()).count("INSERT INTO \"cases\""), 2);
+    // Beside the copy: where its key is kept, never the key.
+    QFile notice(DatabaseBackup::keyNoticeFile(database()));
+    QVERIFY(notice.open(QIODevice::ReadOnly));
+    const QByteArray noticeText = notice.readAll();
+    QVERIFY(noticeText.contains("opens only with the database key"));
+    QVERIFY(!noticeText.contains(testKey().toUtf8()));
 }
 
 void PatientCommandsTest::offerFollowsTheDayNumber_data()
@@ -269,6 +278,10 @@ void PatientCommandsTest::backupButtonMakesTheBackupFolder()
     auto *target = panel->findChild<QLineEdit *>(QStringLiteral("destinationField"));
     QVERIFY(target);
     QCOMPARE(target->text(), todaysCopy());
+    // Closed without a copy: the folder made for the offer goes again.
+    panel->close();
+    QTRY_VERIFY(window->patientManager()->isVisible());
+    QVERIFY(!QFileInfo::exists(databaseFolder + QStringLiteral("backup")));
 }
 
 void PatientCommandsTest::laterCopyLeavesThePatientManager()
@@ -320,6 +333,12 @@ void PatientCommandsTest::copyAllFromTheOfferPanel()
     QCOMPARE(window->databaseFolderInUse(), folderInUse);
     QCOMPARE(sha256(todaysCopy()), sha256(database()));
     QCOMPARE(cipherDump(todaysCopy()).count("INSERT INTO \"cases\""), 2);
+    // Beside the copy: where its key is kept, never the key.
+    QFile notice(DatabaseBackup::keyNoticeFile(database()));
+    QVERIFY(notice.open(QIODevice::ReadOnly));
+    const QByteArray noticeText = notice.readAll();
+    QVERIFY(noticeText.contains("opens only with the database key"));
+    QVERIFY(!noticeText.contains(testKey().toUtf8()));
 }
 
 void PatientCommandsTest::deletingTheOpenPatientIsRefused()

@@ -91,6 +91,16 @@ DEZDatabase::DEZDatabase(QObject *)
     }
 }
 
+QString DEZDatabase::configuredDatabaseFolder()
+{
+    QString folder = withSlashes(mainStore()->value(QStringLiteral("Capillaroscopy/databaseDir")).toString());
+    if (folder.trimmed().isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/VeridanDatabase");
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
 DEZDatabase::~DEZDatabase()
 {
     stopWatchdog();

@@ -89,6 +89,10 @@ public:
     static bool isValidDatabaseName(const QString &name);
     // Why the name is no valid database name, for the user; empty when it is valid.
     static QString databaseNameProblem(const QString &name);
+    // "Capillaroscopy/databaseDir" of the main settings store, ending with "/"; an empty
+    // or absent setting gives the default folder "VeridanDatabase" in the user's Documents,
+    // never the working folder.
+    static QString configuredDatabaseFolder();
 
     // A JPEG (quality 100) of the picture in data, fitted into 100 x 75; empty when data is
     // no picture or announces more than 100 megapixels.

@@ -1,6 +1,7 @@
 // Patients ("cases"), their examinations and their additional fields.
 #include "Capillaroscopy/Database/DEZDatabase.h"
 
+#include "App/Logger.h"
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DEZSchema.h"
 #include "Capillaroscopy/Database/StatementHelpers.h"
@@ -9,6 +10,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QSettings>
+#include <QSqlError>
 
 #include <memory>
 
@@ -21,6 +23,14 @@ QStringList paddedTo(QStringList texts, int count)
     while (texts.size() < count)
         texts.append(QString());
     return texts.mid(0, count);
+}
+
+// A delete that fails is told to the user by the caller; the log keeps which file and why.
+bool logDeleteFailure(const QSqlDatabase &db, const QString &what, const QString &reason)
+{
+    Logger::getInstance().Log(QStringLiteral("ERROR: Deleting %1 from %2 failed: %3").arg(what, db.databaseName(), reason),
+                              "DEZDatabase", __LINE__);
+    return false;
 }
 
 } // namespace
@@ -232,13 +242,16 @@ bool DEZDatabase::deleteCase(int caseId)
     qDebug() << "DEZDatabase::deleteCase";
     checkDatabaseIssuesAndFixThem();
     const QSqlDatabase db = connection();
+    const QString what = QStringLiteral("patient %1").arg(caseId);
     WriteTransaction transaction(db);
     if (!transaction.isActive())
-        return false;
+        return logDeleteFailure(db, what, db.lastError().text());
     QString failedTable;
     if (!DEZSchema::deletePatientRows(db, caseId, &failedTable))
-        return false;
-    return transaction.commit();
+        return logDeleteFailure(db, what, QStringLiteral("the rows of table %1 cannot be deleted").arg(failedTable));
+    if (!transaction.commit())
+        return logDeleteFailure(db, what, db.lastError().text());
+    return true;
 }
 
 bool DEZDatabase::deleteExamination(int caseId, const QString &examinationDate)
@@ -246,9 +259,10 @@ bool DEZDatabase::deleteExamination(int caseId, const QString &examinationDate)
     qDebug() << "DEZDatabase::deleteExamination";
     checkDatabaseIssuesAndFixThem();
     const QSqlDatabase db = connection();
+    const QString what = QStringLiteral("examination %1 of patient %2").arg(examinationDate).arg(caseId);
     WriteTransaction transaction(db);
     if (!transaction.isActive())
-        return false;
+        return logDeleteFailure(db, what, db.lastError().text());
     const char *const statements[][2] = {
         {"DELETE FROM files WHERE caseId = ? AND examinationDate = ?", "FALSE DELETING files, SQL:"},
         {"DELETE FROM summary WHERE caseId = ? AND examinationDate = ?", "FALSE DELETING views"},
@@ -261,10 +275,14 @@ bool DEZDatabase::deleteExamination(int caseId, const QString &examinationDate)
         query.prepare(QLatin1String(statement[0]));
         query.addBindValue(caseId);
         query.addBindValue(boundText(examinationDate));
-        if (!query.exec())
+        if (!query.exec()) {
+            logDeleteFailure(db, what, query.lastError().text());
             return traceFailure(query, statement[1], false);
+        }
     }
-    return transaction.commit();
+    if (!transaction.commit())
+        return logDeleteFailure(db, what, db.lastError().text());
+    return true;
 }
 
 void DEZDatabase::getAdditionalFields(int caseId, QStringList &titles, QStringList &texts)

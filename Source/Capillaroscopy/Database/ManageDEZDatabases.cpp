@@ -3,6 +3,7 @@
 #include "App/CapillaroscopyBox.h"
 #include "App/CustomDialog.h"
 #include "App/HelpLauncher.h"
+#include "App/Logger.h"
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DEZSchema.h"
@@ -195,7 +196,7 @@ void ManageDEZDatabases::checkDatabase(QComboBox *box)
     qDebug() << "ManageDEZDatabases::checkDatabase";
     box->clear();
     const auto store = mainStore();
-    const QString folder = store->value(QStringLiteral("Capillaroscopy/databaseDir")).toString();
+    const QString folder = DEZDatabase::configuredDatabaseFolder();
     const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.dbb2")}, QDir::Files, QDir::Unsorted);
     int stored = 0;
     for (const QFileInfo &file : files) {
@@ -671,6 +672,12 @@ bool ManageDEZDatabases::copyIntoDatabase(const QString &idNumber, int caseId)
         break;
     }
     qDebug() << "Failed!!!!!!!!!!!!!!!!" << result.reason;
+    Logger::getInstance().Log(QStringLiteral("ERROR: Copying patient %1 from %2 to %3 failed: %4")
+                                  .arg(caseId)
+                                  .arg(databasePath1, databasePath2, result.reason),
+                              "ManageDEZDatabases::copyIntoDatabase", __LINE__);
+    showBox(tr("The patient could not be copied from %1 to %2:\n%3").arg(databasePath1, databasePath2, result.reason),
+            tr("Copying Failed!"), true);
     ui->infoLabel->setText(tr("Copy Failed!"));
     ui->progressBar->setValue(0);
     return false;
@@ -684,8 +691,16 @@ bool ManageDEZDatabases::deleteCases(bool inDatabase2, int caseId)
     {
         TransferConnection connection(QStringLiteral("delete"), fileOf(name), name, TransferConnection::ReadWrite);
         deleted = connection.isOpen() && PatientTransfer::deletePatient(connection.database(), caseId);
-        if (!deleted)
-            qDebug() << "ManageDEZDatabases::deleteCases" << "FALSE DELETING" << connection.errorText();
+        if (!deleted) {
+            const QString reason = connection.isOpen() ? connection.database().lastError().text() : connection.errorText();
+            qDebug() << "ManageDEZDatabases::deleteCases" << "FALSE DELETING" << reason;
+            Logger::getInstance().Log(QStringLiteral("ERROR: Deleting patient %1 from %2 failed: %3")
+                                          .arg(caseId)
+                                          .arg(fileOf(name), reason),
+                                      "ManageDEZDatabases::deleteCases", __LINE__);
+            showBox(tr("The patient could not be deleted from %1:\n%2").arg(fileOf(name), reason), tr("Delete Failed!"),
+                    true);
+        }
     }
     repaint();
     return deleted;
