@@ -38,7 +38,6 @@ struct Setup
 
     QTemporaryDir dir;
     QString database = dir.filePath(QStringLiteral("VeridanData.dbb2"));
-    QString todaysCopy = DatabaseBackup::backupFile(database, DatabaseBackup::today());
     QString plainCopy = dir.filePath(QStringLiteral("backup/plain copy.dbb2"));
 };
 
@@ -58,7 +57,11 @@ void silentBackupAgainstCopy(benchmark::State &state)
     BenchSupport::paired(
         state,
         [&] {
-            QFile::remove(s.todaysCopy);
+            // The copies of earlier runs: every backup gets a name of its own.
+            for (const QString &copy : DatabaseBackup::copiesOf(s.database)) {
+                if (!QFileInfo(copy).fileName().contains(QStringLiteral("2020")))
+                    QFile::remove(copy);
+            }
             QFile::remove(s.plainCopy);
             QFile(s.dir.filePath(QStringLiteral("backup/VeridanData 01-01-2020.dbb2"))).open(QIODevice::WriteOnly);
         },

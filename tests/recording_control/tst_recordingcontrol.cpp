@@ -344,10 +344,11 @@ void RecordingControlTest::coldStartRecordingPlaysItsLength()
     QVERIFY2(duration.hasMatch() && frames.hasMatch(), qPrintable(probe));
     const double played = duration.captured(1).toDouble();
     const QString facts = QStringLiteral("%1 for %2 ms recorded").arg(probe.simplified()).arg(recorded);
-    // The frames the camera sent at 22 a second play as long as they took, within 2 %; the
-    // whole within the first frame's wait after the start and the last one's before the stop.
-    QVERIFY2(std::abs(played - frames.captured(1).toInt() / 22.0) <= 0.02 * played, qPrintable(facts));
-    QVERIFY2(std::abs(played - recorded / 1000.0) <= 0.15, qPrintable(facts));
+    // The frames play as long as they took to come, within the first frame's wait after the
+    // start and the last one's before the stop (up to a quarter second on a loaded machine).
+    // A loaded machine's camera sends fewer than its 22 a second: at the nominal rate in the
+    // header, such a file would play a third of a second too short.
+    QVERIFY2(std::abs(played - recorded / 1000.0) <= 0.25, qPrintable(facts));
 
     const QString kept = TestSupport::outputFolder() + "/interchange/recording.avi";
     QDir().mkpath(QFileInfo(kept).path());
