@@ -38,8 +38,11 @@ VeridanVideoWrite::~VeridanVideoWrite()
     if (timeLapseMode || frameCount < 2 || declaredRate <= 0 || span < 1000000)
         return;
     const double measured = (frameCount - 1) * 1e6 / double(span);
-    if (std::abs(measured - declaredRate) > 0.02 * declaredRate)
-        encoder.setPlayedRate(uint32_t(std::llround(measured * 1000.0)), 1000);
+    // In whole frames a second: ffmpeg guesses a far-off rate for some fractional ones
+    // (30.59 read as 27) and then reports clashing timestamps when it converts the file.
+    const long wholeRate = std::lround(measured);
+    if (std::abs(measured - declaredRate) > 0.02 * declaredRate && wholeRate >= 1 && wholeRate != declaredRate)
+        encoder.setPlayedRate(uint32_t(wholeRate), 1);
 }
 
 void VeridanVideoWrite::processFrame(cv::Mat)

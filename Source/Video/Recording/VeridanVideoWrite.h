@@ -23,8 +23,9 @@
 //
 // The file plays at the rate its frames came in: a recording of a second or more whose
 // rate differs by more than 2 % from the one it was started with (a camera just started
-// is measured slower than it runs) gets its own measured rate in the header when it is
-// finished, so it plays as long as it took. Time-lapse recordings keep theirs.
+// is measured slower than it runs) gets its own measured rate, in whole frames a second,
+// in the header when it is finished, so it plays about as long as it took. Time-lapse
+// recordings keep theirs.
 class VeridanVideoWrite : public QObject
 {
     Q_OBJECT
