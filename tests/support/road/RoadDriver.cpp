@@ -500,91 +500,71 @@ QStringList RoadDriver::pictureTexts() const
     return texts;
 }
 
-bool RoadDriver::rightClickListItem(const QString &text, QWidget *scope)
+template <class T>
+QList<T *> RoadDriver::widgetsToSearch(QWidget *scope) const
 {
-    QList<QWidget *> scopes;
-    if (scope)
-        scopes << scope;
-    else
-        scopes << frontWindow() << mainWindow.get();
+    QList<T *> found;
+    const QList<QWidget *> scopes =
+        scope ? QList<QWidget *>{scope} : QList<QWidget *>{frontWindow(), mainWindow.get()};
     for (QWidget *where : scopes) {
         if (!where)
             continue;
-        QList<QListWidget *> lists = where->findChildren<QListWidget *>();
-        if (auto *itself = qobject_cast<QListWidget *>(where))
-            lists.prepend(itself);
-        for (QListWidget *list : lists) {
-            if (!list->isVisible())
-                continue;
-            const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
-            if (items.isEmpty())
-                continue;
-            list->scrollToItem(items.first());
-            rightClick(list->viewport(), list->visualItemRect(items.first()).center());
-            return checkDialogs();
-        }
+        if (auto *itself = qobject_cast<T *>(where))
+            found << itself;
+        found << where->findChildren<T *>();
+    }
+    return found;
+}
+
+bool RoadDriver::rightClickListItem(const QString &text, QWidget *scope)
+{
+    for (QListWidget *list : widgetsToSearch<QListWidget>(scope)) {
+        if (!list->isVisible())
+            continue;
+        const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+        if (items.isEmpty())
+            continue;
+        list->scrollToItem(items.first());
+        rightClick(list->viewport(), list->visualItemRect(items.first()).center());
+        return checkDialogs();
     }
     return fail(QStringLiteral("No visible list shows an item \"%1\" to right-click").arg(text));
 }
 
 bool RoadDriver::clickListItem(const QString &text, QWidget *scope)
 {
-    QList<QWidget *> scopes;
-    if (scope)
-        scopes << scope;
-    else
-        scopes << frontWindow() << mainWindow.get();
-    for (QWidget *where : scopes) {
-        if (!where)
+    for (QListWidget *list : widgetsToSearch<QListWidget>(scope)) {
+        if (!list->isVisible())
             continue;
-        QList<QListWidget *> lists = where->findChildren<QListWidget *>();
-        if (auto *itself = qobject_cast<QListWidget *>(where))
-            lists.prepend(itself);
-        for (QListWidget *list : lists) {
-            if (!list->isVisible())
-                continue;
-            const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
-            if (items.isEmpty())
-                continue;
-            list->scrollToItem(items.first());
-            const QPoint at = list->visualItemRect(items.first()).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-            return checkDialogs();
-        }
+        const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+        if (items.isEmpty())
+            continue;
+        list->scrollToItem(items.first());
+        const QPoint at = list->visualItemRect(items.first()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        return checkDialogs();
     }
     return fail(QStringLiteral("No visible list shows an item \"%1\"").arg(text));
 }
 
 bool RoadDriver::clickTableCell(const QString &text, QWidget *scope)
 {
-    QList<QWidget *> scopes;
-    if (scope)
-        scopes << scope;
-    else
-        scopes << frontWindow() << mainWindow.get();
-    for (QWidget *where : scopes) {
-        if (!where)
+    for (QTableView *table : widgetsToSearch<QTableView>(scope)) {
+        if (!table->isVisible() || !table->model())
             continue;
-        QList<QTableView *> tables = where->findChildren<QTableView *>();
-        if (auto *itself = qobject_cast<QTableView *>(where))
-            tables.prepend(itself);
-        for (QTableView *table : tables) {
-            if (!table->isVisible() || !table->model())
-                continue;
-            const QAbstractItemModel *model = table->model();
-            for (int row = 0; row < model->rowCount(); ++row) {
-                for (int column = 0; column < model->columnCount(); ++column) {
-                    const QModelIndex index = model->index(row, column);
-                    if (table->isColumnHidden(column) || index.data().toString() != text)
-                        continue;
-                    table->scrollTo(index);
-                    const QPoint at = table->visualRect(index).center();
-                    {
-                        const Step step(stepDepth);
-                        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-                    }
-                    return checkDialogs();
+        const QAbstractItemModel *model = table->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                if (table->isColumnHidden(column) || index.data().toString() != text)
+                    continue;
+                table->scrollTo(index);
+                const QPoint at = table->visualRect(index).center();
+                {
+                    const Step step(stepDepth);
+                    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
                 }
+                return checkDialogs();
             }
         }
     }
@@ -593,39 +573,27 @@ bool RoadDriver::clickTableCell(const QString &text, QWidget *scope)
 
 bool RoadDriver::chooseComboEntry(const QString &entry, QWidget *scope)
 {
-    QList<QWidget *> scopes;
-    if (scope)
-        scopes << scope;
-    else
-        scopes << frontWindow() << mainWindow.get();
-    for (QWidget *where : scopes) {
-        if (!where)
+    for (QComboBox *box : widgetsToSearch<QComboBox>(scope)) {
+        if (!box->isVisible())
             continue;
-        QList<QComboBox *> boxes = where->findChildren<QComboBox *>();
-        if (auto *itself = qobject_cast<QComboBox *>(where))
-            boxes.prepend(itself);
-        for (QComboBox *box : boxes) {
-            if (!box->isVisible())
-                continue;
-            const int index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (index < 0)
-                continue;
-            if (!box->isEnabled())
-                return fail(QStringLiteral("The list offering \"%1\" is disabled").arg(entry));
-            // Picked as a user who has tabbed to the list picks, with the arrow keys: each
-            // step is chosen at once, as with the mouse. (A Return in the open popup would
-            // also reach the dialog's default button.)
-            const Step step(stepDepth);
-            activateFrontWindow();
-            box->setFocus(Qt::TabFocusReason);
-            const int current = box->currentIndex();
-            const Qt::Key key = index > current ? Qt::Key_Down : Qt::Key_Up;
-            for (int moves = qAbs(index - current); moves > 0; --moves)
-                QTest::keyClick(box, key);
-            if (box->currentIndex() != index)
-                return fail(QStringLiteral("The list did not move to \"%1\"").arg(entry));
-            return checkDialogs();
-        }
+        const int index = box->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            continue;
+        if (!box->isEnabled())
+            return fail(QStringLiteral("The list offering \"%1\" is disabled").arg(entry));
+        // Picked as a user who has tabbed to the list picks, with the arrow keys: each
+        // step is chosen at once, as with the mouse. (A Return in the open popup would
+        // also reach the dialog's default button.)
+        const Step step(stepDepth);
+        activateFrontWindow();
+        box->setFocus(Qt::TabFocusReason);
+        const int current = box->currentIndex();
+        const Qt::Key key = index > current ? Qt::Key_Down : Qt::Key_Up;
+        for (int moves = qAbs(index - current); moves > 0; --moves)
+            QTest::keyClick(box, key);
+        if (box->currentIndex() != index)
+            return fail(QStringLiteral("The list did not move to \"%1\"").arg(entry));
+        return checkDialogs();
     }
     return fail(QStringLiteral("No visible list offers \"%1\"").arg(entry));
 }

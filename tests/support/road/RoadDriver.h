@@ -190,6 +190,10 @@ private:
     bool choose(QMenu *popup, const QString &entry);
     bool rightClick(QWidget *target, const QPoint &pos);
     QWidget *frontWindow() const;
+    // The widgets of type T a step looks among: those of scope (itself first), else those of
+    // the front window and then of the main window.
+    template <class T>
+    QList<T *> widgetsToSearch(QWidget *scope) const;
     QWidget *keyTarget() const;
     void activateFrontWindow();
     QMenu *openMenu(QMenu *menu);
