@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -50,18 +52,38 @@ void MapiMail::addAttachment(const QByteArray &path)
     total += info.size();
 }
 
-bool MapiMail::send()
+bool MapiMail::send(const MailLauncher::LateFailure &lateFailure)
 {
     if (total >= maxTotalSize)
         throw std::runtime_error("Size greater than 25MB");
     Logger::getInstance().Log(QStringLiteral("Handing to the mail program: ") + QString::fromUtf8(names),
                               "MapiMail::send", __LINE__);
-    const bool handedOver = launcher->compose(attachments);
+    const bool handedOver = launcher->compose(attachments, lateFailure);
     if (!handedOver)
         Logger::getInstance().Log(QStringLiteral("No mail program took the files: ") + launcher->errorString(),
                                   "MapiMail::send", __LINE__);
     return handedOver;
 }
+
+namespace {
+
+QMessageBox *errorBox(QWidget *icon)
+{
+    auto *box = new QMessageBox;
+    if (icon)
+        box->setWindowIcon(icon->windowIcon());
+    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+    box->setWindowTitle(QStringLiteral("Error!"));
+    box->setStyleSheet(DialogStyle::pushButtons(70));
+    return box;
+}
+
+QString noMailProgramText()
+{
+    return QCoreApplication::translate("MapiMail", "Something has prevented Email to open. Check your default mail settings!");
+}
+
+} // namespace
 
 bool MapiMail::sendWithMessages(QWidget *icon, const QStringList &files)
 {
@@ -69,20 +91,23 @@ bool MapiMail::sendWithMessages(QWidget *icon, const QStringList &files)
     for (const QString &file : files)
         mail.addAttachment(file.toUtf8());
 
-    QMessageBox box;
-    if (icon)
-        box.setWindowIcon(icon->windowIcon());
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-    box.setWindowTitle(QStringLiteral("Error!"));
-    box.setStyleSheet(DialogStyle::pushButtons(70));
+    QPointer<QWidget> caller(icon);
+    const auto failedLater = [caller](const QString &why) {
+        Logger::getInstance().Log(QStringLiteral("The mail program did not take the files: ") + why,
+                                  "MapiMail::sendWithMessages", __LINE__);
+        QMessageBox *box = errorBox(caller);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setText(noMailProgramText());
+        box->open();
+    };
+    std::unique_ptr<QMessageBox> box(errorBox(icon));
     try {
-        if (mail.send())
+        if (mail.send(failedLater))
             return true;
-        box.setText(QCoreApplication::translate("MapiMail",
-                                                "Something has prevented Email to open. Check your default mail settings!"));
+        box->setText(noMailProgramText());
     } catch (const std::runtime_error &) {
-        box.setText(QCoreApplication::translate("MapiMail", "Attachments cannot be added! Files are larger than 25MB."));
+        box->setText(QCoreApplication::translate("MapiMail", "Attachments cannot be added! Files are larger than 25MB."));
     }
-    box.exec();
+    box->exec();
     return false;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Platform/Mail/MailLauncher.h"
+
 #include <QByteArray>
 #include <QStringList>
 
-class MailLauncher;
 class QWidget;
 
 // Files handed to the user's mail program as the attachments of one new message,
@@ -19,9 +20,10 @@ public:
 
     // path: the file's path as UTF-8 text; an empty path adds nothing.
     void addAttachment(const QByteArray &path);
-    // True once the mail program took the files. Throws std::runtime_error("Size greater
-    // than 25MB") for attachments of maxTotalSize or more; nothing is handed over then.
-    bool send();
+    // True once the hand-over to the mail program started; lateFailure is called when it
+    // fails after that. Throws std::runtime_error("Size greater than 25MB") for
+    // attachments of maxTotalSize or more; nothing is handed over then.
+    bool send(const MailLauncher::LateFailure &lateFailure = MailLauncher::LateFailure());
 
     QByteArray filePaths() const { return paths; }
     QByteArray fileNames() const { return names; }
@@ -29,7 +31,8 @@ public:
 
     // What every caller does: sends the files and tells the user, in a box titled
     // "Error!" with icon's window icon, when they were too large or no mail program
-    // took them. True when the files were handed over.
+    // took them; a failure that comes after the hand-over started shows the same box
+    // then, without blocking. True when the hand-over started.
     static bool sendWithMessages(QWidget *icon, const QStringList &files);
 
     // Not owned; null restores the desktop launcher.

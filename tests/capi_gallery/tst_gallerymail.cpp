@@ -49,6 +49,7 @@ private slots:
     void sizeLimit();
     void mailProgramAnswers_data();
     void mailProgramAnswers();
+    void lateFailureIsShownWithoutBlocking();
     void emptySelectionStillOpensTheMailProgram();
     void vanishedPictureIsStillAttached();
 
@@ -199,6 +200,26 @@ void GalleryMailTest::mailProgramAnswers()
     QCOMPARE(shownBox != nullptr, !handedOver);
     if (!handedOver)
         QCOMPARE(shownIcon.cacheKey(), gallery->windowIcon().cacheKey());
+}
+
+void GalleryMailTest::lateFailureIsShownWithoutBlocking()
+{
+    // The mail program took the files, then gave up: the user hears of it when it happens.
+    MapiMail::install(&recorder);
+    QVERIFY(writePicture(folder() + QStringLiteral("a.jpg"), QSize(32, 24), Qt::red, "JPG"));
+    loadFolder(1);
+    select(*gallery, {QStringLiteral("a.jpg")});
+    gallery->sendEmail();
+    QCOMPARE(recorder.calls, 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(recorder.pendingFailure);
+    recorder.pendingFailure(QStringLiteral("xdg-email ended with 3"));
+    QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QCOMPARE(box->windowTitle() + QLatin1Char('|') + box->text(),
+             QStringLiteral("Error!|Something has prevented Email to open. Check your default mail settings!"));
+    QCOMPARE(box->windowIcon().cacheKey(), gallery->windowIcon().cacheKey());
+    box->accept();
 }
 
 void GalleryMailTest::emptySelectionStillOpensTheMailProgram()

@@ -2,6 +2,7 @@
 #include "ModalDialogs.h"
 #include "RecordingMailLauncher.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -56,6 +57,7 @@ private slots:
     void pathsReachXdgEmailLiterally();
     void xdgEmailResults_data();
     void xdgEmailResults();
+    void mailProgramLeftOpen();
     void sizeMessage();
 
 private:
@@ -87,7 +89,8 @@ void MailHandOffTest::init()
     qputenv("PATH", bin.path().toUtf8() + ':' + originalPath);
     qunsetenv("FAKE_MAIL_DELAY");
     qunsetenv("FAKE_MAIL_EXIT");
-    QFile::remove(file(QStringLiteral("argv")));
+    for (const QString &name : QDir(folder.path()).entryList({QStringLiteral("argv"), QStringLiteral("copy*")}))
+        QFile::remove(file(name));
 }
 
 void MailHandOffTest::cleanup()
@@ -168,6 +171,9 @@ void MailHandOffTest::pathsReachXdgEmailLiterally()
     for (const QString &path : paths)
         mail.addAttachment(path.toUtf8());
     QVERIFY(mail.send());
+    // The hand-over does not wait for the mail program, which takes the files later.
+    QVERIFY(!QFile::exists(file(QStringLiteral("copy1"))));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file(QStringLiteral("copy%1").arg(names.size()))), 20000);
 
     QFile recorded(file(QStringLiteral("argv")));
     QVERIFY(recorded.open(QIODevice::ReadOnly));
@@ -189,19 +195,23 @@ void MailHandOffTest::pathsReachXdgEmailLiterally()
 
 void MailHandOffTest::xdgEmailResults_data()
 {
+    // xdg-email returns only when the mail program ends, so its answer comes after the
+    // hand-over started; only a missing xdg-email is known at once.
     QTest::addColumn<QByteArray>("exitCode"); // empty: no xdg-email at all
-    QTest::addColumn<bool>("handedOver");
-    QTest::newRow("exit 0") << QByteArray("0") << true;
-    QTest::newRow("exit 1") << QByteArray("1") << false;
-    QTest::newRow("exit 3, no mail program") << QByteArray("3") << false;
-    QTest::newRow("exit 4") << QByteArray("4") << false;
-    QTest::newRow("missing") << QByteArray() << false;
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("exit 0") << QByteArray("0") << true << false;
+    QTest::newRow("exit 1") << QByteArray("1") << true << true;
+    QTest::newRow("exit 3, no mail program") << QByteArray("3") << true << true;
+    QTest::newRow("exit 4") << QByteArray("4") << true << true;
+    QTest::newRow("missing") << QByteArray() << false << true;
 }
 
 void MailHandOffTest::xdgEmailResults()
 {
     QFETCH(QByteArray, exitCode);
-    QFETCH(bool, handedOver);
+    QFETCH(bool, started);
+    QFETCH(bool, failed);
     if (exitCode.isEmpty())
         qputenv("PATH", emptyBin.path().toUtf8());
     else
@@ -209,17 +219,35 @@ void MailHandOffTest::xdgEmailResults()
     QVERIFY(makeFile(file(QStringLiteral("a.jpg")), 100));
 
     auto shown = std::make_shared<QString>();
-    if (!handedOver) {
+    if (failed) {
         TestSupport::onModal<QMessageBox>([shown](QMessageBox *box) {
             *shown = box->windowTitle() + QLatin1Char('|') + box->text();
             box->accept();
         });
     }
     QWidget caller;
-    QCOMPARE(MapiMail::sendWithMessages(&caller, {file(QStringLiteral("a.jpg"))}), handedOver);
-    QCOMPARE(*shown, handedOver ? QString()
-                                : QStringLiteral("Error!|Something has prevented Email to open. Check your default mail settings!"));
-    QCOMPARE(QFile::exists(file(QStringLiteral("argv"))), !exitCode.isEmpty());
+    QCOMPARE(MapiMail::sendWithMessages(&caller, {file(QStringLiteral("a.jpg"))}), started);
+    const QString failure = QStringLiteral("Error!|Something has prevented Email to open. Check your default mail settings!");
+    if (failed) {
+        QTRY_COMPARE_WITH_TIMEOUT(*shown, failure, 20000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file(QStringLiteral("copy1"))), 20000);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    QTRY_COMPARE(QFile::exists(file(QStringLiteral("argv"))), !exitCode.isEmpty());
+}
+
+void MailHandOffTest::mailProgramLeftOpen()
+{
+    // A mail program that stays open while the user writes: the program goes on at once.
+    qputenv("FAKE_MAIL_DELAY", "3");
+    QVERIFY(makeFile(file(QStringLiteral("a.jpg")), 100));
+    QWidget caller;
+    QVERIFY(MapiMail::sendWithMessages(&caller, {file(QStringLiteral("a.jpg"))}));
+    QTRY_VERIFY(QFile::exists(file(QStringLiteral("argv"))));
+    QVERIFY(!QFile::exists(file(QStringLiteral("copy1"))));
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file(QStringLiteral("copy1"))), 20000);
 }
 
 void MailHandOffTest::sizeMessage()

@@ -6,7 +6,7 @@
 #include "Gallery/ReportAttributes.h"
 #include "Gallery/ReportView.h"
 #include "ModalDialogs.h"
-#include "Platform/Mail/MailLauncher.h"
+#include "RecordingMailLauncher.h"
 #include "ReportFixtures.h"
 #include "ui_report.h"
 
@@ -25,16 +25,6 @@ namespace {
 
 using ReportFixtures::RecordingOpener;
 
-class RefusingLauncher : public MailLauncher
-{
-public:
-    bool compose(const QStringList &files) override
-    {
-        attachments = files;
-        return false;
-    }
-    QStringList attachments;
-};
 
 class Page : public ReportAttributes
 {
@@ -343,6 +333,8 @@ void ReportPageTest::emailThroughMailProgram()
     page.sendEmail();
     qputenv("PATH", oldPath);
 
+    // The mail program is not waited for: its record appears when it ran.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log + ".args").size() > 0, 20000);
     QFile arguments(log + ".args");
     QVERIFY(arguments.open(QIODevice::ReadOnly));
     const QStringList words = QString::fromUtf8(arguments.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -366,7 +358,8 @@ void ReportPageTest::emailThroughMailProgram()
 
 void ReportPageTest::emailRefusedByMailProgram()
 {
-    RefusingLauncher launcher;
+    TestSupport::RecordingMailLauncher launcher;
+    launcher.answer = false;
     MapiMail::install(&launcher);
     Page page;
     page.date()->setText("2026-01-02");

@@ -15,7 +15,7 @@
 #include "Measurements/PictureMetadataBlock.h"
 #include "Measurements/PictureTextWriter.h"
 #include "ModalDialogs.h"
-#include "Platform/Mail/MailLauncher.h"
+#include "RecordingMailLauncher.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -61,16 +61,6 @@ public:
     QStringList opened;
 };
 
-class KeepingMailLauncher : public MailLauncher
-{
-public:
-    bool compose(const QStringList &files) override
-    {
-        attachments = files;
-        return true;
-    }
-    QStringList attachments;
-};
 
 using TestSupport::mainStore;
 
@@ -810,7 +800,7 @@ void StripFileActionsTest::sendImageToExcel()
 
 void StripFileActionsTest::sendEmailHandsTheSelection()
 {
-    KeepingMailLauncher launcher;
+    TestSupport::RecordingMailLauncher launcher;
     MapiMail::install(&launcher);
     select({"p.png", "a.jpg"});
     MessageBoxWatcher boxes;

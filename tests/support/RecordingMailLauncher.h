@@ -10,15 +10,17 @@ namespace TestSupport {
 class RecordingMailLauncher : public MailLauncher
 {
 public:
-    bool compose(const QStringList &files) override
+    bool compose(const QStringList &files, const LateFailure &lateFailure) override
     {
         ++calls;
         attachments = files;
+        pendingFailure = lateFailure;
         return answer;
     }
     bool answer = true;
     int calls = 0;
     QStringList attachments;
+    LateFailure pendingFailure; // what the mail program would call on failing after the start
 };
 
 } // namespace TestSupport

@@ -3,7 +3,19 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-bool XdgEmailLauncher::compose(const QStringList &attachments)
+namespace {
+
+QString exitReason(int exitCode, QProcess::ExitStatus status)
+{
+    if (status != QProcess::NormalExit)
+        return QStringLiteral("xdg-email crashed");
+    // 1 syntax, 2 a file missing, 3 no mail program, 4 the mail program failed.
+    return QStringLiteral("xdg-email ended with %1").arg(exitCode);
+}
+
+} // namespace
+
+bool XdgEmailLauncher::compose(const QStringList &attachments, const LateFailure &lateFailure)
 {
     error.clear();
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
@@ -15,22 +27,20 @@ bool XdgEmailLauncher::compose(const QStringList &attachments)
     for (const QString &path : attachments)
         arguments << QStringLiteral("--attach") << path;
 
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(program, arguments);
-    if (!process.waitForStarted()) {
-        error = process.errorString();
-        return false;
-    }
-    if (!process.waitForFinished(timeoutMs)) {
-        error = QStringLiteral("xdg-email did not finish within %1 s").arg(timeoutMs / 1000);
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        // 1 syntax, 2 a file missing, 3 no mail program, 4 the mail program failed.
-        error = QStringLiteral("xdg-email ended with %1").arg(process.exitCode());
+    // No parent: the process object lives until xdg-email ends, and is left running when
+    // this program quits, so a message the user is still writing is never closed with it.
+    auto *process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                     [process, lateFailure](int exitCode, QProcess::ExitStatus status) {
+                         if ((status != QProcess::NormalExit || exitCode != 0) && lateFailure)
+                             lateFailure(exitReason(exitCode, status));
+                         process->deleteLater();
+                     });
+    process->start(program, arguments);
+    if (!process->waitForStarted(startTimeoutMs)) {
+        error = process->errorString();
+        delete process;
         return false;
     }
     return true;
