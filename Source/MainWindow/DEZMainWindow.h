@@ -36,6 +36,7 @@ public:
     void saveImageClicked() override;
     void captureImageClicked() override;
     void saveOverlayImage(const QImage &image) override;
+    void saveOverlayImageAs(const QImage &image, const QString &extension) override;
     void disableDEZ() override;
     void checkDatabase() override;
     void writeFileToDatabase(const QString &fileName, const QString &imagePath, bool updateSummary) override;

@@ -101,6 +101,11 @@ void DEZMainWindow::renderSceneToImage(QImage &picture)
 
 void DEZMainWindow::saveOverlayImage(const QImage &picture)
 {
+    saveOverlayImageAs(picture, snapImageFormat);
+}
+
+void DEZMainWindow::saveOverlayImageAs(const QImage &picture, const QString &extension)
+{
     if (destroying)
         return;
     const QDateTime now = captureTime();
@@ -110,13 +115,13 @@ void DEZMainWindow::saveOverlayImage(const QImage &picture)
         return;
 
     // A finished picture of another window: no text keys, no registration, no table.
-    const QString file = folder + name + snapImageFormat;
-    SafePictureWriter writer(file, SnapshotNaming::writerFormat(snapImageFormat));
+    const QString file = folder + name + extension;
+    SafePictureWriter writer(file, SnapshotNaming::writerFormat(extension));
     setSaverOptions(writer.writer());
     if (writer.write(picture)) {
         shutter().play();
     } else {
-        logWriteFailure(file, writer, "DEZMainWindow::saveOverlayImage", __LINE__);
+        logWriteFailure(file, writer, "DEZMainWindow::saveOverlayImageAs", __LINE__);
         showSaveFailure();
     }
 }

@@ -229,6 +229,11 @@ public slots:
     virtual void captureImageClicked() = 0;
     virtual void saveOverlayImage(const QImage &image) = 0;
 
+protected:
+    // As saveOverlayImage, in the given format whatever the snapshot format: the DXF
+    // window's pictures are drawings, which its buttons promise as PNG.
+    virtual void saveOverlayImageAs(const QImage &image, const QString &extension) = 0;
+
 public:
     // Camera layer
     virtual void handleCameraZoomKey(QKeyEvent *event, bool pressed) = 0;

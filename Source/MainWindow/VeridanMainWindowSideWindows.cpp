@@ -300,7 +300,8 @@ void VeridanMainWindow::showDXFWindow()
     dxfOverlayWindow->setWindowTitle(QStringLiteral("DXF Edit and Overlay"));
     addPresetWidget(true);
     connect(dxfOverlayWindow, &DxfWindow::destroySignal, this, &VeridanMainWindow::destroyDXFOverlayWindow);
-    connect(dxfOverlayWindow, &DxfWindow::saveDXFOverlayImage, this, &VeridanMainWindow::saveOverlayImage);
+    connect(dxfOverlayWindow, &DxfWindow::saveDXFOverlayImage, this,
+            [this](const QImage &picture) { saveOverlayImageAs(picture, QStringLiteral(".png")); });
     connectCameraControlsRequest(dxfOverlayWindow);
     dxfWindowOpen = true;
     makeSideWindow(dxfOverlayWindow);

@@ -306,10 +306,16 @@ QImage DxfWindow::renderScene()
 {
     QImage picture(backgroundSize(), QImage::Format_RGBA8888);
     picture.fill(Qt::transparent);
+    // The "Image Saved!" notice of a save a moment ago is for the screen, not the picture.
+    const bool noticeShown = savedText && savedText->isVisible();
+    if (noticeShown)
+        savedText->hide();
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     pictureScene->render(&painter, QRectF(picture.rect()), pictureScene->sceneRect(),
                          Qt::KeepAspectRatio);
+    if (noticeShown)
+        savedText->show();
     return picture;
 }
 
