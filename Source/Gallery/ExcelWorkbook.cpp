@@ -6,7 +6,9 @@
 
 #include "Platform/Xlsx/XlsxSheet.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -122,6 +124,22 @@ bool ExcelWorkbook::setTableText(int row, int column, const QString &text)
         return setCell(row, column, text);
     const int point = text.indexOf(QLatin1Char('.'));
     return setNumber(row, column, value, point < 0 ? 0 : int(text.size()) - point - 1);
+}
+
+bool ExcelWorkbook::setDateText(int row, int column, const QString &text)
+{
+    static const QRegularExpression dayMonthYear(QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{4})$"));
+    const QRegularExpressionMatch typed = dayMonthYear.match(text);
+    if (!typed.hasMatch())
+        return setCell(row, column, text);
+    const QDate date(typed.captured(3).toInt(), typed.captured(2).toInt(), typed.captured(1).toInt());
+    const QString format = QString(typed.capturedLength(1), QLatin1Char('d')) + QLatin1Char('-')
+                           + QString(typed.capturedLength(2), QLatin1Char('m')) + QStringLiteral("-yyyy");
+    if (workbook && date.isValid() && workbook->setDate(sheet, row, column, date, format)) {
+        unsaved = true;
+        return true;
+    }
+    return setCell(row, column, text);
 }
 
 bool ExcelWorkbook::addPicture(const QString &imagePath)

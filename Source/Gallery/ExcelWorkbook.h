@@ -41,6 +41,9 @@ public:
     // A table's text as the table shows it: a plain decimal number as a numeric cell with
     // the same decimals, anything else as text.
     bool setTableText(int row, int column, const QString &text);
+    // A date typed as day-month-year ("07-03-1961", "7-3-1961"): a date cell shown as it
+    // was typed when it is a real date and the workbook was made here, else the text.
+    bool setDateText(int row, int column, const QString &text);
     // The picture below the last used row: left 0, 30 points under that row's top (300 on
     // an empty sheet), 1280 × 720 points whatever its own size.
     bool addPicture(const QString &imagePath);

@@ -15,6 +15,7 @@
 #include "Platform/Xlsx/XlsxWorkbook.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -200,7 +201,12 @@ void PatientExportTest::exportsTheListedPatients()
     for (int column = 0; column < header.size(); ++column)
         QCOMPARE(read.cellText(0, 1, column + 1), header.at(column));
     for (int row = 0; row < 3; ++row) {
-        const QStringList expected = rowTexts(row);
+        QStringList expected = rowTexts(row);
+        // The date of birth is a date cell: the spreadsheet's day number (its display,
+        // as typed, is checked in LibreOffice by dez_patient_export_libreoffice).
+        const QStringList dayMonthYear = expected.at(4).split(QLatin1Char('-'));
+        const QDate born(dayMonthYear.at(2).toInt(), dayMonthYear.at(1).toInt(), dayMonthYear.at(0).toInt());
+        expected[4] = QString::number(QDate(1899, 12, 30).daysTo(born));
         for (int column = 0; column < expected.size(); ++column)
             QCOMPARE(read.cellText(0, row + 2, column + 1), expected.at(column));
     }

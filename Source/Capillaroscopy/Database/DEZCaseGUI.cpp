@@ -60,6 +60,20 @@ void showBox(const QString &text, const QIcon &icon = QIcon(),
     box.exec();
 }
 
+// The patient list's columns 0 (case id) and 4 (date of birth, stored as typed, day-month-
+// year) go in as a number and a date, so a spreadsheet sorts and computes with them;
+// names, ID numbers and additional fields stay text, whatever they look like.
+bool writePatientCell(ExcelWorkbook &workbook, int row, int column, int modelColumn, const QString &text)
+{
+    bool isNumber = false;
+    const qlonglong caseId = text.toLongLong(&isNumber);
+    if (modelColumn == 0 && isNumber)
+        return workbook.setNumber(row, column, double(caseId), 0);
+    if (modelColumn == 4)
+        return workbook.setDateText(row, column, text);
+    return workbook.setCell(row, column, text);
+}
+
 // Calls visit(row, column, value) for every cell of the patient table. A query model is
 // read through its query, and on our driver straight from the rows it holds: the item
 // interface costs several times more per cell, which shows on long lists.
@@ -708,7 +722,7 @@ void DEZCaseGUI::writeAsExcelFile(const QString &path)
         for (int k = 0; k < searchKeys.size(); ++k)
             written = workbook->setCell(1, k + 2, searchKeys.at(k)) && written;
         visitCells(model, [&workbook, &written](int row, int column, const QVariant &value) {
-            written = written && workbook->setCell(row + 2, column + 1, value.toString());
+            written = written && writePatientCell(*workbook, row + 2, column + 1, column, value.toString());
         });
         // The path stays as given: "/" is this platform's separator.
         written = written && workbook->saveAs(path);

@@ -1,5 +1,7 @@
 #include "Platform/Xlsx/XlsxWorkbook.h"
 
+#include <QDate>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -128,22 +130,29 @@ void XlsxWorkbook::createNew(const QString &sheetName)
     parts.setPart(QStringLiteral("xl/styles.xml"),
                   QByteArray(xmlDeclaration)
                       + "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-                        "<numFmts count=\"5\"><numFmt numFmtId=\"164\" formatCode=\"0.0\"/>"
+                        "<numFmts count=\"9\"><numFmt numFmtId=\"164\" formatCode=\"0.0\"/>"
                         "<numFmt numFmtId=\"165\" formatCode=\"0.000\"/><numFmt numFmtId=\"166\" formatCode=\"0.0000\"/>"
-                        "<numFmt numFmtId=\"167\" formatCode=\"0.00000\"/><numFmt numFmtId=\"168\" formatCode=\"0.000000\"/></numFmts>"
+                        "<numFmt numFmtId=\"167\" formatCode=\"0.00000\"/><numFmt numFmtId=\"168\" formatCode=\"0.000000\"/>"
+                        "<numFmt numFmtId=\"169\" formatCode=\"dd\\-mm\\-yyyy\"/><numFmt numFmtId=\"170\" formatCode=\"d\\-m\\-yyyy\"/>"
+                        "<numFmt numFmtId=\"171\" formatCode=\"dd\\-m\\-yyyy\"/><numFmt numFmtId=\"172\" formatCode=\"d\\-mm\\-yyyy\"/></numFmts>"
                         "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
                         "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
                         "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
                         "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
                         // Formats 1 to 7: a number with 0 to 6 decimals.
-                        "<cellXfs count=\"8\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+                        "<cellXfs count=\"12\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
                         "<xf numFmtId=\"1\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
                         "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
                         "<xf numFmtId=\"2\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
                         "<xf numFmtId=\"165\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
                         "<xf numFmtId=\"166\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
                         "<xf numFmtId=\"167\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
-                        "<xf numFmtId=\"168\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/></cellXfs>"
+                        "<xf numFmtId=\"168\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+                        // Formats 8 to 11: the dates of dateFormats, in that order.
+                        "<xf numFmtId=\"169\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+                        "<xf numFmtId=\"170\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+                        "<xf numFmtId=\"171\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+                        "<xf numFmtId=\"172\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/></cellXfs>"
                         "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
                         "</styleSheet>");
     parts.setPart(QStringLiteral("xl/worksheets/sheet1.xml"), emptySheet());
@@ -372,6 +381,23 @@ bool XlsxWorkbook::setNumber(int sheet, int row, int column, double value, int d
                         .arg(row)
                         .arg(column)
                         .arg(value));
+    return true;
+}
+
+const QStringList XlsxWorkbook::dateFormats{QStringLiteral("dd-mm-yyyy"), QStringLiteral("d-m-yyyy"),
+                                             QStringLiteral("dd-m-yyyy"), QStringLiteral("d-mm-yyyy")};
+
+bool XlsxWorkbook::setDate(int sheet, int row, int column, const QDate &date, const QString &format)
+{
+    // Day numbers count from 1899-12-30; before March 1900 Excel's own count is a day off.
+    static const QDate dayZero(1899, 12, 30);
+    const int formatIndex = int(dateFormats.indexOf(format));
+    if (!ownStyles || formatIndex < 0 || !date.isValid() || date < QDate(1900, 3, 1))
+        return fail(QStringLiteral("Cell (%1, %2): no date cell in this workbook").arg(row).arg(column));
+    if (sheet < 0 || sheet >= sheetCount() || !sheets[size_t(sheet)].model)
+        return fail(QStringLiteral("The sheet is not open"));
+    if (!sheets[size_t(sheet)].model->setNumber(row, column, double(dayZero.daysTo(date)), QString::number(8 + formatIndex)))
+        return fail(QStringLiteral("Cell (%1, %2) lies outside the sheet").arg(row).arg(column));
     return true;
 }
 

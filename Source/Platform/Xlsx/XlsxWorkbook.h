@@ -4,6 +4,7 @@
 #include "Platform/Xlsx/XlsxSheet.h"
 #include "Platform/Xlsx/XlsxXml.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -49,6 +50,11 @@ public:
     // many decimals, as the table that wrote it showed it; otherwise the cell's own
     // format or the general one applies.
     bool setNumber(int sheet, int row, int column, double value, int decimals = -1);
+    // The day-month-year forms a date cell can be shown in, as spreadsheet format codes.
+    static const QStringList dateFormats;
+    // A date cell shown in one of dateFormats. Only in a workbook made here and from March
+    // 1900 on; false otherwise, and the caller writes text instead.
+    bool setDate(int sheet, int row, int column, const QDate &date, const QString &format);
     // The picture file into the sheet, left 0, at top points, sized width × height points.
     bool addPicture(int sheet, const QString &imagePath, double top, double width, double height);
     // The top that a picture below the sheet's last used row gets: its row top + 30,
