@@ -124,6 +124,9 @@ function(veridan_add_test)
         target_link_libraries(${exe} PRIVATE OpenCV::core Qt5::Core ${CMAKE_DL_LIBS})
     endif()
     veridan_warnings(${exe})
+    if(VERIDAN_PCH)
+        target_precompile_headers(${exe} REUSE_FROM veridan_test_pch)
+    endif()
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     add_test(NAME ${ARG_NAME}
              COMMAND "${PROJECT_SOURCE_DIR}/cmake/run-test.sh"
