@@ -1,12 +1,16 @@
 #include "App/StartupProbe.h"
 
 #include "App/Logger.h"
+#include "App/VeridanCustom.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QGraphicsView>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -48,6 +52,11 @@ QString StartupProbe::value(const QString &word) const
             return entry.mid(word.size() + 1);
     }
     return QString();
+}
+
+bool StartupProbe::hasWord(const QString &word) const
+{
+    return script.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(word);
 }
 
 void StartupProbe::recordStart() const
@@ -95,7 +104,7 @@ void StartupProbe::scheduleExit(QMainWindow *window) const
     const int code = exit.section(QLatin1Char('@'), 0, 0).toInt();
     const QString when = exit.section(QLatin1Char('@'), 1, 1);
     const QString text = value(QStringLiteral("log"));
-    const bool snap = script.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("snap"));
+    const bool snap = hasWord(QStringLiteral("snap"));
 
     auto *timer = new QTimer(window);
     timer->setSingleShot(true);
@@ -112,10 +121,25 @@ void StartupProbe::scheduleExit(QMainWindow *window) const
         else
             QCoreApplication::exit(code);
     });
+    if (hasWord(QStringLiteral("measure"))) {
+        auto *measure = new QTimer(window);
+        measure->setSingleShot(true);
+        QObject::connect(measure, &QTimer::timeout, window, [window] { measureLine(window); });
+        whenFirstFrameDrawn(window, measure);
+    }
+    if (when == QLatin1String("measured")) {
+        exitWhenMeasured(window, timer);
+        return;
+    }
     if (when != QLatin1String("frame")) {
         timer->start(when.toInt());
         return;
     }
+    whenFirstFrameDrawn(window, timer);
+}
+
+void StartupProbe::whenFirstFrameDrawn(QMainWindow *window, QTimer *timer) const
+{
     // The live view names its first drawn frame, which may come before the window shows;
     // without a live view the run never ends, and the caller's time limit reports it.
     QObject *liveView = window->findChild<QObject *>(QStringLiteral("liveView"));
@@ -125,4 +149,49 @@ void StartupProbe::scheduleExit(QMainWindow *window) const
         timer->start(0);
     else
         QObject::connect(liveView, SIGNAL(firstFrameDrawn(int, int)), timer, SLOT(start()));
+}
+
+void StartupProbe::measureLine(QMainWindow *window)
+{
+    auto *tool = window->findChild<QAbstractButton *>(QStringLiteral("MeasureDistanceButton"));
+    if (!tool) {
+        Logger::getInstance().Log(QStringLiteral("No distance tool to measure with"), "StartupProbe::measureLine", __LINE__);
+        return;
+    }
+    tool->click();
+    // The tool shows the picture in the still view, once its layout has settled.
+    QTimer::singleShot(300, window, [window] {
+        auto *view = window->findChild<QGraphicsView *>(QStringLiteral("imageView"));
+        if (!view || !view->isVisible()) {
+            Logger::getInstance().Log(QStringLiteral("No picture to measure on"), "StartupProbe::measureLine", __LINE__);
+            return;
+        }
+        QWidget *surface = view->viewport();
+        const QPoint from(surface->width() / 4, surface->height() / 2);
+        const QPoint to(surface->width() * 3 / 4, surface->height() / 2);
+        const auto send = [surface](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, surface->mapToGlobal(at), button, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(surface, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 10; ++step)
+            send(QEvent::MouseMove, from + (to - from) * step / 10, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    });
+}
+
+void StartupProbe::exitWhenMeasured(QMainWindow *window, QTimer *exitTimer)
+{
+    // The live measurements file is written off the GUI thread: look for its first row.
+    auto *poll = new QTimer(window);
+    QObject::connect(poll, &QTimer::timeout, window, [poll, exitTimer] {
+        const QString folder = readSettingValue(QStringLiteral("VeridanCustom"),
+                                                               QStringLiteral("LiveMeasurementsPath"));
+        QFile file(folder + QStringLiteral("/Veridan_Measurements.csv"));
+        if (!file.open(QIODevice::ReadOnly) || file.readAll().count('\n') < 2)
+            return;
+        poll->stop();
+        exitTimer->start(0);
+    });
+    poll->start(100);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QMainWindow;
+class QTimer;
 
 // Test seam of the start-up tests, active only while VERIDAN_TEST_PROBE names a file.
 // Each start takes the first line of that file as its script and appends a record of
@@ -14,6 +15,11 @@ class QMainWindow;
 //   log=<text>                write text to the log file just before the loop ends
 //   snap                      take a snapshot (the window's "actionSnap") just before
 //                             the loop ends
+//   measure                   once the live view has drawn its first frame, measure a
+//                             line across the picture with the window's distance tool
+//                             (its "MeasureDistanceButton" and a mouse drag)
+//   exit=<code>@measured      end the event loop with code once that line is in the
+//                             live measurements file
 //   once                      take the line out of the file, so the next start runs the
 //                             next line; without it every start runs the same line
 class StartupProbe
@@ -28,6 +34,10 @@ public:
 
 private:
     QString value(const QString &word) const;
+    bool hasWord(const QString &word) const;
+    void whenFirstFrameDrawn(QMainWindow *window, QTimer *timer) const;
+    static void measureLine(QMainWindow *window);
+    static void exitWhenMeasured(QMainWindow *window, QTimer *exitTimer);
 
     bool active = false;
     QString file;

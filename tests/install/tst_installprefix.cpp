@@ -239,7 +239,7 @@ void InstallPrefixTest::installedProgramShowsLiveVideo()
     const QString probe = home.filePath(QStringLiteral("probe"));
     QFile script(probe);
     QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("language=1 snap exit=0@frame\n");
+    script.write("language=1 snap measure exit=0@measured\n");
     script.close();
     child.setVariable(QStringLiteral("VERIDAN_TEST_PROBE"), probe);
 
@@ -298,6 +298,11 @@ void InstallPrefixTest::installedProgramShowsLiveVideo()
     const QString liveFolder = store.value(QStringLiteral("VeridanCustom/LiveMeasurementsPath")).toString();
     QCOMPARE(liveFolder, child.documentsFolder() + QStringLiteral("/Veridan/Live Measurements"));
     QVERIFY(QFileInfo(liveFolder).isDir());
+    // The line measured on the picture is in the live measurements file, as LibreOffice
+    // reads it: ";"-separated, the header, then the distance in pixels.
+    const QString liveText = readText(liveFolder + QStringLiteral("/Veridan_Measurements.csv"));
+    QVERIFY2(liveText.startsWith(QStringLiteral("\"Tool\";\"Parameter\";\"Value\";\"Unit\";\r\n")), qPrintable(liveText));
+    QVERIFY2(liveText.count(QStringLiteral("\r\n")) >= 2, qPrintable(liveText));
     // Nothing was written beside the installed program.
     QCOMPARE(QDir(bin).entryList(QDir::Files).size(), 5);
 }
