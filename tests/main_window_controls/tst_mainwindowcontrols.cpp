@@ -200,8 +200,7 @@ QVector<Row> measurementToolRows()
         toolRow("Free Form Drawing", "Free Form Drawing"),
         toolRow("Ellipse Drawing", "Ellipse Drawing"),
         toolRow("Rectangle Drawing", "Rectangle Drawing"),
-        {"Triangle Drawing", "menu:Measurement/Triangle Drawing", "tool:Measurement/Triangle Drawing", noAnswer, "",
-         "no triangle tool is taken: the entry only gets its check mark"},
+        toolRow("Triangle Drawing", "Triangle Drawing"),
         {"Select", "menu:Measurement/Select", "checks:Measurement/Select", noAnswer, "menu:Measurement/Free Line", works},
     };
 }
