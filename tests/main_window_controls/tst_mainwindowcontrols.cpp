@@ -41,7 +41,7 @@ namespace {
 //            "side:<tool tip>[#n]" (the n-th such button of the side tool menu, from 1),
 //            "right:<tool tip>" (a right click on a side-menu button),
 //            "sub:<tool tip>|<entry>" (the entry, by tool tip, of the popup row that a right
-//            click on that side-menu button opens), "key:<sequence>".
+//            click on that side-menu or tool-row button opens), "key:<sequence>".
 //   effect:  "opens:<text>"   a window or dialog whose title or text holds text opens
 //                             (answered with `answer`, else closed);
 //            "checks:<path>"  the menu entry's check mark comes on;
@@ -289,8 +289,9 @@ QVector<Row> sideMenuRows()
     };
 }
 
-// The popup rows of the side menu's five menu buttons, entry by entry: each does what its
-// tool tip says, as the same command does from the menu bar.
+// The popup rows of the side menu's five menu buttons and of the tool row's zoom button,
+// entry by entry: each does what its tool tip says, as the same command does from the menu
+// bar.
 QVector<Row> sub(const QString &button, const QVector<std::pair<QString, QString>> &entries,
                  const QHash<QString, QString> &before = {}, const QHash<QString, QString> &failing = {})
 {
@@ -352,7 +353,13 @@ QVector<Row> otherPopupRows()
                {"Automatically Find Device", "live"},
                {"Device Resolution", "opens:Resolution"}},
               {{"Automatically Find Device", "key:Space"}},
-              {{"Device Resolution", "nothing opens for this camera, and the entry is disabled afterwards"}});
+              {{"Device Resolution", "nothing opens for this camera, and the entry is disabled afterwards"}})
+        + sub(QStringLiteral("Zoom to Fit Screen [F5]"),
+              {{"Zoom In [F4]", "zoom:in"},
+               {"Zoom Out [F3]", "zoom:out"},
+               {"Zoom to Fit Screen [F5]", "zoom:fit"},
+               {"Full Screen", "hides:statusBar"}},
+              {{"Zoom to Fit Screen [F5]", "menu:View/Full Image Size"}});
 }
 
 // The window's own key table.
@@ -412,7 +419,8 @@ QVector<Row> shortcutRows()
 QStringList popupButtonTips()
 {
     return {QStringLiteral("Measure Distance"), QStringLiteral("Show Grid"), QStringLiteral("Annotation with Line"),
-            QStringLiteral("Interval Display"), QStringLiteral("Device Settings")};
+            QStringLiteral("Interval Display"), QStringLiteral("Device Settings"),
+            QStringLiteral("Zoom to Fit Screen [F5]")};
 }
 
 QVector<Row> everyRow()
@@ -635,7 +643,10 @@ bool MainWindowControlsTest::use(RoadDriver &road, const QString &control)
     if (kind == QLatin1String("sub")) {
         const QString tip = what.section(QLatin1Char('|'), 0, 0);
         const QString entry = what.section(QLatin1Char('|'), 1);
+        // A side-menu button, else a button of the tool rows.
         QAbstractButton *button = sideButton(road, QStringLiteral("side:") + tip);
+        if (!button)
+            button = road.findButton(tip);
         if (!button)
             return false;
         road.choosePopupEntry(entry);
@@ -991,10 +1002,13 @@ void MainWindowControlsTest::everyControlHasARow()
         if (!rows.contains(QStringLiteral("button:") + name))
             missing << QStringLiteral("button:") + name;
     }
-    // Every entry of the popup rows that the side menu's five menu buttons open on a right
-    // click (known here by the tool tips of the tools they carry at the start).
+    // Every entry of the popup rows that the side menu's five menu buttons and the tool
+    // row's zoom button open on a right click (known here by the tool tips of the commands
+    // they carry at the start).
     for (const QString &tip : popupButtonTips()) {
         QAbstractButton *button = sideButton(road, QStringLiteral("side:") + tip);
+        if (!button)
+            button = road.findButton(tip);
         QVERIFY2(button, qPrintable(tip));
         PopupLister lister;
         QVERIFY2(road.rightClickButton(tip, button->parentWidget()), road.why());
