@@ -135,6 +135,16 @@ void DEZMainWindow::setCurrentModule(const QString &module)
     currentModule = module;
 }
 
+void DEZMainWindow::veridanHelpClicked()
+{
+    if (capiModule && currentModule == QLatin1String("Capillaroscopy")) {
+        trace("DEZMainWindow::veridanHelpClicked", currentModule);
+        capiModule->showHelp();
+        return;
+    }
+    VeridanMainWindow::veridanHelpClicked();
+}
+
 void DEZMainWindow::disableDEZ()
 {
     ui->actionCapillary->setEnabled(false);

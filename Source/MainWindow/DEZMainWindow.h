@@ -85,6 +85,8 @@ public:
     void saveVideoAs(const QString &iconName) override;
     void saveAudioAs(const QString &iconName) override;
     void recordingDone(const QString &tempPath, const QString &fileName) override;
+    // With the capillaroscopy module in front, its own help.
+    void veridanHelpClicked() override;
 
     // ---- Module start, refresh and close (DEZMainWindow.cpp) -------------------------------
 public:

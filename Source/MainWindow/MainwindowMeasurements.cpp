@@ -58,6 +58,7 @@ MainwindowMeasurements::MainwindowMeasurements(QWidget *parent)
     };
     for (const auto &[action, slot] : tools)
         connect(action, &QAction::triggered, this, slot);
+    connect(ui->actionTriangle_Drawing, &QAction::triggered, this, [this] { drawTriangleItemClicked(); });
     sceneData.concentricCircles = false;
 }
 
@@ -104,6 +105,18 @@ void MainwindowMeasurements::drawRectangleItemClicked()
 {
     chooseDrawingTool("drawRectangleItemClicked");
     update();
+}
+
+void MainwindowMeasurements::drawTriangleItemClicked()
+{
+    qDebug() << "MainwindowMeasurements::drawTriangleItemClicked";
+    const ToolChoice::Command &command = ToolChoice::triangleDrawing();
+    if (!enterTool(command))
+        takeTool(command);
+    // No button carries this tool: the side menu's annotation button keeps its own, and
+    // only its popup, when open, is closed as for every drawing tool.
+    if (notationPopup)
+        notationPopup->hide();
 }
 
 void MainwindowMeasurements::chooseDrawingTool(const char *slot)

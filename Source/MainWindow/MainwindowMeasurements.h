@@ -26,6 +26,8 @@ public:
     void drawFreeFormItemClicked() override;
     void drawCircleItemClicked() override;
     void drawArrowItemClicked() override;
+    // The Measurement menu's "Triangle Drawing".
+    void drawTriangleItemClicked();
     void simplelineItemClicked() override;
     void multiplelineItemClicked() override;
     void lineItemClicked() override;

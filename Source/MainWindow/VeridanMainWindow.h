@@ -1083,7 +1083,8 @@ protected:
 public slots:
     // Stores the chosen language and restarts the program with exit code 10.
     void setLanguage();
-    void veridanHelpClicked();
+    // "Quick Help": the help of the module in front (a module layer opens its own).
+    virtual void veridanHelpClicked();
     // The magnification manager's "Help".
     void magnificationHelp();
     void reTranslateUI();

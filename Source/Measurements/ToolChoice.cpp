@@ -48,6 +48,9 @@ const Command drawingTools[] = {
      QT_TRANSLATE_NOOP("VeridanMainWindow", "Draw a rectangle by dragging"), false, false},
 };
 
+const Command triangleTool = {"drawTriangleItemClicked", 29, -1, "actionTriangle_Drawing",
+                               QT_TRANSLATE_NOOP("VeridanMainWindow", "Draw a triangle by dragging"), false, false};
+
 template<size_t N>
 const Command *find(const Command (&table)[N], const QString &slot)
 {
@@ -88,6 +91,11 @@ const Command &ToolChoice::measurementToolAt(int i)
 const Command &ToolChoice::drawingToolAt(int i)
 {
     return drawingTools[i];
+}
+
+const Command &ToolChoice::triangleDrawing()
+{
+    return triangleTool;
 }
 
 ToolChoice::Outcome ToolChoice::choose(const Command &command, int viewMode, int chosenTool)

@@ -30,6 +30,9 @@ public:
     static int drawingToolCount();
     static const Command &measurementToolAt(int i);
     static const Command &drawingToolAt(int i);
+    // The triangle drawing, offered by the Measurement menu alone: it leaves drawingKind,
+    // and so the "Annotation and Count" button's tool, as it was (its button is -1).
+    static const Command &triangleDrawing();
 
     struct Outcome
     {

@@ -24,6 +24,7 @@
 #include "Measurements/Items/VeridanRadiusCircleItem.h"
 #include "Measurements/Items/VeridanRadiusEllipseItem.h"
 #include "Measurements/Items/VeridanRectangleItem.h"
+#include "Measurements/Items/VeridanTriangleItem.h"
 #include "Measurements/Items/VeridanSimpleLineItem.h"
 #include "Measurements/Items/VeridanVertexPathItem.h"
 #include "View/MeasurementSettings.h"
@@ -478,6 +479,9 @@ void VeridanMeasurementsHandler::pressByTool(QGraphicsSceneMouseEvent *event)
         trace(text + QStringLiteral(" end"), __LINE__);
         break;
     }
+    case VeridanTriangleItem::toolIdNumber:
+        createItem<VeridanTriangleItem>(nextIndex(tool))->initiateRendering(start);
+        break;
     case 30: {
         auto *item = new VeridanObjectColorPicker(itemPen(), labelFont(), sceneData->itemBrush,
                                                   this);
@@ -528,7 +532,7 @@ void VeridanMeasurementsHandler::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     if (tool == VeridanMeasurementsSegment::IDLE_ACTION) {
         mouseMove(event);
     } else {
-        static const QList<int> dragTools = {3, 4, 7, 11, 13, 14, 19, 24, 25, 26, 27, 28, 30};
+        static const QList<int> dragTools = {3, 4, 7, 11, 13, 14, 19, 24, 25, 26, 27, 28, 29, 30};
         if (item && (dragTools.contains(tool) || tool == multipleLineTool()))
             item->renderScene(p);
     }
@@ -663,6 +667,7 @@ void VeridanMeasurementsHandler::releaseByTool(QGraphicsSceneMouseEvent *event)
     case 25:
     case 26:
     case 27:
+    case VeridanTriangleItem::toolIdNumber:
         finishCurrent(start);
         break;
     case VeridanMeasurementsSegment::POLYGON_ACTION:

@@ -10,6 +10,7 @@
 #include "Measurements/Items/VeridanRadiusCircleItem.h"
 #include "Measurements/Items/VeridanRadiusEllipseItem.h"
 #include "Measurements/Items/VeridanRectangleItem.h"
+#include "Measurements/Items/VeridanTriangleItem.h"
 
 #include <QDialog>
 #include <QGraphicsTextItem>
@@ -105,6 +106,12 @@ void ItemsCirclesDrawingsSceneTest::circlesDrawingsAndAnnotationsAsAUserDrawsThe
     QCOMPARE(ellipses.size(), 2);
     QCOMPARE(ellipses.at(0)->sceneOutline(), QRectF(1500, 700, 200, 100));
     QCOMPARE(ellipses.at(1)->sceneOutline(), QRectF(1500, 850, 100, 100));
+    f.useTool(VeridanTriangleItem::toolIdNumber);
+    f.drag(QPointF(1200, 850), QPointF(1400, 1000));
+    const QList<VeridanTriangleItem *> triangles = f.itemsOf<VeridanTriangleItem>();
+    QCOMPARE(triangles.size(), 1);
+    QCOMPARE(triangles.first()->sceneCorners(),
+             QPolygonF({QPointF(1300, 850), QPointF(1200, 1000), QPointF(1400, 1000)}));
     f.scene->updateTable();
     QCOMPARE(f.tableRows(), measured);
     QVERIFY(f.allGeometryFinite());
@@ -155,6 +162,12 @@ void ItemsCirclesDrawingsSceneTest::circlesDrawingsAndAnnotationsAsAUserDrawsThe
     QVERIFY(ellipse->isVisible());
     QVERIFY(rectangles.first()->isVisible());
     QCOMPARE(ellipse->sceneOutline(), QRectF(1500, 700, 200, 100));
+
+    // The triangle's apex dragged in selection mode moves that corner alone.
+    f.drag(QPointF(1302, 852), QPointF(1250, 800));
+    QCOMPARE(triangles.first()->sceneCorners(),
+             QPolygonF({QPointF(1250, 800), QPointF(1200, 1000), QPointF(1400, 1000)}));
+    QCOMPARE(f.tableRows(), measured);
     QVERIFY(f.allGeometryFinite());
 
     QVERIFY(f.render(QStringLiteral("circles_drawings.png")));

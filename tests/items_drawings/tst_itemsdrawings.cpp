@@ -1,14 +1,17 @@
-// The rectangle and ellipse drawings: dragged, reshaped by a corner and moved, with
-// hidden labels and no rows.
+// The rectangle, ellipse and triangle drawings: dragged, reshaped by a corner and moved,
+// with hidden labels and no rows.
 #include "FiniteGeometry.h"
 #include "TestSupport.h"
 
 #include "App/StartUp.h"
 #include "Measurements/Items/VeridanRadiusEllipseItem.h"
 #include "Measurements/Items/VeridanRectangleItem.h"
+#include "Measurements/Items/VeridanTriangleItem.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsPathItem>
 #include <QGraphicsTextItem>
+#include <QPainterPath>
 #include <QtTest>
 
 #include <memory>
@@ -32,8 +35,17 @@ private slots:
     void ellipseFrame();
     void ellipseMoveAndCornerDrag();
     void drawingsListNothing();
+    void triangleSpans_data();
+    void triangleSpans();
+    void triangleCornerOrMove_data();
+    void triangleCornerOrMove();
+    void triangleCornerDragMovesThatCornerAlone_data();
+    void triangleCornerDragMovesThatCornerAlone();
+    void triangleCornerDragAfterAMoveDoesNotJump();
+    void triangleListsNothingAndUndoes();
 
 private:
+    VeridanTriangleItem *triangle(QPointF from, QPointF to);
     VeridanRectangleItem *rectangle(QPointF from, QPointF to);
     VeridanRadiusEllipseItem *ellipse(QPointF from, QPointF to);
 
@@ -75,6 +87,15 @@ VeridanRadiusEllipseItem *ItemsDrawingsTest::ellipse(QPointF from, QPointF to)
 {
     auto *item = new VeridanRadiusEllipseItem(QPen(Qt::red, 2), QFont(), QBrush(Qt::red), 1,
                                               scene.get());
+    item->initiateRendering(from);
+    item->renderScene((from + to) / 2);
+    item->finishRendering(to);
+    return item;
+}
+
+VeridanTriangleItem *ItemsDrawingsTest::triangle(QPointF from, QPointF to)
+{
+    auto *item = new VeridanTriangleItem(QPen(Qt::red, 2), QFont(), QBrush(Qt::red), 1, scene.get());
     item->initiateRendering(from);
     item->renderScene((from + to) / 2);
     item->finishRendering(to);
@@ -240,6 +261,153 @@ void ItemsDrawingsTest::drawingsListNothing()
     }
     QVERIFY(r->getData().isEmpty());
     QVERIFY(e->getData().isEmpty());
+}
+
+using Corners = QVector<QPointF>;
+
+void ItemsDrawingsTest::triangleSpans_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<bool>("control");
+    QTest::addColumn<Corners>("corners");
+
+    QTest::newRow("down and right: apex on top") << QPointF(10, 10) << QPointF(110, 60) << false
+                                                 << Corners{{60, 10}, {10, 60}, {110, 60}};
+    QTest::newRow("Control: as high as wide") << QPointF(10, 10) << QPointF(110, 60) << true
+                                              << Corners{{60, 10}, {10, 110}, {110, 110}};
+    QTest::newRow("upward: apex below") << QPointF(10, 60) << QPointF(110, 10) << false
+                                        << Corners{{60, 60}, {10, 10}, {110, 10}};
+    QTest::newRow("up and left") << QPointF(110, 60) << QPointF(10, 10) << false
+                                 << Corners{{60, 60}, {110, 10}, {10, 10}};
+    QTest::newRow("a click: one point") << QPointF(40, 40) << QPointF(40, 40) << false
+                                        << Corners{{40, 40}, {40, 40}, {40, 40}};
+}
+
+void ItemsDrawingsTest::triangleSpans()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(bool, control);
+    QFETCH(Corners, corners);
+
+    VeridanMeasurementsSegment::axisLockHeld = control;
+    VeridanTriangleItem *t = triangle(from, to);
+    QCOMPARE(t->corners(), QPolygonF(corners));
+    QCOMPARE(VeridanTriangleItem::spanned(from, to, control), QPolygonF(corners));
+    QVERIFY(t->isComplete());
+    QCOMPARE(t->getName(), QStringLiteral("Tri1"));
+    QCOMPARE(t->toolId(), 29);
+    // The outline is drawn through the three corners and closed (a click leaves one point).
+    auto *outline = qgraphicsitem_cast<QGraphicsPathItem *>(t->childItems().first());
+    QVERIFY(outline);
+    const QPainterPath path = outline->path();
+    if (corners[0] == corners[1]) {
+        QCOMPARE(path.boundingRect().size(), QSizeF(0, 0));
+        return;
+    }
+    QCOMPARE(path.elementCount(), 4);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(QPointF(path.elementAt(i)), corners[i]);
+    QCOMPARE(QPointF(path.elementAt(3)), corners[0]);
+}
+
+void ItemsDrawingsTest::triangleCornerOrMove_data()
+{
+    QTest::addColumn<QPointF>("press");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("corner");
+
+    QTest::newRow("14.9 from the apex") << QPointF(60, 10 - 14.9) << 1 << 0;
+    QTest::newRow("15 from the apex") << QPointF(60, 10 - 15) << 2 << -1;
+    QTest::newRow("near the right base corner") << QPointF(112, 63) << 1 << 2;
+    QTest::newRow("near the left base corner") << QPointF(5, 58) << 1 << 1;
+    QTest::newRow("inside") << QPointF(60, 45) << 2 << -1;
+}
+
+void ItemsDrawingsTest::triangleCornerOrMove()
+{
+    QFETCH(QPointF, press);
+    QFETCH(int, mode);
+    QFETCH(int, corner);
+
+    VeridanTriangleItem *t = triangle(QPointF(10, 10), QPointF(110, 60));
+    t->mousePress(press);
+    QCOMPARE(t->currentDragMode(), mode);
+    if (corner >= 0)
+        QCOMPARE(VeridanTriangleItem::grabbedCorner, corner);
+}
+
+void ItemsDrawingsTest::triangleCornerDragMovesThatCornerAlone_data()
+{
+    QTest::addColumn<QPointF>("corner");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<Corners>("corners");
+
+    QTest::newRow("apex") << QPointF(60, 10) << QPointF(30, 0) << Corners{{30, 0}, {10, 60}, {110, 60}};
+    QTest::newRow("left base corner") << QPointF(10, 60) << QPointF(0, 90) << Corners{{60, 10}, {0, 90}, {110, 60}};
+    QTest::newRow("right base corner") << QPointF(110, 60) << QPointF(150, 40)
+                                       << Corners{{60, 10}, {10, 60}, {150, 40}};
+}
+
+void ItemsDrawingsTest::triangleCornerDragMovesThatCornerAlone()
+{
+    QFETCH(QPointF, corner);
+    QFETCH(QPointF, to);
+    QFETCH(Corners, corners);
+
+    VeridanTriangleItem *t = triangle(QPointF(10, 10), QPointF(110, 60));
+    t->mousePress(corner + QPointF(3, -2));
+    t->mouseMove((corner + to) / 2);
+    t->mouseMove(to);
+    t->mouseRelease(to);
+    QCOMPARE(t->corners(), QPolygonF(corners));
+    QCOMPARE(t->sceneCorners(), QPolygonF(corners));
+}
+
+void ItemsDrawingsTest::triangleCornerDragAfterAMoveDoesNotJump()
+{
+    VeridanTriangleItem *t = triangle(QPointF(10, 10), QPointF(110, 60));
+    t->mousePress(QPointF(60, 45));
+    t->mouseMove(QPointF(85, 45));
+    t->mouseMove(QPointF(110, 45));
+    QCOMPARE(t->pos(), QPointF(50, 0));
+    QCOMPARE(t->sceneCorners(), QPolygonF({QPointF(110, 10), QPointF(60, 60), QPointF(160, 60)}));
+
+    // A corner drag folds the move into the corners without a visible jump.
+    t->mousePress(QPointF(160, 60));
+    QCOMPARE(t->currentDragMode(), int(VeridanTriangleItem::CornerDrag));
+    t->mouseMove(QPointF(160, 60));
+    QCOMPARE(t->pos(), QPointF(0, 0));
+    QCOMPARE(t->sceneCorners(), QPolygonF({QPointF(110, 10), QPointF(60, 60), QPointF(160, 60)}));
+    t->mouseMove(QPointF(170, 70));
+    QCOMPARE(t->corners(), QPolygonF({QPointF(110, 10), QPointF(60, 60), QPointF(170, 70)}));
+}
+
+void ItemsDrawingsTest::triangleListsNothingAndUndoes()
+{
+    VeridanTriangleItem *t = triangle(QPointF(10, 10), QPointF(110, 60));
+    QVERIFY(!t->isLabelVisible());
+    t->setCalibration(QStringLiteral("mm"), 0.01);
+    QVERIFY(!t->isLabelVisible());
+    QVERIFY(t->getData().isEmpty());
+    // Its hidden label keeps it out of the count that numbers new items: every one is Tri1.
+    QCOMPARE(t->getName(), QStringLiteral("Tri1"));
+
+    t->undo();
+    QVERIFY(t->isUndone());
+    QVERIFY(!t->isVisible());
+    t->redo();
+    QVERIFY(!t->isUndone());
+    QVERIFY(t->isVisible());
+
+    // Selected, the outline is drawn dotted; deselected, solid again.
+    auto *outline = qgraphicsitem_cast<QGraphicsPathItem *>(t->childItems().first());
+    QVERIFY(outline);
+    t->setSelected();
+    QCOMPARE(outline->pen().style(), Qt::DotLine);
+    t->setDeselected();
+    QCOMPARE(outline->pen().style(), Qt::SolidLine);
 }
 
 QTEST_MAIN(ItemsDrawingsTest)

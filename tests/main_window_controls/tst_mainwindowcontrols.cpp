@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QHash>
 #include <QEventLoop>
 #include <QGraphicsView>
 #include <QKeySequence>
@@ -31,19 +32,23 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
 // One control and what it does.
 //   control: "menu:<path>", "button:<tool tip or text>" (a tool row of the main window),
 //            "side:<tool tip>[#n]" (the n-th such button of the side tool menu, from 1),
-//            "right:<tool tip>" (a right click on a side-menu button), "key:<sequence>".
+//            "right:<tool tip>" (a right click on a side-menu button),
+//            "sub:<tool tip>|<entry>" (the entry, by tool tip, of the popup row that a right
+//            click on that side-menu or tool-row button opens), "key:<sequence>".
 //   effect:  "opens:<text>"   a window or dialog whose title or text holds text opens
 //                             (answered with `answer`, else closed);
 //            "checks:<path>"  the menu entry's check mark comes on;
 //            "tool:<path>"    the tool becomes the current one: its entry is checked and the
 //                             picture stands still to be drawn on;
-//            "flips[:<button>]" the control's own checked state flips (or the button's);
+//            "flips[:<button>]" the control's own checked state flips (or the button's, or
+//                             the menu entry's when a path is given);
 //            "rows:<n>"       the measurement table shows n rows;
 //            "file:<pattern>" a file of that name pattern appears in the work folder;
 //            "status:<text>"  the status bar shows text;
@@ -200,8 +205,7 @@ QVector<Row> measurementToolRows()
         toolRow("Free Form Drawing", "Free Form Drawing"),
         toolRow("Ellipse Drawing", "Ellipse Drawing"),
         toolRow("Rectangle Drawing", "Rectangle Drawing"),
-        {"Triangle Drawing", "menu:Measurement/Triangle Drawing", "tool:Measurement/Triangle Drawing", noAnswer, "",
-         "no triangle tool is taken: the entry only gets its check mark"},
+        toolRow("Triangle Drawing", "Triangle Drawing"),
         {"Select", "menu:Measurement/Select", "checks:Measurement/Select", noAnswer, "menu:Measurement/Free Line", works},
     };
 }
@@ -285,6 +289,79 @@ QVector<Row> sideMenuRows()
     };
 }
 
+// The popup rows of the side menu's five menu buttons and of the tool row's zoom button,
+// entry by entry: each does what its tool tip says, as the same command does from the menu
+// bar.
+QVector<Row> sub(const QString &button, const QVector<std::pair<QString, QString>> &entries,
+                 const QHash<QString, QString> &before = {}, const QHash<QString, QString> &failing = {})
+{
+    QVector<Row> rows;
+    static QList<QByteArray> tags; // the rows keep pointers to their tags
+    for (const auto &[entry, effect] : entries) {
+        tags << (button + QStringLiteral(" | ") + entry).toUtf8();
+        rows.append({tags.last().constData(), QStringLiteral("sub:") + button + QLatin1Char('|') + entry, effect,
+                     noAnswer, before.value(entry), failing.value(entry)});
+    }
+    return rows;
+}
+
+QVector<Row> measurementPopupRows()
+{
+    return sub(QStringLiteral("Measure Distance"),
+               {{"Measure Distance", "tool:Measurement/Distances/Measure Distance"},
+                {"Measure a Distance", "tool:Measurement/Distances/Distance"},
+                {"Multiple Distance Measurement", "tool:Measurement/Distances/Multiple Distance Measurement"},
+                {"Measure a Free Form Distance", "tool:Measurement/Free Line"},
+                {"Measure an Angle by 3 Points", "tool:Measurement/Angle/Angle 3 Points"},
+                {"Measure an angle by drawing two lines", "tool:Measurement/Angle/Angle 2 Lines"},
+                {"Measure a Circle by 3 Points", "tool:Measurement/Radius/Radius 3 Points"},
+                {"Draw Concentric Circle by 3 Points", "tool:Measurement/Radius/ConcentricCircle3Point"},
+                {"Measure a circle by radius", "tool:Measurement/Radius/Radius By Radius"},
+                {"Draw Concentric Circle by Radius", "tool:Measurement/Radius/ConcentricCircleByRadius"},
+                {"Measure a Free Form Curve", "tool:Measurement/Curve Length"},
+                {"Measure a Free Form Area", "tool:Measurement/Free Form"},
+                {"Measure a Polygon", "tool:Measurement/Polygon"},
+                {"Show table", "flips:Measurement/Show table"}});
+}
+
+QVector<Row> otherPopupRows()
+{
+    return sub(QStringLiteral("Show Grid"),
+               {{"Show Crosshair", "flips:Measurement/Show Crosshair"},
+                {"Show Grid", "opens:Enter the grid size"},
+                {"Draw Rectangle", "opens:Choose width and height"},
+                {"Show Ruler", "flips:Measurement/Show Ruler"},
+                {"Reference Scale", "flips:Measurement/Reference Scale"},
+                {"Display Image Information", "flips:View/Image Information"}},
+               {{"Display Image Information", "key:F11;strip:first"}})
+        + sub(QStringLiteral("Annotation with Line"),
+              {{"Annotation with Line", "tool:Measurement/Annotation line"},
+               {"Count Objects", "tool:Measurement/Count"},
+               {"Draw a Line", "tool:Measurement/Line Drawing"},
+               {"Draw an Arrow", "tool:Measurement/Arrow Drawing"},
+               {"Draw a Free Form Curve", "tool:Measurement/Free Form Drawing"},
+               {"Draw an Ellipse", "tool:Measurement/Ellipse Drawing"},
+               {"Draw a Rectangle", "tool:Measurement/Rectangle Drawing"}})
+        + sub(QStringLiteral("Interval Display"),
+              {{"Interval Display", "opens:Interval Display"},
+               {"Digital Graticule", "opens:Open Overlay File"},
+               {"DXF Edit and Overlay", "opens:DXF Edit and Overlay"},
+               {"Compare Image", "opens:Compare"},
+               {"Compare Live", "opens:Compare"}})
+        + sub(QStringLiteral("Device Settings"),
+              {{"Select Device", "opens:Device"},
+               {"Automatically Find Device", "live"},
+               {"Device Resolution", "opens:Resolution"}},
+              {{"Automatically Find Device", "key:Space"}},
+              {{"Device Resolution", "nothing opens for this camera, and the entry is disabled afterwards"}})
+        + sub(QStringLiteral("Zoom to Fit Screen [F5]"),
+              {{"Zoom In [F4]", "zoom:in"},
+               {"Zoom Out [F3]", "zoom:out"},
+               {"Zoom to Fit Screen [F5]", "zoom:fit"},
+               {"Full Screen", "hides:statusBar"}},
+              {{"Zoom to Fit Screen [F5]", "menu:View/Full Image Size"}});
+}
+
 // The window's own key table.
 QVector<Row> keyRows()
 {
@@ -339,12 +416,19 @@ QVector<Row> shortcutRows()
     };
 }
 
+QStringList popupButtonTips()
+{
+    return {QStringLiteral("Measure Distance"), QStringLiteral("Show Grid"), QStringLiteral("Annotation with Line"),
+            QStringLiteral("Interval Display"), QStringLiteral("Device Settings"),
+            QStringLiteral("Zoom to Fit Screen [F5]")};
+}
+
 QVector<Row> everyRow()
 {
     QVector<Row> rows;
     for (const auto &table : {fileMenuRows(), deviceMenuRows(), magnificationsMenuRows(), viewMenuRows(),
                               measurementMenuRows(), measurementToolRows(), databaseMenuRows(), helpMenuRows(), toolRowRows(),
-                              sideMenuRows(), keyRows(), shortcutRows()})
+                              sideMenuRows(), measurementPopupRows(), otherPopupRows(), keyRows(), shortcutRows()})
         rows += table;
     return rows;
 }
@@ -408,6 +492,42 @@ protected:
     }
 };
 
+// The entries a popup row offers, by tool tip (or text), listed once it shows and then
+// closed unchosen.
+class PopupLister : public QObject
+{
+public:
+    PopupLister() { qApp->installEventFilter(this); }
+    ~PopupLister() override { qApp->removeEventFilter(this); }
+
+    QStringList entries;
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (event->type() == QEvent::Show && menu && menu->isWindow()) {
+            QPointer<QMenu> held(menu);
+            QTimer::singleShot(0, this, [this, held] {
+                if (!held || !held->isVisible())
+                    return;
+                ++shown;
+                for (QAbstractButton *button : held->findChildren<QAbstractButton *>()) {
+                    if (!button->isVisibleTo(held))
+                        continue;
+                    QString name = RoadDriver::visibleText(button->toolTip());
+                    if (name.isEmpty())
+                        name = RoadDriver::visibleText(button->text());
+                    entries << name;
+                }
+                held->close();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The desktop's browser is not started: the pages asked for are kept.
 class HelpRequests : public HelpLauncher
 {
@@ -451,6 +571,10 @@ private slots:
     void toolRows() { runRow(); }
     void sideMenu_data() { addRows(sideMenuRows()); }
     void sideMenu() { runRow(); }
+    void measurementPopup_data() { addRows(measurementPopupRows()); }
+    void measurementPopup() { runRow(); }
+    void otherPopups_data() { addRows(otherPopupRows()); }
+    void otherPopups() { runRow(); }
     void keys_data() { addRows(keyRows()); }
     void keys() { runRow(); }
     void shortcuts_data() { addRows(shortcutRows()); }
@@ -515,6 +639,20 @@ bool MainWindowControlsTest::use(RoadDriver &road, const QString &control)
             return road.clickButton(what, button->parentWidget());
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         return true;
+    }
+    if (kind == QLatin1String("sub")) {
+        const QString tip = what.section(QLatin1Char('|'), 0, 0);
+        const QString entry = what.section(QLatin1Char('|'), 1);
+        // A side-menu button, else a button of the tool rows.
+        QAbstractButton *button = sideButton(road, QStringLiteral("side:") + tip);
+        if (!button)
+            button = road.findButton(tip);
+        if (!button)
+            return false;
+        road.choosePopupEntry(entry);
+        if (!road.rightClickButton(tip, button->parentWidget()))
+            return false;
+        return road.answeredDialogs().contains(QStringLiteral("popup|") + entry) && road.unexpectedDialogs().isEmpty();
     }
     if (kind == QLatin1String("strip")) {
         // The newest picture of the picture strip, once it shows there.
@@ -638,7 +776,12 @@ void MainWindowControlsTest::runRow()
     const QString kind = effect.section(QLatin1Char(':'), 0, 0);
     const QString target = argument(effect);
     std::function<bool()> checked;
-    if (kind == QLatin1String("flips") && !target.isEmpty()) {
+    if (kind == QLatin1String("flips") && target.contains(QLatin1Char('/'))) {
+        QAction *action = road.menuEntry(target);
+        QVERIFY2(action, road.why());
+        QPointer<QAction> held(action);
+        checked = [held] { return held && held->isChecked(); };
+    } else if (kind == QLatin1String("flips") && !target.isEmpty()) {
         QPointer<QAbstractButton> held(road.findButton(target));
         QVERIFY2(held, road.why());
         checked = [held] { return held && held->isChecked(); };
@@ -859,7 +1002,27 @@ void MainWindowControlsTest::everyControlHasARow()
         if (!rows.contains(QStringLiteral("button:") + name))
             missing << QStringLiteral("button:") + name;
     }
+    // Every entry of the popup rows that the side menu's five menu buttons and the tool
+    // row's zoom button open on a right click (known here by the tool tips of the commands
+    // they carry at the start).
+    for (const QString &tip : popupButtonTips()) {
+        QAbstractButton *button = sideButton(road, QStringLiteral("side:") + tip);
+        if (!button)
+            button = road.findButton(tip);
+        QVERIFY2(button, qPrintable(tip));
+        PopupLister lister;
+        QVERIFY2(road.rightClickButton(tip, button->parentWidget()), road.why());
+        QTRY_VERIFY2(lister.shown == 1, qPrintable(tip));
+        for (const QString &entry : qAsConst(lister.entries)) {
+            const QString control = QStringLiteral("sub:") + tip + QLatin1Char('|') + entry;
+            if (!rows.contains(control))
+                missing << control;
+        }
+    }
     missing.removeDuplicates();
+    // One line each: the failure message alone is cut short.
+    for (const QString &control : qAsConst(missing))
+        qWarning("Without a row: %s", qPrintable(control));
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("Controls without a row: ") + missing.join(QStringLiteral(", "))));
 }
 

@@ -18,6 +18,7 @@ private slots:
     void concentricToolsShareIdsButNotButtons();
     void drawingTools_data();
     void drawingTools();
+    void triangleDrawing();
     void arrowTwice();
     void annotationLineTwice();
     void buttonActions();
@@ -141,6 +142,25 @@ void MeasurementToolsTest::drawingTools()
     QVERIFY(ToolChoice::choose(*command, 2, tool).leave);
 }
 
+void MeasurementToolsTest::triangleDrawing()
+{
+    const ToolChoice::Command &command = ToolChoice::triangleDrawing();
+    QCOMPARE(command.tool, 29);
+    // It leaves the annotation button as it is: no drawing kind of its own.
+    QCOMPARE(command.button, -1);
+    QVERIFY(!ToolChoice::annotationButtonAction(command.button));
+    QCOMPARE(command.ownAction, "actionTriangle_Drawing");
+    QCOMPARE(command.hint, "Draw a triangle by dragging");
+    QVERIFY(!command.concentric);
+    QVERIFY(!ToolChoice::drawingTool(QLatin1String(command.slot)));
+    QVERIFY(!ToolChoice::measurementTool(QLatin1String(command.slot)));
+    const ToolChoice::Outcome first = ToolChoice::choose(command, 0, 1);
+    QVERIFY(first.pauseVideo);
+    QVERIFY(!first.leave);
+    QCOMPARE(first.activeTool, 29);
+    QVERIFY(ToolChoice::choose(command, 2, 29).leave);
+}
+
 void MeasurementToolsTest::arrowTwice()
 {
     const ToolChoice::Annotation first = ToolChoice::arrowCommand(false, 0);
@@ -206,6 +226,7 @@ void MeasurementToolsTest::actionsExistInMainForm()
         names << QString::fromLatin1(ToolChoice::annotationButtonAction(kind));
     for (int kind = 0; ToolChoice::overlayButtonAction(kind); ++kind)
         names << QString::fromLatin1(ToolChoice::overlayButtonAction(kind));
+    names << QString::fromLatin1(ToolChoice::triangleDrawing().ownAction);
     for (const QString &name : qAsConst(names))
         QVERIFY2(actions.contains(name), qPrintable(name));
 }

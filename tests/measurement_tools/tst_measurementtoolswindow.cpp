@@ -146,6 +146,7 @@ private slots:
     void concentricTool();
     void drawingTool_data();
     void drawingTool();
+    void triangleDrawingFromTheMenu();
     void arrowCommandTwice();
     void annotationLineTwice();
     void rectangleActionConnected();
@@ -268,6 +269,33 @@ void MeasurementToolsWindowTest::drawingTool()
 
     trigger->trigger();
     QCOMPARE(window->data().activeTool, 1);
+    QCOMPARE(window->hint(), QStringLiteral("Select an item by left mouse button."));
+}
+
+// "Triangle Drawing" takes the triangle tool like the other drawings, but no button carries
+// it: the annotation button keeps the drawing it had.
+void MeasurementToolsWindowTest::triangleDrawingFromTheMenu()
+{
+    QAction *trigger = window->action("actionTriangle_Drawing");
+    QVERIFY(trigger);
+    QAction *carried = window->menu()->annotationButton->defaultAction();
+    QVERIFY(carried);
+    const int kind = window->drawing();
+
+    trigger->trigger();
+    QCOMPARE(window->pauses, 1);
+    QCOMPARE(window->data().activeTool, 29);
+    QCOMPARE(window->data().chosenTool, 29);
+    QCOMPARE(window->hint(), QStringLiteral("Draw a triangle by dragging"));
+    QVERIFY(window->tableCalls.isEmpty());
+    QVERIFY(trigger->isChecked());
+    QCOMPARE(window->drawing(), kind);
+    QCOMPARE(window->menu()->annotationButton->defaultAction(), carried);
+
+    trigger->trigger();
+    QCOMPARE(window->data().activeTool, 1);
+    QCOMPARE(window->data().chosenTool, 1);
+    QVERIFY(!trigger->isChecked());
     QCOMPARE(window->hint(), QStringLiteral("Select an item by left mouse button."));
 }
 

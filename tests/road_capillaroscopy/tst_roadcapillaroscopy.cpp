@@ -1,16 +1,19 @@
 // A capillaroscopy day through the real window, as a new user takes it, over real encrypted
 // databases in a temporary home: the module started from the Database menu on a first run,
-// which asks for the first database; two patients added; pictures on two fingers; counts
-// on R4 at position B; notes; the examination signed and its notes refused; the gallery;
-// a second database made in the Database Manager, the open patient's move refused and the
-// other patient copied there; a restart that finds the same database, patient and counts.
+// which asks for the first database; two patients added; pictures on two fingers; Quick Help
+// opening the module's own help; counts on R4 at position B; notes; the examination signed
+// and its notes refused; the gallery; a second database made in the Database Manager, the
+// open patient's move refused and the other patient copied there; a restart that finds the
+// same database, patient and counts.
 // Every write is read back from the database files with their key.
 #include "DatabaseTestSupport.h"
 #include "MainStore.h"
+#include "RecordingHelp.h"
 #include "RoadDriver.h"
 #include "TestSupport.h"
 
 #include "App/DEZFingerWidgets.h"
+#include "App/HelpLauncher.h"
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DEZCaseGUI.h"
 #include "Capillaroscopy/Database/DatabaseBackup.h"
@@ -165,6 +168,17 @@ void RoadCapillaroscopyTest::capillaroscopyDay()
     QVERIFY2(road->pressKey(Qt::Key_F11), road->why());
     QTRY_COMPARE_WITH_TIMEOUT(stripNames().filter(QStringLiteral("AB R4-B")).size(), 1, stripWait);
     road->screenshot(QStringLiteral("pictures"));
+
+    // Quick Help, with the module in front, opens the module's own help page.
+    {
+        TestSupport::RecordingHelp help;
+        HelpLauncher::install(&help);
+        const bool used = road->triggerMenu(QStringLiteral("Help/Quick Help"));
+        HelpLauncher::install(nullptr);
+        QVERIFY2(used, road->why());
+        QCOMPARE(help.requests, QStringList{QStringLiteral("capillaroscopy|index.html")});
+        QVERIFY(!HelpLauncher::topicFile(module()->helpFileName(), QStringLiteral("index.html")).isEmpty());
+    }
     QCOMPARE(cipherValue(QStringLiteral("Clinic"),
                          QStringLiteral("SELECT count(*) FROM files f JOIN cases c ON f.caseId = c.id "
                                         "WHERE c.idNumber = '12345' AND f.filename LIKE '%.jpg';")),
