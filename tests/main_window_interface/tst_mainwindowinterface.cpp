@@ -26,6 +26,7 @@ public:
     void saveImageClicked() override { record(Q_FUNC_INFO); }
     void captureImageClicked() override { record(Q_FUNC_INFO); }
     void saveOverlayImage(const QImage &) override { record(Q_FUNC_INFO); }
+    void saveOverlayImageAs(const QImage &, const QString &) override { record(Q_FUNC_INFO); }
     void disableDEZ() override { record(Q_FUNC_INFO); }
     void checkDatabase() override { record(Q_FUNC_INFO); }
     void writeFileToDatabase(const QString &, const QString &, bool) override { record(Q_FUNC_INFO); }
