@@ -910,7 +910,7 @@ QString AutoCalibrationTest::openAndCloseManager()
 // back in the camera's next report and in the manager's note.
 void AutoCalibrationTest::calibrationWithTheSimulatedP70()
 {
-    ListedCameraSimulator simulator(QStringLiteral("P70"));
+    ListedCameraSimulator simulator(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     makeWindow();
     feed(ruler());
     window->cameraSettings(true);
@@ -975,7 +975,7 @@ void AutoCalibrationTest::managerFollowsTheSerialControl()
     QFETCH(bool, framed);
     std::unique_ptr<ListedCameraSimulator> simulator;
     if (!model.isEmpty())
-        simulator = std::make_unique<ListedCameraSimulator>(model);
+        simulator = std::make_unique<ListedCameraSimulator>(model, CameraSimulator::Motion::Fast);
     makeWindow();
     window->appendEntry("U1", 0.002);
     TestSupport::MessageBoxWatcher noCamera(QMessageBox::No);

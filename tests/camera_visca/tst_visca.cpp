@@ -498,7 +498,8 @@ struct SimulatedRig
     CameraSimulator camera;
     std::unique_ptr<CameraControl> driver;
 
-    explicit SimulatedRig(const QString &model) : camera(model)
+    // Timing is the business of the serial_camera_conformance suite: these move at once.
+    explicit SimulatedRig(const QString &model) : camera(model, CameraSimulator::Motion::Fast)
     {
         if (camera.start(folder.filePath(QStringLiteral("com3"))))
             SerialDeviceMap::registerPort(3, camera.devicePath());
