@@ -241,12 +241,13 @@ bool CameraControl::commandMayBeRunning()
     return any;
 }
 
-void CameraControl::collectQueuedReplies()
+void CameraControl::collectQueuedReplies(int quietMs)
 {
     Byte queued[64];
     QByteArray message;
     for (int reads = 0; reads < 16; ++reads) {
-        const int count = link.readQueued(queued, int(sizeof queued));
+        const int count = quietMs > 0 ? link.readFor(queued, int(sizeof queued), quietMs)
+                                      : link.readQueued(queued, int(sizeof queued));
         if (count <= 0)
             break;
         for (int i = 0; i < count; ++i) {
@@ -261,6 +262,14 @@ void CameraControl::collectQueuedReplies()
             message.clear();
         }
     }
+}
+
+void CameraControl::settleLine()
+{
+    if (!unsettled)
+        return;
+    unsettled = false;
+    collectQueuedReplies(50);
 }
 
 int CameraControl::completionTimeoutFor(std::initializer_list<Byte> bytes) const
@@ -290,8 +299,12 @@ bool CameraControl::readReply(Expect expect, int completionMs)
     int socket = -1;
     int waits = 1; // an ACK or an answer comes within one read time-out
     for (;;) {
-        if (!readMessage(waits))
+        if (!readMessage(waits)) {
+            // A time-out with nothing read leaves the line as it was.
+            if (link.replyLength > 0 || link.reply[0] != 0)
+                unsettled = true;
             return false; // an acknowledged command stays marked as running
+        }
         link.replyType = link.reply[1] & 0xF0;
         const int replySocket = link.reply[1] & 0x0F;
         if (link.replyType == kindAcknowledge) {
@@ -325,8 +338,10 @@ bool CameraControl::readReply(Expect expect, int completionMs)
     }
     if (socket > 0)
         running[size_t(socket)].on = false;
-    if (link.replyLength < 3)
+    if (link.replyLength < 3) {
+        unsettled = true;
         return false;
+    }
     if (link.replyType == kindError) {
         Logger::getInstance().Log(QStringLiteral("The camera answered with error %1 (%2)")
                                       .arg(link.reply[2], 2, 16, QLatin1Char('0'))
@@ -335,13 +350,17 @@ bool CameraControl::readReply(Expect expect, int completionMs)
         return false;
     }
     const bool addressSet = expect == Expect::AddressSet;
-    if (link.reply[0] != (addressSet ? 0x88 : 0x90))
+    if (link.reply[0] != (addressSet ? 0x88 : 0x90)
+        || link.replyType != (addressSet ? kindAddressSet : kindCompletion)) {
+        unsettled = true;
         return false;
-    return link.replyType == (addressSet ? kindAddressSet : kindCompletion);
+    }
+    return true;
 }
 
 void CameraControl::prepare(Before before)
 {
+    settleLine();
     if (before == Before::None)
         return;
     // Queued bytes may hold the Completion of a command still marked as running: read
@@ -366,19 +385,27 @@ void CameraControl::waitIfPending()
 
 bool CameraControl::command(std::initializer_list<Byte> bytes)
 {
+    settleLine();
     if (!send(bytes))
         return false;
     waitIfPending();
     // A command's completion is the three bytes 90 5y FF.
-    return readReply(Expect::Command, completionTimeoutFor(bytes)) && link.replyLength == 3;
+    if (!readReply(Expect::Command, completionTimeoutFor(bytes)))
+        return false;
+    unsettled = link.replyLength != 3;
+    return !unsettled;
 }
 
 bool CameraControl::inquiry(std::initializer_list<Byte> bytes, int replyLength)
 {
+    settleLine();
     if (!send(bytes))
         return false;
     waitIfPending();
-    return readReply(Expect::Answer) && link.replyLength == replyLength;
+    if (!readReply(Expect::Answer))
+        return false;
+    unsettled = link.replyLength != replyLength;
+    return !unsettled;
 }
 
 int CameraControl::nibbleValue() const

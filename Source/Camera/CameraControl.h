@@ -132,8 +132,13 @@ private:
     // The first byte within this many read time-outs, the others within one each.
     bool readMessage(int firstByteWaits = 1);
     bool readReply(Expect expect, int completionMs = 0);
-    // Reads the replies already queued and notes the Completions and errors in them.
-    void collectQueuedReplies();
+    // Reads the replies already queued (or, with quietMs, until the line has been quiet
+    // that long) and notes the Completions and errors in them.
+    void collectQueuedReplies(int quietMs = 0);
+    // After a reply that was not what was asked for, its rest or a reply to an earlier
+    // request may still be on its way: it is read off before the next request, so it is
+    // never taken as that request's answer.
+    void settleLine();
     void markRunning(int slot, int ms);
     int completionTimeoutFor(std::initializer_list<unsigned char> bytes) const;
     void waitIfPending();
@@ -150,6 +155,7 @@ private:
     CameraInfo info;
     Timeouts limits;
     std::array<Running, 3> running {};
+    bool unsettled = false;
 };
 
 } // namespace ControlSoftware

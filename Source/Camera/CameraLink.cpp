@@ -131,6 +131,20 @@ int CameraLink::readQueued(unsigned char *buffer, int size)
     return count;
 }
 
+int CameraLink::readFor(unsigned char *buffer, int size, int ms)
+{
+    if (!handle)
+        return -1;
+    SerialTimeouts window = probing ? probeTimeouts() : cameraTimeouts();
+    window.readInterval = 10;
+    window.readMultiplier = 0;
+    window.readConstant = ms;
+    handle->setTimeouts(window);
+    const int count = read(buffer, size);
+    handle->setTimeouts(probing ? probeTimeouts() : cameraTimeouts());
+    return count;
+}
+
 int CameraLink::byteWaitMs() const
 {
     const SerialTimeouts timeouts = probing ? probeTimeouts() : cameraTimeouts();

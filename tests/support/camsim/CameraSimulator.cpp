@@ -899,6 +899,8 @@ void CameraSimulator::Engine::handleFrame(const QByteArray &frame)
     const int value = Byte(at(data, 0)) + (data.size() > 1 ? 256 * Byte(at(data, 1)) : 0);
     if (address == zoomRegister)
         driveZoom(value);
+    else if (address == autoFocusRegister && data.size() == 1)
+        framed.registers[address] = (value & 0x80) ? 0x11AF : 0x1100; // auto reads back as 11AF
     else
         framed.registers[address] = value;
     replyFrame(frameKind, direction, frame.mid(4, payload));
