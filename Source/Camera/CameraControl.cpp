@@ -325,10 +325,19 @@ bool CameraControl::readReply(Expect expect, int completionMs)
         // this one: an inquiry's answer and an interface clear's come on socket 0, a
         // command's on the socket it was acknowledged on.
         const bool answerKind = link.replyType == kindCompletion || link.replyType == kindError;
-        if (expect != Expect::AddressSet && link.reply[0] == 0x90 && answerKind && replySocket >= 1
-            && replySocket <= 2 && replySocket != socket
-            && (expect == Expect::Answer || socket > 0 || running[size_t(replySocket)].on)) {
-            running[size_t(replySocket)].on = false;
+        const bool commandSocket = replySocket >= 1 && replySocket <= 2;
+        bool passOver = false;
+        if (expect != Expect::AddressSet && link.reply[0] == 0x90 && answerKind) {
+            if (expect == Expect::Answer)
+                passOver = commandSocket;
+            else if (socket > 0)
+                passOver = replySocket != socket;
+            else // before the ACK, only a socket known to be busy is another command's
+                passOver = commandSocket && running[size_t(replySocket)].on;
+        }
+        if (passOver) {
+            if (commandSocket)
+                running[size_t(replySocket)].on = false;
             if (++passedOver > maxPassedOver)
                 return false;
             qDebug() << "ControlSoftware::CameraControl::readReply passed over" << hexText(link.reply, link.replyLength);
