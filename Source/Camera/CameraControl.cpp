@@ -5,6 +5,7 @@
 #include "App/Logger.h"
 #include "Platform/Serial/ISerialLink.h"
 
+#include <QByteArray>
 #include <QDebug>
 
 #include <array>
@@ -15,12 +16,12 @@ namespace ControlSoftware {
 namespace {
 
 using Byte = unsigned char;
-using Clock = std::chrono::steady_clock;
 
 constexpr int baudRate = 9600;
-// A reply may be preceded by this many acknowledgements, and takes at most this long.
+// A reply may be preceded by this many acknowledgements, and by this many late answers
+// of earlier commands.
 constexpr int maxAcknowledgements = 4;
-constexpr auto replyDeadline = std::chrono::seconds(5);
+constexpr int maxPassedOver = 8;
 constexpr int pendingWaitMs = 2000;
 
 constexpr Byte terminator = 0xFF;
@@ -98,9 +99,14 @@ CameraControl::CameraControl(const std::vector<int> &ports, SerialAccess access)
 
 CameraControl::~CameraControl()
 {
-    link.clearQueues();
-    if (send({0x01, 0x00, 0x01}))
-        readReply(Expect::Completion);
+    // A move still running is left to finish: the interface clear would cancel it.
+    if (commandMayBeRunning())
+        collectQueuedReplies();
+    if (!commandMayBeRunning()) {
+        link.clearQueues();
+        if (send({0x01, 0x00, 0x01}))
+            readReply(Expect::Answer);
+    }
     link.closeClearingQueues();
 }
 
@@ -192,14 +198,22 @@ bool CameraControl::send(std::initializer_list<Byte> command)
     return link.writePacket(packet.data(), length, CameraLink::WriteRule::ByteCount);
 }
 
-bool CameraControl::readMessage()
+bool CameraControl::readMessage(int firstByteWaits)
 {
     link.clearReply();
     int length = 0;
+    int waits = std::max(1, firstByteWaits);
     while (length < CameraLink::replyCapacity) {
         Byte byte = 0;
-        if (link.read(&byte, 1) != 1)
+        const int count = link.read(&byte, 1);
+        if (count < 0)
             return false;
+        if (count == 0) {
+            // Only the first byte may be waited for over several time-outs.
+            if (length > 0 || --waits <= 0 || link.access().aborted())
+                return false;
+            continue;
+        }
         link.reply[length++] = byte;
         if (byte == terminator) {
             link.replyLength = length;
@@ -209,24 +223,134 @@ bool CameraControl::readMessage()
     return false; // no terminator within the buffer
 }
 
-bool CameraControl::readReply(Expect expect)
+void CameraControl::markRunning(int slot, int ms)
 {
-    const auto deadline = Clock::now() + replyDeadline;
-    int acknowledgements = 0;
-    for (;;) {
-        if (!readMessage())
-            return false;
-        link.replyType = link.reply[1] & 0xF0;
-        if (link.replyType != kindAcknowledge)
+    running[size_t(slot)].on = true;
+    running[size_t(slot)].until = Clock::now() + 2 * std::chrono::milliseconds(ms);
+}
+
+bool CameraControl::commandMayBeRunning()
+{
+    const auto now = Clock::now();
+    bool any = false;
+    for (Running &entry : running) {
+        if (entry.on && now >= entry.until)
+            entry.on = false; // its Completion was lost
+        any = any || entry.on;
+    }
+    return any;
+}
+
+void CameraControl::collectQueuedReplies(int quietMs)
+{
+    Byte queued[64];
+    QByteArray message;
+    for (int reads = 0; reads < 16; ++reads) {
+        const int count = quietMs > 0 ? link.readFor(queued, int(sizeof queued), quietMs)
+                                      : link.readQueued(queued, int(sizeof queued));
+        if (count <= 0)
             break;
-        if (++acknowledgements > maxAcknowledgements || Clock::now() > deadline) {
-            Logger::getInstance().Log(QStringLiteral("The camera acknowledges without answering"),
-                                      "ControlSoftware::CameraControl::readReply", __LINE__);
-            return false;
+        for (int i = 0; i < count; ++i) {
+            message.append(char(queued[i]));
+            if (queued[i] != terminator && message.size() < CameraLink::replyCapacity)
+                continue;
+            const int kind = message.size() >= 3 ? Byte(message[1]) & 0xF0 : 0;
+            const int socket = message.size() >= 3 ? Byte(message[1]) & 0x0F : 0;
+            if (Byte(message[0]) == 0x90 && (kind == kindCompletion || kind == kindError) && socket >= 1
+                && socket <= 2)
+                running[size_t(socket)].on = false;
+            message.clear();
         }
     }
-    if (link.replyLength < 3)
+}
+
+void CameraControl::settleLine()
+{
+    if (!unsettled)
+        return;
+    unsettled = false;
+    collectQueuedReplies(50);
+}
+
+int CameraControl::completionTimeoutFor(std::initializer_list<Byte> bytes) const
+{
+    const Byte *b = bytes.begin();
+    if (bytes.size() < 3 || b[0] != 0x01 || b[1] != 0x04)
+        return limits.settingMs;
+    const Byte argument = bytes.size() > 3 ? b[3] : 0;
+    switch (b[2]) {
+    case 0x07: case 0x08: case 0x47: case 0x48:
+        return limits.motionMs;
+    case 0x18:
+        return argument == 0x01 ? limits.motionMs : limits.settingMs;
+    case 0x19:
+        return argument == 0x01 ? limits.motionMs : limits.settingMs;
+    case 0x3F:
+        return argument == 0x02 ? limits.presetMs : limits.settingMs;
+    default:
+        return limits.settingMs;
+    }
+}
+
+bool CameraControl::readReply(Expect expect, int completionMs)
+{
+    int acknowledgements = 0;
+    int passedOver = 0;
+    int socket = -1;
+    int waits = 1; // an ACK or an answer comes within one read time-out
+    for (;;) {
+        if (!readMessage(waits)) {
+            // A time-out with nothing read leaves the line as it was.
+            if (link.replyLength > 0 || link.reply[0] != 0)
+                unsettled = true;
+            return false; // an acknowledged command stays marked as running
+        }
+        link.replyType = link.reply[1] & 0xF0;
+        const int replySocket = link.reply[1] & 0x0F;
+        if (link.replyType == kindAcknowledge) {
+            if (++acknowledgements > maxAcknowledgements) {
+                Logger::getInstance().Log(QStringLiteral("The camera acknowledges without answering"),
+                                          "ControlSoftware::CameraControl::readReply", __LINE__);
+                return false;
+            }
+            if (expect == Expect::Command && socket < 0 && replySocket >= 1 && replySocket <= 2) {
+                socket = replySocket;
+                markRunning(socket, completionMs);
+                const int byteWait = std::max(1, link.byteWaitMs());
+                waits = std::max(1, (completionMs + byteWait - 1) / byteWait);
+            }
+            continue;
+        }
+        // The late Completion or error of an earlier command, on a socket that is not
+        // this one: an inquiry's answer and an interface clear's come on socket 0, a
+        // command's on the socket it was acknowledged on.
+        const bool answerKind = link.replyType == kindCompletion || link.replyType == kindError;
+        const bool commandSocket = replySocket >= 1 && replySocket <= 2;
+        bool passOver = false;
+        if (expect != Expect::AddressSet && link.reply[0] == 0x90 && answerKind) {
+            if (expect == Expect::Answer)
+                passOver = commandSocket;
+            else if (socket > 0)
+                passOver = replySocket != socket;
+            else // before the ACK, only a socket known to be busy is another command's
+                passOver = commandSocket && running[size_t(replySocket)].on;
+        }
+        if (passOver) {
+            if (commandSocket)
+                running[size_t(replySocket)].on = false;
+            if (++passedOver > maxPassedOver)
+                return false;
+            qDebug() << "ControlSoftware::CameraControl::readReply passed over" << hexText(link.reply, link.replyLength);
+            continue;
+        }
+        break;
+    }
+    if (socket > 0)
+        running[size_t(socket)].on = false;
+    if (link.replyLength < 3) {
+        unsettled = true;
         return false;
+    }
     if (link.replyType == kindError) {
         Logger::getInstance().Log(QStringLiteral("The camera answered with error %1 (%2)")
                                       .arg(link.reply[2], 2, 16, QLatin1Char('0'))
@@ -235,18 +359,29 @@ bool CameraControl::readReply(Expect expect)
         return false;
     }
     const bool addressSet = expect == Expect::AddressSet;
-    if (link.reply[0] != (addressSet ? 0x88 : 0x90))
+    if (link.reply[0] != (addressSet ? 0x88 : 0x90)
+        || link.replyType != (addressSet ? kindAddressSet : kindCompletion)) {
+        unsettled = true;
         return false;
-    return link.replyType == (addressSet ? kindAddressSet : kindCompletion);
+    }
+    return true;
 }
 
 void CameraControl::prepare(Before before)
 {
+    settleLine();
     if (before == Before::None)
         return;
+    // Queued bytes may hold the Completion of a command still marked as running: read
+    // them instead of discarding them, and cancel nothing that may still run.
+    if (commandMayBeRunning()) {
+        collectQueuedReplies();
+        if (commandMayBeRunning())
+            return;
+    }
     link.clearQueues();
     if (before == Before::InterfaceClear && send({0x01, 0x00, 0x01}))
-        readReply(Expect::Completion);
+        readReply(Expect::Answer);
 }
 
 void CameraControl::waitIfPending()
@@ -259,19 +394,27 @@ void CameraControl::waitIfPending()
 
 bool CameraControl::command(std::initializer_list<Byte> bytes)
 {
+    settleLine();
     if (!send(bytes))
         return false;
     waitIfPending();
     // A command's completion is the three bytes 90 5y FF.
-    return readReply(Expect::Completion) && link.replyLength == 3;
+    if (!readReply(Expect::Command, completionTimeoutFor(bytes)))
+        return false;
+    unsettled = link.replyLength != 3;
+    return !unsettled;
 }
 
 bool CameraControl::inquiry(std::initializer_list<Byte> bytes, int replyLength)
 {
+    settleLine();
     if (!send(bytes))
         return false;
     waitIfPending();
-    return readReply(Expect::Completion) && link.replyLength == replyLength;
+    if (!readReply(Expect::Answer))
+        return false;
+    unsettled = link.replyLength != replyLength;
+    return !unsettled;
 }
 
 int CameraControl::nibbleValue() const
@@ -299,6 +442,7 @@ bool CameraControl::openPort(int portNumber)
     port = portNumber;
     type = 0;
     info = CameraInfo();
+    running = {};
     if (!link.open(portNumber, baudRate)) {
         trace("Cannot Open Serial Connection");
         return false;
@@ -321,7 +465,7 @@ bool CameraControl::openPort(int portNumber)
 
     const Byte version[] = {0x81, 0x09, 0x00, 0x02, terminator};
     const int written = link.handle->write(version, int(sizeof version));
-    if (written < int(sizeof version) || !readReply(Expect::Completion) || link.replyLength != 10) {
+    if (written < int(sizeof version) || !readReply(Expect::Answer) || link.replyLength != 10) {
         link.closeClearingQueues();
         return false;
     }
@@ -375,7 +519,9 @@ bool CameraControl::setAddress()
 bool CameraControl::clearInterface()
 {
     prepare(Before::Purge);
-    return send({0x01, 0x00, 0x01}) && readReply(Expect::Completion) && link.replyLength == 3;
+    if (commandMayBeRunning())
+        return false; // it would cancel a command of ours
+    return send({0x01, 0x00, 0x01}) && readReply(Expect::Answer) && link.replyLength == 3;
 }
 
 bool CameraControl::refineCameraType()
@@ -437,19 +583,29 @@ bool CameraControl::setZoomPosition(int zoom)
                     nibble(position, 4), nibble(position, 0)});
 }
 
+// A drive completes at once and goes on until the stop: until then it counts as running.
 bool CameraControl::zoomTele()
 {
-    return command({0x01, 0x04, 0x07, 0x27});
+    const bool driving = command({0x01, 0x04, 0x07, 0x27});
+    if (driving)
+        markRunning(0, limits.motionMs);
+    return driving;
 }
 
 bool CameraControl::zoomWide()
 {
-    return command({0x01, 0x04, 0x07, 0x37});
+    const bool driving = command({0x01, 0x04, 0x07, 0x37});
+    if (driving)
+        markRunning(0, limits.motionMs);
+    return driving;
 }
 
 bool CameraControl::zoomStop()
 {
-    return command({0x01, 0x04, 0x07, 0x00});
+    const bool stopped = command({0x01, 0x04, 0x07, 0x00});
+    if (stopped)
+        running[0].on = false;
+    return stopped;
 }
 
 bool CameraControl::getFocusPosition(int &position)

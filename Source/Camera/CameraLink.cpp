@@ -117,6 +117,40 @@ int CameraLink::read(unsigned char *buffer, int size)
     return count;
 }
 
+int CameraLink::readQueued(unsigned char *buffer, int size)
+{
+    if (!handle)
+        return -1;
+    SerialTimeouts atOnce = probing ? probeTimeouts() : cameraTimeouts();
+    atOnce.readInterval = SerialTimeouts::returnAtOnce;
+    atOnce.readMultiplier = 0;
+    atOnce.readConstant = 0;
+    handle->setTimeouts(atOnce);
+    const int count = read(buffer, size);
+    handle->setTimeouts(probing ? probeTimeouts() : cameraTimeouts());
+    return count;
+}
+
+int CameraLink::readFor(unsigned char *buffer, int size, int ms)
+{
+    if (!handle)
+        return -1;
+    SerialTimeouts window = probing ? probeTimeouts() : cameraTimeouts();
+    window.readInterval = 10;
+    window.readMultiplier = 0;
+    window.readConstant = ms;
+    handle->setTimeouts(window);
+    const int count = read(buffer, size);
+    handle->setTimeouts(probing ? probeTimeouts() : cameraTimeouts());
+    return count;
+}
+
+int CameraLink::byteWaitMs() const
+{
+    const SerialTimeouts timeouts = probing ? probeTimeouts() : cameraTimeouts();
+    return timeouts.readConstant + timeouts.readMultiplier;
+}
+
 bool CameraLink::closeClearingQueues()
 {
     if (!handle)

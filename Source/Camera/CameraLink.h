@@ -30,6 +30,12 @@ public:
     bool writePacket(const unsigned char *data, int size, WriteRule rule);
     // Reads up to size bytes under the camera time-outs; -1 when the port failed or is closed.
     int read(unsigned char *buffer, int size);
+    // Reads what has already come, without waiting; -1 when the port failed or is closed.
+    int readQueued(unsigned char *buffer, int size);
+    // Reads what comes within ms, returning 10 ms after the last byte; -1 as above.
+    int readFor(unsigned char *buffer, int size, int ms);
+    // How long one read of a byte waits when nothing comes, under the current time-outs.
+    int byteWaitMs() const;
 
     // The VISCA close: clear the queues, end pending I/O, close. False when nothing was open.
     bool closeClearingQueues();

@@ -2,6 +2,8 @@
 
 #include "Camera/CameraControl.h"
 #include "Camera/FramedCameraControl.h"
+#include "Camera/FramedCameraDriver.h"
+#include "Camera/ViscaCameraDriver.h"
 #include "Platform/Serial/SerialPortEnumerator.h"
 
 #include <QDebug>
@@ -16,7 +18,6 @@
 namespace {
 
 constexpr int detectionPasses = 5;
-constexpr int viscaZoomAttempts = 11;
 constexpr int failuresBeforeReport = 5;
 constexpr int framedType = 9;
 
@@ -149,22 +150,8 @@ Control::Control(std::unique_ptr<ISerialPortEnumerator> enumerator, SerialAccess
 Control::~Control()
 {
     qDebug() << "Control::~Control";
-    if (framed) {
-        framed->disconnect();
-        framed.reset();
-    }
-    visca.reset(); // its destructor sends the interface clear and closes the port
+    driver.reset(); // the M48's session ends; a VISCA camera gets its interface clear
     qDebug() << "Control::~Control" << "end";
-}
-
-bool Control::isFramed() const
-{
-    return cameraType == framedType && framed;
-}
-
-bool Control::isVisca() const
-{
-    return cameraType >= 1 && cameraType <= 8 && visca;
 }
 
 bool Control::count(bool success)
@@ -193,6 +180,8 @@ void Control::buildPortList()
     const QVector<SerialPortEntry> entries = enumerator ? enumerator->availablePorts() : QVector<SerialPortEntry>();
     for (const SerialPortEntry &entry : entries) {
         qDebug() << qPrintable(entry.description);
+        qDebug() << "Control::buildPortList" << qPrintable(entry.name) << qPrintable(entry.devicePath)
+                 << "vendor:" << qPrintable(entry.vendor) << "product:" << qPrintable(entry.product);
         if (entry.description != QLatin1String(SerialPortEnumerator::usbSerialDescription))
             continue;
         const int number = portNumberFromName(entry.name);
@@ -219,22 +208,21 @@ void Control::checkPorts(std::atomic_bool *abortFlag)
         if (ports.isEmpty() || !viscaPorts.isEmpty()) {
             cameraType = 1;
             if (probeViscaCamera(viscaPorts)) {
-                cameraType = visca->cameraType();
+                cameraType = driver->cameraType();
                 cameraFound = true;
-                visca->setProbing(false);
-                visca->setAbortFlag(nullptr);
+                driver->setProbing(false);
+                driver->setAbortFlag(nullptr);
                 access.abortFlag = nullptr;
                 return;
             }
             cameraType = 0;
-            visca.reset();
             cameraFound = false;
         }
         if (aborted())
             break;
         if ((ports.isEmpty() || !framedPorts.isEmpty()) && probeFramedCamera(framedPorts)) {
-            framed->setProbing(false);
-            framed->setAbortFlag(nullptr);
+            driver->setProbing(false);
+            driver->setAbortFlag(nullptr);
             access.abortFlag = nullptr;
             return;
         }
@@ -248,7 +236,7 @@ bool Control::probeViscaCamera(QVector<int> &candidates)
 {
     using ControlSoftware::CameraControl;
     if (candidates.isEmpty()) {
-        visca = std::make_unique<CameraControl>(std::vector<int>(), access); // the sweep's waits
+        sweepNothing(false);
         return false;
     }
     PortProbes<CameraControl> probes = probesFor<CameraControl>(candidates);
@@ -266,8 +254,8 @@ bool Control::probeViscaCamera(QVector<int> &candidates)
     for (int i = 0; i < int(probes.size()); ++i) {
         currentPort = probes[size_t(i)]->port;
         if (i == winner) {
-            visca = std::move(probes[size_t(i)]->driver);
-            visca->setAbortFlag(access.abortFlag);
+            driver = std::make_unique<ViscaCameraDriver>(std::move(probes[size_t(i)]->driver), access);
+            driver->setAbortFlag(access.abortFlag);
             return true;
         }
         if (probes[size_t(i)]->silent)
@@ -283,9 +271,8 @@ bool Control::probeFramedCamera(QVector<int> &candidates)
 {
     cameraType = framedType;
     if (candidates.isEmpty()) {
-        framed = std::make_unique<FramedCameraControl>(std::vector<int>(), access); // the sweep's waits
+        sweepNothing(true);
         cameraType = 0;
-        dropFramedDriver();
         return false;
     }
     PortProbes<FramedCameraControl> probes = probesFor<FramedCameraControl>(candidates);
@@ -305,8 +292,8 @@ bool Control::probeFramedCamera(QVector<int> &candidates)
         currentPort = probes[size_t(i)]->port;
         if (i == winner) {
             qDebug() << "Camera Detected";
-            framed = std::move(probes[size_t(i)]->driver);
-            framed->setAbortFlag(access.abortFlag);
+            driver = std::make_unique<FramedCameraDriver>(std::move(probes[size_t(i)]->driver));
+            driver->setAbortFlag(access.abortFlag);
             cameraType = framedType;
             cameraFound = true;
             // A camera on a later port too is let go in its own session.
@@ -325,24 +312,24 @@ bool Control::probeFramedCamera(QVector<int> &candidates)
     return false;
 }
 
-void Control::dropFramedDriver()
+void Control::sweepNothing(bool framedPass)
 {
-    if (!framed)
-        return;
-    framed->disconnect();
-    framed.reset();
+    if (framedPass) {
+        FramedCameraControl framed(std::vector<int>(), access);
+        framed.disconnect();
+    } else {
+        ControlSoftware::CameraControl visca(std::vector<int>(), access);
+    }
 }
 
 bool Control::initializeLens()
 {
-    if (isFramed())
-        return true;
-    return isVisca() && visca->initializeLens();
+    return driver && driver->initializeLens();
 }
 
 int Control::checkCamera()
 {
-    return visca ? visca->cameraType() : cameraType;
+    return driver ? driver->cameraType() : cameraType;
 }
 
 // --- zoom and focus ----------------------------------------------------------------------
@@ -350,25 +337,15 @@ int Control::checkCamera()
 int Control::setZoom(int zoom)
 {
     qDebug() << "Control::setZoom" << zoom;
-    if (isFramed())
-        return count(framed->writeZoom(zoom)) ? 1 : 0;
-    if (isVisca())
-        return count(visca->setZoomPosition(zoom)) ? 1 : 0;
-    return 0;
+    if (!driver)
+        return 0;
+    return count(driver->setZoom(zoom)) ? 1 : 0;
 }
 
 int Control::getZoom(bool *ok)
 {
     int zoom = 0;
-    bool read = false;
-    if (isFramed()) {
-        read = framed->readZoom(zoom);
-        if (read)
-            qDebug() << "Control::getZoom" << zoom;
-    } else if (isVisca()) {
-        for (int attempt = 0; attempt < viscaZoomAttempts && !read; ++attempt)
-            read = visca->getZoomPosition(zoom);
-    }
+    const bool read = driver && driver->readZoom(zoom);
     report(ok, read);
     return read ? zoom : 0;
 }
@@ -376,21 +353,13 @@ int Control::getZoom(bool *ok)
 int Control::setFocus(int focus)
 {
     qDebug() << "current Focus" << focus;
-    if (isFramed())
-        return framed->writeFocus(focus) ? 1 : 0;
-    if (isVisca())
-        return visca->setFocusPosition(focus) ? 1 : 0;
-    return 0;
+    return driver && driver->setFocus(focus) ? 1 : 0;
 }
 
 int Control::getFocus(bool *ok)
 {
     int focus = 0;
-    bool read = false;
-    if (isFramed())
-        read = framed->readFocus(focus);
-    else if (isVisca())
-        read = visca->getFocusPosition(focus);
+    const bool read = driver && driver->readFocus(focus);
     if (!read) {
         focus = 0;
         qDebug() << "error reading focus value \n";
@@ -403,14 +372,7 @@ int Control::getFocus(bool *ok)
 bool Control::getAutoFocus(bool *ok)
 {
     bool on = false;
-    bool read = false;
-    if (isFramed()) {
-        read = framed->readAutoFocus(on);
-    } else if (isVisca()) {
-        int mode = -1;
-        read = visca->getFocusMode(mode);
-        on = mode == 0;
-    }
+    const bool read = driver && driver->readAutoFocus(on);
     report(ok, read);
     return read && on;
 }
@@ -418,38 +380,28 @@ bool Control::getAutoFocus(bool *ok)
 int Control::setAF(bool mode)
 {
     // mode true is manual focus.
-    if (isFramed())
-        return framed->writeAutoFocus(mode ? 0 : 1) ? 1 : 0;
-    if (isVisca())
-        return visca->setFocusMode(mode ? 1 : 0) ? 1 : 0;
-    return 0;
+    return driver && driver->setManualFocus(mode) ? 1 : 0;
 }
 
 void Control::setZoomTele()
 {
     qDebug() << "Control::setZoomTele";
-    if (isFramed())
-        framed->writeZoomTele();
-    else if (isVisca())
-        visca->zoomTele();
+    if (driver)
+        driver->zoomTele();
 }
 
 void Control::setZoomWide()
 {
     qDebug() << "Control::setZoomWide";
-    if (isFramed())
-        framed->writeZoomWide();
-    else if (isVisca())
-        visca->zoomWide();
+    if (driver)
+        driver->zoomWide();
 }
 
 void Control::stopZoom()
 {
     qDebug() << "Control::stopZoom";
-    if (isFramed())
-        framed->writeZoomStop();
-    else if (isVisca())
-        visca->zoomStop();
+    if (driver)
+        driver->zoomStop();
 }
 
 // --- iris, shutter, gain, exposure -------------------------------------------------------
@@ -457,11 +409,7 @@ void Control::stopZoom()
 int Control::getIris(bool *ok)
 {
     int iris = 0;
-    bool read = false;
-    if (isFramed())
-        read = framed->readIris(iris);
-    else if (isVisca())
-        read = visca->getIrisPosition(iris);
+    const bool read = driver && driver->readIris(iris);
     if (!read) {
         iris = 0;
         qDebug() << "error reading focus value \n";
@@ -473,23 +421,15 @@ int Control::getIris(bool *ok)
 
 int Control::setIris(int iris)
 {
-    if (isFramed())
-        return count(framed->writeIris(iris)) ? 1 : 0;
-    if (!isVisca())
+    if (!driver)
         return 0;
-    const bool set = visca->setIrisPosition(iris);
-    qDebug() << " Iris set to:" << iris << "\n";
-    return count(set) ? 1 : 0;
+    return count(driver->setIris(iris)) ? 1 : 0;
 }
 
 int Control::getShutter(bool *ok)
 {
     int shutter = 0;
-    bool read = false;
-    if (isFramed())
-        read = count(framed->readShutter(shutter));
-    else if (isVisca())
-        read = count(visca->getShutterPosition(shutter));
+    const bool read = driver && count(driver->readShutter(shutter));
     if (!read) {
         shutter = 0;
         qDebug() << "error reading shutter value \n";
@@ -501,25 +441,17 @@ int Control::getShutter(bool *ok)
 
 int Control::setShutter(int shutter)
 {
-    if (isFramed())
-        return count(framed->writeShutter(shutter)) ? 1 : 0;
-    if (!isVisca())
+    if (!driver)
         return 0;
-    const bool set = visca->setShutterPosition(shutter);
-    qDebug() << " Shutter set to:" << shutter << "\n";
-    return count(set) ? 1 : 0;
+    return count(driver->setShutter(shutter)) ? 1 : 0;
 }
 
 // A good gain reading leaves the failure count as it is.
 int Control::getGain(bool *ok)
 {
     int gain = 0;
-    bool read = false;
-    if (isFramed())
-        read = framed->readGain(gain);
-    else if (isVisca())
-        read = visca->getGainPosition(gain);
-    if (!read && (isFramed() || isVisca())) {
+    const bool read = driver && driver->readGain(gain);
+    if (!read && driver) {
         gain = 0;
         qDebug() << "error reading gain value \n";
         count(false);
@@ -531,53 +463,32 @@ int Control::getGain(bool *ok)
 
 int Control::setGain(int shutter)
 {
-    if (isFramed())
-        return count(framed->writeGain(shutter)) ? 1 : 0;
-    if (!isVisca())
+    if (!driver)
         return 0;
-    const bool set = visca->setGainPosition(shutter);
-    qDebug() << " Gain set to:" << shutter << "\n";
-    return count(set) ? 1 : 0;
+    return count(driver->setGain(shutter)) ? 1 : 0;
 }
 
 void Control::onePushTrigger()
 {
-    bool sent = false;
-    if (isFramed())
-        sent = framed->triggerOnePush();
-    else if (isVisca())
-        sent = visca->onePushWhiteBalance();
-    else
+    if (!driver)
         return;
-    if (!count(sent))
+    if (!count(driver->onePushWhiteBalance()))
         qDebug() << "error setting one push trigger \n";
 }
 
 int Control::getExposure(bool *ok)
 {
-    int exposure = 0;
-    bool valid = false;
-    if (isFramed()) {
-        bool autoExposure = false;
-        framed->readAutoExposure(autoExposure); // a failed reading counts as off
-        if (autoExposure)
-            count(framed->setAutoExposure(true));
-        const bool read = count(framed->readExposureMode(exposure));
-        if (!read)
-            qDebug() << "error reading exposure value \n";
-        valid = read && exposure != 0; // 0: the byte matched no mode
-        if (!read)
-            exposure = 0;
-    } else if (isVisca()) {
-        visca->setExposureCompensationOn(1);
-        valid = count(visca->getExposureCompensation(exposure));
-        if (!valid) {
-            exposure = 0;
-            qDebug() << "error reading exposure value \n";
-        }
-    } else {
+    if (!driver) {
         report(ok, false);
         return 0;
+    }
+    int exposure = 0;
+    bool valid = false;
+    const bool read = count(driver->readExposure(exposure, valid, [this](bool success) { return count(success); }));
+    if (!read) {
+        exposure = 0;
+        valid = false;
+        qDebug() << "error reading exposure value \n";
     }
     qDebug() << "Exposure is set to:" << exposure << "\n";
     report(ok, valid);
@@ -586,71 +497,38 @@ int Control::getExposure(bool *ok)
 
 int Control::setExposure(int shutter)
 {
-    bool set = false;
-    if (isFramed()) {
-        set = framed->writeExposureMode(shutter);
-    } else if (isVisca()) {
-        visca->setExposureCompensationOn(1);
-        access.wait(50);
-        set = visca->setExposureCompensation(shutter);
-    } else {
+    if (!driver)
         return 0;
-    }
+    const bool set = driver->setExposure(shutter);
     qDebug() << " Exposure set to:" << shutter << "\n";
     return count(set) ? 1 : 0;
 }
 
 bool Control::getAutoBright(bool *ok)
 {
-    if (isFramed()) {
-        bool on = false;
-        const bool read = framed->readAutoExposure(on);
-        report(ok, read);
-        return read && on;
-    }
-    if (!isVisca()) {
-        report(ok, false);
-        return false;
-    }
-    int mode = -1;
-    const bool read = visca->getAEMode(mode);
-    if (!read)
-        mode = -1;
-    qDebug() << "Current Auto Exp Mode : " << mode << "\n";
+    bool on = false;
+    const bool read = driver && driver->readAutoExposure(on);
     report(ok, read);
-    return mode == 0;
+    return read && on;
 }
 
 int Control::setAB(int mode)
 {
-    if (isFramed())
-        return count(framed->setAutoExposure(mode == 0)) ? 1 : 0;
-    if (isVisca())
-        return count(visca->setAEMode(mode)) ? 1 : 0;
-    return 0;
+    if (!driver)
+        return 0;
+    return count(driver->setExposureMode(mode)) ? 1 : 0;
 }
 
 // --- white balance -----------------------------------------------------------------------
 
 int Control::getWBMode(bool *ok)
 {
-    if (isFramed()) {
-        int mode = 0;
-        const bool read = count(framed->readWhiteBalance(mode));
-        if (!read)
-            qDebug() << "error reading WB Mode \n";
-        report(ok, read);
-        return read ? mode + 1 : 1;
-    }
-    if (!isVisca()) {
+    if (!driver) {
         report(ok, false);
         return 0;
     }
     int mode = 0;
-    const bool read = count(visca->getWhiteBalanceMode(mode));
-    if (!read)
-        qDebug() << "error reading WB Mode \n";
-    qDebug() << " Current WB Mode is:" << mode << "\n";
+    const bool read = count(driver->readWhiteBalance(mode));
     report(ok, read);
     return mode;
 }
@@ -658,27 +536,17 @@ int Control::getWBMode(bool *ok)
 int Control::setWBMode(int mode)
 {
     qDebug() << "Control::setWBMode";
-    bool set = false;
-    if (isFramed())
-        set = framed->writeWhiteBalance(mode - 1);
-    else if (isVisca())
-        set = visca->setWhiteBalanceMode(mode);
-    if (!set) {
+    if (!driver || !driver->setWhiteBalance(mode)) {
         qDebug() << "error setting WB value \n";
-        if (isFramed() || isVisca())
+        if (driver)
             count(false);
         return -1;
     }
     count(true);
-    if (isVisca())
-        qDebug() << "WB is set to:" << mode << "\n";
     qDebug() << "Control::setWBMode" << "end";
     access.wait(20);
-    if (mode == 3) {
-        const bool triggered = isFramed() ? framed->triggerOnePush() : visca->onePushWhiteBalance();
-        if (!count(triggered))
-            qDebug() << "error setting one push trigger \n";
-    }
+    if (mode == 3 && !count(driver->onePushWhiteBalance()))
+        qDebug() << "error setting one push trigger \n";
     return 0;
 }
 
@@ -686,33 +554,27 @@ int Control::setWBMode(int mode)
 
 bool Control::getCameraRes(bool *ok)
 {
-    if (!isVisca() || (cameraType != 2 && cameraType != 3)) {
-        report(ok, false);
-        return false;
-    }
-    int index = -1;
-    const bool read = visca->getResolutionRegister(index);
+    bool uhd = false;
+    const bool read = driver && driver->readUhd(uhd);
     report(ok, read);
-    return read && index == 6;
+    return read && uhd;
 }
 
 bool Control::setCameraRes(int value)
 {
-    if (!isVisca() || (cameraType != 2 && cameraType != 3))
-        return false;
-    return visca->setResolutionRegister(value != 0 ? 6 : 4);
+    return driver && driver->setUhd(value != 0);
 }
 
 void Control::setClarity(int value)
 {
-    if (isVisca())
-        visca->setClarityLevel(value);
+    if (driver)
+        driver->setClarity(value);
 }
 
 int Control::getClarity(bool *ok)
 {
     int level = 0;
-    const bool read = isVisca() && visca->getClarityLevel(level);
+    const bool read = driver && driver->readClarity(level);
     report(ok, read);
     return read ? level : 0;
 }
@@ -720,18 +582,16 @@ int Control::getClarity(bool *ok)
 void Control::setMemory(int value)
 {
     qDebug() << "Control::setMemory" << value;
-    if (isVisca() && !visca->memorySet(value))
+    if (driver && !driver->storePreset(value))
         qDebug() << "error setting memmory" << value << "\n";
 }
 
 bool Control::recallMemory(int value)
 {
     qDebug() << "Control::recallMemory" << value;
-    if (isFramed())
-        return true;
-    if (!isVisca())
+    if (!driver)
         return false;
-    if (!visca->memoryRecall(value)) {
+    if (!driver->recallPreset(value)) {
         qDebug() << "error setting memmory" << value << "\n";
         return false;
     }
@@ -740,22 +600,22 @@ bool Control::recallMemory(int value)
 
 void Control::setICR(int value)
 {
-    if (isVisca() && !visca->setICRMode(value))
+    if (driver && !driver->setInfraredCut(value))
         qDebug() << "ERROR: ICR setting failed";
 }
 
 int Control::getICR(bool *ok)
 {
     int mode = 0;
-    const bool read = isVisca() && visca->getICRMode(mode);
+    const bool read = driver && driver->readInfraredCut(mode);
     report(ok, read);
     return read ? mode : 0;
 }
 
 void Control::setHDMIOutput(int mode)
 {
-    if (isVisca())
-        visca->setHDMIRegister(mode);
+    if (driver)
+        driver->setHdmiOutput(mode);
 }
 
 void Control::setHDMIOutput()

@@ -8,15 +8,13 @@
 #include <atomic>
 #include <memory>
 
-namespace ControlSoftware {
-class CameraControl;
-}
-class FramedCameraControl;
 class ISerialPortEnumerator;
+class SerialCameraDriver;
 
 // The camera facade: finds the serial zoom camera among the ports described as
 // "USB Serial Port", settles its type (0 none, 1 to 8 VISCA, 9 the M48) and serves the
-// camera control through the one driver that matches it. Zoom is passed through in the
+// camera control through the one driver that matches it, chosen once when the camera
+// is found and reached only through the serial-camera interface. Zoom is passed through in the
 // camera's own scale: tenths of the factor on VISCA cameras, steps 1 to 35 on the M48.
 //
 // Every slot blocks its caller for the driver's exchanges; no lock is taken, so calls
@@ -45,6 +43,8 @@ public:
     int cameraType = 0;
 
     const QVector<int> &portList() const { return ports; }
+    // The driver of the camera found; null without one.
+    SerialCameraDriver *serialDriver() const { return driver.get(); }
     int currentPortNumber() const { return currentPort; }
     int failureCount() const { return failures; }
 
@@ -90,22 +90,20 @@ public slots:
     void setHDMIOutput();
 
 private:
-    bool isFramed() const;
-    bool isVisca() const;
     void buildPortList();
     // Each probes the candidates at once, one thread and driver a port, keeps the driver
     // of the first port in list order that found a camera, and drops from the candidates
     // the ports that stayed silent.
     bool probeViscaCamera(QVector<int> &candidates);
     bool probeFramedCamera(QVector<int> &candidates);
-    void dropFramedDriver();
+    // The sweep's waits of a pass with no candidate port left.
+    void sweepNothing(bool framedPass);
     bool aborted() const { return access.aborted(); }
     // The failure rule: a success sets the count to 0; a failure adds one and emits
     // once the count is above 5, again on every further failure.
     bool count(bool success);
 
-    std::unique_ptr<ControlSoftware::CameraControl> visca;
-    std::unique_ptr<FramedCameraControl> framed;
+    std::unique_ptr<SerialCameraDriver> driver;
     QVector<int> ports;
     int failures = 0;
     int currentPort = 0;

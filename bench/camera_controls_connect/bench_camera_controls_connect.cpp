@@ -60,7 +60,7 @@ double windowConnectMs(ConnectingWindow &window)
 
 void connectFromTheWindow(benchmark::State &state)
 {
-    ListedCameraSimulator simulator(QStringLiteral("P70"));
+    ListedCameraSimulator simulator(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     ConnectingWindow window;
     window.readSettings();
     double direct = 0;

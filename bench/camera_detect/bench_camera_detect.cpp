@@ -68,7 +68,7 @@ void detect(benchmark::State &state, bool withCamera, int silentPorts)
     silent.silent = true;
     const int count = silentPorts + (withCamera ? 1 : 0);
     for (int i = 0; i < count; ++i) {
-        cameras.push_back(std::make_unique<CameraSimulator>(QStringLiteral("P70")));
+        cameras.push_back(std::make_unique<CameraSimulator>(QStringLiteral("P70"), CameraSimulator::Motion::Fast));
         if (i < silentPorts)
             cameras.back()->setFaults(silent);
         if (!cameras.back()->start(folder.filePath(QStringLiteral("port%1").arg(i)))) {

@@ -28,7 +28,7 @@ QByteArray hex(const char *text)
 void viscaCommand(benchmark::State &state)
 {
     QTemporaryDir folder;
-    CameraSimulator camera(QStringLiteral("P70"));
+    CameraSimulator camera(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     if (!camera.start(folder.filePath(QStringLiteral("com3")))) {
         state.SkipWithError("no pty");
         return;

@@ -7,6 +7,8 @@
 #include "App/HelpLauncher.h"
 #include "App/StartUp.h"
 #include "App/VeridanCustom.h"
+#include "Camera/CameraControl.h"
+#include "Camera/Control.h"
 #include "Camera/CorrectionFactors.h"
 #include "ImagingFixtures.h"
 #include "ListedCameraSimulator.h"
@@ -14,6 +16,7 @@
 #include "Measurements/CalibrationUnits.h"
 #include "ModalDialogs.h"
 #include "Platform/Serial/SerialPortEnumerator.h"
+#include "SimulatorCommands.h"
 #include "TestSupport.h"
 #include "ui_magnificationDialog.h"
 
@@ -318,6 +321,7 @@ private slots:
     void resetCorrection_data();
     void resetCorrection();
     void calibrationWithTheSimulatedP70();
+    void zoomRangeRunAtTheCameraSpeed();
     void managerFollowsTheSerialControl_data();
     void managerFollowsTheSerialControl();
 
@@ -910,7 +914,7 @@ QString AutoCalibrationTest::openAndCloseManager()
 // back in the camera's next report and in the manager's note.
 void AutoCalibrationTest::calibrationWithTheSimulatedP70()
 {
-    ListedCameraSimulator simulator(QStringLiteral("P70"));
+    ListedCameraSimulator simulator(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     makeWindow();
     feed(ruler());
     window->cameraSettings(true);
@@ -951,6 +955,37 @@ void AutoCalibrationTest::calibrationWithTheSimulatedP70()
     QCOMPARE(steps->value(QStringLiteral("1/%1/Mag Text").arg(control->zoomSliderValue())).toString(), autoName);
 }
 
+// The zoom-range run over the simulated P70 moving as a real block camera does: every
+// zoom step the run makes waits for the lens and succeeds, and each step gets its factor.
+void AutoCalibrationTest::zoomRangeRunAtTheCameraSpeed()
+{
+    ListedCameraSimulator simulator(QStringLiteral("P70"), CameraSimulator::Motion::Realistic);
+    makeWindow();
+    feed(ruler());
+    window->cameraSettings(true);
+    QTRY_VERIFY_WITH_TIMEOUT(window->settingsMode() && window->entryIndex(autoName) > 0, 30000);
+    CameraControls *control = window->control();
+    QVERIFY(control && control->cameraReady() && control->control);
+    const int start = control->zoomSliderValue();
+    simulator.camera.clearLog();
+
+    ModalScript script({QString(), 0, true, QString(), true}, QMessageBox::Yes);
+    runCalibration(script);
+    QCOMPARE(script.boxes, QStringList{"VERIDAN|Do you want to save auto calibration values?"});
+    QCOMPARE(control->zoomSliderValue(), start + 10);
+    const QVector<int> zooms = SimulatorCommands::values(simulator.camera, QStringLiteral("zoom"));
+    QVERIFY2(zooms.size() >= 10, qPrintable(QString::number(zooms.size())));
+    QCOMPARE(control->control->failureCount(), 0);
+    for (const CameraSimulator::LogEntry &entry : simulator.camera.log())
+        QVERIFY2(entry.fromClient || (entry.bytes.size() > 1 && (entry.bytes[1] & 0xF0) != 0x60),
+                 qPrintable(CameraSimulator::formatEntry(entry)));
+    QTRY_VERIFY_WITH_TIMEOUT(!simulator.camera.isMoving(), 3000);
+    unsigned position = 0;
+    QVERIFY(ControlSoftware::CameraControl::positionForZoom(1, start + 10, position));
+    QCOMPARE(simulator.camera.zoomPosition(), int(position));
+    QCOMPARE(storedFactors(QStringLiteral("P70")).size(), 11);
+}
+
 void AutoCalibrationTest::managerFollowsTheSerialControl_data()
 {
     QTest::addColumn<QString>("model"); // empty: no camera answers
@@ -975,7 +1010,7 @@ void AutoCalibrationTest::managerFollowsTheSerialControl()
     QFETCH(bool, framed);
     std::unique_ptr<ListedCameraSimulator> simulator;
     if (!model.isEmpty())
-        simulator = std::make_unique<ListedCameraSimulator>(model);
+        simulator = std::make_unique<ListedCameraSimulator>(model, CameraSimulator::Motion::Fast);
     makeWindow();
     window->appendEntry("U1", 0.002);
     TestSupport::MessageBoxWatcher noCamera(QMessageBox::No);

@@ -252,7 +252,7 @@ void AutomatedFocusStackingTest::clickAuto()
 // The whole road: the real window, live frames and the simulated camera's own timer.
 void AutomatedFocusStackingTest::passWithTheSimulatedCamera()
 {
-    simulator = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"));
+    simulator = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     mainStore()->setValue(QStringLiteral("FSimageQuality"), 3);
     startWindow(false, "Synthetic Camera,formats=YUYV:1280x720");
     TestSupport::MessageBoxWatcher messages(QMessageBox::Ok);

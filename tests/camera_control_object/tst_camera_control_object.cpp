@@ -385,7 +385,7 @@ void CameraControlObjectTest::failingCheckTakesTheNoCameraPath()
 
 void CameraControlObjectTest::p70FirstStart()
 {
-    ListedCameraSimulator p70(QStringLiteral("P70"));
+    ListedCameraSimulator p70(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     CameraControls controls;
     QSignalSpy updated(&controls, &CameraControls::cameraControlsUpdated);
     QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
@@ -435,7 +435,7 @@ void CameraControlObjectTest::variantFromMainStore()
         const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
         store->setValue(QStringLiteral("MaxWorkingDistanceCamera"), stored);
     }
-    ListedCameraSimulator camera(model);
+    ListedCameraSimulator camera(model, CameraSimulator::Motion::Fast);
     CameraControls controls;
     QSignalSpy updated(&controls, &CameraControls::cameraControlsUpdated);
     QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
@@ -466,7 +466,7 @@ void CameraControlObjectTest::storedSettingsChecked()
     QFETCH(double, distance);
     QFETCH(double, inch);
     writeStore(QStringLiteral("P70"), ini);
-    ListedCameraSimulator p70(QStringLiteral("P70"));
+    ListedCameraSimulator p70(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     CameraControls controls;
     QSignalSpy updated(&controls, &CameraControls::cameraControlsUpdated);
     QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
@@ -481,7 +481,7 @@ void CameraControlObjectTest::storedSettingsChecked()
 
 void CameraControlObjectTest::m48SetUp()
 {
-    ListedCameraSimulator m48(CameraSimulator::framedModel());
+    ListedCameraSimulator m48(CameraSimulator::framedModel(), CameraSimulator::Motion::Fast);
     CameraControls controls;
     QSignalSpy updated(&controls, &CameraControls::cameraControlsUpdated);
     QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 10000);
@@ -503,7 +503,7 @@ void CameraControlObjectTest::m48SetUp()
 
 void CameraControlObjectTest::failureRelayedAndDialogSwitch()
 {
-    ListedCameraSimulator p70(QStringLiteral("P70"));
+    ListedCameraSimulator p70(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     CameraControls controls;
     QSignalSpy updated(&controls, &CameraControls::cameraControlsUpdated);
     QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
@@ -528,7 +528,7 @@ void CameraControlObjectTest::destroyDuringDetection()
     CameraSimulator::Faults silent;
     silent.silent = true;
     for (int i = 0; i < 3; ++i) {
-        cameras.push_back(std::make_unique<CameraSimulator>(QStringLiteral("P70")));
+        cameras.push_back(std::make_unique<CameraSimulator>(QStringLiteral("P70"), CameraSimulator::Motion::Fast));
         cameras.back()->setFaults(silent);
         QVERIFY(cameras.back()->start(folder.filePath(QStringLiteral("silent%1").arg(i))));
         entries << QStringLiteral("COM%1=%2").arg(3 + i).arg(cameras.back()->devicePath());
@@ -631,7 +631,7 @@ void CameraControlObjectTest::perModelSetUp()
     if (model.isEmpty()) {
         controls = std::make_unique<CameraControls>(nullptr, new FoundFacade(type));
     } else {
-        camera = std::make_unique<ListedCameraSimulator>(model);
+        camera = std::make_unique<ListedCameraSimulator>(model, CameraSimulator::Motion::Fast);
         controls = std::make_unique<CameraControls>();
     }
     QSignalSpy updated(controls.get(), &CameraControls::cameraControlsUpdated);
@@ -680,7 +680,7 @@ RecordingControls &CameraControlObjectTest::connectedControls()
     if (!connected) {
         writeStore(QStringLiteral("P70"), "[General]\nExtraLensValue=0\nWDValue=228\nscreenSize=24\n"
                                           "[Presets]\nPreset1\\PresetName=Bench\n");
-        connectionCamera = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"));
+        connectionCamera = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
         connected = std::make_unique<RecordingControls>(nullptr);
         QSignalSpy updated(connected.get(), &CameraControls::cameraControlsUpdated);
         updated.wait(5000);

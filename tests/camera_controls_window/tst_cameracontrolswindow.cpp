@@ -149,7 +149,7 @@ void CameraControlsWindowTest::makeWindow()
 
 void CameraControlsWindowTest::connectToTheSimulator()
 {
-    simulator = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"));
+    simulator = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     makeWindow();
     rightPress(window->menu()->cameraControlsButton);
     QTRY_VERIFY_WITH_TIMEOUT(window->connectedMode(), 30000);
@@ -157,7 +157,7 @@ void CameraControlsWindowTest::connectToTheSimulator()
 
 void CameraControlsWindowTest::connectsToTheSimulatedCamera()
 {
-    simulator = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"));
+    simulator = std::make_unique<ListedCameraSimulator>(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     makeWindow();
     TestSupport::MessageBoxWatcher messages(QMessageBox::Ok);
     ZaruzaveButtons *button = window->menu()->cameraControlsButton;

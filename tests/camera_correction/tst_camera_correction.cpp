@@ -61,7 +61,7 @@ struct ControlsOn
     CameraSimulator camera;
     std::unique_ptr<CameraControls> controls;
 
-    explicit ControlsOn(const QString &model) : camera(model)
+    explicit ControlsOn(const QString &model) : camera(model, CameraSimulator::Motion::Fast)
     {
         camera.start(folder.filePath(QStringLiteral("cam")));
         qputenv(SerialPortEnumerator::portsVariable, ("COM3=" + camera.devicePath()).toLocal8Bit());

@@ -517,8 +517,8 @@ void FacadeTest::noCameraAnswersWithoutSending()
 void FacadeTest::simulatorsOverPtys()
 {
     QTemporaryDir folder;
-    CameraSimulator p70(QStringLiteral("P70"));
-    CameraSimulator m48(CameraSimulator::framedModel());
+    CameraSimulator p70(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
+    CameraSimulator m48(CameraSimulator::framedModel(), CameraSimulator::Motion::Fast);
     QVERIFY(p70.start(folder.filePath(QStringLiteral("p70"))));
     QVERIFY(m48.start(folder.filePath(QStringLiteral("m48"))));
 
@@ -571,7 +571,7 @@ void FacadeTest::cameraAfterSilentPtys()
     CameraSimulator::Faults silent;
     silent.silent = true;
     for (int i = 0; i < 3; ++i) {
-        cameras.push_back(std::make_unique<CameraSimulator>(i < 2 ? QStringLiteral("P70") : model));
+        cameras.push_back(std::make_unique<CameraSimulator>(i < 2 ? QStringLiteral("P70") : model, CameraSimulator::Motion::Fast));
         if (i < 2)
             cameras.back()->setFaults(silent);
         QVERIFY(cameras.back()->start(folder.filePath(QStringLiteral("port%1").arg(i))));
@@ -606,7 +606,7 @@ void FacadeTest::abortEndsDetectionOverSilentPorts()
     CameraSimulator::Faults silent;
     silent.silent = true;
     for (int i = 0; i < 3; ++i) {
-        cameras.push_back(std::make_unique<CameraSimulator>(QStringLiteral("P70")));
+        cameras.push_back(std::make_unique<CameraSimulator>(QStringLiteral("P70"), CameraSimulator::Motion::Fast));
         cameras.back()->setFaults(silent);
         QVERIFY(cameras.back()->start(folder.filePath(QStringLiteral("silent%1").arg(i))));
         entries.append(usbPort(3 + i, cameras.back()->devicePath()));

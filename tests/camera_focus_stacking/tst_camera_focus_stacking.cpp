@@ -71,7 +71,7 @@ ConnectedCamera &CameraFocusStackingTest::camera(const QString &model)
 {
     if (!fixture || fixtureModel != model) {
         fixture.reset();
-        fixture = std::make_unique<ConnectedCamera>(model);
+        fixture = std::make_unique<ConnectedCamera>(model, CameraSimulator::Motion::Fast);
         fixtureModel = model;
         if (!fixture->ready())
             qFatal("the simulated %s was not found", qPrintable(model));

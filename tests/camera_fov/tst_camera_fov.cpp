@@ -62,7 +62,7 @@ struct ControlsOn
     QPushButton toggle;
     std::unique_ptr<CameraControls> controls;
 
-    explicit ControlsOn(const QString &model) : camera(model)
+    explicit ControlsOn(const QString &model) : camera(model, CameraSimulator::Motion::Fast)
     {
         toggle.setCheckable(true);
         controls = std::make_unique<CameraControls>(&toggle);
@@ -454,7 +454,7 @@ void CameraFovTest::firstStartCalibration()
     QFETCH(double, fieldOfView);
     QFETCH(double, magnification);
     QFETCH(QString, name);
-    ListedCameraSimulator camera(model);
+    ListedCameraSimulator camera(model, CameraSimulator::Motion::Fast);
     CameraControls controls;
     QSignalSpy calibrations(&controls, &CameraControls::setAutoCalibration);
     QTRY_VERIFY_WITH_TIMEOUT(!calibrations.isEmpty(), 5000);

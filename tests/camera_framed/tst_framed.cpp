@@ -67,7 +67,7 @@ struct FakeRig
 struct SimRig
 {
     QTemporaryDir folder;
-    CameraSimulator camera {CameraSimulator::framedModel()};
+    CameraSimulator camera {CameraSimulator::framedModel(), CameraSimulator::Motion::Fast};
     std::unique_ptr<FramedCameraControl> driver;
 
     bool start(const CameraSimulator::Faults &faults = {})
@@ -511,9 +511,8 @@ void FramedDriverTest::simulatorFaultsFailInTime()
 void FramedDriverTest::simulatorZoomDrive()
 {
     SimRig rig;
-    CameraSimulator::Faults faults;
-    faults.motionMs = 600;
-    QVERIFY2(rig.start(faults), qPrintable(rig.camera.errorString()));
+    rig.camera.setTravelTime(600);
+    QVERIFY2(rig.start(), qPrintable(rig.camera.errorString()));
     QVERIFY(rig.driver->openPort(7));
     int step = 0;
     QVERIFY(rig.driver->readZoom(step));

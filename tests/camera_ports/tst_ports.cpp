@@ -1,8 +1,14 @@
-// Port discovery: the VERIDAN_SERIAL_PORTS seam and the mapping of the system's ports
-// to the COM names the camera facade looks for.
+// Port discovery: the VERIDAN_SERIAL_PORTS seam, the mapping of the system's ports to the
+// COM names the camera facade looks for, and a simulated CDC-ACM camera in a device folder
+// found and driven.
 
+#include "Camera/Control.h"
 #include "Platform/Serial/SerialDeviceMap.h"
 #include "Platform/Serial/SerialPortEnumerator.h"
+
+#include "CameraSimulator.h"
+
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -35,6 +41,11 @@ private slots:
     void parseVariable();
     void variableListsExactlyItsEntries();
     void systemPortsMapped();
+    void vendorAndProductShown();
+    void defaultDevicePaths();
+    void nodesInFolder();
+    void acmCameraFoundAndDriven_data();
+    void acmCameraFoundAndDriven();
 };
 
 void PortsTest::cleanup()
@@ -97,11 +108,91 @@ void PortsTest::systemPortsMapped()
         usb("COM1", "/dev/ttyUSB0"),
         usb("COM4", "/dev/ttyUSB3"),
         {QStringLiteral("ttyUSB1"), QString(), QStringLiteral("/dev/ttyUSB1")},
-        {QStringLiteral("ttyACM0"), QStringLiteral("Arduino Uno"), QStringLiteral("/dev/ttyACM0")},
+        usb("COM101", "/dev/ttyACM0"),
         {QStringLiteral("ttyS0"), QString(), QStringLiteral("/dev/ttyS0")},
         {QStringLiteral("rfcomm0"), QStringLiteral("Bluetooth"), QStringLiteral("/dev/rfcomm0")},
     };
     QCOMPARE(describe(SerialPortEnumerator::mapSystemPorts(system)), describe(expected));
+}
+
+void PortsTest::vendorAndProductShown()
+{
+    SerialPortEnumerator::SystemPort port {QStringLiteral("ttyUSB2"), QStringLiteral("FT232R USB UART"),
+                                           QStringLiteral("/dev/ttyUSB2"), true};
+    port.manufacturer = QStringLiteral("FTDI");
+    port.vendorId = 0x0403;
+    port.productId = 0x6001;
+    const QVector<SerialPortEntry> entries = SerialPortEnumerator::mapSystemPorts({port});
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].name, QStringLiteral("COM3"));
+    QCOMPARE(entries[0].vendor, QStringLiteral("FTDI (0403)"));
+    QCOMPARE(entries[0].product, QStringLiteral("FT232R USB UART (6001)"));
+}
+
+void PortsTest::defaultDevicePaths()
+{
+    QCOMPARE(SerialDeviceMap::devicePath(1), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(SerialDeviceMap::devicePath(100), QStringLiteral("/dev/ttyUSB99"));
+    QCOMPARE(SerialDeviceMap::devicePath(101), QStringLiteral("/dev/ttyACM0"));
+    QCOMPARE(SerialDeviceMap::devicePath(112), QStringLiteral("/dev/ttyACM11"));
+    QCOMPARE(SerialPortEnumerator::comNumberOfNode(QStringLiteral("ttyACM3")), 104);
+    QCOMPARE(SerialPortEnumerator::comNumberOfNode(QStringLiteral("ttyUSB12")), 13);
+    QCOMPARE(SerialPortEnumerator::comNumberOfNode(QStringLiteral("ttyACM100")), 0);
+    QCOMPARE(SerialPortEnumerator::comNumberOfNode(QStringLiteral("ttyS0")), 0);
+}
+
+// Nodes by name, ordered by COM number; other names and plain folders are no ports.
+void PortsTest::nodesInFolder()
+{
+    QTemporaryDir folder;
+    CameraSimulator a(QStringLiteral("P70"));
+    CameraSimulator b(QStringLiteral("P70"));
+    CameraSimulator c(QStringLiteral("P70"));
+    QVERIFY(a.start(folder.filePath(QStringLiteral("ttyACM1"))));
+    QVERIFY(b.start(folder.filePath(QStringLiteral("ttyUSB10"))));
+    QVERIFY(c.start(folder.filePath(QStringLiteral("ttyUSB9"))));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("ttyUSB0")));
+    QFile other(folder.filePath(QStringLiteral("ttyS0")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    SerialPortEnumerator enumerator(folder.path());
+    const QVector<SerialPortEntry> listed = enumerator.availablePorts();
+    QCOMPARE(describe(listed), QStringLiteral("COM10|USB Serial Port|%1/ttyUSB9; COM11|USB Serial Port|%1/ttyUSB10; "
+                                              "COM102|USB Serial Port|%1/ttyACM1")
+                                   .arg(folder.path()));
+    QCOMPARE(SerialDeviceMap::devicePath(102), folder.filePath(QStringLiteral("ttyACM1")));
+}
+
+void PortsTest::acmCameraFoundAndDriven_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("cameraType");
+    QTest::newRow("VISCA") << QStringLiteral("P70") << 1;
+    QTest::newRow("M48") << CameraSimulator::framedModel() << 9;
+}
+
+// A camera behind a CDC-ACM adapter, as /dev/ttyACM0 is for it, through the whole port check.
+void PortsTest::acmCameraFoundAndDriven()
+{
+    QFETCH(QString, model);
+    QFETCH(int, cameraType);
+    QTemporaryDir folder;
+    CameraSimulator camera(model, CameraSimulator::Motion::Fast);
+    QVERIFY2(camera.start(folder.filePath(QStringLiteral("ttyACM0"))), qPrintable(camera.errorString()));
+
+    Control control(std::make_unique<SerialPortEnumerator>(folder.path()), SerialAccess());
+    control.checkPorts();
+    QVERIFY(control.cameraFound);
+    QCOMPARE(control.cameraType, cameraType);
+    QCOMPARE(control.portList(), QVector<int> {101});
+    QCOMPARE(control.currentPortNumber(), 101);
+
+    const int zoom = cameraType == 9 ? 20 : 50;
+    QCOMPARE(control.setZoom(zoom), 1);
+    bool read = false;
+    QCOMPARE(control.getZoom(&read), zoom);
+    QVERIFY(read);
 }
 
 QTEST_GUILESS_MAIN(PortsTest)

@@ -97,7 +97,7 @@ private slots:
 
 void CameraPresetsTest::firstStartShowsNoButton()
 {
-    ConnectedCamera p70(QStringLiteral("P70"));
+    ConnectedCamera p70(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     QVERIFY(p70.ready());
     CameraControls &controls = *p70.controls;
     QCOMPARE(hiddenButtons(controls), 16);
@@ -118,7 +118,7 @@ void CameraPresetsTest::firstStartShowsNoButton()
 void CameraPresetsTest::savingWritesTheKeysOfOneMode()
 {
     writeStore(QStringLiteral("P70"), fixtureIni);
-    ConnectedCamera p70(QStringLiteral("P70"));
+    ConnectedCamera p70(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     QVERIFY(p70.ready());
     CameraControls &controls = *p70.controls;
     QVERIFY(!controls.presets->presetButtons().at(3)->isHidden());
@@ -164,7 +164,7 @@ void CameraPresetsTest::savingWritesTheKeysOfOneMode()
 void CameraPresetsTest::applyingManualPresetWhileAutomatic()
 {
     writeStore(QStringLiteral("P70"), fixtureIni);
-    ConnectedCamera p70(QStringLiteral("P70"));
+    ConnectedCamera p70(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     QVERIFY(p70.ready());
     CameraControls &controls = *p70.controls;
     CameraSimulator &sim = p70.camera();
@@ -205,7 +205,7 @@ void CameraPresetsTest::applyingManualPresetWhileAutomatic()
 void CameraPresetsTest::applyingPresetWithAutoFocus()
 {
     writeStore(QStringLiteral("P70"), fixtureIni);
-    ConnectedCamera p70(QStringLiteral("P70"));
+    ConnectedCamera p70(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     QVERIFY(p70.ready());
     CameraControls &controls = *p70.controls;
     CameraSimulator &sim = p70.camera();
@@ -231,7 +231,7 @@ void CameraPresetsTest::applyingPresetWithAutoFocus()
 
 void CameraPresetsTest::numberNeverSavedGivesDefaults()
 {
-    ConnectedCamera p70(QStringLiteral("P70"));
+    ConnectedCamera p70(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     QVERIFY(p70.ready());
     CameraControls &controls = *p70.controls;
     CameraSimulator &sim = p70.camera();
@@ -258,14 +258,14 @@ void CameraPresetsTest::numberNeverSavedGivesDefaults()
 void CameraPresetsTest::familiesKeepTheirOwnPresets()
 {
     {
-        ConnectedCamera p70(QStringLiteral("P70"));
+        ConnectedCamera p70(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
         QVERIFY(p70.ready());
         p70.controls->presetToggles.at(2)->setValue(1);
         p70.controls->ui->presetBox->setValue(2);
         p70.controls->ui->preset_name->setText(QStringLiteral("P70 only"));
         p70.controls->ui->saveButton->click();
     }
-    ConnectedCamera k70(QStringLiteral("K70"));
+    ConnectedCamera k70(QStringLiteral("K70"), CameraSimulator::Motion::Fast);
     QVERIFY(k70.ready());
     CameraControls &controls = *k70.controls;
     QCOMPARE(hiddenButtons(controls), 16);

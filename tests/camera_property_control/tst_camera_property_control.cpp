@@ -101,7 +101,7 @@ ConnectedCamera &CameraPropertyControlTest::camera(const QString &model, QAbstra
 {
     if (!fixture || fixtureModel != model || fixture->controls->lensCorrectionButton != lens) {
         fixture.reset();
-        fixture = std::make_unique<ConnectedCamera>(model, lens);
+        fixture = std::make_unique<ConnectedCamera>(model, CameraSimulator::Motion::Fast, lens);
         fixtureModel = model;
         if (!fixture->ready())
             qFatal("the simulated %s was not found", qPrintable(model));

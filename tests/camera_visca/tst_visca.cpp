@@ -200,6 +200,9 @@ private slots:
 
     void hostileRepliesFail_data();
     void hostileRepliesFail();
+    void answersOfOtherSockets_data();
+    void answersOfOtherSockets();
+    void noInterfaceClearWhileACommandMayRun();
 
     void simulatorRoundTripForEveryModel_data();
     void simulatorRoundTripForEveryModel();
@@ -488,6 +491,73 @@ void ViscaTest::hostileRepliesFail()
     QVERIFY(clock.elapsed() < 5000);
 }
 
+void ViscaTest::answersOfOtherSockets_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<bool>("stillRunning");
+    QTest::newRow("own Completion") << hexBytes("90 41 FF 90 51 FF") << true << false;
+    QTest::newRow("other socket's Completion first") << hexBytes("90 41 FF 90 52 FF 90 51 FF") << true << false;
+    QTest::newRow("other socket's error first") << hexBytes("90 41 FF 90 62 04 FF 90 51 FF") << true << false;
+    QTest::newRow("socket 0 after the ACK") << hexBytes("90 41 FF 90 50 FF 90 51 FF") << true << false;
+    QTest::newRow("only the other socket") << hexBytes("90 41 FF 90 52 FF") << false << true;
+    QTest::newRow("ACK alone") << hexBytes("90 41 FF") << false << true;
+    QTest::newRow("not executable") << hexBytes("90 41 FF 90 61 41 FF") << false << false;
+    QTest::newRow("refused before the ACK") << hexBytes("90 61 41 FF") << false << false;
+}
+
+// A command's answer is the Completion of the socket it was acknowledged on.
+void ViscaTest::answersOfOtherSockets()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, succeeds);
+    QFETCH(bool, stillRunning);
+    FakeRig rig(1);
+    QVERIFY(rig.open());
+    rig.line.responder = [&](const QByteArray &packet) {
+        return packet == hexBytes(interfaceClear) ? hexBytes("90 50 FF") : reply;
+    };
+    QCOMPARE(rig.driver->setZoomPosition(25), succeeds);
+    QCOMPARE(rig.driver->commandMayBeRunning(), stillRunning);
+}
+
+// While a command of its own has no Completion yet, the driver sends no interface clear,
+// which would cancel it; the late Completion, once read, lets it clear again.
+void ViscaTest::noInterfaceClearWhileACommandMayRun()
+{
+    FakeRig rig(1);
+    QVERIFY(rig.open());
+    rig.line.responder = [&](const QByteArray &packet) {
+        if (packet == hexBytes(interfaceClear))
+            return hexBytes("90 50 FF");
+        if (packet.mid(1, 3) == hexBytes("01 04 47"))
+            return hexBytes("90 41 FF"); // acknowledged, still moving
+        if (packet.mid(1, 2) == hexBytes("01 04"))
+            return hexBytes("90 42 FF 90 52 FF");
+        return rig.camera.respond(packet);
+    };
+    QVERIFY(!rig.driver->setZoomPosition(300));
+    QVERIFY(rig.driver->commandMayBeRunning());
+    rig.line.clear();
+    QVERIFY(rig.driver->setGainPosition(5));
+    int zoom = 0;
+    QVERIFY(rig.driver->getZoomPosition(zoom));
+    QVERIFY(!rig.writes().contains(QString::fromLatin1(interfaceClear)));
+    QCOMPARE(rig.writes().first(), QStringLiteral("81 01 04 4C 00 00 00 05 FF"));
+
+    rig.line.clear();
+    rig.line.input += hexBytes("90 51 FF"); // the zoom's Completion, late
+    QVERIFY(rig.driver->setGainPosition(6));
+    QVERIFY(!rig.driver->commandMayBeRunning());
+    QCOMPARE(rig.writes(), QStringList({QString::fromLatin1(interfaceClear), "81 01 04 4C 00 00 00 06 FF"}));
+
+    // The driver's end leaves a running move alone too.
+    QVERIFY(!rig.driver->setZoomPosition(300));
+    rig.line.clear();
+    rig.driver.reset();
+    QVERIFY(rig.writes().isEmpty());
+}
+
 // --- against the simulator over a pty ------------------------------------------------------
 
 namespace {
@@ -498,7 +568,8 @@ struct SimulatedRig
     CameraSimulator camera;
     std::unique_ptr<CameraControl> driver;
 
-    explicit SimulatedRig(const QString &model) : camera(model)
+    // Timing is the business of the serial_camera_conformance suite: these move at once.
+    explicit SimulatedRig(const QString &model) : camera(model, CameraSimulator::Motion::Fast)
     {
         if (camera.start(folder.filePath(QStringLiteral("com3"))))
             SerialDeviceMap::registerPort(3, camera.devicePath());

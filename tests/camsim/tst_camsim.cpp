@@ -1,6 +1,7 @@
 // The simulated camera against a bare termios client: line speed, framing, the address
 // set, interface clears, sockets, cancels, errors, inquiries per model, state, memories,
-// every fault, the log and stopping.
+// every fault, the log and stopping; and the motion of a real block camera: moves that
+// take time in proportion to their distance, drives, one-push AF and standby.
 
 #include "CameraSimulator.h"
 #include "RawSerialClient.h"
@@ -53,6 +54,16 @@ private slots:
     void endlessAcknowledgements();
     void logsEveryPacketWithTime();
     void stopsWithinATenthOfASecond();
+    void realisticMotionByDefault();
+    void moveTimeInProportionToDistance();
+    void zoomDrives_data();
+    void zoomDrives();
+    void focusDrivesAndOnePushAutoFocus();
+    void interfaceClearStopsTheMotionOfItsCommands();
+    void packetLengthLimit();
+    void standbyRefusesMotion_data();
+    void standbyRefusesMotion();
+    void strayCompletionOfTheOtherSocket();
 
 private:
     // Sends a packet and reads `messages` messages back.
@@ -65,7 +76,8 @@ private:
 
 void CamsimTest::init()
 {
-    camera = std::make_unique<CameraSimulator>(QStringLiteral("P70"));
+    // Protocol tests move at once; the motion tests set their own travel time.
+    camera = std::make_unique<CameraSimulator>(QStringLiteral("P70"), CameraSimulator::Motion::Fast);
     QVERIFY2(camera->start(folder.filePath(QStringLiteral("com3"))), qPrintable(camera->errorString()));
     QVERIFY(client.open(camera->devicePath()));
 }
@@ -399,6 +411,171 @@ void CamsimTest::stopsWithinATenthOfASecond()
     QVERIFY(clock.elapsed() < 100);
     QVERIFY(!camera->isRunning());
     QVERIFY(!QFileInfo::exists(link));
+}
+
+void CamsimTest::realisticMotionByDefault()
+{
+    QCOMPARE(CameraSimulator().travelTime(), 3000);
+    QCOMPARE(CameraSimulator(QStringLiteral("K70"), CameraSimulator::Motion::Fast).travelTime(), 0);
+    camera->setMotion(CameraSimulator::Motion::Realistic);
+    QCOMPARE(camera->travelTime(), CameraSimulator::realisticTravelMs);
+}
+
+// The Completion of a zoom or a recall comes when the lens arrives; on the way the
+// inquiry reads where it is.
+void CamsimTest::moveTimeInProportionToDistance()
+{
+    camera->setTravelTime(1000);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(text(exchange(hex("81 01 04 47 04 00 00 00 FF"))), QStringLiteral("90 41 FF"));
+    QTRY_VERIFY_WITH_TIMEOUT(camera->zoomPosition() > 0x0800, 1000);
+    QVERIFY(camera->isMoving());
+    const int between = exchange(hex("81 09 04 47 FF")).mid(2, 4).toHex().toInt(nullptr, 16);
+    QVERIFY2(between > 0 && between < 0x04000000, qPrintable(QString::number(between, 16)));
+    QCOMPARE(text(client.readMessages(1, 2000)), QStringLiteral("90 51 FF"));
+    const qint64 whole = clock.elapsed();
+    QVERIFY2(whole >= 950 && whole < 1400, qPrintable(QString::number(whole)));
+    QVERIFY(!camera->isMoving());
+    QCOMPARE(camera->zoomPosition(), 0x4000);
+
+    // A quarter of the range, a quarter of the time; a memory recall the same.
+    QCOMPARE(text(exchange(hex("81 01 04 3F 01 05 FF"), 2)), QStringLiteral("90 41 FF 90 51 FF"));
+    clock.restart();
+    QCOMPARE(text(exchange(hex("81 01 04 47 03 00 00 00 FF"), 2, 2000)), QStringLiteral("90 41 FF 90 51 FF"));
+    const qint64 quarter = clock.elapsed();
+    QVERIFY2(quarter >= 200 && quarter < 600, qPrintable(QString::number(quarter)));
+    clock.restart();
+    QCOMPARE(text(exchange(hex("81 01 04 3F 02 05 FF"), 2, 2000)), QStringLiteral("90 41 FF 90 51 FF"));
+    const qint64 recall = clock.elapsed();
+    QVERIFY2(recall >= 200 && recall < 600, qPrintable(QString::number(recall)));
+    QCOMPARE(camera->zoomPosition(), 0x4000);
+}
+
+void CamsimTest::zoomDrives_data()
+{
+    QTest::addColumn<QByteArray>("drive");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("tele");
+    QTest::newRow("standard tele 02") << hex("81 01 04 07 02 FF") << true << true;
+    QTest::newRow("standard wide 03") << hex("81 01 04 07 03 FF") << true << false;
+    QTest::newRow("tele speed 0") << hex("81 01 04 07 20 FF") << true << true;
+    QTest::newRow("tele speed 7") << hex("81 01 04 07 27 FF") << true << true;
+    QTest::newRow("wide speed 7") << hex("81 01 04 07 37 FF") << true << false;
+    QTest::newRow("tele speed 8") << hex("81 01 04 07 28 FF") << false << true;
+    QTest::newRow("tele speed F") << hex("81 01 04 07 2F FF") << false << true;
+    QTest::newRow("wide speed 8") << hex("81 01 04 07 38 FF") << false << false;
+    QTest::newRow("drive 04") << hex("81 01 04 07 04 FF") << false << false;
+}
+
+// Drives complete at once and move on until the stop.
+void CamsimTest::zoomDrives()
+{
+    QFETCH(QByteArray, drive);
+    QFETCH(bool, accepted);
+    QFETCH(bool, tele);
+    camera->setTravelTime(1000);
+    camera->setZoomPosition(0x2000);
+    if (!accepted) {
+        QCOMPARE(text(exchange(drive)), QStringLiteral("90 60 02 FF"));
+        QVERIFY(!camera->isMoving());
+        return;
+    }
+    QCOMPARE(text(exchange(drive, 2)), QStringLiteral("90 41 FF 90 51 FF"));
+    QTRY_VERIFY_WITH_TIMEOUT(tele ? camera->zoomPosition() > 0x2000 : camera->zoomPosition() < 0x2000, 2000);
+    QVERIFY(camera->isMoving());
+    QCOMPARE(text(exchange(hex("81 01 04 07 00 FF"), 2)), QStringLiteral("90 41 FF 90 51 FF"));
+    QVERIFY(!camera->isMoving());
+    const int stopped = camera->zoomPosition();
+    QVERIFY(stopped != 0 && stopped != 0x4000);
+    QTest::qWait(100);
+    QCOMPARE(camera->zoomPosition(), stopped);
+}
+
+void CamsimTest::focusDrivesAndOnePushAutoFocus()
+{
+    camera->setTravelTime(1000);
+    // Drives need manual focus.
+    QCOMPARE(text(exchange(hex("81 01 04 08 02 FF"), 2)), QStringLiteral("90 41 FF 90 61 41 FF"));
+    QCOMPARE(text(exchange(hex("81 01 04 38 03 FF"), 2)), QStringLiteral("90 41 FF 90 51 FF"));
+    QCOMPARE(text(exchange(hex("81 01 04 08 38 FF"))), QStringLiteral("90 60 02 FF"));
+    const int start = camera->focusPosition();
+    QCOMPARE(text(exchange(hex("81 01 04 08 37 FF"), 2)), QStringLiteral("90 41 FF 90 51 FF")); // near
+    QTRY_VERIFY_WITH_TIMEOUT(camera->focusPosition() > start, 2000);
+    QCOMPARE(text(exchange(hex("81 01 04 08 00 FF"), 2)), QStringLiteral("90 41 FF 90 51 FF"));
+    QVERIFY(!camera->isMoving());
+    QCOMPARE(text(exchange(hex("81 01 04 08 03 FF"), 2)), QStringLiteral("90 41 FF 90 51 FF"));
+    QCOMPARE(text(exchange(hex("81 01 04 08 00 FF"), 2)), QStringLiteral("90 41 FF 90 51 FF"));
+    QCOMPARE(text(exchange(hex("81 01 04 08 02 FF"), 2)), QStringLiteral("90 41 FF 90 51 FF"));
+    QCOMPARE(text(exchange(hex("81 01 04 08 00 FF"), 2)), QStringLiteral("90 41 FF 90 51 FF"));
+
+    // One-push AF finds the sharp focus and completes when it is there.
+    QCOMPARE(text(exchange(hex("81 01 04 48 0F 00 00 00 FF"), 2, 2000)), QStringLiteral("90 41 FF 90 51 FF"));
+    QCOMPARE(text(exchange(hex("81 01 04 18 01 FF"))), QStringLiteral("90 41 FF"));
+    QVERIFY(camera->isMoving());
+    QCOMPARE(text(client.readMessages(1, 2000)), QStringLiteral("90 51 FF"));
+    QCOMPARE(camera->focusPosition(), 0x3000);
+    QCOMPARE(text(exchange(hex("81 01 04 18 02 FF"))), QStringLiteral("90 60 02 FF"));
+}
+
+// The interface clear cancels the running move where the lens is.
+void CamsimTest::interfaceClearStopsTheMotionOfItsCommands()
+{
+    camera->setTravelTime(1000);
+    QCOMPARE(text(exchange(hex("81 01 04 47 04 00 00 00 FF"))), QStringLiteral("90 41 FF"));
+    QTRY_VERIFY_WITH_TIMEOUT(camera->zoomPosition() > 0x0400, 1000);
+    QCOMPARE(text(exchange(hex("81 01 00 01 FF"))), QStringLiteral("90 50 FF"));
+    QVERIFY(!camera->isMoving());
+    QVERIFY(client.readFor(1200).isEmpty()); // no Completion follows
+    QVERIFY(camera->zoomPosition() < 0x4000);
+}
+
+// At most 16 bytes, header and terminator included.
+void CamsimTest::packetLengthLimit()
+{
+    QByteArray sixteen = hex("81 01 04");
+    sixteen += QByteArray(12, char(0x01));
+    sixteen += hex("FF");
+    QCOMPARE(sixteen.size(), 16);
+    QCOMPARE(text(exchange(sixteen)), QStringLiteral("90 60 02 FF"));
+    QByteArray seventeen = hex("81 01 04");
+    seventeen += QByteArray(13, char(0x01));
+    seventeen += hex("FF");
+    QCOMPARE(text(exchange(seventeen)), QStringLiteral("90 60 01 FF"));
+    QCOMPARE(text(exchange(hex("81 09 04 47 FF"))), QStringLiteral("90 50 00 00 00 00 FF"));
+}
+
+void CamsimTest::standbyRefusesMotion_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("zoom direct") << hex("81 01 04 47 01 00 00 00 FF");
+    QTest::newRow("zoom tele") << hex("81 01 04 07 27 FF");
+    QTest::newRow("zoom stop") << hex("81 01 04 07 00 FF");
+    QTest::newRow("focus drive") << hex("81 01 04 08 02 FF");
+    QTest::newRow("one-push AF") << hex("81 01 04 18 01 FF");
+    QTest::newRow("memory recall") << hex("81 01 04 3F 02 01 FF");
+    QTest::newRow("lens initialisation") << hex("81 01 04 19 01 FF");
+}
+
+void CamsimTest::standbyRefusesMotion()
+{
+    QFETCH(QByteArray, command);
+    QCOMPARE(text(exchange(hex("81 01 04 38 03 FF"), 2)), QStringLiteral("90 41 FF 90 51 FF"));
+    QCOMPARE(text(exchange(hex("81 01 04 00 03 FF"), 2)), QStringLiteral("90 41 FF 90 51 FF"));
+    QVERIFY(camera->isStandby());
+    QCOMPARE(text(exchange(command, 2)), QStringLiteral("90 41 FF 90 61 41 FF"));
+    QCOMPARE(text(exchange(hex("81 09 04 00 FF"))), QStringLiteral("90 50 03 FF"));
+    QCOMPARE(camera->zoomPosition(), 0);
+    camera->setStandby(false);
+    QCOMPARE(text(exchange(command, 2)), QStringLiteral("90 41 FF 90 51 FF"));
+}
+
+void CamsimTest::strayCompletionOfTheOtherSocket()
+{
+    CameraSimulator::Faults faults;
+    faults.strayCompletions = true;
+    camera->setFaults(faults);
+    QCOMPARE(text(exchange(hex("81 01 04 47 01 00 00 00 FF"), 3)), QStringLiteral("90 41 FF 90 52 FF 90 51 FF"));
 }
 
 QTEST_GUILESS_MAIN(CamsimTest)

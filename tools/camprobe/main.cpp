@@ -1,17 +1,21 @@
 // camprobe --link PATH --visca [--port N] [--zoom Z]
 // camprobe --link PATH --m48 [--port N] [--zoom S]
 // camprobe --all [--poll-shutter K]
+// camprobe --list [--folder DIR]
 //
 // --visca and --m48 talk to a serial zoom camera (or the simulator) on PATH as port
 // COM<N> (default 1): they print the camera type, the zoom, then set the zoom (tenths of
 // the factor, default 25; M48 steps 1 to 35, default 5) and print what the camera reads
 // back. --all runs the program's whole port check over the listed ports (see
 // VERIDAN_SERIAL_PORTS) and prints "COMn type t"; --poll-shutter then reads the shutter
-// K times, 200 ms apart, and prints each failure report.
+// K times, 200 ms apart, and prints each failure report. --list prints the serial ports
+// as the program names them, with their device, vendor and product (--folder: the device
+// folder looked in, /dev by default).
 #include "Camera/CameraControl.h"
 #include "Camera/Control.h"
 #include "Camera/FramedCameraControl.h"
 #include "Platform/Serial/SerialDeviceMap.h"
+#include "Platform/Serial/SerialPortEnumerator.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -99,6 +103,17 @@ int checkAllPorts(int shutterPolls)
     return 0;
 }
 
+int listPorts(const QString &folder)
+{
+    const SerialPortEnumerator enumerator(folder);
+    for (const SerialPortEntry &entry : enumerator.availablePorts())
+        std::printf("%-8s %-16s %-20s vendor: %s  product: %s\n", qPrintable(entry.name),
+                    qPrintable(entry.description), qPrintable(entry.devicePath),
+                    qPrintable(entry.vendor.isEmpty() ? QStringLiteral("-") : entry.vendor),
+                    qPrintable(entry.product.isEmpty() ? QStringLiteral("-") : entry.product));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -115,6 +130,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("all"), QStringLiteral("Run the port check over every listed port.")},
         {QStringLiteral("poll-shutter"), QStringLiteral("After --all, read the shutter this often."), QStringLiteral("k"), QStringLiteral("0")},
         {QStringLiteral("zoom"), QStringLiteral("Zoom to set: tenths (VISCA), step (M48)."), QStringLiteral("z")},
+        {QStringLiteral("list"), QStringLiteral("List the serial ports with their vendor and product.")},
+        {QStringLiteral("folder"), QStringLiteral("Device folder --list looks in."), QStringLiteral("dir"), QStringLiteral("/dev")},
     });
     parser.process(app);
 
@@ -130,6 +147,8 @@ int main(int argc, char *argv[])
         return probeVisca(port, zoom.isEmpty() ? 25 : zoom.toInt());
     if (parser.isSet(QStringLiteral("m48")))
         return probeFramed(port, zoom.isEmpty() ? 5 : zoom.toInt());
+    if (parser.isSet(QStringLiteral("list")))
+        return listPorts(parser.value(QStringLiteral("folder")));
     if (parser.isSet(QStringLiteral("all")))
         return checkAllPorts(parser.value(QStringLiteral("poll-shutter")).toInt());
     parser.showHelp(2);

@@ -43,7 +43,10 @@ int main(int argc, char *argv[])
         {QStringLiteral("endless-acks"), QStringLiteral("Acknowledge for ever instead of answering.")},
         {QStringLiteral("short"), QStringLiteral("Replies lose a byte.")},
         {QStringLiteral("notice"), QStringLiteral("Send 90 38 FF before the first reply.")},
-        {QStringLiteral("motion"), QStringLiteral("How long a command keeps its socket busy (M48: a full zoom drive)."), QStringLiteral("ms")},
+        {QStringLiteral("motion"), QStringLiteral("A command keeps its socket busy at least this long."), QStringLiteral("ms")},
+        {QStringLiteral("travel"), QStringLiteral("Time of a zoom over the whole range (default 3000, 0 at once)."), QStringLiteral("ms"), QStringLiteral("3000")},
+        {QStringLiteral("stray-completions"), QStringLiteral("A Completion of the other socket after each ACK.")},
+        {QStringLiteral("standby"), QStringLiteral("Start in standby (power off).")},
         {QStringLiteral("bad-checksum"), QStringLiteral("M48: replies carry a wrong checksum.")},
         {QStringLiteral("no-etx"), QStringLiteral("M48: replies end without ETX.")},
         {QStringLiteral("endless-busy"), QStringLiteral("M48: 02 40 frames for ever instead of answering.")},
@@ -80,7 +83,10 @@ int main(int argc, char *argv[])
     faults.wrongChecksum = parser.isSet(QStringLiteral("bad-checksum"));
     faults.missingEtx = parser.isSet(QStringLiteral("no-etx"));
     faults.endlessBusy = parser.isSet(QStringLiteral("endless-busy"));
+    faults.strayCompletions = parser.isSet(QStringLiteral("stray-completions"));
     camera.setFaults(faults);
+    camera.setTravelTime(parser.value(QStringLiteral("travel")).toInt());
+    camera.setStandby(parser.isSet(QStringLiteral("standby")));
     if (parser.isSet(QStringLiteral("log")))
         camera.setLogFile(parser.value(QStringLiteral("log")));
 

@@ -47,5 +47,8 @@ QString SerialDeviceMap::devicePath(int portNumber)
     const auto found = map.paths.find(portNumber);
     if (found != map.paths.end())
         return found->second;
+    // COM1 to COM100 are the usb-serial converters, COM101 on the CDC-ACM adapters.
+    if (portNumber > 100)
+        return QStringLiteral("/dev/ttyACM") + QString::number(portNumber - 101);
     return QStringLiteral("/dev/ttyUSB") + QString::number(portNumber - 1);
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Which device a port number COMn stands for: an entry registered by port discovery, a
-// test or a tool, else /dev/ttyUSB<n-1>, the first USB serial converter being COM1.
+// test or a tool, else /dev/ttyUSB<n-1> for COM1 to COM100 and /dev/ttyACM<n-101> above.
 // Safe to use from any thread.
 class SerialDeviceMap
 {

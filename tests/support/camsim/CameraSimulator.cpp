@@ -30,7 +30,13 @@ constexpr Byte frameKind = 0x4A;
 constexpr Byte busyKind = 0x40;
 constexpr int zoomWide = 22;
 constexpr int zoomTele = 1200;
-constexpr int maxPacketWithoutEnd = 16;
+constexpr int maxPacket = 16;
+constexpr int zoomOpticalTop = 0x4000;
+constexpr int zoomDigitalTop = 0x7AC0;
+constexpr int focusFar = 0x1000;
+constexpr int focusNear = 0xF000;
+constexpr int axisZoom = 1;
+constexpr int axisFocus = 2;
 constexpr int pollSliceMs = 20;
 
 struct Model
@@ -74,6 +80,38 @@ QByteArray twoNibbles(int value)
     return bytes({(value >> 4) & 0xF, value & 0xF});
 }
 
+// One lens axis moving from one position to another at a steady speed.
+struct Axis
+{
+    int from = 0;
+    int to = 0;
+    Clock::time_point start;
+    Clock::time_point end;
+
+    explicit Axis(int position = 0) : from(position), to(position) {}
+
+    int at(Clock::time_point now) const
+    {
+        if (now >= end || end <= start)
+            return to;
+        const double done = std::chrono::duration<double>(now - start) / std::chrono::duration<double>(end - start);
+        return from + int((to - from) * done);
+    }
+    bool moving(Clock::time_point now) const { return now < end; }
+    void place(int position) { from = to = position; start = end = Clock::now(); }
+    void stop(Clock::time_point now) { place(at(now)); start = end = now; }
+    // To the target at the speed that covers fullRange in fullMs.
+    void moveTo(int target, int fullRange, double fullMs, Clock::time_point now)
+    {
+        const int here = at(now);
+        const double share = std::min(1.0, std::abs(target - here) / double(fullRange));
+        from = here;
+        to = target;
+        start = now;
+        end = now + std::chrono::microseconds(qint64(share * fullMs * 1000.0));
+    }
+};
+
 } // namespace
 
 class CameraSimulator::Engine
@@ -82,8 +120,8 @@ public:
     // Camera state, as the commands leave it.
     struct State
     {
-        int zoom = 0;
-        int focus = 0x0500;
+        Axis zoom {0};
+        Axis focus {0x0500};
         bool autoFocus = true;
         Byte aeMode = 0x00;
         bool exposureCompensationOn = false;
@@ -111,6 +149,7 @@ public:
     {
         bool busy = false;
         Clock::time_point doneAt;
+        int axes = 0; // what its command moves, stopped when it is cancelled
     };
 
     struct Output
@@ -134,6 +173,7 @@ public:
     int modelId = 0x0467;
     int refine = 0;
     Faults faults;
+    int travelMs = realisticTravelMs;
     State state;
     std::array<Memory, 16> memories {};
     std::array<Socket, 2> sockets {};
@@ -178,6 +218,10 @@ public:
     // False when the command is unknown or a parameter is bad.
     bool applyCommand(const QByteArray &body, bool &notExecutable);
     QByteArray answerInquiry(const QByteArray &body) const;
+    void cancelSocket(Socket &socket);
+    bool moving() const;
+    // The sharp focus one-push AF finds at the current zoom.
+    int sharpFocus() const;
 
     void takeFramed(const QByteArray &data);
     void handleFrame(const QByteArray &frame);
@@ -379,9 +423,32 @@ void CameraSimulator::Engine::finishSockets()
         Socket &socket = sockets[size_t(i)];
         if (socket.busy && socket.doneAt <= now) {
             socket.busy = false;
+            socket.axes = 0;
             reply(bytes({0x90, 0x51 + i, 0xFF}));
         }
     }
+}
+
+void CameraSimulator::Engine::cancelSocket(Socket &socket)
+{
+    const auto now = Clock::now();
+    if (socket.busy && (socket.axes & axisZoom))
+        state.zoom.stop(now);
+    if (socket.busy && (socket.axes & axisFocus))
+        state.focus.stop(now);
+    socket.busy = false;
+    socket.axes = 0;
+}
+
+bool CameraSimulator::Engine::moving() const
+{
+    const auto now = Clock::now();
+    return state.zoom.moving(now) || state.focus.moving(now);
+}
+
+int CameraSimulator::Engine::sharpFocus() const
+{
+    return std::clamp(0x3000 + state.zoom.at(Clock::now()) / 2, focusFar, focusNear);
 }
 
 // --- input -----------------------------------------------------------------------------
@@ -407,7 +474,7 @@ void CameraSimulator::Engine::take(const QByteArray &data)
             const QByteArray complete = packet;
             packet.clear();
             handlePacket(complete);
-        } else if (packet.size() > maxPacketWithoutEnd) {
+        } else if (packet.size() >= maxPacket) { // no room left for the terminator
             record(true, packet, QStringLiteral("too long"));
             packet.clear();
             resyncing = true;
@@ -449,7 +516,7 @@ void CameraSimulator::Engine::handlePacket(const QByteArray &data)
     }
     if (body == bytes({0x01, 0x00, 0x01})) {
         for (Socket &socket : sockets)
-            socket.busy = false;
+            cancelSocket(socket);
         reply(bytes({0x90, 0x50, 0xFF}));
         return;
     }
@@ -474,19 +541,39 @@ void CameraSimulator::Engine::handleCommand(const QByteArray &body)
         reply(bytes({0x90, 0x60, 0x03, 0xFF}));
         return;
     }
+    const auto before = Clock::now();
+    const Axis zoomBefore = state.zoom;
+    const Axis focusBefore = state.focus;
     bool notExecutable = false;
     if (!applyCommand(body, notExecutable)) {
+        state.zoom = zoomBefore;
+        state.focus = focusBefore;
         reply(bytes({0x90, 0x60, 0x02, 0xFF}));
         return;
     }
     reply(bytes({0x90, 0x41 + free, 0xFF}));
+    if (faults.strayCompletions)
+        reply(bytes({0x90, 0x51 + (1 - free), 0xFF}));
     if (notExecutable) {
         reply(bytes({0x90, 0x61 + free, 0x41, 0xFF}));
         return;
     }
+    // A drive completes at once and moves on; a move to a position completes on arrival.
+    const bool drive = at(body, 2) == 0x07 || at(body, 2) == 0x08;
     Socket &socket = sockets[size_t(free)];
     socket.busy = true;
-    socket.doneAt = Clock::now() + std::chrono::milliseconds(faults.motionMs);
+    socket.axes = 0;
+    socket.doneAt = before + std::chrono::milliseconds(faults.motionMs);
+    if (!drive) {
+        if (state.zoom.end != zoomBefore.end) {
+            socket.axes |= axisZoom;
+            socket.doneAt = std::max(socket.doneAt, state.zoom.end);
+        }
+        if (state.focus.end != focusBefore.end) {
+            socket.axes |= axisFocus;
+            socket.doneAt = std::max(socket.doneAt, state.focus.end);
+        }
+    }
     finishSockets();
 }
 
@@ -498,7 +585,7 @@ void CameraSimulator::Engine::handleCancel(int socket)
     }
     Socket &target = sockets[size_t(socket - 1)];
     const bool wasBusy = target.busy;
-    target.busy = false;
+    cancelSocket(target);
     reply(bytes({0x90, 0x60 + socket, wasBusy ? 0x04 : 0x05, 0xFF}));
 }
 
@@ -531,26 +618,75 @@ bool CameraSimulator::Engine::applyCommand(const QByteArray &body, bool &notExec
         return false;
     };
     auto lowPair = [&]() { return nibbles(4) && at(args, 0) == 0 && at(args, 1) == 0; };
+    const auto now = Clock::now();
+    // A drive's time over the whole range: p 7 the travel time, the standard speed half
+    // of the fastest. -1: no drive.
+    auto driveTime = [&](Byte code) -> double {
+        if (args.size() != 1)
+            return -1;
+        if (code == 0x00)
+            return 0;
+        if (code == 0x02 || code == 0x03)
+            return travelMs * 2.0;
+        const int speed = code & 0x0F;
+        if (((code & 0xF0) == 0x20 || (code & 0xF0) == 0x30) && speed <= 7)
+            return travelMs * 8.0 / (speed + 1);
+        return -1;
+    };
+    // Standby refuses anything that moves the lens, the drives' stops included.
 
     switch (opcode) {
     case 0x07: { // zoom drive
-        const Byte speed = at(args, 0);
-        if (args.size() != 1 || !(speed == 0x00 || (speed >= 0x20 && speed <= 0x37)))
+        const double time = driveTime(at(args, 0));
+        if (time < 0)
             return false;
+        if (!state.powerOn) {
+            notExecutable = true;
+        } else if (at(args, 0) == 0x00) {
+            state.zoom.stop(now);
+        } else {
+            const bool tele = at(args, 0) == 0x02 || (at(args, 0) & 0xF0) == 0x20;
+            state.zoom.moveTo(tele ? zoomOpticalTop : 0, zoomOpticalTop, time, now);
+        }
         return true;
     }
-    case 0x47:
-        if (!nibbles(4))
+    case 0x08: { // focus drive
+        const double time = driveTime(at(args, 0));
+        if (time < 0)
             return false;
-        state.zoom = value();
+        if (!state.powerOn || state.autoFocus) {
+            notExecutable = true;
+        } else if (at(args, 0) == 0x00) {
+            state.focus.stop(now);
+        } else {
+            const bool far = at(args, 0) == 0x02 || (at(args, 0) & 0xF0) == 0x20;
+            state.focus.moveTo(far ? focusFar : focusNear, focusNear - focusFar, time, now);
+        }
+        return true;
+    }
+    case 0x18: // one-push AF
+        if (!one({0x01}))
+            return false;
+        if (!state.powerOn)
+            notExecutable = true;
+        else
+            state.focus.moveTo(sharpFocus(), focusNear - focusFar, travelMs, now);
+        return true;
+    case 0x47:
+        if (!nibbles(4) || value() > zoomDigitalTop)
+            return false;
+        if (!state.powerOn)
+            notExecutable = true;
+        else
+            state.zoom.moveTo(value(), zoomOpticalTop, travelMs, now);
         return true;
     case 0x48:
         if (!nibbles(4))
             return false;
-        if (state.autoFocus)
+        if (!state.powerOn || state.autoFocus)
             notExecutable = true;
         else
-            state.focus = value();
+            state.focus.moveTo(value(), focusNear - focusFar, travelMs, now);
         return true;
     case 0x38:
         if (!one({0x02, 0x03, 0x10}))
@@ -615,13 +751,15 @@ bool CameraSimulator::Engine::applyCommand(const QByteArray &body, bool &notExec
         if (args.size() != 2 || at(args, 0) > 0x02 || at(args, 1) > 0x0F)
             return false;
         Memory &memory = memories[at(args, 1)];
-        if (at(args, 0) == 0x00)
+        if (at(args, 0) == 0x00) {
             memory = Memory();
-        else if (at(args, 0) == 0x01)
-            memory = {state.zoom, state.focus, state.autoFocus};
-        else {
-            state.zoom = memory.zoom;
-            state.focus = memory.focus;
+        } else if (at(args, 0) == 0x01) {
+            memory = {state.zoom.at(now), state.focus.at(now), state.autoFocus};
+        } else if (!state.powerOn) {
+            notExecutable = true;
+        } else {
+            state.zoom.moveTo(memory.zoom, zoomOpticalTop, travelMs, now);
+            state.focus.moveTo(memory.focus, focusNear - focusFar, travelMs, now);
             state.autoFocus = memory.autoFocus;
         }
         return true;
@@ -629,8 +767,10 @@ bool CameraSimulator::Engine::applyCommand(const QByteArray &body, bool &notExec
     case 0x19:
         if (!one({0x01, 0x03}))
             return false;
-        if (at(args, 0) == 0x01)
-            state.zoom = 0;
+        if (at(args, 0) == 0x01 && !state.powerOn)
+            notExecutable = true;
+        else if (at(args, 0) == 0x01)
+            state.zoom.moveTo(0, zoomOpticalTop, travelMs, now);
         return true;
     case 0x74:
         if (!one({0x3F, 0x20}))
@@ -664,8 +804,8 @@ QByteArray CameraSimulator::Engine::answerInquiry(const QByteArray &body) const
     if (body.size() != 3)
         return QByteArray();
     switch (opcode) {
-    case 0x47: return head + fourNibbles(state.zoom) + end;
-    case 0x48: return head + fourNibbles(state.focus) + end;
+    case 0x47: return head + fourNibbles(state.zoom.at(Clock::now())) + end;
+    case 0x48: return head + fourNibbles(state.focus.at(Clock::now())) + end;
     case 0x38: return head + bytes({state.autoFocus ? 0x02 : 0x03}) + end;
     case 0x39: return head + bytes({state.aeMode}) + end;
     case 0x3E: return head + bytes({state.exposureCompensationOn ? 0x02 : 0x03}) + end;
@@ -759,6 +899,8 @@ void CameraSimulator::Engine::handleFrame(const QByteArray &frame)
     const int value = Byte(at(data, 0)) + (data.size() > 1 ? 256 * Byte(at(data, 1)) : 0);
     if (address == zoomRegister)
         driveZoom(value);
+    else if (address == autoFocusRegister && data.size() == 1)
+        framed.registers[address] = (value & 0x80) ? 0x11AF : 0x1100; // auto reads back as 11AF
     else
         framed.registers[address] = value;
     replyFrame(frameKind, direction, frame.mid(4, payload));
@@ -780,10 +922,10 @@ void CameraSimulator::Engine::replyFrame(Byte kind, Byte direction, const QByteA
 
 int CameraSimulator::Engine::framedZoom() const
 {
-    if (framed.zoomTarget == framed.zoomFrom || faults.motionMs <= 0)
+    if (framed.zoomTarget == framed.zoomFrom || travelMs <= 0)
         return framed.zoomTarget;
     const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - framed.zoomStart).count();
-    const double travelled = (zoomTele - zoomWide) * std::min(elapsed / faults.motionMs, 1.0);
+    const double travelled = (zoomTele - zoomWide) * std::min(elapsed / travelMs, 1.0);
     if (framed.zoomTarget > framed.zoomFrom)
         return std::min(framed.zoomTarget, framed.zoomFrom + int(travelled));
     return std::max(framed.zoomTarget, framed.zoomFrom - int(travelled));
@@ -796,7 +938,7 @@ void CameraSimulator::Engine::driveZoom(int command)
     framed.zoomStart = Clock::now();
     if (command == 0)
         framed.zoomTarget = now;
-    else if (command == zoomTele || command == zoomWide || faults.motionMs <= 0)
+    else if (command == zoomTele || command == zoomWide || travelMs <= 0)
         framed.zoomTarget = command;
     else
         framed.zoomFrom = framed.zoomTarget = command; // a table position: set at once
@@ -812,9 +954,45 @@ QStringList CameraSimulator::viscaModels()
     return names;
 }
 
-CameraSimulator::CameraSimulator(const QString &model) : engine(std::make_unique<Engine>())
+CameraSimulator::CameraSimulator(const QString &model, Motion motion) : engine(std::make_unique<Engine>())
 {
     setModel(model);
+    setMotion(motion);
+}
+
+void CameraSimulator::setMotion(Motion motion)
+{
+    setTravelTime(motion == Motion::Fast ? 0 : realisticTravelMs);
+}
+
+void CameraSimulator::setTravelTime(int ms)
+{
+    std::lock_guard<std::mutex> lock(engine->mutex);
+    engine->travelMs = std::max(0, ms);
+}
+
+int CameraSimulator::travelTime() const
+{
+    std::lock_guard<std::mutex> lock(engine->mutex);
+    return engine->travelMs;
+}
+
+void CameraSimulator::setStandby(bool standby)
+{
+    std::lock_guard<std::mutex> lock(engine->mutex);
+    engine->state.powerOn = !standby;
+}
+
+bool CameraSimulator::isStandby() const
+{
+    std::lock_guard<std::mutex> lock(engine->mutex);
+    return !engine->state.powerOn;
+}
+
+bool CameraSimulator::isMoving() const
+{
+    std::lock_guard<std::mutex> lock(engine->mutex);
+    return engine->framedMode ? engine->framedZoom() != engine->framed.zoomTarget : engine->moving();
 }
 
 CameraSimulator::~CameraSimulator()
@@ -926,7 +1104,7 @@ int CameraSimulator::packetsReceived() const
 int CameraSimulator::zoomPosition() const
 {
     std::lock_guard<std::mutex> lock(engine->mutex);
-    return engine->framedMode ? engine->framedZoom() : engine->state.zoom;
+    return engine->framedMode ? engine->framedZoom() : engine->state.zoom.at(Clock::now());
 }
 
 bool CameraSimulator::isFramed() const
@@ -962,13 +1140,13 @@ void CameraSimulator::setWhiteBalance(int value)
 void CameraSimulator::setZoomPosition(int position)
 {
     std::lock_guard<std::mutex> lock(engine->mutex);
-    engine->state.zoom = position;
+    engine->state.zoom.place(position);
 }
 
 int CameraSimulator::focusPosition() const
 {
     std::lock_guard<std::mutex> lock(engine->mutex);
-    return engine->state.focus;
+    return engine->state.focus.at(Clock::now());
 }
 
 bool CameraSimulator::autoFocus() const

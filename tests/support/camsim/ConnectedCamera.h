@@ -32,7 +32,12 @@ struct ConnectedCamera
     std::shared_ptr<RecordingSleeper> sleeper = std::make_shared<RecordingSleeper>();
 
     explicit ConnectedCamera(const QString &model, QAbstractButton *lensCorrectionButton = nullptr)
-        : simulator(model), controls(std::make_unique<CameraControls>(lensCorrectionButton))
+        : ConnectedCamera(model, CameraSimulator::Motion::Realistic, lensCorrectionButton)
+    {
+    }
+    ConnectedCamera(const QString &model, CameraSimulator::Motion motion,
+                    QAbstractButton *lensCorrectionButton = nullptr)
+        : simulator(model, motion), controls(std::make_unique<CameraControls>(lensCorrectionButton))
     {
         controls->sleeper = sleeper;
     }

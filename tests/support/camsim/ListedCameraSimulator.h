@@ -15,7 +15,9 @@ struct ListedCameraSimulator
     QTemporaryDir folder;
     CameraSimulator camera;
 
-    explicit ListedCameraSimulator(const QString &model) : camera(model)
+    explicit ListedCameraSimulator(const QString &model,
+                                   CameraSimulator::Motion motion = CameraSimulator::Motion::Realistic)
+        : camera(model, motion)
     {
         camera.start(folder.filePath(QStringLiteral("cam")));
         qputenv(SerialPortEnumerator::portsVariable, ("COM3=" + camera.devicePath()).toLocal8Bit());
