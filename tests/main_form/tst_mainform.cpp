@@ -330,7 +330,7 @@ void MainFormTest::menus_data()
 
     QTest::newRow("File") << "menuFile" << "File"
         << QStringList{"actionOpen", "actionSave", "actionSaveAs", "actionBrowse", "actionCreate_Report",
-                       "actionPreview", "actionPrint", "actionPreferences", "-", "actionClose"};
+                       "actionPreview", "actionPrint", "actionPreferences", "actionLanguage", "-", "actionClose"};
     QTest::newRow("Device") << "menuDevice" << "Device"
         << QStringList{"actionDetectDevice", "actionInput_Device", "-", "actionCamera_Pin", "-"};
     QTest::newRow("Magnifications") << "menuMagnifications" << "Magnifications"
@@ -358,9 +358,8 @@ void MainFormTest::menus_data()
     // The module is started from the menu where its patients are.
     QTest::newRow("Database") << "menuModules" << "Database"
         << QStringList{"actionCapillary", "-", "actionNewCase", "actionCaseManager", "actionDatabase_Manager", "actionClose_Case"};
-    // The language command is offered after "Quick Help".
     QTest::newRow("Help") << "menuAbout" << "Help"
-        << QStringList{"actionQuick_Help_2", "actionLanguage", "actionAbout"};
+        << QStringList{"actionQuick_Help_2", "actionAbout"};
 }
 
 void MainFormTest::menus()
