@@ -5,807 +5,807 @@
     <name></name>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>α</source>
-        <translation type="unfinished"></translation>
+        <translation>α</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>FL</source>
-        <translation type="unfinished"></translation>
+        <translation>FL</translation>
     </message>
 </context>
 <context>
     <name>AudioInput</name>
     <message>
         <source>No Audio Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Audiogerät</translation>
     </message>
     <message>
         <source>No Audio Device detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Audiogerät erkannt!</translation>
     </message>
     <message>
         <source>Choose Audio Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioeingang wählen</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät:</translation>
     </message>
 </context>
 <context>
     <name>AutoDXF</name>
     <message>
         <source>Optical Edge Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Optische Kantenerkennung</translation>
     </message>
 </context>
 <context>
     <name>CameraCaptureBox</name>
     <message>
         <source>Play/Pause [Space]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe/Pause [Space]</translation>
     </message>
     <message>
         <source>Record Audio [F1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio aufnehmen [F1]</translation>
     </message>
     <message>
         <source>Capture Video [F2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Video aufnehmen [F2]</translation>
     </message>
     <message>
         <source>Time Lapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraffer</translation>
     </message>
     <message>
         <source>Save Averaged Frames [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemittelte Bilder speichern [F9]</translation>
     </message>
     <message>
         <source>Capture Image [F11]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild aufnehmen [F11]</translation>
     </message>
     <message>
         <source>Save as Copy [F8]</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Kopie speichern [F8]</translation>
     </message>
     <message>
         <source>Save Image [F10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern [F10]</translation>
     </message>
 </context>
 <context>
     <name>CameraControl</name>
     <message>
         <source>Camera Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerasteuerung</translation>
     </message>
     <message>
         <source>Camera Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera-Setup</translation>
     </message>
     <message>
         <source>Select Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera wählen</translation>
     </message>
     <message>
         <source>No Veridan Camera Detected!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Veridan-Kamera erkannt!!</translation>
     </message>
     <message>
         <source>??</source>
-        <translation type="unfinished"></translation>
+        <translation>??</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p</translation>
     </message>
     <message>
         <source>2160p</source>
-        <translation type="unfinished"></translation>
+        <translation>2160p</translation>
     </message>
     <message>
         <source>Working Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsabstand</translation>
     </message>
     <message>
         <source>DefaultValue is 230mm. Check Help for more information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert ist 230mm. Weitere Informationen finden Sie in der Hilfe!</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Macro Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroobjektiv</translation>
     </message>
     <message>
         <source>Change Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektiv wechseln</translation>
     </message>
     <message>
         <source>No Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Objektiv</translation>
     </message>
     <message>
         <source>+1 Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>+1-Vorsatzlinse</translation>
     </message>
     <message>
         <source>+2 Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>+2-Vorsatzlinse</translation>
     </message>
     <message>
         <source>+3 Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>+3-Vorsatzlinse</translation>
     </message>
     <message>
         <source>+5 Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>+5-Vorsatzlinse</translation>
     </message>
     <message>
         <source>Screen Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmgröße</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Default Screen Size is 24 Inch. Check Help for more information!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Standard-Bildschirmgröße ist 24 Zoll. Weitere Informationen finden Sie in der Hilfe!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Optics</source>
-        <translation type="unfinished"></translation>
+        <translation>Optik</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Enable/Disable Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus ein/aus</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Increase Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus erhöhen</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Decrease Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus verringern</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Decrease Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom verringern</translation>
     </message>
     <message>
         <source>Increase Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom erhöhen</translation>
     </message>
     <message>
         <source> x</source>
-        <translation type="unfinished"></translation>
+        <translation> x</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende</translation>
     </message>
     <message>
         <source>Decrease Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende schließen</translation>
     </message>
     <message>
         <source>Increase Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende öffnen</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich</translation>
     </message>
     <message>
         <source>Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalt</translation>
     </message>
     <message>
         <source>Warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Warm</translation>
     </message>
     <message>
         <source>Set WB</source>
-        <translation type="unfinished"></translation>
+        <translation>WA setzen</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Flip Horisontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip H</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln H</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Flip V</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln V</translation>
     </message>
     <message>
         <source>Enable/Disable Infrared Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarotmodus ein/aus</translation>
     </message>
     <message>
         <source>NIR Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>NIR-Modus</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektiv</translation>
     </message>
     <message>
         <source>Reset Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektiv zurücksetzen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Auto Bright.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Hell.</translation>
     </message>
     <message>
         <source>Auto Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Helligkeit</translation>
     </message>
     <message>
         <source>Enable/Disable Auto Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Helligkeit ein/aus</translation>
     </message>
     <message>
         <source>Exp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belicht.</translation>
     </message>
     <message>
         <source>Decrease Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung verringern</translation>
     </message>
     <message>
         <source>Increase Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung erhöhen</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschluss</translation>
     </message>
     <message>
         <source>Decrease Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlusszeit verringern</translation>
     </message>
     <message>
         <source>Increase Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlusszeit erhöhen</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung</translation>
     </message>
     <message>
         <source>Decrease Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung verringern</translation>
     </message>
     <message>
         <source>Increase Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung erhöhen</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Decrease Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast verringern</translation>
     </message>
     <message>
         <source>Increase Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast erhöhen</translation>
     </message>
     <message>
         <source>Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarheit</translation>
     </message>
     <message>
         <source>Decrease Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarheit verringern</translation>
     </message>
     <message>
         <source>Increase Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarheit erhöhen</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Preset No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinst.-Nr.</translation>
     </message>
     <message>
         <source>Decrease Preset No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinst.-Nr. verringern</translation>
     </message>
     <message>
         <source>Increase Preset No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinst.-Nr. erhöhen</translation>
     </message>
     <message>
         <source>Preset Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Voreinstellung</translation>
     </message>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert!</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung speichern</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>P1</source>
-        <translation type="unfinished"></translation>
+        <translation>P1</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 1 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 1 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P2</source>
-        <translation type="unfinished"></translation>
+        <translation>P2</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 2 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 2 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P3</source>
-        <translation type="unfinished"></translation>
+        <translation>P3</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 3 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 3 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P4</source>
-        <translation type="unfinished"></translation>
+        <translation>P4</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 4 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 4 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P5</source>
-        <translation type="unfinished"></translation>
+        <translation>P5</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 5 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 5 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P6</source>
-        <translation type="unfinished"></translation>
+        <translation>P6</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 6 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 6 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P7</source>
-        <translation type="unfinished"></translation>
+        <translation>P7</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 7 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 7 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P8</source>
-        <translation type="unfinished"></translation>
+        <translation>P8</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 8 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 8 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P9</source>
-        <translation type="unfinished"></translation>
+        <translation>P9</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 9 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 9 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P10</source>
-        <translation type="unfinished"></translation>
+        <translation>P10</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 10 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 10 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P11</source>
-        <translation type="unfinished"></translation>
+        <translation>P11</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 11 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 11 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P12</source>
-        <translation type="unfinished"></translation>
+        <translation>P12</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 12 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 12 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P13</source>
-        <translation type="unfinished"></translation>
+        <translation>P13</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 13 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 13 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P14</source>
-        <translation type="unfinished"></translation>
+        <translation>P14</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 14 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 14 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P15</source>
-        <translation type="unfinished"></translation>
+        <translation>P15</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 15 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 15 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>P16</source>
-        <translation type="unfinished"></translation>
+        <translation>P16</translation>
     </message>
     <message>
         <source>Enable/Disable Preset 16 for Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 16 für Focus Stacking ein/aus</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Hide Camera Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerasteuerung ausblenden</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Disconnect Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera trennen</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
 </context>
 <context>
     <name>CameraControls</name>
     <message>
         <source>+3 Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>+3-Vorsatzlinse</translation>
     </message>
     <message>
         <source>+5 Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>+5-Vorsatzlinse</translation>
     </message>
     <message>
         <source>+10 Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>+10-Vorsatzlinse</translation>
     </message>
     <message>
         <source>+28 Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>+28-Vorsatzlinse</translation>
     </message>
     <message>
         <source>+56 Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>+56-Vorsatzlinse</translation>
     </message>
 </context>
 <context>
     <name>ColorBasedSegmentationDialog</name>
     <message>
         <source>Color Based Object Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbasierte Objektzählung</translation>
     </message>
     <message>
         <source>Channel H Range: 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal H – Bereich: 0 - 255</translation>
     </message>
     <message>
         <source>Channel S Range: 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal S – Bereich: 0 - 255</translation>
     </message>
     <message>
         <source>Channel V Range: 0 - 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal V – Bereich: 0 - 255</translation>
     </message>
     <message>
         <source>Blob Area (Choose higher value for large objects): 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Blob-Fläche (höheren Wert für große Objekte wählen): 0</translation>
     </message>
     <message>
         <source>Minimum Object Area To Be Considered: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale zu berücksichtigende Objektfläche: 0</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <source>Load Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen laden</translation>
     </message>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe aufnehmen</translation>
     </message>
     <message>
         <source>Blob Area (Choose higher value for large objects): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blob-Fläche (höheren Wert für große Objekte wählen): %1</translation>
     </message>
     <message>
         <source>Minimum Object Area To Be Considered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale zu berücksichtigende Objektfläche: %1</translation>
     </message>
     <message>
         <source>Channel H Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal H – Bereich: %1</translation>
     </message>
     <message>
         <source>Channel S Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal S – Bereich: %1</translation>
     </message>
     <message>
         <source>Channel V Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal V – Bereich: %1</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Dateien (*.xml)</translation>
     </message>
     <message>
         <source>The settings could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Invalid Xml file. XML saved by the &apos;Save Settings&apos; can only be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige XML-Datei. Es können nur XML-Dateien geladen werden, die mit „Einstellungen speichern“ erstellt wurden.</translation>
     </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Image Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildanpassung</translation>
     </message>
 </context>
 <context>
     <name>ContrastAdjustmentVideo</name>
     <message>
         <source>Video Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoanpassung</translation>
     </message>
     <message>
         <source>Click on User Presets to save Settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Benutzer-Voreinstellung, um die Einstellungen zu speichern!</translation>
     </message>
     <message>
         <source>Settings are saved in the User preset!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden in der Benutzer-Voreinstellung gespeichert!</translation>
     </message>
     <message>
         <source>Settings can only be saved in User presets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen können nur in Benutzer-Voreinstellungen gespeichert werden!</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielwert</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Expo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belicht.</translation>
     </message>
 </context>
 <context>
     <name>ControlPassword</name>
     <message>
         <source>Camera Controls Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für Kamerasteuerung</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Set Camera Controls Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für Kamerasteuerung festlegen:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Retype Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wiederholen:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CountingForm</name>
     <message>
         <source>Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählung</translation>
     </message>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>e</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CustomDialog</name>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>CustomizeFont</name>
     <message>
         <source>Show Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund anzeigen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -813,200 +813,208 @@
     <message>
         <source>Current examination is signed,
  therefore the image will not be saved to the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Untersuchung ist signiert,
+ daher wird das Bild nicht in der Datenbank gespeichert.</translation>
     </message>
     <message>
         <source>Current examination is signed,
  therefore it cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Untersuchung ist signiert,
+ daher kann sie nicht geändert werden</translation>
     </message>
     <message>
         <source>The picture could not be read; its comment was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gelesen werden; sein Kommentar wurde nicht geändert.</translation>
     </message>
     <message>
         <source>The comment could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kommentar konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Image cannot be added to a report because it was not saved in Tessal
 Save the image using the Tessal and then put it into report</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild kann nicht in einen Bericht übernommen werden, da es nicht in Tessal gespeichert wurde.
+Speichern Sie das Bild mit Tessal und fügen Sie es dann in den Bericht ein</translation>
     </message>
     <message>
         <source>New Examination is Already Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Untersuchung wurde bereits hinzugefügt</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>You cannot delete the last examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Untersuchung kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Delete Examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersuchung löschen</translation>
     </message>
     <message>
         <source>Are you sure to delete current examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die aktuelle Untersuchung wirklich</translation>
     </message>
     <message>
         <source>permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>endgültig löschen?</translation>
     </message>
     <message>
         <source>The examination could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Untersuchung konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Export As</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren als</translation>
     </message>
     <message>
         <source>Export Excel As</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel exportieren als</translation>
     </message>
     <message>
         <source>ExcelFile (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Datei (*.xlsx)</translation>
     </message>
     <message>
         <source>Export Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfehler!</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Retry after first closing the excel file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export der Excel-Tabelle fehlgeschlagen! Schließen Sie zuerst die Excel-Datei und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>VERIDAN Capillary Data</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIDAN Kapillardaten</translation>
     </message>
     <message>
         <source>Cannot update data with renamed files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten mit umbenannten Dateien können nicht aktualisiert werden!</translation>
     </message>
 </context>
 <context>
     <name>DEZDataViewer</name>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
     <message>
         <source>Printed name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name in Druckschrift:</translation>
     </message>
     <message>
         <source>Current document includes the notes
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Dokument enthält die Notizen
+
+</translation>
     </message>
     <message>
         <source>Grid Size: 1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastergröße: 1 mm</translation>
     </message>
 </context>
 <context>
     <name>DEZDatabase</name>
     <message>
         <source>Another program holds the database file and does not let it go. Close the other program, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hält die Datenbankdatei belegt und gibt sie nicht frei. Schließen Sie das andere Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The database folder %1 cannot be found.
 The list of databases starts again with %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbankordner %1 wurde nicht gefunden.
+Die Liste der Datenbanken beginnt wieder mit %2 in %3.</translation>
     </message>
     <message>
         <source>Cannot Add Empty String as a Database Name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine leere Zeichenfolge kann nicht als Datenbankname verwendet werden!</translation>
     </message>
     <message>
         <source>Database Name cannot start with a space!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbankname darf nicht mit einem Leerzeichen beginnen!</translation>
     </message>
     <message>
         <source>Database Name cannot contain &apos;/&apos;, &apos;\&apos;, &apos;..&apos; or control characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbankname darf weder &apos;/&apos;, &apos;\&apos;, &apos;..&apos; noch Steuerzeichen enthalten!</translation>
     </message>
     <message>
         <source>Unable to establish a database connection.
 Click Cancel to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Datenbankverbindung hergestellt werden.
+Klicken Sie auf „Abbrechen“, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Cannot open database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Database folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankordner nicht gefunden</translation>
     </message>
     <message>
         <source>No current database is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine aktuelle Datenbank ausgewählt.</translation>
     </message>
     <message>
         <source>No folder is set for this database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Datenbank ist kein Ordner festgelegt.</translation>
     </message>
     <message>
         <source>The database folder does not exist. If it is on an external drive or a server, connect it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbankordner existiert nicht. Befindet er sich auf einem externen Laufwerk oder einem Server, stellen Sie die Verbindung her und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Database folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankordner ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>The database folder %1 is not writable, so the database %2 is not opened.
 Make the folder writable, or move the database to a writable folder and choose that folder for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbankordner %1 ist nicht beschreibbar, daher wird die Datenbank %2 nicht geöffnet.
+Machen Sie den Ordner beschreibbar oder verschieben Sie die Datenbank in einen beschreibbaren Ordner und wählen Sie diesen Ordner dafür aus.</translation>
     </message>
     <message>
         <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei %1 ist leer (0 Byte) und damit beschädigt. Sie bleibt unverändert; stellen Sie sie aus einer Kopie im daneben liegenden Ordner „backup“ wieder her.</translation>
     </message>
     <message>
         <source>The database key in %1 does not open this file, or the file is not a database (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbankschlüssel in %1 öffnet diese Datei nicht, oder die Datei ist keine Datenbank (%2).</translation>
     </message>
     <message>
         <source>The database was written by a newer version of VERIDAN (schema %1). This version reads schema %2 and leaves the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank wurde von einer neueren Version von VERIDAN geschrieben (Schema %1). Diese Version liest Schema %2 und lässt die Datei unverändert.</translation>
     </message>
     <message>
         <source>The database tables cannot be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbanktabellen können nicht vorbereitet werden: %1</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>ID Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Nummer</translation>
     </message>
     <message>
         <source>Birth Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Database connection is lost with &apos;Error opening database&apos;. The database connection will be established automatically once the connection issue is fixed.
@@ -1015,451 +1023,460 @@ Make the folder writable, or move the database to a writable folder and choose t
 1. If the database is in an external drive, reconnect the drive to your computer and click OK.
 2. If the database is on server, check your network connection to server and click OK once the connection issue is addressed.
 3. If none of the above resolve the issue, contact Veridan for support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankverbindung wurde mit „Error opening database“ unterbrochen. Die Verbindung wird automatisch wiederhergestellt, sobald das Verbindungsproblem behoben ist.
+
+ Mögliche Lösungen:
+1. Befindet sich die Datenbank auf einem externen Laufwerk, schließen Sie das Laufwerk wieder an den Computer an und klicken Sie auf OK.
+2. Befindet sich die Datenbank auf einem Server, prüfen Sie die Netzwerkverbindung zum Server und klicken Sie auf OK, sobald das Verbindungsproblem behoben ist.
+3. Falls keiner dieser Schritte das Problem löst, wenden Sie sich an den Veridan-Support.</translation>
     </message>
     <message>
         <source>VERIDAN Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIDAN Datenbankfehler</translation>
     </message>
 </context>
 <context>
     <name>DEZDocument</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Export Excel Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Tabelle exportieren</translation>
     </message>
     <message>
         <source>Capillaries data are transferred to this table automatically once the Image is saved [F10]! </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kapillardaten werden automatisch in diese Tabelle übertragen, sobald das Bild gespeichert wird [F10]! </translation>
     </message>
     <message>
         <source>Capillaroscopic Pattern Examination Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle der kapillarmikroskopischen Muster</translation>
     </message>
     <message>
         <source>Export Data into CSV/Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten in CSV-/Excel-Datei exportieren</translation>
     </message>
     <message>
         <source>Export Data into Existing Excel Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten in vorhandene Excel-Tabelle exportieren</translation>
     </message>
     <message>
         <source>VERIDAN Capillary Data</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIDAN Kapillardaten</translation>
     </message>
     <message>
         <source>Do you want to overwrite the Capillaroscopic Patterns Examination Table with the new data from current picture ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Tabelle der kapillarmikroskopischen Muster mit den neuen Daten des aktuellen Bildes überschreiben?</translation>
     </message>
     <message>
         <source>Export Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfehler!</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!
  Would you like to export as CSV?</source>
-        <translation type="unfinished"></translation>
+        <translation>Export der Excel-Tabelle fehlgeschlagen! Vermutlich ist Excel nicht installiert!
+ Möchten Sie als CSV exportieren?</translation>
     </message>
     <message>
         <source>Select Existing Excel Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Excel-Tabelle auswählen</translation>
     </message>
     <message>
         <source>ExcelFile (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Datei (*.xlsx)</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export der Excel-Tabelle fehlgeschlagen! Vermutlich ist Excel nicht installiert!</translation>
     </message>
     <message>
         <source>Export Excel As</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel exportieren als</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export der Excel-Tabelle fehlgeschlagen! Die Tabelle kann nicht beschrieben werden, solange sie geöffnet ist!</translation>
     </message>
     <message>
         <source>Failed to export CSV Sheet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export der CSV-Tabelle fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>DEZEditCase</name>
     <message>
         <source>Edit Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>DEZFingerWidgets</name>
     <message>
         <source>Finger R5</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger R5</translation>
     </message>
     <message>
         <source>Finger R4</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger R4</translation>
     </message>
     <message>
         <source>Finger R3</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger R3</translation>
     </message>
     <message>
         <source>Finger R2</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger R2</translation>
     </message>
     <message>
         <source>Finger L2</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger L2</translation>
     </message>
     <message>
         <source>Finger L3</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger L3</translation>
     </message>
     <message>
         <source>Finger L4</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger L4</translation>
     </message>
     <message>
         <source>Finger L5</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger L5</translation>
     </message>
     <message>
         <source>Zaruzave Position A</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaruzave-Position A</translation>
     </message>
     <message>
         <source>Zaruzave Position B</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaruzave-Position B</translation>
     </message>
     <message>
         <source>Zaruzave Position C</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaruzave-Position C</translation>
     </message>
     <message>
         <source>Zaruzave Position D</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaruzave-Position D</translation>
     </message>
 </context>
 <context>
     <name>DEZMainWindow</name>
     <message>
         <source>Database Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankfehler!</translation>
     </message>
     <message>
         <source>New Patient  </source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Patient  </translation>
     </message>
     <message>
         <source>Patient Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenverwaltung</translation>
     </message>
     <message>
         <source> is not writable. Choose a directory to create new database.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist nicht beschreibbar. Wählen Sie ein Verzeichnis, um eine neue Datenbank anzulegen.</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist nicht beschreibbar! Es wurde automatisch ein beschreibbarer Pfad gewählt. Ist die Datenbank unter diesem Pfad nicht vorhanden, wird dort eine neue Datenbank angelegt.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Restart the software to apply all the settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie die Software neu, um alle Einstellungen zu übernehmen!</translation>
     </message>
     <message>
         <source>The recording stays in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme bleibt in %1.</translation>
     </message>
     <message>
         <source>The recording %1 is too large to be stored in the examination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme %1 ist zu groß, um in der Untersuchung gespeichert zu werden.</translation>
     </message>
     <message>
         <source>The recording %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The recording %1 could not be stored in the examination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme %1 konnte nicht in der Untersuchung gespeichert werden.</translation>
     </message>
     <message>
         <source>The sound recording could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonaufnahme konnte nicht als %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Choose another place for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen anderen Speicherort dafür.</translation>
     </message>
     <message>
         <source>Save Sound As</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton speichern unter</translation>
     </message>
     <message>
         <source>Sound (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton (*.wav)</translation>
     </message>
     <message>
         <source>Backup of your database</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung Ihrer Datenbank</translation>
     </message>
     <message>
         <source>Please make a backup of your database</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte erstellen Sie eine Sicherung Ihrer Datenbank</translation>
     </message>
     <message>
         <source>Backup Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank sichern</translation>
     </message>
     <message>
         <source>The note about the database key cannot be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hinweis zum Datenbankschlüssel kann nicht in %1 geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Databases backup successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanksicherung erfolgreich!</translation>
     </message>
     <message>
         <source>These databases could not be backed up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datenbanken konnten nicht gesichert werden:</translation>
     </message>
     <message>
         <source>There is no live image to capture!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Livebild zum Aufnehmen vorhanden!</translation>
     </message>
     <message>
         <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Untersuchung ist signiert und kann daher nicht geändert werden!</translation>
     </message>
     <message>
         <source>Image Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild gespeichert!</translation>
     </message>
     <message>
         <source>Are you sure you want to unfollow?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Verlaufskontrolle wirklich beenden?</translation>
     </message>
     <message>
         <source>Error deleting case</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Löschen des Falls</translation>
     </message>
     <message>
         <source>Cannot delete a case that is open!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein geöffneter Fall kann nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>VERIDAN Capture Error</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIDAN Aufnahmefehler</translation>
     </message>
     <message>
         <source>Image could not be saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gespeichert werden!</translation>
     </message>
 </context>
 <context>
     <name>DEZManipulator</name>
     <message>
         <source>Examination: </source>
-        <translation type="unfinished"></translation>
+        <translation>Untersuchung: </translation>
     </message>
     <message>
         <source>Export Case Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallverzeichnis exportieren</translation>
     </message>
     <message>
         <source>Exporting an examination may take several minutes.
 Number of Files to write: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export einer Untersuchung kann mehrere Minuten dauern.
+Anzahl zu schreibender Dateien: </translation>
     </message>
     <message>
         <source> files</source>
-        <translation type="unfinished"></translation>
+        <translation> Dateien</translation>
     </message>
     <message>
         <source>There are no files to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Dateien zum Exportieren</translation>
     </message>
     <message>
         <source>Export images with 1 mm grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder mit 1-mm-Raster exportieren</translation>
     </message>
     <message>
         <source>Export Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Fall exportieren</translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fall wurde an folgenden Speicherort exportiert: </translation>
     </message>
     <message>
         <source>Files not copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht kopierte Dateien: %1</translation>
     </message>
 </context>
 <context>
     <name>DEZNewCase</name>
     <message>
         <source>Database Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankname:</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname:</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname:</translation>
     </message>
     <message>
         <source>ID Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Nummer:</translation>
     </message>
     <message>
         <source>Date of Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>%1-%2-%3 is not a date. Please enter the day, month and year of the date of birth, or 00-00-0000 when it is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2-%3 ist kein gültiges Datum. Bitte geben Sie Tag, Monat und Jahr des Geburtsdatums ein, oder 00-00-0000, wenn es nicht bekannt ist.</translation>
     </message>
 </context>
 <context>
     <name>DEZNewPatient</name>
     <message>
         <source>Add Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient hinzufügen</translation>
     </message>
     <message>
         <source>New Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Patient</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>All fields are mandatory</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Felder sind Pflichtfelder</translation>
     </message>
 </context>
 <context>
     <name>DEZNotes</name>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signieren</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen</translation>
     </message>
     <message>
         <source>Save Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage speichern</translation>
     </message>
     <message>
         <source>New Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Vorlage</translation>
     </message>
     <message>
         <source>Delete template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage löschen</translation>
     </message>
     <message>
         <source>Open Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage öffnen</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Printed name of physician</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Arztes in Druckschrift</translation>
     </message>
     <message>
         <source>Add to the Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Bericht hinzufügen</translation>
     </message>
     <message>
         <source>Sign Examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersuchung signieren</translation>
     </message>
     <message>
         <source>Are you sure to sign and lock the examination?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Untersuchung wirklich signieren und sperren?</translation>
     </message>
     <message>
         <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Untersuchung ist signiert und kann daher nicht geändert werden!</translation>
     </message>
     <message>
         <source>The notes of this examination will be replaced by an empty template.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen dieser Untersuchung werden durch eine leere Vorlage ersetzt.
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Template Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenname</translation>
     </message>
     <message>
         <source>Enter a name for the template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen für die Vorlage ein.</translation>
     </message>
     <message>
         <source>Template with this name already exists.
 Please enter another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vorlage mit diesem Namen ist bereits vorhanden.
+Bitte geben Sie einen anderen Namen ein</translation>
     </message>
     <message>
         <source>Deleting a template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the current template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die aktuelle Vorlage wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -1467,29 +1484,30 @@ Please enter another name</source>
     <message>
         <source>Current examination is signed,
  therefore it cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Untersuchung ist signiert,
+ daher kann sie nicht geändert werden</translation>
     </message>
     <message>
         <source>Add Counting to Exam. Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählung in Unters.-Tabelle übernehmen</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>Export Case Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallverzeichnis exportieren</translation>
     </message>
     <message>
         <source>Export Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien exportieren</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not exported: a file of the same name exists in the folder, or the file could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei wurde nicht exportiert: Im Ordner ist bereits eine Datei mit demselben Namen vorhanden, oder die Datei konnte nicht gelesen werden.</numerusform>
+            <numerusform>%n Dateien wurden nicht exportiert: Im Ordner ist bereits eine Datei mit demselben Namen vorhanden, oder die Datei konnte nicht gelesen werden.</numerusform>
         </translation>
     </message>
 </context>
@@ -1497,827 +1515,842 @@ Please enter another name</source>
     <name>DEZReportDocument</name>
     <message>
         <source>Examination Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersuchungsdaten</translation>
     </message>
 </context>
 <context>
     <name>DEZReportTextEdit</name>
     <message>
         <source>Examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersuchung</translation>
     </message>
 </context>
 <context>
     <name>DEZSettings</name>
     <message>
         <source>Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen/Ausblenden</translation>
     </message>
     <message>
         <source>Capillary Database Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Kapillardatenbank</translation>
     </message>
     <message>
         <source>Capillary Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapillar-Einstellungen</translation>
     </message>
     <message>
         <source>Additional Information for Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Patienteninformationen</translation>
     </message>
     <message>
         <source>Notes Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Notizen</translation>
     </message>
     <message>
         <source>Patient Information Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder der Patienteninformationen</translation>
     </message>
     <message>
         <source>Choose Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad wählen</translation>
     </message>
     <message>
         <source>Database Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankpfad:</translation>
     </message>
     <message>
         <source>Auto Registration of Counting Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Übernahme der Zähldaten</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Modify/Add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern/Hinzufügen:</translation>
     </message>
     <message>
         <source>Examination Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsformat der Untersuchung:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Modify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern:</translation>
     </message>
     <message>
         <source>Printed Name of Physician</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Arztes in Druckschrift</translation>
     </message>
 </context>
 <context>
     <name>DXFScene</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke</translation>
     </message>
     <message>
         <source>Font and Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift und Farbe</translation>
     </message>
     <message>
         <source>Change Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text ändern</translation>
     </message>
     <message>
         <source>Show/Hide Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text ein-/ausblenden</translation>
     </message>
     <message>
         <source>Drawing Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungslinienstärke</translation>
     </message>
     <message>
         <source>Thickness Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert der Linienstärke</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Rescale</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu skalieren</translation>
     </message>
     <message>
         <source>Scale Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierungswert</translation>
     </message>
 </context>
 <context>
     <name>DXFThresh</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>DXF Thresholding</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Schwellenwertbildung</translation>
     </message>
     <message>
         <source>Auto Thresholding</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Schwellenwert</translation>
     </message>
     <message>
         <source>Manual Thresholding</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Schwellenwert</translation>
     </message>
     <message>
         <source>Filter Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterstärke</translation>
     </message>
     <message>
         <source>Lower Threshold Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Schwellenwert (Pixelwert)</translation>
     </message>
     <message>
         <source>Higher Threshold Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Schwellenwert (Pixelwert)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>DatabaseKey</name>
     <message>
         <source>The key file %1 is missing; the databases in %2 were made with it and cannot be opened until it is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüsseldatei %1 fehlt; die Datenbanken in %2 wurden damit erstellt und können erst geöffnet werden, wenn sie wiederhergestellt ist.</translation>
     </message>
     <message>
         <source>The database key file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank-Schlüsseldatei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The database key in %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbankschlüssel in %1 ist leer.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseNamePrompt</name>
     <message>
         <source>Create Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank erstellen</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>Database Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankname:</translation>
     </message>
 </context>
 <context>
     <name>DevicePropertiesDialog</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Annotation text</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungstext</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungstext eingeben: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung</translation>
     </message>
 </context>
 <context>
     <name>DxfWindow</name>
     <message>
         <source>Calibrated Pixel Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierte Pixelgröße: </translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern</translation>
     </message>
     <message>
         <source>Reset DXF Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Maßstab zurücksetzen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts</translation>
     </message>
     <message>
         <source>Draw Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie zeichnen</translation>
     </message>
     <message>
         <source>Polyline</source>
-        <translation type="unfinished"></translation>
+        <translation>Polylinie</translation>
     </message>
     <message>
         <source>Draw Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis zeichnen</translation>
     </message>
     <message>
         <source>Draw Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon zeichnen</translation>
     </message>
     <message>
         <source>Draw Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung zeichnen</translation>
     </message>
     <message>
         <source>Draw Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck zeichnen</translation>
     </message>
     <message>
         <source>Draw Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse zeichnen</translation>
     </message>
     <message>
         <source>Magnification Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung nachführen</translation>
     </message>
     <message>
         <source>Optical Edge Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Optische Kantenerkennung</translation>
     </message>
     <message>
         <source>Camera Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerasteuerung</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>An Bildschirm anpassen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!</translation>
     </message>
     <message>
         <source>Select a DXF file to enable drawings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine DXF-Datei, um Zeichnungen zu aktivieren!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>Fit to Screen resets position of all the items. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>„An Bildschirm anpassen“ setzt die Position aller Elemente zurück. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild beenden</translation>
     </message>
     <message>
         <source>Erase all!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen!</translation>
     </message>
     <message>
         <source>Drawings will be erased! Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnungen werden gelöscht! Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>All the unsaved drawings will be erased. 
 Are you sure you want to choose another dxf??</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle nicht gespeicherten Zeichnungen werden gelöscht. 
+Möchten Sie wirklich eine andere DXF-Datei wählen??</translation>
     </message>
     <message>
         <source>Choose DXF File</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Datei wählen</translation>
     </message>
     <message>
         <source>Vector File (*.dxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektordatei (*.dxf)</translation>
     </message>
     <message>
         <source>Read Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesefehler!</translation>
     </message>
     <message>
         <source>Current File could not be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Datei konnte nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>DXF File</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Datei</translation>
     </message>
     <message>
         <source>Reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Failed to save DXF file. DXF drawings are empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der DXF-Datei fehlgeschlagen. Die DXF-Zeichnungen sind leer!</translation>
     </message>
     <message>
         <source>Save DXF File</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Datei speichern</translation>
     </message>
     <message>
         <source>Failed to save DXF file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der DXF-Datei %1 fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Failed to save %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern von %1 fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der DXF-Datei als Bild fehlgeschlagen. Die DXF-Zeichnungen sind leer!</translation>
     </message>
     <message>
         <source>Image Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild gespeichert!</translation>
     </message>
     <message>
         <source>Failed to open RIZ Izevuvuvi file. DXF drawings are empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen der RIZ-Izevuvuvi-Datei fehlgeschlagen. Die DXF-Zeichnungen sind leer!</translation>
     </message>
 </context>
 <context>
     <name>FocusStackingWidget</name>
     <message>
         <source>Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus Stacking</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Manual Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelles Focus Stacking</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Automate Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Focus Stacking</translation>
     </message>
     <message>
         <source>Clear all Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bilder entfernen</translation>
     </message>
     <message>
         <source>Choose images from the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder aus dem Ordner wählen</translation>
     </message>
     <message>
         <source>Enhanced Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitertes Focus Stacking</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Can add a Maximum of 40 Images!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können maximal 40 Bilder hinzugefügt werden!</translation>
     </message>
     <message>
         <source>Color images are only allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind nur Farbbilder zulässig!</translation>
     </message>
     <message>
         <source>Images must be of same size!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilder müssen dieselbe Größe haben!</translation>
     </message>
     <message>
         <source>Open Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder öffnen</translation>
     </message>
     <message>
         <source>All Files (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.jpg *.png)</translation>
     </message>
     <message>
         <source>Only the first 40 Images are stored!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden nur die ersten 40 Bilder gespeichert!!</translation>
     </message>
     <message>
         <source>Processing....</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung....</translation>
     </message>
     <message>
         <source>Select a minimum of 2 images!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens 2 Bilder aus!!</translation>
     </message>
     <message>
         <source>Failed to Process. Check Images!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung fehlgeschlagen. Prüfen Sie die Bilder!!</translation>
     </message>
 </context>
 <context>
     <name>Form</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>background-color:#e7e7e7;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color:#e7e7e7;</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>QPushButton{background-color:#5097b5;color:white;border-radius:5px;} QPushButton:pressed{background-color:#b3b3b3;color:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{background-color:#5097b5;color:white;border-radius:5px;} QPushButton:pressed{background-color:#b3b3b3;color:black;}</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>QSlider::groove:vertical{width:5px;border:none;} QSlider::sub-page:vertical{background:rgb(255,255,255);} QSlider::add-page:vertical{background:rgb(10,10,10);} QSlider::handle:vertical{background:#5097b5;width:30px;height:10px;border:2px solid #fafafa;border-radius:0px;margin:0 -12px;} QSlider::handle:vertical:disabled{background:lightgrey;border:none;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QSlider::groove:vertical{width:5px;border:none;} QSlider::sub-page:vertical{background:rgb(255,255,255);} QSlider::add-page:vertical{background:rgb(10,10,10);} QSlider::handle:vertical{background:#5097b5;width:30px;height:10px;border:2px solid #fafafa;border-radius:0px;margin:0 -12px;} QSlider::handle:vertical:disabled{background:lightgrey;border:none;}</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Increase Contrast [UP]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast erhöhen [UP]</translation>
     </message>
     <message>
         <source>Decrease Contrast [DOWN]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast verringern [DOWN]</translation>
     </message>
     <message>
         <source>Bright.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell.</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>Increase Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit erhöhen</translation>
     </message>
     <message>
         <source>Decrease Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit verringern</translation>
     </message>
     <message>
         <source>Expos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belicht.</translation>
     </message>
     <message>
         <source>QSlider::groove:horizontal{height:18px;} QSlider::sub-page:horizontal{background:#82ef53;border:2px solid #5097b5;} QSlider::add-page:horizontal{background:white;border:2px solid #5097b5;} QSlider::handle:horizontal{background:#5097b5;width:15px;height:20px;margin:-10px 0;} QSlider::handle:horizontal:focus{border:2px solid #d5e0dd;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QSlider::groove:horizontal{height:18px;} QSlider::sub-page:horizontal{background:#82ef53;border:2px solid #5097b5;} QSlider::add-page:horizontal{background:white;border:2px solid #5097b5;} QSlider::handle:horizontal{background:#5097b5;width:15px;height:20px;margin:-10px 0;} QSlider::handle:horizontal:focus{border:2px solid #d5e0dd;}</translation>
     </message>
     <message>
         <source>Enable/Disable Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Belichtung ein/aus</translation>
     </message>
     <message>
         <source>Increase Exposure [RIGHT]</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung erhöhen [RIGHT]</translation>
     </message>
     <message>
         <source>Decrease Exposure [LEFT]</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung verringern [LEFT]</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Enable/Disable Auto WB</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-WA ein/aus</translation>
     </message>
 </context>
 <context>
     <name>FullVersionMenu</name>
     <message>
         <source>Measurement Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Messen</translation>
     </message>
     <message>
         <source>Magnification and Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung und Kalibrierung</translation>
     </message>
     <message>
         <source>OverLay Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Overlay</translation>
     </message>
     <message>
         <source>Annotation and Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung und Zählung</translation>
     </message>
     <message>
         <source>Compare Image Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Bildvergleich</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteeinstellungen</translation>
     </message>
     <message>
         <source>Camera Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerasteuerung</translation>
     </message>
     <message>
         <source>Focus Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus Stacking</translation>
     </message>
     <message>
         <source>Predefined Calibrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordefinierte Kalibrierungen</translation>
     </message>
     <message>
         <source>Color Based Object Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbasierte Objektzählung</translation>
+    </message>
+    <message>
+        <source>Auto Calibration</source>
+        <translation>Automatische Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Distortion Correction</source>
+        <translation>Verzeichnungskorrektur</translation>
     </message>
 </context>
 <context>
     <name>GaugeDialog</name>
     <message>
         <source>GaugeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>GaugeDialog</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Messlehre</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungstext eingeben: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>HelpLauncher</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>The help page &quot;%1&quot; of &quot;%2&quot; could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite „%1“ von „%2“ wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
     <name>ImageCommentsWidget</name>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>Write comments here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie hier Kommentare ein.</translation>
     </message>
     <message>
         <source>Image Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildeigenschaften</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ImageComparisonWidget</name>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsfenster</translation>
     </message>
     <message>
         <source>Fit to View</source>
-        <translation type="unfinished"></translation>
+        <translation>An Ansicht anpassen</translation>
     </message>
     <message>
         <source>Full View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollansicht</translation>
     </message>
     <message>
         <source>Lateral displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitliche Verschiebung</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft zurücksetzen</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Not enough images to perform stitching!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Bilder zum Zusammenfügen!</translation>
     </message>
     <message>
         <source>Failed to find similarity between images!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Übereinstimmung zwischen den Bildern gefunden!</translation>
     </message>
     <message>
         <source>Image Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder zusammenfügen</translation>
     </message>
     <message>
         <source>Save Copy As</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie speichern unter</translation>
     </message>
     <message>
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;Images (*.png *.PNG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder (*.bmp *.BMP);;Bilder (*.tif *.tiff *.TIF *.TIFF);;Bilder (*.png *.PNG)</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden:
+%2</translation>
     </message>
     <message>
         <source>Save a Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie speichern</translation>
     </message>
     <message>
         <source>Wrong source!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Quelle!</translation>
     </message>
 </context>
 <context>
     <name>LegacyDatabaseConverter</name>
     <message>
         <source>Cannot convert database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank kann nicht konvertiert werden</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2, because %2 already exists.
 Both files stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in %2 konvertiert werden, da %2 bereits vorhanden ist.
+Beide Dateien bleiben unverändert.</translation>
     </message>
     <message>
         <source>Cannot create database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2.
 The older file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in %2 konvertiert werden.
+Die ältere Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Cannot open database2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank2 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Unable to establish a database connection.
 Click Cancel to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Datenbankverbindung hergestellt werden.
+Klicken Sie auf „Abbrechen“, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Cannot export database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank kann nicht exportiert werden</translation>
     </message>
     <message>
         <source>Cannot detached database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank kann nicht getrennt werden</translation>
     </message>
     <message>
         <source>The encrypted copy of %1 does not hold all of its rows.
 The older file stays as it is. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verschlüsselte Kopie von %1 enthält nicht alle Zeilen.
+Die ältere Datei bleibt unverändert. %2</translation>
     </message>
 </context>
 <context>
     <name>LiveComparisonWidget</name>
     <message>
         <source>Exit Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsfenster schließen</translation>
     </message>
     <message>
         <source>Sync View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht synchronisieren</translation>
     </message>
     <message>
         <source>Compare Live Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Vergleichsfenster</translation>
     </message>
     <message>
         <source>Reference image has different format than live image! 
 The reference image will be scaled. </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Referenzbild hat ein anderes Format als das Livebild! 
+Das Referenzbild wird skaliert. </translation>
     </message>
     <message>
         <source>Wrong source</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Quelle</translation>
     </message>
 </context>
 <context>
     <name>MainWindowCameraControls</name>
     <message>
         <source>VERIDAN </source>
-        <translation type="unfinished"></translation>
+        <translation>VERIDAN </translation>
     </message>
     <message>
         <source>QPushButton{width:70px;height:25px;border-radius:3px;border:0px;}
@@ -2330,1561 +2363,1604 @@ QDockWidget::title{text-align:left;background:#e7e7e7;padding-left:5px;}
 QDoubleSpinBox{background:#fafafa;}
 QLineEdit{background:#fafafa;}
 QInputDialog{background:#e7e7e7;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{width:70px;height:25px;border-radius:3px;border:0px;}
+QPushButton:!hover{background:#5097b5;color:white;}
+QPushButton:hover{background:#c0c0c0;color:black;}
+QPushButton:pressed{background:#b3b3b3;color:black;}
+QPushButton:disabled{background:#c0c0c0;color:black;}
+QMainWindow::separator{width:0px;height:0px;margin:-10px;padding:0px;}
+QDockWidget::title{text-align:left;background:#e7e7e7;padding-left:5px;}
+QDoubleSpinBox{background:#fafafa;}
+QLineEdit{background:#fafafa;}
+QInputDialog{background:#e7e7e7;}</translation>
     </message>
     <message>
         <source>background-color:#e7e7e7;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color:#e7e7e7;</translation>
     </message>
     <message>
         <source>Select an Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element auswählen</translation>
     </message>
     <message>
         <source>QToolButton:!hover{background:#5097b5; border-radius:7px;border:1px solid #5097b5;}
 QToolButton:hover{background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;}
 QToolButton:pressed{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}
 QToolButton:checked{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton:!hover{background:#5097b5; border-radius:7px;border:1px solid #5097b5;}
+QToolButton:hover{background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;}
+QToolButton:pressed{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}
+QToolButton:checked{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}</translation>
     </message>
     <message>
         <source>QToolButton:!hover{background:#5097b5; border-radius:7px;border:1px solid #5097b5;}
 QToolButton:hover{background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;}
 QToolButton:pressed{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton:!hover{background:#5097b5; border-radius:7px;border:1px solid #5097b5;}
+QToolButton:hover{background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;}
+QToolButton:pressed{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}</translation>
     </message>
     <message>
         <source>Change Image View</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildansicht wechseln</translation>
     </message>
     <message>
         <source>background:#fafafa;</source>
-        <translation type="unfinished"></translation>
+        <translation>background:#fafafa;</translation>
     </message>
     <message>
         <source>background-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source> Open Patient Manager </source>
-        <translation type="unfinished"></translation>
+        <translation> Patientenverwaltung öffnen </translation>
     </message>
     <message>
         <source> Open Database Manager </source>
-        <translation type="unfinished"></translation>
+        <translation> Datenbankverwaltung öffnen </translation>
     </message>
     <message>
         <source>QTreeView{background-color: rgb(231, 231, 231);padding: 0 0px;}
 QMenu{selection-background-color:#5097b5;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QTreeView{background-color: rgb(231, 231, 231);padding: 0 0px;}
+QMenu{selection-background-color:#5097b5;}</translation>
     </message>
     <message>
         <source>background-color: rgb(231, 231, 231);</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: rgb(231, 231, 231);</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen</translation>
     </message>
     <message>
         <source>QToolButton:!checked{background:#5097b5; border-radius:7px;border:1px solid #5097b5;}
 QToolButton:hover{background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;}
 QToolButton:pressed{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}
 QToolButton:checked{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton:!checked{background:#5097b5; border-radius:7px;border:1px solid #5097b5;}
+QToolButton:hover{background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;}
+QToolButton:pressed{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}
+QToolButton:checked{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;}</translation>
     </message>
     <message>
         <source>Draw Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Messlehre zeichnen</translation>
     </message>
     <message>
         <source>Draw Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck zeichnen</translation>
     </message>
     <message>
         <source>Draw Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster zeichnen</translation>
     </message>
     <message>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung festlegen</translation>
     </message>
     <message>
         <source>UC</source>
-        <translation type="unfinished"></translation>
+        <translation>UC</translation>
     </message>
     <message>
         <source>QToolButton:!hover{background:#5097b5; border-radius:7px;border:1px solid #5097b5;color:white;}
 QToolButton:hover{background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;color:black;}
 QToolButton:pressed{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;color:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QToolButton:!hover{background:#5097b5; border-radius:7px;border:1px solid #5097b5;color:white;}
+QToolButton:hover{background:#c0c0c0; border-radius:7px;border:1px solid #c0c0c0;color:black;}
+QToolButton:pressed{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3b3;color:black;}</translation>
     </message>
     <message>
         <source> background:#e7e7e7;
 border: 2px solid #5097b5;
 border-radius:10px;</source>
-        <translation type="unfinished"></translation>
+        <translation> background:#e7e7e7;
+border: 2px solid #5097b5;
+border-radius:10px;</translation>
     </message>
     <message>
         <source>border:0px;</source>
-        <translation type="unfinished"></translation>
+        <translation>border:0px;</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>QRadioButton{background:#fafafa;border:5px solid red;border-radius:13px;padding-left:4px;}
 QRadioButton::indicator{width:8px;height:8px;border-radius:4px;border:0px;background:#fafafa;}
 QRadioButton::indicator:checked{background:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QRadioButton{background:#fafafa;border:5px solid red;border-radius:13px;padding-left:4px;}
+QRadioButton::indicator{width:8px;height:8px;border-radius:4px;border:0px;background:#fafafa;}
+QRadioButton::indicator:checked{background:black;}</translation>
     </message>
     <message>
         <source>color:white;background:black;border:0px;border-radius:0px;</source>
-        <translation type="unfinished"></translation>
+        <translation>color:white;background:black;border:0px;border-radius:0px;</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Tortuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlängelt</translation>
     </message>
     <message>
         <source>QRadioButton{background:#fafafa;border:5px solid blue;border-radius:13px;padding-left:4px;}
 QRadioButton::indicator{width:8px;height:8px;border-radius:4px;border:0px;background:#fafafa;}
 QRadioButton::indicator:checked{background:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QRadioButton{background:#fafafa;border:5px solid blue;border-radius:13px;padding-left:4px;}
+QRadioButton::indicator{width:8px;height:8px;border-radius:4px;border:0px;background:#fafafa;}
+QRadioButton::indicator:checked{background:black;}</translation>
     </message>
     <message>
         <source>Enlarged</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>QRadioButton{background:#fafafa;border:5px solid #00ff00;border-radius:13px;padding-left:4px;}
 QRadioButton::indicator{width:8px;height:8px;border-radius:4px;border:0px;background:#fafafa;}
 QRadioButton::indicator:checked{background:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QRadioButton{background:#fafafa;border:5px solid #00ff00;border-radius:13px;padding-left:4px;}
+QRadioButton::indicator{width:8px;height:8px;border-radius:4px;border:0px;background:#fafafa;}
+QRadioButton::indicator:checked{background:black;}</translation>
     </message>
     <message>
         <source>Giant</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesenkapillare</translation>
     </message>
     <message>
         <source>QRadioButton{background:#fafafa;border:5px solid #aa0000;border-radius:13px;padding-left:4px;}
 QRadioButton::indicator{width:8px;height:8px;border-radius:4px;border:0px;background:#fafafa;}
 QRadioButton::indicator:checked{background:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QRadioButton{background:#fafafa;border:5px solid #aa0000;border-radius:13px;padding-left:4px;}
+QRadioButton::indicator{width:8px;height:8px;border-radius:4px;border:0px;background:#fafafa;}
+QRadioButton::indicator:checked{background:black;}</translation>
     </message>
     <message>
         <source>Hemorrhage</source>
-        <translation type="unfinished"></translation>
+        <translation>Blutung</translation>
     </message>
     <message>
         <source>QRadioButton{background:#fafafa;border:5px solid #ff007f;border-radius:13px;padding-left:4px;}
 QRadioButton::indicator{width:8px;height:8px;border-radius:4px;border:0px;background:#fafafa;}
 QRadioButton::indicator:checked{background:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QRadioButton{background:#fafafa;border:5px solid #ff007f;border-radius:13px;padding-left:4px;}
+QRadioButton::indicator{width:8px;height:8px;border-radius:4px;border:0px;background:#fafafa;}
+QRadioButton::indicator:checked{background:black;}</translation>
     </message>
     <message>
         <source>Avascular</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaskulär</translation>
     </message>
     <message>
         <source>QRadioButton{background:#fafafa;border:5px solid #00ffff;border-radius:13px;padding-left:4px;}
 QRadioButton::indicator{width:8px;height:8px;border-radius:4px;border:0px;background:#fafafa;}
 QRadioButton::indicator:checked{background:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QRadioButton{background:#fafafa;border:5px solid #00ffff;border-radius:13px;padding-left:4px;}
+QRadioButton::indicator{width:8px;height:8px;border-radius:4px;border:0px;background:#fafafa;}
+QRadioButton::indicator:checked{background:black;}</translation>
     </message>
     <message>
         <source>Set Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast festlegen</translation>
     </message>
     <message>
         <source>Enhance Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast verstärken</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteeinstellungen</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>VeridanSettings Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Veridan-Einstellungen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">Datei</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Magnifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerungen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstände</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>background-color: rgb(171, 168, 168);
 color: white;
 font: 9pt &quot;Verdana&quot;;
 padding-bottom: 10px;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: rgb(171, 168, 168);
+color: white;
+font: 9pt &quot;Verdana&quot;;
+padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzhilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteeigenschaften</translation>
     </message>
     <message>
         <source>Device Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteauflösung</translation>
     </message>
     <message>
         <source>Show Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Livebild anzeigen</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe/Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>VeridanPixelCalibration Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelkalibrierung über Vergrößerung</translation>
     </message>
     <message>
         <source>VeridanPixelCalibration by Given Distance in [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelkalibrierung über bekannten Abstand in [mm]</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>Measure a Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand messen</translation>
     </message>
     <message>
         <source>Radius 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius 3 Punkte</translation>
     </message>
     <message>
         <source>Measure a Circle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis über 3 Punkte messen</translation>
     </message>
     <message>
         <source>Angle 2 Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel 2 Linien</translation>
     </message>
     <message>
         <source>Measure an angle by drawing two lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel durch Zeichnen zweier Linien messen</translation>
     </message>
     <message>
         <source>Free Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiform</translation>
     </message>
     <message>
         <source>Measure a Free Form Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiformfläche messen</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Angle 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel 3 Punkte</translation>
     </message>
     <message>
         <source>Measure an Angle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel über 3 Punkte messen</translation>
     </message>
     <message>
         <source>Radius By Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis über Radius</translation>
     </message>
     <message>
         <source>Measure a circle by radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis über Radius messen</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>Save Image with Measurements, Annotations etc. [Ctrl+S]||F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild mit Messungen, Beschriftungen usw. speichern [Ctrl+S]||F10</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Redo Last Undid Item [Ctrl+Shift+Z]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt rückgängig gemachtes Element wiederherstellen [Ctrl+Shift+Z]</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo Last Item [Ctrl+Z]</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Element rückgängig machen [Ctrl+Z]</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Clear All Items [Ctrl+Del]</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Elemente löschen [Ctrl+Del]</translation>
     </message>
     <message>
         <source>Show Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle anzeigen</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen</translation>
     </message>
     <message>
         <source>Count Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte zählen</translation>
     </message>
     <message>
         <source>Show Crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Fadenkreuz anzeigen</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster anzeigen</translation>
     </message>
     <message>
         <source>Annotation line</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungslinie</translation>
     </message>
     <message>
         <source>Annotation with Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung mit Linie</translation>
     </message>
     <message>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal anzeigen</translation>
     </message>
     <message>
         <source>Exit Veridan</source>
-        <translation type="unfinished"></translation>
+        <translation>Veridan beenden</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Curve Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenlänge</translation>
     </message>
     <message>
         <source>Measure a Free Form Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiformkurve messen</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen</translation>
     </message>
     <message>
         <source>Display Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen anzeigen</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen</translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabegerät</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom In [F4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern [F4]</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom Out [F3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern [F3]</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschuss</translation>
     </message>
     <message>
         <source>Snap Image [F11]</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschuss [F11]</translation>
     </message>
     <message>
         <source>Select Work Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsordner wählen</translation>
     </message>
     <message>
         <source>Full Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Bildgröße</translation>
     </message>
     <message>
         <source>Ful Imagel Size [F7]</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Bildgröße [F7]</translation>
     </message>
     <message>
         <source>Hide Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Baum ausblenden</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>An Bildschirm anpassen</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen [F5]</source>
-        <translation type="unfinished"></translation>
+        <translation>An Bildschirm anpassen [F5]</translation>
     </message>
     <message>
         <source>Export Measurement Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Messergebnisse exportieren</translation>
     </message>
     <message>
         <source>Set as Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Stammverzeichnis festlegen</translation>
     </message>
     <message>
         <source>Root to Home Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammverzeichnis auf Basisverzeichnis</translation>
     </message>
     <message>
         <source>Sets C:\ as Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt C:\ als Stamm fest</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner löschen</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner umbenennen</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Change Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße ändern</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon</translation>
     </message>
     <message>
         <source>Measure a Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon messen</translation>
     </message>
     <message>
         <source>Edit Magnifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerungen bearbeiten</translation>
     </message>
     <message>
         <source>Compare Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild vergleichen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Full Screen [F6]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild [F6]</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildanpassung</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Capillary Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapillarmodul</translation>
     </message>
     <message>
         <source>Preview Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorschau</translation>
     </message>
     <message>
         <source>Print Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild drucken</translation>
     </message>
     <message>
         <source>Compare Live Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Vergleichsfenster</translation>
     </message>
     <message>
         <source>Compare Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Vergleich</translation>
     </message>
     <message>
         <source>New Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Patient</translation>
     </message>
     <message>
         <source>Open Patient Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenverwaltung öffnen</translation>
     </message>
     <message>
         <source>Save a Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie speichern</translation>
     </message>
     <message>
         <source>Save as Copy [F8]</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Kopie speichern [F8]</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Panning</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay</translation>
     </message>
     <message>
         <source>Digital Graticule</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Strichplatte</translation>
     </message>
     <message>
         <source>Automatically Detect Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät automatisch erkennen</translation>
     </message>
     <message>
         <source>Automatically Find Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät automatisch suchen</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht erstellen</translation>
     </message>
     <message>
         <source>Close Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank schließen</translation>
     </message>
     <message>
         <source>Database Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankverwaltung</translation>
     </message>
     <message>
         <source>Reference Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzmaßstab</translation>
     </message>
     <message>
         <source>Overlay View</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay-Ansicht</translation>
     </message>
     <message>
         <source>Interval Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallanzeige</translation>
     </message>
     <message>
         <source>ConcentricCircle3Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrischer Kreis 3 Punkte</translation>
     </message>
     <message>
         <source>Draw Concentric Circle by 3 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrischen Kreis über 3 Punkte zeichnen</translation>
     </message>
     <message>
         <source>ConcentricCircleByRadius</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrischer Kreis über Radius</translation>
     </message>
     <message>
         <source>Draw Concentric Circle by Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrischen Kreis über Radius zeichnen</translation>
     </message>
     <message>
         <source>Free Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Linie</translation>
     </message>
     <message>
         <source>Measure a Free Form Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiform-Abstand messen</translation>
     </message>
     <message>
         <source>DXF Overlay Window</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Overlay-Fenster</translation>
     </message>
     <message>
         <source>Measure Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand messen</translation>
     </message>
     <message>
         <source>DXF  Window</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Fenster</translation>
     </message>
     <message>
         <source>DXF Edit and Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF bearbeiten und überlagern</translation>
     </message>
     <message>
         <source>Line Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie zeichnen</translation>
     </message>
     <message>
         <source>Draw a Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Linie zeichnen</translation>
     </message>
     <message>
         <source>Arrow Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil zeichnen</translation>
     </message>
     <message>
         <source>Draw an Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Pfeil zeichnen</translation>
     </message>
     <message>
         <source>Free Form Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiform zeichnen</translation>
     </message>
     <message>
         <source>Draw a Free Form Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Freiformkurve zeichnen</translation>
     </message>
     <message>
         <source>Ellipse Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse zeichnen</translation>
     </message>
     <message>
         <source>Draw an Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ellipse zeichnen</translation>
     </message>
     <message>
         <source>Rectangle Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck zeichnen</translation>
     </message>
     <message>
         <source>Draw a Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rechteck zeichnen</translation>
     </message>
     <message>
         <source>Triangle Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck zeichnen</translation>
     </message>
     <message>
         <source>Draw a Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dreieck zeichnen</translation>
     </message>
     <message>
         <source>Multiple Distance Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfache Abstandsmessung</translation>
     </message>
     <message>
         <source>Show Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Messlehre anzeigen</translation>
     </message>
     <message>
         <source>PCIe Capture Card Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung der PCIe-Capture-Karte</translation>
     </message>
     <message>
         <source>USB Capture Card Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung der USB-Capture-Karte</translation>
     </message>
     <message>
         <source>Searching for VERIDAN Camera......</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIDAN-Kamera wird gesucht......</translation>
     </message>
     <message>
         <source>Barcode reader failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler des Barcodelesers</translation>
     </message>
     <message>
         <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Barcode oder Data-Matrix-Code gefunden. Vergrößern Sie die Ansicht für eine höhere Vergrößerung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!</translation>
     </message>
     <message>
         <source>Failed to find the template. Contact Veridan support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage wurde nicht gefunden. Wenden Sie sich an den Veridan-Support.</translation>
     </message>
     <message>
         <source>Excel File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Datei vorhanden</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>Excel File (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Datei (*.xlsx)</translation>
     </message>
     <message>
         <source>Error Saving Excel File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Excel-Datei!</translation>
     </message>
     <message>
         <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Excel-Datei konnte nicht erstellt werden. Das Bild wurde in die Zwischenablage kopiert, damit Sie es manuell speichern können.</translation>
     </message>
     <message>
         <source>Failed to create an excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Excel-Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Excel File Removal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Entfernen der Excel-Datei</translation>
     </message>
     <message>
         <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Excel-Datei konnte wegen fehlender Berechtigungen nicht entfernt werden. Bitte entfernen Sie sie manuell und klicken Sie auf OK, um eine neue Datei zu erstellen</translation>
     </message>
     <message>
         <source>Open Barcode Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode-Vorlage öffnen</translation>
     </message>
     <message>
         <source>Scan the barcode and save the ID to the Excel workbook template
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen Sie den Barcode und speichern Sie die ID in der Excel-Arbeitsmappenvorlage
+</translation>
     </message>
     <message>
         <source>Standard Calibration of 1  mm is adjusted by 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardkalibrierung von 1  mm wird angepasst um 
+</translation>
     </message>
     <message>
         <source> for current calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation> für die aktuelle Kalibrierung.</translation>
     </message>
     <message>
         <source>VERIDAN</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIDAN</translation>
     </message>
     <message>
         <source>Do you want to save auto calibration values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Werte der automatischen Kalibrierung speichern?</translation>
     </message>
     <message>
         <source>Calibration Modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung geändert!</translation>
     </message>
     <message>
         <source>Reseting Error Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zurücksetzen</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den angepassten Kalibrierfaktor der aktuellen Vergrößerung wirklich auf den Werkseinstellungswert zurücksetzen?</translation>
     </message>
     <message>
         <source>Reset entire zoom range to factory defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamten Zoombereich auf Werkseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Calibrated Pixel Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierte Pixelgröße: </translation>
     </message>
     <message>
         <source>Failed Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Select a camera for calibration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Kamera für die Kalibrierung!</translation>
     </message>
     <message>
         <source>Please wait while the calibration is in progress...!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten Sie, die Kalibrierung wird durchgeführt...!</translation>
     </message>
     <message>
         <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Kalibrierung ist bei Zoomstufe %1 fehlgeschlagen: Im Bild wurde keine Maßstabsteilung mit dem angegebenen Abstand gefunden. Es wurden keine Kalibrierwerte gespeichert.</translation>
     </message>
     <message>
         <source>Calibration is complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung abgeschlossen!</translation>
     </message>
     <message>
         <source>No VERIDAN video capture hardware found. Please select Input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine VERIDAN-Videoaufnahmehardware gefunden. Bitte wählen Sie ein Eingabegerät.</translation>
     </message>
     <message>
         <source>No video capture hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Videoaufnahmehardware.</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät:</translation>
     </message>
     <message>
         <source>System Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfehler!</translation>
     </message>
     <message>
         <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten. Die VERIDAN-Software wird neu gestartet!</translation>
     </message>
     <message>
         <source>Capillaroscopy device is disconnected!
 Press Enter or F12 to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kapillarmikroskop ist getrennt!
+Drücken Sie Enter oder F12 zum Wiederherstellen</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Lens distortion correction is disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Korrektur der Objektivverzeichnung ist deaktiviert!</translation>
     </message>
     <message>
         <source>Turn on Camera controls first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie zuerst die Kamerasteuerung ein!</translation>
     </message>
     <message>
         <source>Format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Format: </translation>
     </message>
     <message>
         <source>Device Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename: </translation>
     </message>
     <message>
         <source>Digital Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalzoom: </translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierte Pixelgröße: Nicht kalibriert</translation>
     </message>
     <message>
         <source>Magnification: Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung: Nicht ausgewählt</translation>
     </message>
     <message>
         <source>Freeze Live Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Livebild einfrieren</translation>
     </message>
     <message>
         <source>Freeze Live Image [Space]</source>
-        <translation type="unfinished"></translation>
+        <translation>Livebild einfrieren [Space]</translation>
     </message>
     <message>
         <source>Show Live Image [Space]</source>
-        <translation type="unfinished"></translation>
+        <translation>Livebild anzeigen [Space]</translation>
     </message>
     <message>
         <source>Veridan Preferences Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Veridan-Anmeldung für Einstellungen</translation>
     </message>
     <message>
         <source>Preferences Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung für Einstellungen</translation>
     </message>
     <message>
         <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Untersuchung ist signiert und kann daher nicht geändert werden!</translation>
     </message>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoaufnahme fehlgeschlagen! Prüfen Sie, ob sich das Video im Livemodus befindet!</translation>
     </message>
     <message>
         <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitrafferaufnahme abgebrochen! Zeitraffer ist mit weniger als 5 Bildern nicht möglich.</translation>
     </message>
     <message>
         <source>Mouse Right Click: Disconnect
 Mouse Left Click: Show Camera Controls Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick: Trennen
+Linksklick: Dialog Kamerasteuerung anzeigen</translation>
     </message>
     <message>
         <source>Camera Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerasteuerung</translation>
     </message>
     <message>
         <source>No VERIDAN Camera!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine VERIDAN-Kamera!</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
     <message>
         <source>Camera Failure!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerafehler!</translation>
     </message>
     <message>
         <source>Camera failed to respond! Try reconnecting the serial port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera reagiert nicht! Versuchen Sie, die serielle Schnittstelle neu zu verbinden!</translation>
     </message>
     <message>
         <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine VERIDAN-Kamera erkannt (K70/K50/P70/M48/HLZ)! Prüfen Sie die Verbindung der seriellen Schnittstelle!</translation>
     </message>
     <message>
         <source>Processing Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Processed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitet!</translation>
     </message>
     <message>
         <source>Please wait while it may take up to 15 seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, dies kann bis zu 15 Sekunden dauern...</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Failed to save the stacked picture!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gestapelte Bild konnte nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild des automatischen Focus Stackings konnte nicht gespeichert werden! Der Durchlauf wurde abgebrochen; die zuvor gespeicherten Bilder bleiben erhalten.</translation>
     </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
     <message>
         <source>Camera is uncalibrated! Select your lens magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera ist nicht kalibriert! Wählen Sie die Objektivvergrößerung</translation>
     </message>
     <message>
         <source>Hide table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle ausblenden</translation>
     </message>
     <message>
         <source>Show table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle anzeigen</translation>
     </message>
     <message>
         <source>Veridan</source>
-        <translation type="unfinished"></translation>
+        <translation>Veridan</translation>
     </message>
     <message>
         <source>You have to enter a distance above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Abstand größer als null eingeben.</translation>
     </message>
     <message>
         <source>Grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastergröße</translation>
     </message>
     <message>
         <source>Enter the grid size </source>
-        <translation type="unfinished"></translation>
+        <translation>Rastergröße eingeben </translation>
     </message>
     <message>
         <source>Enter the grid size [pixels]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastergröße eingeben [Pixel]:</translation>
     </message>
     <message>
         <source>Enter the gauge diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser der Messlehre eingeben</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Gauge Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser der Messlehre</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
 </context>
 <context>
     <name>ManageDEZDatabases</name>
     <message>
         <source>Database Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankverwaltung</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>Remove Selected Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Datenbank entfernen</translation>
     </message>
     <message>
         <source>Remove Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank entfernen</translation>
     </message>
     <message>
         <source>Create New Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datenbank erstellen</translation>
     </message>
     <message>
         <source>Create Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank erstellen</translation>
     </message>
     <message>
         <source>Add Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank hinzufügen</translation>
     </message>
     <message>
         <source>Select Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank auswählen</translation>
     </message>
     <message>
         <source>Copy -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren -&gt;</translation>
     </message>
     <message>
         <source>&lt;- Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- Kopieren</translation>
     </message>
     <message>
         <source>Move -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben -&gt;</translation>
     </message>
     <message>
         <source>&lt;- Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- Verschieben</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Current Database attached to the Software is: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell mit der Software verbundene Datenbank: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>No Database attached to the software!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datenbank mit der Software verbunden!</translation>
     </message>
     <message>
         <source>Current Database is: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Datenbank: &lt;b&gt;</translation>
     </message>
     <message>
         <source>Create Database Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen der Datenbank fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Database with the same name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datenbank mit demselben Namen ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>DatabaseFile (*.dbb2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei (*.dbb2)</translation>
     </message>
     <message>
         <source>Only database files (*.dbb2) can be added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können nur Datenbankdateien (*.dbb2) hinzugefügt werden!</translation>
     </message>
     <message>
         <source>Cannot remove the last database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Datenbank kann nicht entfernt werden!</translation>
     </message>
     <message>
         <source>Cannot remove active database. Please close the patient and try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktive Datenbank kann nicht entfernt werden. Bitte schließen Sie den Patienten und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Are you sure to remove &lt;b&gt;&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Datenbank &lt;b&gt;&apos;</translation>
     </message>
     <message>
         <source>&apos;&lt;/b&gt; Database permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;&lt;/b&gt; wirklich endgültig entfernen?</translation>
     </message>
     <message>
         <source>Choose Database Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankpfad wählen</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The tables of %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabellen von %1 können nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Database &apos;%1&apos; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank &apos;%1&apos; kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>ID Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Nummer</translation>
     </message>
     <message>
         <source>Birth Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Cannot delete last database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Datenbank kann nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Cannot copy/move databases with same name and destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbanken mit demselben Namen und Ziel können nicht kopiert/verschoben werden.</translation>
     </message>
     <message>
         <source>Copying Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Cannot copy/move open cases!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnete Fälle können nicht kopiert/verschoben werden!</translation>
     </message>
     <message>
         <source>Please wait while the files are being copied..</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, die Dateien werden kopiert..</translation>
     </message>
     <message>
         <source>Copy Successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren erfolgreich!</translation>
     </message>
     <message>
         <source>Cannot copy case! A case with same id already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fall kann nicht kopiert werden! Ein Fall mit derselben ID ist bereits vorhanden!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!</translation>
     </message>
     <message>
         <source>The patient could not be copied from %1 to %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Patient konnte nicht von %1 nach %2 kopiert werden:
+%3</translation>
     </message>
     <message>
         <source>Copy Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren fehlgeschlagen!</translation>
     </message>
     <message>
         <source>The patient could not be deleted from %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Patient konnte nicht aus %1 gelöscht werden:
+%2</translation>
     </message>
     <message>
         <source>Delete Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>Move Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Move Failed for Case </source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben fehlgeschlagen für Fall </translation>
     </message>
     <message>
         <source>Delete Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Fall löschen</translation>
     </message>
     <message>
         <source>Please wait....</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten....</translation>
     </message>
     <message>
         <source>Delete Successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen erfolgreich!</translation>
     </message>
     <message>
         <source>the database key does not open this file, or it is no database (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenbankschlüssel öffnet diese Datei nicht, oder sie ist keine Datenbank (%1)</translation>
     </message>
 </context>
 <context>
     <name>MapiMail</name>
     <message>
         <source>Something has prevented Email to open. Check your default mail settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Öffnen des E-Mail-Programms wurde verhindert. Prüfen Sie Ihre Standard-E-Mail-Einstellungen!</translation>
     </message>
     <message>
         <source>Attachments cannot be added! Files are larger than 25MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge können nicht hinzugefügt werden! Die Dateien sind größer als 25MB.</translation>
     </message>
 </context>
 <context>
     <name>NVCGUI</name>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NEU</translation>
     </message>
     <message>
         <source>New Examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Untersuchung</translation>
     </message>
     <message>
         <source>DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEN</translation>
     </message>
     <message>
         <source>Capillaroscopic Pattern Examination Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle der kapillarmikroskopischen Muster</translation>
     </message>
     <message>
         <source>REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>BERICHT</translation>
     </message>
     <message>
         <source>Create Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht erstellen</translation>
     </message>
     <message>
         <source>NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTIZEN</translation>
     </message>
     <message>
         <source>Create Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen erstellen</translation>
     </message>
     <message>
         <source>EXAMINATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>UNTERSUCHUNGEN</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Patient Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenname</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Patient ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Patienten-ID</translation>
     </message>
     <message>
         <source>Show All Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bilder anzeigen</translation>
     </message>
     <message>
         <source> Show Gallery </source>
-        <translation type="unfinished"></translation>
+        <translation> Galerie anzeigen </translation>
     </message>
     <message>
         <source>Record Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio aufnehmen</translation>
     </message>
     <message>
         <source> Export Patient File </source>
-        <translation type="unfinished"></translation>
+        <translation> Patientenakte exportieren </translation>
     </message>
     <message>
         <source> New Patient </source>
-        <translation type="unfinished"></translation>
+        <translation> Neuer Patient </translation>
     </message>
     <message>
         <source> Open Patient Manager </source>
-        <translation type="unfinished"></translation>
+        <translation> Patientenverwaltung öffnen </translation>
     </message>
     <message>
         <source> Backup Database </source>
-        <translation type="unfinished"></translation>
+        <translation> Datenbank sichern </translation>
     </message>
     <message>
         <source> Open Database Manager </source>
-        <translation type="unfinished"></translation>
+        <translation> Datenbankverwaltung öffnen </translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme beenden</translation>
     </message>
 </context>
 <context>
     <name>OverlayComparisonFrame</name>
     <message>
         <source>Image Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild gespeichert!</translation>
     </message>
 </context>
 <context>
     <name>OverlayComparisonWidget</name>
     <message>
         <source>Overlay Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay-Fenster</translation>
     </message>
     <message>
         <source>Interval Display Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer für Intervallanzeige</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft zurücksetzen</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Open Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder öffnen</translation>
     </message>
     <message>
         <source>All Files (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.jpg *.png)</translation>
     </message>
     <message>
         <source>Select two images for alignment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zwei Bilder zum Ausrichten!</translation>
     </message>
     <message>
         <source>Features are insufficient to align images!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Merkmale, um die Bilder auszurichten!</translation>
     </message>
     <message>
         <source>Alignment Failure!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Wrong source!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Quelle!</translation>
     </message>
 </context>
 <context>
     <name>PicturesWidget</name>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>Rename File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei(en) umbenennen</translation>
     </message>
     <message>
         <source>File with same name already exists! choose a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei mit diesem Namen ist bereits vorhanden! Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Delete File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei(en) löschen</translation>
     </message>
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation type="unfinished"></translation>
+        <translation> Möchten Sie die ausgewählten Dateien wirklich endgültig löschen?</translation>
     </message>
     <message>
         <source>The comment could not be stored in %1; the picture is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kommentar konnte nicht in %1 gespeichert werden; das Bild bleibt unverändert.</translation>
     </message>
     <message>
         <source>Select Existing Excel Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Excel-Tabelle auswählen</translation>
     </message>
     <message>
         <source>ExcelFile (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Datei (*.xlsx)</translation>
     </message>
     <message>
         <source>Excel File Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Excel-Datei</translation>
     </message>
 </context>
 <context>
     <name>QDXFCalibratedPolygon</name>
     <message>
         <source>FL</source>
-        <translation type="unfinished"></translation>
+        <translation>FL</translation>
     </message>
 </context>
 <context>
     <name>QDXFCircleItem</name>
     <message>
         <source>Diameter: </source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser: </translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern</translation>
     </message>
 </context>
 <context>
     <name>QDXFGraphicsEllipseItem</name>
     <message>
         <source>Ellipse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse:</translation>
     </message>
 </context>
 <context>
     <name>QDXFGraphicsRectItem</name>
     <message>
         <source>Rectangle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck:</translation>
     </message>
 </context>
 <context>
     <name>QLineItem</name>
     <message>
         <source>Line: </source>
-        <translation type="unfinished"></translation>
+        <translation>Linie: </translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern</translation>
     </message>
 </context>
 <context>
@@ -3977,961 +4053,973 @@ Mouse Left Click: Show Camera Controls Dialog</source>
     <name>QtDxfPrompts</name>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>An ellipse will be drawn. Choose width and height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird eine Ellipse gezeichnet. Wählen Sie Breite und Höhe:</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
     <name>ReportAttributes</name>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seite</translation>
     </message>
     <message>
         <source>The first page is too big to fit in one page and will be split into two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Seite ist zu groß für eine Seite und wird auf zwei Seiten aufgeteilt.</translation>
     </message>
     <message>
         <source>The report could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>Measurement Results
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Messergebnisse
+</translation>
     </message>
     <message>
         <source>Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>Image Properties:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildeigenschaften:</translation>
     </message>
     <message>
         <source>Report directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsverzeichnis</translation>
     </message>
 </context>
 <context>
     <name>ReportView</name>
     <message>
         <source>Follow Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufskontrolle</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Followed Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufskontrolle erfolgt</translation>
     </message>
     <message>
         <source>Click on
  an image
  to insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie
+ auf ein Bild,
+ um es einzufügen</translation>
     </message>
 </context>
 <context>
     <name>SimpleReport</name>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen</translation>
     </message>
     <message>
         <source>Click here to add logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um ein Logo hinzuzufügen</translation>
     </message>
     <message>
         <source>Removing Reference Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzbild entfernen</translation>
     </message>
     <message>
         <source>Do you want to remove the logo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Logo entfernen?</translation>
     </message>
     <message>
         <source>Open Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder öffnen</translation>
     </message>
     <message>
         <source>Do you want to remove reference image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Referenzbild entfernen?</translation>
     </message>
     <message>
         <source>The report could not be written for the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht für die E-Mail konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menü</translation>
     </message>
     <message>
         <source>Save As PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <source>New Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Vorlage</translation>
     </message>
     <message>
         <source>Open Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage öffnen</translation>
     </message>
     <message>
         <source>Save Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage speichern</translation>
     </message>
     <message>
         <source>Delete template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage löschen</translation>
     </message>
     <message>
         <source>Send as Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Als E-Mail senden</translation>
     </message>
     <message>
         <source>Company/institute name and address,
 telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Name und Adresse der Firma/Einrichtung,
+Telefon</translation>
     </message>
     <message>
         <source>REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>BERICHT</translation>
     </message>
     <message>
         <source>subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <source>Template Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenname</translation>
     </message>
     <message>
         <source>Enter a name for the template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen für die Vorlage ein.</translation>
     </message>
     <message>
         <source>Template with this name already exists.
 Please enter another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vorlage mit diesem Namen ist bereits vorhanden.
+Bitte geben Sie einen anderen Namen ein</translation>
     </message>
     <message>
         <source>Template name cannot be empty.
 Please enter a valid name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorlagenname darf nicht leer sein.
+Bitte geben Sie einen gültigen Namen ein</translation>
     </message>
     <message>
         <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Vorlagenname darf weder „/“ noch „\“ enthalten.</translation>
     </message>
     <message>
         <source>Deleting a template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the current template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die aktuelle Vorlage wirklich löschen?</translation>
     </message>
 </context>
 <context>
     <name>VeridanAdjustableLine</name>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
 </context>
 <context>
     <name>VeridanAngleItem</name>
     <message>
         <source>α</source>
-        <translation type="unfinished"></translation>
+        <translation>α</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
 </context>
 <context>
     <name>VeridanCalibrationLineItem</name>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
 </context>
 <context>
     <name>VeridanCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein geeignetes Gerät erkannt</translation>
     </message>
 </context>
 <context>
     <name>VeridanCircleItem</name>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
 </context>
 <context>
     <name>VeridanColorCounting</name>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>pcs</source>
-        <translation type="unfinished"></translation>
+        <translation>Stk.</translation>
     </message>
 </context>
 <context>
     <name>VeridanCopyWidget</name>
     <message>
         <source>Copy File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kopieren</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kopieren</translation>
     </message>
     <message>
         <source>Copy All Databases</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Datenbanken kopieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Backup Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei sichern</translation>
     </message>
     <message>
         <source>Save Copy As</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie speichern unter</translation>
     </message>
     <message>
         <source>Videos(*.avi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos (*.avi)</translation>
     </message>
     <message>
         <source>Failed to copy, no exporting location has been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren fehlgeschlagen, es wurde kein Exportziel ausgewählt.</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Save a Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie speichern</translation>
     </message>
     <message>
         <source>is now exported to</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde exportiert nach</translation>
     </message>
     <message>
         <source>could not be exported to</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht exportiert werden nach</translation>
     </message>
 </context>
 <context>
     <name>VeridanCurveItem</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
 </context>
 <context>
     <name>VeridanDockWidget</name>
     <message>
         <source>Export As Excel/CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Excel/CSV exportieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>VeridanFontColorDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>VeridanFreeFormItem</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche</translation>
     </message>
 </context>
 <context>
     <name>VeridanFreeLineItem</name>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>FL</source>
-        <translation type="unfinished"></translation>
+        <translation>FL</translation>
     </message>
 </context>
 <context>
     <name>VeridanGaugeItem</name>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Messlehre</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Gauge </source>
-        <translation type="unfinished"></translation>
+        <translation>Messlehre </translation>
     </message>
 </context>
 <context>
     <name>VeridanLineItem</name>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
 </context>
 <context>
     <name>VeridanMainWindow</name>
     <message>
         <source>Restart</source>
-        <translation>Neu starten</translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Select an item by left mouse button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Element mit der linken Maustaste aus.</translation>
     </message>
     <message>
         <source>Pick a color by selecting on the object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Farbe durch Klicken auf das Objekt</translation>
     </message>
     <message>
         <source>About VERIDAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Über VERIDAN</translation>
     </message>
     <message>
         <source>Calibrated Pixel Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierte Pixelgröße: </translation>
     </message>
     <message>
         <source>Calibration Modified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung geändert!</translation>
     </message>
     <message>
         <source>Standard Calibration of 1  mm is adjusted by 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardkalibrierung von 1  mm wird angepasst um 
+</translation>
     </message>
     <message>
         <source> for current calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation> für die aktuelle Kalibrierung.</translation>
     </message>
     <message>
         <source>Exit VERIDAN</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIDAN beenden</translation>
     </message>
     <message>
         <source>Unsaved Measurements data will be erased.
 Are you sure you want to close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Messdaten werden gelöscht.
+Möchten Sie wirklich schließen?</translation>
     </message>
     <message>
         <source>P1</source>
-        <translation type="unfinished"></translation>
+        <translation>P1</translation>
     </message>
     <message>
         <source>Preset 1 [3]</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 1 [3]</translation>
     </message>
     <message>
         <source>P2</source>
-        <translation type="unfinished"></translation>
+        <translation>P2</translation>
     </message>
     <message>
         <source>Preset 2 [4]</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 2 [4]</translation>
     </message>
     <message>
         <source>U1</source>
-        <translation type="unfinished"></translation>
+        <translation>U1</translation>
     </message>
     <message>
         <source>User 1 [1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer 1 [1]</translation>
     </message>
     <message>
         <source>U2</source>
-        <translation type="unfinished"></translation>
+        <translation>U2</translation>
     </message>
     <message>
         <source>User 2 [2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer 2 [2]</translation>
     </message>
     <message>
         <source>Settings are saved in User presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden in den Benutzer-Voreinstellungen gespeichert</translation>
     </message>
     <message>
         <source>Settings are saved in User presets!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden in den Benutzer-Voreinstellungen gespeichert!</translation>
     </message>
     <message>
         <source>Count objects by pressing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen Sie Objekte, indem Sie darauf klicken.</translation>
     </message>
     <message>
         <source>Device Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteauflösung</translation>
     </message>
     <message>
         <source>Ultra HD resolution (3840 x 2160) at 30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra-HD-Auflösung (3840 x 2160) bei 30 FPS</translation>
     </message>
     <message>
         <source>Full HD resolution (1920 x 1080) at 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-HD-Auflösung (1920 x 1080) bei 60 FPS</translation>
     </message>
     <message>
         <source>HD resolution (1280 x 720) at 60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HD-Auflösung (1280 x 720) bei 60 FPS</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme beenden</translation>
     </message>
     <message>
         <source>Record Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio aufnehmen</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>&lt;p&gt;VERIDAN is licensed, not sold. You may install and use it on the computers of your organisation for inspecting and measuring pictures.&lt;/p&gt;&lt;p&gt;The software is provided as is, without any warranty. Measurements depend on the calibration in use; check them before relying on them.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;VERIDAN wird lizenziert, nicht verkauft. Sie dürfen die Software auf den Computern Ihrer Organisation installieren und zur Prüfung und Vermessung von Bildern verwenden.&lt;/p&gt;&lt;p&gt;Die Software wird ohne Mängelgewähr und ohne jegliche Garantie bereitgestellt. Messergebnisse hängen von der verwendeten Kalibrierung ab; prüfen Sie sie, bevor Sie sich darauf verlassen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>I Agree</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich stimme zu</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>The loaded image need to have the same size as live image </source>
-        <translation type="unfinished"></translation>
+        <translation>Das geladene Bild muss dieselbe Größe wie das Livebild haben </translation>
     </message>
     <message>
         <source>Open Overlay File</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay-Datei öffnen</translation>
     </message>
     <message>
         <source>Images (*.jpg *.tiff *.bmp *.tif *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.jpg *.tiff *.bmp *.tif *.png)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Measurements data will be deleted.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messdaten werden gelöscht.
+Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>All items deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Elemente gelöscht.</translation>
     </message>
     <message>
         <source>Camera is uncalibrated! Select your lens magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera ist nicht kalibriert! Wählen Sie die Objektivvergrößerung</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>Create Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner erstellen</translation>
     </message>
     <message>
         <source>Directory name</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnisname</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>A folder name cannot contain &quot;/&quot; or be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordnername darf kein „/“ enthalten und nicht „.“ oder „..“ lauten.</translation>
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner umbenennen</translation>
     </message>
     <message>
         <source>&apos; already exists. Choose a different folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos; ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht umbenannt werden.</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene Ordner konnte nicht entfernt werden!</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the folder &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Ordner &apos;</translation>
     </message>
     <message>
         <source>&apos; and all its contents?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos; und seinen gesamten Inhalt wirklich entfernen?</translation>
     </message>
     <message>
         <source>Remove directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis entfernen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Select Language (Requires Restart to Apply Changes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache wählen (Änderungen werden nach einem Neustart wirksam):</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Predefined </source>
-        <translation type="unfinished"></translation>
+        <translation>Vordefiniert </translation>
     </message>
     <message>
         <source>Varifocal Lens WD=7mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Varioobjektiv WD=7mm</translation>
     </message>
     <message>
         <source>Varifocal Lens WD=50mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Varioobjektiv WD=50mm</translation>
     </message>
     <message>
         <source>Varifocal Lens WD=100mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Varioobjektiv WD=100mm</translation>
     </message>
     <message>
         <source>Varifocal Lens WD=225mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Varioobjektiv WD=225mm</translation>
     </message>
     <message>
         <source>Lens Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektivvergrößerung</translation>
     </message>
     <message>
         <source>Current Magnification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Vergrößerung:</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Draw a line and enter the actual distance to calibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie eine Linie und geben Sie zur Kalibrierung den tatsächlichen Abstand ein.</translation>
     </message>
     <message>
         <source>Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung</translation>
     </message>
     <message>
         <source>Enter Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung eingeben</translation>
     </message>
     <message>
         <source>Enter a name for the magnification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen für die Vergrößerung ein.</translation>
     </message>
     <message>
         <source>A magnification with that name already exists, choose a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vergrößerung mit diesem Namen ist bereits vorhanden. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Loaded data files </source>
-        <translation type="unfinished"></translation>
+        <translation>Geladene Datendateien </translation>
     </message>
     <message>
         <source>Loading data files... </source>
-        <translation type="unfinished"></translation>
+        <translation>Datendateien werden geladen... </translation>
     </message>
     <message>
         <source>Image cannot be added to a report because it was not saved in VERIDAN
 Save the image using the Veridan Software and then put it into report</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild kann nicht in einen Bericht übernommen werden, da es nicht in VERIDAN gespeichert wurde.
+Speichern Sie das Bild mit der Veridan-Software und fügen Sie es dann in den Bericht ein</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Images (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.PNG *.jpg *.jpeg *.JPEG *.JPG *.bmp *.BMP *.tif *.tiff *TIF *.TIFF)</translation>
     </message>
     <message>
         <source>Veridan</source>
-        <translation type="unfinished"></translation>
+        <translation>Veridan</translation>
     </message>
     <message>
         <source>Unsaved Measurements will be erased.
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Messungen werden gelöscht.
+Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät auswählen</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild beenden</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Zoom Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-Menü</translation>
     </message>
     <message>
         <source>Hide Folder Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerbaum ausblenden</translation>
     </message>
     <message>
         <source>Show Folder Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerbaum anzeigen</translation>
     </message>
     <message>
         <source>Examination Image Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildergalerie der Untersuchung</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Switch to live video to capture!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln Sie zum Live-Video, um aufzunehmen!</translation>
     </message>
     <message>
         <source>Save Copy As</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie speichern unter</translation>
     </message>
     <message>
         <source>Images (*.jpg *.jpeg *.JPEG *.JPG);;Images(*.png *.PNG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.jpg *.jpeg *.JPEG *.JPG);;Bilder(*.png *.PNG)</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <source>The copy could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Image Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild gespeichert!</translation>
     </message>
     <message>
         <source>Switch to live video to save averaged frames!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln Sie zum Live-Video, um gemittelte Bilder zu speichern!</translation>
     </message>
     <message>
         <source>There is no freezed image.
 This function requires live image to be freezed first</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein eingefrorenes Bild vorhanden.
+Für diese Funktion muss das Livebild zuerst eingefroren werden</translation>
     </message>
     <message>
         <source>Failed to start the printer program. Select a default printer in the PC settings and restart the computer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Druckprogramm konnte nicht gestartet werden. Wählen Sie in den PC-Einstellungen einen Standarddrucker und starten Sie den Computer neu!</translation>
     </message>
     <message>
         <source>Compare Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild vergleichen</translation>
     </message>
     <message>
         <source>Compare Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Vergleich</translation>
     </message>
     <message>
         <source>The image size is </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildgröße beträgt </translation>
     </message>
     <message>
         <source>Close Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild schließen</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Device Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename: </translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalzoom</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnis</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Magnification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung: </translation>
     </message>
     <message>
         <source>Main Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptsymbolleiste</translation>
     </message>
     <message>
         <source>Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Digital Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalzoom: </translation>
     </message>
     <message>
         <source>Pan the image with the left mouse button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben Sie das Bild mit der linken Maustaste.</translation>
     </message>
     <message>
         <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierte Pixelgröße: Nicht kalibriert</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>it is not a readable picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein lesbares Bild.</translation>
     </message>
     <message>
         <source>it is too large to be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist zu groß für die Anzeige.</translation>
     </message>
     <message>
         <source>Format: </source>
-        <translation type="unfinished"></translation>
+        <translation>Format: </translation>
     </message>
     <message>
         <source>Draw a line by dragging it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie eine Linie durch Ziehen.</translation>
     </message>
     <message>
         <source>Draw a circle by marking three points on the periphery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie einen Kreis, indem Sie drei Punkte auf dem Umfang markieren.</translation>
     </message>
     <message>
         <source>Draw a circle by dragging its radius.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie einen Kreis durch Ziehen des Radius.</translation>
     </message>
     <message>
         <source>Draw a path to create a free form area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie einen Pfad, um eine Freiformfläche zu erstellen.</translation>
     </message>
     <message>
         <source>Draw an angle by dragging two lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie einen Winkel durch Ziehen zweier Linien.</translation>
     </message>
     <message>
         <source>Draw an angle by marking three points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie einen Winkel, indem Sie drei Punkte markieren.</translation>
     </message>
     <message>
         <source>Draw a path to create a curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie einen Pfad, um eine Kurve zu erstellen.</translation>
     </message>
     <message>
         <source>Draw a polygon by clicking its corners. Double click to close the polygon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie ein Polygon durch Klicken auf seine Ecken. Doppelklicken Sie, um das Polygon zu schließen.</translation>
     </message>
     <message>
         <source>Draw point to point Free Lines . Double click to end the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie freie Linien von Punkt zu Punkt. Doppelklicken Sie, um die Linie zu beenden.</translation>
     </message>
     <message>
         <source>Draw an ellipse by dragging</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie eine Ellipse durch Ziehen</translation>
     </message>
     <message>
         <source>Draw a rectangle by dragging</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie ein Rechteck durch Ziehen</translation>
     </message>
     <message>
         <source>Draw a line from the object you want to annotate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie eine Linie vom zu beschriftenden Objekt aus.</translation>
     </message>
     <message>
         <source>Draw a line from the object you want to annotate and write the annotation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen Sie eine Linie vom zu beschriftenden Objekt aus und geben Sie die Beschriftung ein.</translation>
     </message>
     <message>
         <source>The program restarts to show the new language.
@@ -4944,941 +5032,957 @@ Möchten Sie die Messungen vorher speichern?</translation>
     <name>VeridanMeasurementsHandler</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Color Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbzählung</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>pcs</source>
-        <translation type="unfinished"></translation>
+        <translation>Stk.</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnis</translation>
     </message>
     <message>
         <source>MD</source>
-        <translation type="unfinished"></translation>
+        <translation>MD</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Stddev</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Abw.</translation>
     </message>
     <message>
         <source>Title: 	</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel: 	</translation>
     </message>
     <message>
         <source>Resolution: 	</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung: 	</translation>
     </message>
     <message>
         <source>Device: 	</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät: 	</translation>
     </message>
     <message>
         <source>Magnification: 	 No magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung: 	 Keine Vergrößerung</translation>
     </message>
     <message>
         <source>Magnification: 	</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung: 	</translation>
     </message>
     <message>
         <source>You have to enter a distance above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Abstand größer als null eingeben.</translation>
     </message>
     <message>
         <source>Export Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfehler!</translation>
     </message>
     <message>
         <source>Export Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen!</translation>
     </message>
     <message>
         <source>No Measurements to Export!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Messungen zum Exportieren!</translation>
     </message>
     <message>
         <source>Export Excel As</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel exportieren als</translation>
     </message>
     <message>
         <source>ExcelFile (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Datei (*.xlsx)</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export der Excel-Tabelle fehlgeschlagen! Die Tabelle kann nicht beschrieben werden, solange sie geöffnet ist!</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!
  Would you like to export as CSV?</source>
-        <translation type="unfinished"></translation>
+        <translation>Export der Excel-Tabelle fehlgeschlagen! Vermutlich ist Excel nicht installiert!
+ Möchten Sie als CSV exportieren?</translation>
     </message>
     <message>
         <source>Failed to export CSV Sheet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export der CSV-Tabelle fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>VeridanMeasurementsSegment</name>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>pcs</source>
-        <translation type="unfinished"></translation>
+        <translation>Stk.</translation>
     </message>
 </context>
 <context>
     <name>VeridanMessageBox</name>
     <message>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
     <name>VeridanMultipleLineItem</name>
     <message>
         <source>MD</source>
-        <translation type="unfinished"></translation>
+        <translation>MD</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
 </context>
 <context>
     <name>VeridanPolygonItem</name>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>PL</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
 </context>
 <context>
     <name>VeridanRectangleOverlay</name>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
 </context>
 <context>
     <name>VeridanRulerOverlay</name>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
 </context>
 <context>
     <name>VeridanSceneHandler</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Reset Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck zurücksetzen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Reset Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>VeridanSettings</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Number Of Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Dezimalstellen</translation>
     </message>
     <message>
         <source>Latest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste zuerst</translation>
     </message>
     <message>
         <source>Sort Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien sortieren</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Hide Warning Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnmeldungen ausblenden</translation>
     </message>
     <message>
         <source>Export Image Properties To Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildeigenschaften in Bericht exportieren</translation>
     </message>
     <message>
         <source>Measurement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Messeinstellungen</translation>
     </message>
     <message>
         <source>Line Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke</translation>
     </message>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
     <message>
         <source>Color of Overlay Patterns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Overlay-Muster:</translation>
     </message>
     <message>
         <source>Change Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe ändern</translation>
     </message>
     <message>
         <source>Color of Measurement Lines and Drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Messlinien und Zeichnungen</translation>
     </message>
     <message>
         <source>Change Font and Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift und Farbe ändern</translation>
     </message>
     <message>
         <source>Color and Font of Measurement Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe und Schrift des Messtexts</translation>
     </message>
     <message>
         <source>1:Lowest Scale to 3:Highest Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>1: kleinster Maßstab bis 3: größter Maßstab</translation>
     </message>
     <message>
         <source>Crosshair scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab des Fadenkreuzes</translation>
     </message>
     <message>
         <source>Auto Snap for measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Einrasten bei Messungen</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Show/Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen/Ausblenden</translation>
     </message>
     <message>
         <source>Count Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählkategorien</translation>
     </message>
     <message>
         <source>Modify:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern:</translation>
     </message>
     <message>
         <source>Video and Image Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Video- und Bildeinstellungen</translation>
     </message>
     <message>
         <source>Image/Video name prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Namenspräfix für Bilder/Videos</translation>
     </message>
     <message>
         <source>Image Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildformat</translation>
     </message>
     <message>
         <source>Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlustfrei</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Video Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Videokomprimierung</translation>
     </message>
     <message>
         <source>Video Recording Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit für Videoaufnahme</translation>
     </message>
     <message>
         <source>Mins</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Focus Stack Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für Focus Stacking</translation>
     </message>
     <message>
         <source>Save Auto Focus Stacking Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder des automatischen Focus Stackings speichern</translation>
     </message>
     <message>
         <source>Ultra, 22 Images (Slow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra, 22 Bilder (langsam)</translation>
     </message>
     <message>
         <source>High, 16 Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch, 16 Bilder</translation>
     </message>
     <message>
         <source>Medium, 10 Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel, 10 Bilder</translation>
     </message>
     <message>
         <source>Low, 6 Images (Fast)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig, 6 Bilder (schnell)</translation>
     </message>
     <message>
         <source>High: More images are captured within specified depth of field.Processing time is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch: Innerhalb der angegebenen Schärfentiefe werden mehr Bilder aufgenommen. Die Verarbeitung dauert länger.</translation>
     </message>
     <message>
         <source>Low:Less images are captured with specified depth of field. Processing time is shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig: Innerhalb der angegebenen Schärfentiefe werden weniger Bilder aufgenommen. Die Verarbeitung ist kürzer.</translation>
     </message>
     <message>
         <source>Automated Focus Stacking Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen des automatischen Focus Stackings</translation>
     </message>
     <message>
         <source>Password Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Passworteinstellungen</translation>
     </message>
     <message>
         <source>Enable Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort aktivieren</translation>
     </message>
     <message>
         <source>Enable password for camera controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für Kamerasteuerung aktivieren</translation>
     </message>
     <message>
         <source>Camera Controls Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für Kamerasteuerung</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Change Camera Controls Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für Kamerasteuerung ändern</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>VERIDAN Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIDAN-Einstellungen</translation>
     </message>
     <message>
         <source>Passwords does not match! Retry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein! Versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Passwords doesn&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein!</translation>
     </message>
     <message>
         <source> GB Size</source>
-        <translation type="unfinished"></translation>
+        <translation> GB Größe</translation>
     </message>
     <message>
         <source> MB Size</source>
-        <translation type="unfinished"></translation>
+        <translation> MB Größe</translation>
     </message>
     <message>
         <source>Choose Live Measurements Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad für Live-Messungen wählen</translation>
     </message>
 </context>
 <context>
     <name>VeridanSimpleLineItem</name>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
 </context>
 <context>
     <name>VeridanVideoView</name>
     <message>
         <source>The video recording was not started: the camera delivers %1 frames per second, at least %2 are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videoaufnahme wurde nicht gestartet: Die Kamera liefert %1 Bilder pro Sekunde, mindestens %2 sind erforderlich.</translation>
     </message>
     <message>
         <source>The video recording was not started: the video file could not be created for %1 x %2 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videoaufnahme wurde nicht gestartet: Die Videodatei konnte für %1 x %2 Bilder nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen</translation>
     </message>
 </context>
 <context>
     <name>autocalibrationForm</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Move dashed reference line over scales,
 enter scale distance and press ok!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieben Sie die gestrichelte Referenzlinie über die Skala,
+geben Sie den Skalenabstand ein und drücken Sie OK!</translation>
     </message>
     <message>
         <source>Auto calibrate zoom range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoombereich automatisch kalibrieren:</translation>
     </message>
     <message>
         <source>Upper zoom limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Zoomgrenze:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>calibrationForm</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Align the line over the reference scale and 
 enter measured distance and unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Richten Sie die Linie an der Referenzskala aus und 
+geben Sie den gemessenen Abstand und die Einheit ein:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>cameracontrols</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Expos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belicht.</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschluss</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Enable/Disable Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Belichtung ein/aus</translation>
     </message>
     <message>
         <source>Shutter Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlusswert</translation>
     </message>
     <message>
         <source>Iris Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendenwert</translation>
     </message>
     <message>
         <source>Enable/Disable Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus ein/aus</translation>
     </message>
     <message>
         <source>Zoom Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom-Editor</translation>
     </message>
     <message>
         <source> x</source>
-        <translation type="unfinished"></translation>
+        <translation> x</translation>
     </message>
     <message>
         <source>Increase Exposure Time [RIGHT]</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeit erhöhen [RIGHT]</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Decrease Exposure Time [LEFT]</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeit verringern [LEFT]</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Increase Shutter Speed [S]</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlusszeit erhöhen [S]</translation>
     </message>
     <message>
         <source>Decrease Shutter Speed [Ctrl+S]</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlusszeit verringern [Ctrl+S]</translation>
     </message>
     <message>
         <source>Increase Iris [RIGHT]</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende öffnen [RIGHT]</translation>
     </message>
     <message>
         <source>Decrease Iris [LEFT]</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende schließen [LEFT]</translation>
     </message>
     <message>
         <source>Focus Near [F]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus nah [F]</translation>
     </message>
     <message>
         <source>Focus Far [Ctrl+F]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus fern [Ctrl+F]</translation>
     </message>
     <message>
         <source>Zoom In [UP]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern [UP]</translation>
     </message>
     <message>
         <source>Zoom Out [DOWN]</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern [DOWN]</translation>
     </message>
 </context>
 <context>
     <name>capillaroscopecameraproperties</name>
     <message>
         <source>Camera Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraeigenschaften</translation>
     </message>
     <message>
         <source>background-color:#e7e7e7;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color:#e7e7e7;</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Belichtung</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielwert</translation>
     </message>
     <message>
         <source>TargetValue</source>
-        <translation type="unfinished"></translation>
+        <translation>TargetValue</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung</translation>
     </message>
     <message>
         <source>GainValue</source>
-        <translation type="unfinished"></translation>
+        <translation>GainValue</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>TimeValue</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeValue</translation>
     </message>
     <message>
         <source>Colour Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsteuerung</translation>
     </message>
     <message>
         <source>Auto WB</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-WA</translation>
     </message>
     <message>
         <source>QPushButton{background-color:#5097b5;color:white;border-radius:3px;border:none;}QPushButton:hover{background-color:#c0c0c0;color:black;}QPushButton:pressed{background-color:#b3b3b3;color:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{background-color:#5097b5;color:white;border-radius:3px;border:none;}QPushButton:hover{background-color:#c0c0c0;color:black;}QPushButton:pressed{background-color:#b3b3b3;color:black;}</translation>
     </message>
     <message>
         <source>One Push WB</source>
-        <translation type="unfinished"></translation>
+        <translation>One-Push-WA</translation>
     </message>
     <message>
         <source>R-Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>R-Verstärkung</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>G-Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Verstärkung</translation>
     </message>
     <message>
         <source>B-Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Verstärkung</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>capillaroscopy5MPForm</name>
     <message>
         <source>Camera Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraauflösung</translation>
     </message>
     <message>
         <source>background-color:#e7e7e7;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color:#e7e7e7;</translation>
     </message>
     <message>
         <source>QGroupBox {background-color:#e7e7e7;border:1px solid #fafafa;border-radius: 5px;margin-top:1ex;} QGroupBox::title {subcontrol-origin: margin; subcontrol-position: top left; background-color:#e7e7e7;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QGroupBox {background-color:#e7e7e7;border:1px solid #fafafa;border-radius: 5px;margin-top:1ex;} QGroupBox::title {subcontrol-origin: margin; subcontrol-position: top left; background-color:#e7e7e7;}</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>2592x1944</source>
-        <translation type="unfinished"></translation>
+        <translation>2592x1944</translation>
     </message>
     <message>
         <source>2000x1500</source>
-        <translation type="unfinished"></translation>
+        <translation>2000x1500</translation>
     </message>
     <message>
         <source>1920x1080</source>
-        <translation type="unfinished"></translation>
+        <translation>1920x1080</translation>
     </message>
     <message>
         <source>1600x1200</source>
-        <translation type="unfinished"></translation>
+        <translation>1600x1200</translation>
     </message>
     <message>
         <source>640x480</source>
-        <translation type="unfinished"></translation>
+        <translation>640x480</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>4:3</source>
-        <translation type="unfinished"></translation>
+        <translation>4:3</translation>
     </message>
     <message>
         <source>16:9</source>
-        <translation type="unfinished"></translation>
+        <translation>16:9</translation>
     </message>
     <message>
         <source>QPushButton{background-color:#5097b5;color:white;border-radius:3px;border:none;}QPushButton:hover{background-color:#c0c0c0;color:black;}QPushButton:pressed{background-color:#b3b3b3;color:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{background-color:#5097b5;color:white;border-radius:3px;border:none;}QPushButton:hover{background-color:#c0c0c0;color:black;}QPushButton:pressed{background-color:#b3b3b3;color:black;}</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>capillaroscopygallery</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>
 R5</source>
-        <translation type="unfinished"></translation>
+        <translation>
+R5</translation>
     </message>
     <message>
         <source>
 R4</source>
-        <translation type="unfinished"></translation>
+        <translation>
+R4</translation>
     </message>
     <message>
         <source>
 R3</source>
-        <translation type="unfinished"></translation>
+        <translation>
+R3</translation>
     </message>
     <message>
         <source>
 R2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+R2</translation>
     </message>
     <message>
         <source>
 L2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+L2</translation>
     </message>
     <message>
         <source>
 L3</source>
-        <translation type="unfinished"></translation>
+        <translation>
+L3</translation>
     </message>
     <message>
         <source>
 L4</source>
-        <translation type="unfinished"></translation>
+        <translation>
+L4</translation>
     </message>
     <message>
         <source>
 L5</source>
-        <translation type="unfinished"></translation>
+        <translation>
+L5</translation>
     </message>
     <message>
         <source>Delete Selected Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Elemente löschen</translation>
     </message>
     <message>
         <source>Exit Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie schließen</translation>
     </message>
     <message>
         <source>Current examination is signed,
  therefore it cannot be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Untersuchung ist signiert,
+ daher kann sie nicht geändert werden</translation>
     </message>
 </context>
 <context>
     <name>dxf_form</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Open DXF File</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Datei öffnen</translation>
     </message>
     <message>
         <source>CD</source>
-        <translation type="unfinished"></translation>
+        <translation>CD</translation>
     </message>
     <message>
         <source>Save All as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle als PNG speichern</translation>
     </message>
     <message>
         <source>SI</source>
-        <translation type="unfinished"></translation>
+        <translation>SI</translation>
     </message>
     <message>
         <source>Save Overlay as DXF/PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay als DXF/PNG speichern</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Live/Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Live/Einfrieren</translation>
     </message>
     <message>
         <source>Select </source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen </translation>
     </message>
     <message>
         <source>SB</source>
-        <translation type="unfinished"></translation>
+        <translation>SB</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Open Graticule</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichplatte öffnen</translation>
     </message>
     <message>
         <source>Move DXF Items</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Elemente verschieben</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Close DXF Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Editor schließen</translation>
     </message>
 </context>
 <context>
     <name>imageContrastForm</name>
     <message>
         <source>Image Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeitung</translation>
     </message>
     <message>
         <source>background-color:#e7e7e7;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color:#e7e7e7;</translation>
     </message>
     <message>
         <source>QGroupBox {background-color:#e7e7e7;border:1px solid #fafafa;border-radius: 5px;margin-top:1ex;}
 QGroupBox::title{ subcontrol-origin: margin;subcontrol-position: top left;padding:0 3px; background-color:#e7e7e7;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QGroupBox {background-color:#e7e7e7;border:1px solid #fafafa;border-radius: 5px;margin-top:1ex;}
+QGroupBox::title{ subcontrol-origin: margin;subcontrol-position: top left;padding:0 3px; background-color:#e7e7e7;}</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>0 %</source>
-        <translation type="unfinished"></translation>
+        <translation>0 %</translation>
     </message>
     <message>
         <source>QPushButton:!hover{background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}
  QPushButton:hover{ background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}
   QPushButton:pressed{ background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton:!hover{background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;}
+ QPushButton:hover{ background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}
+  QPushButton:pressed{ background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}
+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>QSlider::groove:horizontal{border:0px;height:5px;background:white;}
@@ -5889,270 +5993,277 @@ QSlider::handle:horizontal:focus{border:2px solid #d5e0dd;}
 QSlider::handle:horizontal:disabled{background:#d3d3d3;border:2px solid #e7e7e7;}
 QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QSlider::groove:horizontal{border:0px;height:5px;background:white;}
+QSlider::sub-page:horizontal{background:black;height:5px;}
+QSlider::add-page:horizontal{background:white;height:5px;}
+QSlider::handle:horizontal{background:#5097b5;border:2px solid #fafafa;width:6px;margin:-13px 0px;}
+QSlider::handle:horizontal:focus{border:2px solid #d5e0dd;}
+QSlider::handle:horizontal:disabled{background:#d3d3d3;border:2px solid #e7e7e7;}
+QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
+</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>QCheckBox{spacing:2px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QCheckBox{spacing:2px;}</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Black and White</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiß</translation>
     </message>
     <message>
         <source>Enhanced Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkter Kontrast</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>intervaldisplay_form</name>
     <message>
         <source>Time Lapse Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraffervideo</translation>
     </message>
     <message>
         <source>Interval Timer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall-Timer:</translation>
     </message>
     <message>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Total Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzeit:</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Save Individual Frames:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbilder speichern:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>magnificationDialog</name>
     <message>
         <source>Magnifications and Calibration Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung von Vergrößerungen und Kalibrierung</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Magnifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerungen:</translation>
     </message>
     <message>
         <source>Add Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung hinzufügen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung entfernen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Calibrate Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung kalibrieren</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrieren</translation>
     </message>
     <message>
         <source>Reset Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung zurücksetzen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Current Magnification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Vergrößerung:</translation>
     </message>
     <message>
         <source>Standard Calibration of 1  mm is adjusted by +0.01 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardkalibrierung von 1  mm wird angepasst um +0.01 </translation>
     </message>
 </context>
 <context>
     <name>openCaseDialog</name>
     <message>
         <source>Patient Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenverwaltung</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>Select Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank auswählen</translation>
     </message>
     <message>
         <source>Create Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank erstellen</translation>
     </message>
     <message>
         <source>Add Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank hinzufügen</translation>
     </message>
     <message>
         <source>Database Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankname:</translation>
     </message>
     <message>
         <source>Patient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Patienteninformationen</translation>
     </message>
     <message>
         <source> New Patient</source>
-        <translation type="unfinished"></translation>
+        <translation> Neuer Patient</translation>
     </message>
     <message>
         <source>Open Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient öffnen</translation>
     </message>
     <message>
         <source>Edit Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient bearbeiten</translation>
     </message>
     <message>
         <source>Delete Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Patient löschen</translation>
     </message>
     <message>
         <source>Export Patient Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patienteninfo exportieren</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>rectangleDialog</name>
     <message>
         <source>Rectangle Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog Rechteck</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>A rectangle will be drawn. Choose width and height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird ein Rechteck gezeichnet. Wählen Sie Breite und Höhe:</translation>
     </message>
     <message>
         <source>Width (mm/pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (mm/Pixel):</translation>
     </message>
     <message>
         <source>Height (mm/pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (mm/Pixel):</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>report</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>BERICHT</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -6161,273 +6272,278 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Company/institute name and address,&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Name und Adresse der Firma/Einrichtung,&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Telefon&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Physician Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Arztes</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschrift</translation>
     </message>
 </context>
 <context>
     <name>veridanAboutForm</name>
     <message>
         <source>About Veridan Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Veridan Image Viewer</translation>
     </message>
     <message>
         <source>BILD</source>
-        <translation type="unfinished"></translation>
+        <translation>BILD</translation>
     </message>
     <message>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>info</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="unfinished"></translation>
+        <translation>link</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>videoContrastForm</name>
     <message>
         <source>Image Manipulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeitung</translation>
     </message>
     <message>
         <source>background-color:#e7e7e7;</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color:#e7e7e7;</translation>
     </message>
     <message>
         <source>QGroupBox{background-color:#e7e7e7;border:1px solid #fafafa;border-radius:5px;margin-top:1ex;} QGroupBox::title{subcontrol-origin:margin;subcontrol-position:top left;padding:0 3px;background-color:#e7e7e7;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QGroupBox{background-color:#e7e7e7;border:1px solid #fafafa;border-radius:5px;margin-top:1ex;} QGroupBox::title{subcontrol-origin:margin;subcontrol-position:top left;padding:0 3px;background-color:#e7e7e7;}</translation>
     </message>
     <message>
         <source>Camera Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraeinstellungen</translation>
     </message>
     <message>
         <source>background:#e7e7e7;</source>
-        <translation type="unfinished"></translation>
+        <translation>background:#e7e7e7;</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>QSlider::groove:horizontal{height:18px;} QSlider::sub-page:horizontal{background:#82ef53;border:2px solid #5097b5;} QSlider::add-page:horizontal{background:white;border:2px solid #5097b5;} QSlider::handle:horizontal{background:#5097b5;width:15px;height:20px;margin:-10px 0;} QSlider::handle:horizontal:focus{border:2px solid #d5e0dd;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QSlider::groove:horizontal{height:18px;} QSlider::sub-page:horizontal{background:#82ef53;border:2px solid #5097b5;} QSlider::add-page:horizontal{background:white;border:2px solid #5097b5;} QSlider::handle:horizontal{background:#5097b5;width:15px;height:20px;margin:-10px 0;} QSlider::handle:horizontal:focus{border:2px solid #d5e0dd;}</translation>
     </message>
     <message>
         <source>Manual/Auto Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit manuell/auto</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielwert</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Decrease Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung verringern</translation>
     </message>
     <message>
         <source>QPushButton:!hover{background-color:#5097b5;color:white;border-radius:3px;} QPushButton:hover{background-color:#c0c0c0;color:black;border-radius:3px;} QPushButton:pressed{background-color:#b3b3b3;color:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton:!hover{background-color:#5097b5;color:white;border-radius:3px;} QPushButton:hover{background-color:#c0c0c0;color:black;border-radius:3px;} QPushButton:pressed{background-color:#b3b3b3;color:black;}</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>QSlider::groove:horizontal{height:5px;border:none;} QSlider::sub-page:horizontal{background:rgb(0,0,0);} QSlider::add-page:horizontal{background:rgb(255,255,255);} QSlider::handle:horizontal{background:#5097b5;width:10px;height:30px;border:2px solid #fafafa;border-radius:0px;margin:-12px 0;} QSlider::sub-page:horizontal:disabled{background:lightgrey;} QSlider::add-page:horizontal:disabled{background:lightgrey;} QSlider::handle:horizontal:disabled{background:lightgrey;border:none;} QSlider::handle:horizontal:focus{border:2px solid #d5e0dd;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QSlider::groove:horizontal{height:5px;border:none;} QSlider::sub-page:horizontal{background:rgb(0,0,0);} QSlider::add-page:horizontal{background:rgb(255,255,255);} QSlider::handle:horizontal{background:#5097b5;width:10px;height:30px;border:2px solid #fafafa;border-radius:0px;margin:-12px 0;} QSlider::sub-page:horizontal:disabled{background:lightgrey;} QSlider::add-page:horizontal:disabled{background:lightgrey;} QSlider::handle:horizontal:disabled{background:lightgrey;border:none;} QSlider::handle:horizontal:focus{border:2px solid #d5e0dd;}</translation>
     </message>
     <message>
         <source>Increase Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung erhöhen</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Frame Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame Stacking</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Decrease Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma verringern</translation>
     </message>
     <message>
         <source>Increase Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma erhöhen</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Decrease Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe verringern</translation>
     </message>
     <message>
         <source>Increase Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe erhöhen</translation>
     </message>
     <message>
         <source>Glare Reduction (GR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendungsreduzierung (GR)</translation>
     </message>
     <message>
         <source>Manual/Auto Glare Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendungsreduzierung manuell/auto</translation>
     </message>
     <message>
         <source>HDR Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Intensität</translation>
     </message>
     <message>
         <source>Decrease Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität verringern</translation>
     </message>
     <message>
         <source>QPushButton:!hover{background-color:#5097b5;color:white;border-radius:3px;} QPushButton:hover{background-color:#c0c0c0;color:black;border-radius:3px;} QPushButton:pressed{background-color:#b3b3b3;color:black;} QPushButton:disabled{background-color:#d3d3d3;color:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton:!hover{background-color:#5097b5;color:white;border-radius:3px;} QPushButton:hover{background-color:#c0c0c0;color:black;border-radius:3px;} QPushButton:pressed{background-color:#b3b3b3;color:black;} QPushButton:disabled{background-color:#d3d3d3;color:black;}</translation>
     </message>
     <message>
         <source>Increase Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität erhöhen</translation>
     </message>
     <message>
         <source>High Dynamic Range (HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>High Dynamic Range (HDR)</translation>
     </message>
     <message>
         <source>Manual/Auto HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR manuell/auto</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich</translation>
     </message>
     <message>
         <source>Manual/Auto WB</source>
-        <translation type="unfinished"></translation>
+        <translation>WA manuell/auto</translation>
     </message>
     <message>
         <source>Decrease WB</source>
-        <translation type="unfinished"></translation>
+        <translation>WA verringern</translation>
     </message>
     <message>
         <source>WB</source>
-        <translation type="unfinished"></translation>
+        <translation>WA</translation>
     </message>
     <message>
         <source>Increase WB</source>
-        <translation type="unfinished"></translation>
+        <translation>WA erhöhen</translation>
     </message>
     <message>
         <source>Video Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoanpassung</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>Decrease Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast verringern</translation>
     </message>
     <message>
         <source>Increase Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast erhöhen</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Flip Horisontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>QPushButton:!hover{background-color:#5097b5;color:white;border-radius:3px;} QPushButton:hover{background-color:#c0c0c0;color:black;border-radius:3px;} QPushButton:pressed{background-color:#b3b3b3;color:black;} QPushButton:checked{background-color:#b3b3b3;color:black;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton:!hover{background-color:#5097b5;color:white;border-radius:3px;} QPushButton:hover{background-color:#c0c0c0;color:black;border-radius:3px;} QPushButton:pressed{background-color:#b3b3b3;color:black;} QPushButton:checked{background-color:#b3b3b3;color:black;}</translation>
     </message>
     <message>
         <source>User 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer 1</translation>
     </message>
     <message>
         <source>User 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer 2</translation>
     </message>
     <message>
         <source>Preset 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 1</translation>
     </message>
     <message>
         <source>Preset 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung 2</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 </TS>

@@ -2108,6 +2108,14 @@ Are you sure you want to choose another dxf??</source>
         <source>Color Based Object Counting</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Auto Calibration</source>
+        <translation>Calibración automática</translation>
+    </message>
+    <message>
+        <source>Distortion Correction</source>
+        <translation>Corrección de distorsión</translation>
+    </message>
 </context>
 <context>
     <name>GaugeDialog</name>

@@ -2128,6 +2128,14 @@ Are you sure you want to choose another dxf??</source>
         <source>Color Based Object Counting</source>
         <translation>Подсчёт объектов по цвету</translation>
     </message>
+    <message>
+        <source>Auto Calibration</source>
+        <translation>Автоматическая калибровка</translation>
+    </message>
+    <message>
+        <source>Distortion Correction</source>
+        <translation>Коррекция дисторсии</translation>
+    </message>
 </context>
 <context>
     <name>GaugeDialog</name>
