@@ -5460,6 +5460,10 @@ Möchten Sie die Messungen vorher speichern?</translation>
         <source>Choose Live Measurements Path</source>
         <translation>Pfad für Live-Messungen wählen</translation>
     </message>
+    <message>
+        <source>Live Measurements Path:</source>
+        <translation>Pfad für Live-Messungen:</translation>
+    </message>
 </context>
 <context>
     <name>VeridanSimpleLineItem</name>

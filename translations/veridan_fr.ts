@@ -5460,6 +5460,10 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
         <source>Choose Live Measurements Path</source>
         <translation>Choisir le chemin des mesures en direct</translation>
     </message>
+    <message>
+        <source>Live Measurements Path:</source>
+        <translation>Chemin des mesures en direct :</translation>
+    </message>
 </context>
 <context>
     <name>VeridanSimpleLineItem</name>

@@ -5461,6 +5461,10 @@ Do you want to save the measurements first?</source>
         <source>Choose Live Measurements Path</source>
         <translation>Выбрать путь для живых измерений</translation>
     </message>
+    <message>
+        <source>Live Measurements Path:</source>
+        <translation>Путь для живых измерений:</translation>
+    </message>
 </context>
 <context>
     <name>VeridanSimpleLineItem</name>

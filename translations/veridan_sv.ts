@@ -5460,6 +5460,10 @@ Vill du spara mätningarna först?</translation>
         <source>Choose Live Measurements Path</source>
         <translation>Välj sökväg för livemätningar</translation>
     </message>
+    <message>
+        <source>Live Measurements Path:</source>
+        <translation>Sökväg för livemätningar:</translation>
+    </message>
 </context>
 <context>
     <name>VeridanSimpleLineItem</name>

@@ -5459,6 +5459,10 @@ Do you want to save the measurements first?</source>
         <source>Choose Live Measurements Path</source>
         <translation>选择实时测量路径</translation>
     </message>
+    <message>
+        <source>Live Measurements Path:</source>
+        <translation>实时测量路径：</translation>
+    </message>
 </context>
 <context>
     <name>VeridanSimpleLineItem</name>

@@ -112,6 +112,10 @@ QStringList translationFolders()
     QStringList folders{appFolder};
     for (const QString &data : ProgramFolders::dataFolders(appFolder))
         folders << data + QStringLiteral("/translations");
+#ifdef VERIDAN_MODULE_DIR
+    // Tests and tools of the build tree live in sub-folders of the build.
+    folders << QStringLiteral(VERIDAN_MODULE_DIR "/translations");
+#endif
     folders << QDir::currentPath();
     return folders;
 }

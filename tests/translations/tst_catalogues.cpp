@@ -2,87 +2,17 @@
 // the sources into a fresh catalogue and its messages are compared with each catalogue's.
 // A failure names the texts missing, left unfinished or no longer used, and the translations
 // whose placeholders differ from their source's.
+#include "CatalogueFile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace {
-
-struct Message
-{
-    QString context;
-    QString source;
-    QString comment;
-    QString type; // "", "unfinished", "vanished", "obsolete"
-    QStringList translations;
-
-    QString key() const { return context + QChar(0x1f) + source + QChar(0x1f) + comment; }
-    QString shown() const
-    {
-        QString text = source;
-        text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-        return QStringLiteral("[%1] \"%2\"").arg(context, text.left(80));
-    }
-};
-
-QList<Message> readCatalogue(const QString &path, QString *error)
-{
-    QList<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("context")) {
-            context.clear();
-        } else if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            Message message;
-            message.context = context;
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("source")) {
-                    message.source = xml.readElementText();
-                } else if (xml.name() == QLatin1String("comment")) {
-                    message.comment = xml.readElementText();
-                } else if (xml.name() == QLatin1String("translation")) {
-                    message.type = xml.attributes().value(QLatin1String("type")).toString();
-                    bool plural = false;
-                    QString text;
-                    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
-                        if (xml.isCharacters())
-                            text += xml.text();
-                        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
-                            plural = true;
-                            message.translations << xml.readElementText();
-                        }
-                        if (xml.atEnd())
-                            break;
-                    }
-                    if (!plural)
-                        message.translations << text;
-                } else {
-                    xml.skipCurrentElement();
-                }
-            }
-            messages << message;
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return messages;
-}
 
 // %1 to %99, %L1, %n: each must be kept by a translation.
 QStringList placeholders(const QString &text)
@@ -121,7 +51,7 @@ private slots:
 
 private:
     QTemporaryDir folder;
-    QList<Message> current;
+    QList<CatalogueMessage> current;
 };
 
 void CataloguesTest::initTestCase()
@@ -154,15 +84,15 @@ void CataloguesTest::catalogueIsComplete()
     QFETCH(QString, code);
     const QString path = QStringLiteral(VERIDAN_SOURCE_DIR "/translations/veridan_%1.ts").arg(code);
     QString error;
-    const QList<Message> catalogue = readCatalogue(path, &error);
+    const QList<CatalogueMessage> catalogue = readCatalogue(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(path + QStringLiteral(": ") + error));
 
-    QMap<QString, Message> held;
-    for (const Message &message : catalogue)
+    QMap<QString, CatalogueMessage> held;
+    for (const CatalogueMessage &message : catalogue)
         held.insert(message.key(), message);
     QSet<QString> used;
     QStringList missing, unfinished, vanished, wrongPlaceholders;
-    for (const Message &message : current) {
+    for (const CatalogueMessage &message : current) {
         used.insert(message.key());
         const auto found = held.constFind(message.key());
         if (found == held.constEnd()) {
@@ -198,7 +128,7 @@ void CataloguesTest::catalogueIsComplete()
         if (!keepsN)
             wrongPlaceholders << message.shown() + QStringLiteral(": no plural form shows %n");
     }
-    for (const Message &message : catalogue) {
+    for (const CatalogueMessage &message : catalogue) {
         if (!used.contains(message.key()) || message.type == QLatin1String("vanished")
             || message.type == QLatin1String("obsolete"))
             vanished << message.shown();
