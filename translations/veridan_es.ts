@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name></name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Distancia</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>FL</source>
-        <translation>FL</translation>
-    </message>
-</context>
-<context>
     <name>AudioInput</name>
     <message>
         <source>No Audio Device</source>
@@ -1695,6 +1656,14 @@ Introduzca otro nombre</translation>
     <message>
         <source>The database key in %1 is empty.</source>
         <translation>La clave de base de datos de %1 está vacía.</translation>
+    </message>
+    <message>
+        <source>The database key file %1 cannot be created.</source>
+        <translation>No se puede crear el archivo de clave de base de datos %1.</translation>
+    </message>
+    <message>
+        <source>The database key file %1 cannot be written.</source>
+        <translation>No se puede escribir el archivo de clave de base de datos %1.</translation>
     </message>
 </context>
 <context>
@@ -4266,73 +4235,10 @@ Introduzca un nombre válido</translation>
     </message>
 </context>
 <context>
-    <name>VeridanAdjustableLine</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Longitud</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanAngleItem</name>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>Angle</source>
-        <translation>Ángulo</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanCalibrationLineItem</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Longitud</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Distancia</translation>
-    </message>
-</context>
-<context>
     <name>VeridanCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
         <translation>No se ha identificado ningún dispositivo adecuado</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanCircleItem</name>
-    <message>
-        <source>Diameter</source>
-        <translation>Diámetro</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Área</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanColorCounting</name>
-    <message>
-        <source>Objects</source>
-        <translation>Objetos</translation>
-    </message>
-    <message>
-        <source>pcs</source>
-        <translation>uds.</translation>
     </message>
 </context>
 <context>
@@ -4407,17 +4313,6 @@ Introduzca un nombre válido</translation>
     </message>
 </context>
 <context>
-    <name>VeridanCurveItem</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Longitud</translation>
-    </message>
-</context>
-<context>
     <name>VeridanDockWidget</name>
     <message>
         <source>Export As Excel/CSV</source>
@@ -4440,32 +4335,6 @@ Introduzca un nombre válido</translation>
     </message>
 </context>
 <context>
-    <name>VeridanFreeFormItem</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Perimeter</source>
-        <translation>Perímetro</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Área</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanFreeLineItem</name>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>FL</source>
-        <translation>FL</translation>
-    </message>
-</context>
-<context>
     <name>VeridanGaugeItem</name>
     <message>
         <source>Gauge</source>
@@ -4478,17 +4347,6 @@ Introduzca un nombre válido</translation>
     <message>
         <source>Gauge </source>
         <translation>Galga </translation>
-    </message>
-</context>
-<context>
-    <name>VeridanLineItem</name>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Longitud</translation>
     </message>
 </context>
 <context>
@@ -5143,27 +5001,62 @@ Do you want to save the measurements first?</source>
         <source>pcs</source>
         <translation>uds.</translation>
     </message>
-</context>
-<context>
-    <name>VeridanMessageBox</name>
     <message>
-        <source>Don&apos;t show this message again</source>
-        <translation>No volver a mostrar este mensaje</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanMultipleLineItem</name>
-    <message>
-        <source>MD</source>
-        <translation>MD</translation>
+        <source>D</source>
+        <translation>D</translation>
     </message>
     <message>
         <source>Length</source>
         <translation>Longitud</translation>
     </message>
-</context>
-<context>
-    <name>VeridanPolygonItem</name>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diámetro</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Perímetro</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>MD</source>
+        <translation>MD</translation>
+    </message>
     <message>
         <source>P</source>
         <translation>P</translation>
@@ -5171,6 +5064,13 @@ Do you want to save the measurements first?</source>
     <message>
         <source>PL</source>
         <translation>PL</translation>
+    </message>
+</context>
+<context>
+    <name>VeridanMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>No volver a mostrar este mensaje</translation>
     </message>
 </context>
 <context>
@@ -5463,21 +5363,6 @@ Do you want to save the measurements first?</source>
     <message>
         <source>Live Measurements Path:</source>
         <translation>Ruta de mediciones en vivo:</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanSimpleLineItem</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Longitud</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Distancia</translation>
     </message>
 </context>
 <context>

@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name></name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Distance</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>FL</source>
-        <translation>FL</translation>
-    </message>
-</context>
-<context>
     <name>AudioInput</name>
     <message>
         <source>No Audio Device</source>
@@ -1695,6 +1656,14 @@ Veuillez saisir un autre nom</translation>
     <message>
         <source>The database key in %1 is empty.</source>
         <translation>La clé de base de données de %1 est vide.</translation>
+    </message>
+    <message>
+        <source>The database key file %1 cannot be created.</source>
+        <translation>Le fichier de clé de base de données %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The database key file %1 cannot be written.</source>
+        <translation>Le fichier de clé de base de données %1 ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>
@@ -4266,73 +4235,10 @@ Veuillez saisir un nom valide</translation>
     </message>
 </context>
 <context>
-    <name>VeridanAdjustableLine</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Longueur</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanAngleItem</name>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>Angle</source>
-        <translation>Angle</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanCalibrationLineItem</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Longueur</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Distance</translation>
-    </message>
-</context>
-<context>
     <name>VeridanCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
         <translation>Aucun appareil approprié identifié</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanCircleItem</name>
-    <message>
-        <source>Diameter</source>
-        <translation>Diamètre</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Surface</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanColorCounting</name>
-    <message>
-        <source>Objects</source>
-        <translation>Objets</translation>
-    </message>
-    <message>
-        <source>pcs</source>
-        <translation>pcs</translation>
     </message>
 </context>
 <context>
@@ -4407,17 +4313,6 @@ Veuillez saisir un nom valide</translation>
     </message>
 </context>
 <context>
-    <name>VeridanCurveItem</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Longueur</translation>
-    </message>
-</context>
-<context>
     <name>VeridanDockWidget</name>
     <message>
         <source>Export As Excel/CSV</source>
@@ -4440,32 +4335,6 @@ Veuillez saisir un nom valide</translation>
     </message>
 </context>
 <context>
-    <name>VeridanFreeFormItem</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Perimeter</source>
-        <translation>Périmètre</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Surface</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanFreeLineItem</name>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>FL</source>
-        <translation>FL</translation>
-    </message>
-</context>
-<context>
     <name>VeridanGaugeItem</name>
     <message>
         <source>Gauge</source>
@@ -4478,17 +4347,6 @@ Veuillez saisir un nom valide</translation>
     <message>
         <source>Gauge </source>
         <translation>Jauge </translation>
-    </message>
-</context>
-<context>
-    <name>VeridanLineItem</name>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Longueur</translation>
     </message>
 </context>
 <context>
@@ -5143,27 +5001,62 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
         <source>pcs</source>
         <translation>pcs</translation>
     </message>
-</context>
-<context>
-    <name>VeridanMessageBox</name>
     <message>
-        <source>Don&apos;t show this message again</source>
-        <translation>Ne plus afficher ce message</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanMultipleLineItem</name>
-    <message>
-        <source>MD</source>
-        <translation>MD</translation>
+        <source>D</source>
+        <translation>D</translation>
     </message>
     <message>
         <source>Length</source>
         <translation>Longueur</translation>
     </message>
-</context>
-<context>
-    <name>VeridanPolygonItem</name>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diamètre</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Périmètre</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>MD</source>
+        <translation>MD</translation>
+    </message>
     <message>
         <source>P</source>
         <translation>P</translation>
@@ -5171,6 +5064,13 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     <message>
         <source>PL</source>
         <translation>PL</translation>
+    </message>
+</context>
+<context>
+    <name>VeridanMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Ne plus afficher ce message</translation>
     </message>
 </context>
 <context>
@@ -5463,21 +5363,6 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     <message>
         <source>Live Measurements Path:</source>
         <translation>Chemin des mesures en direct :</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanSimpleLineItem</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Longueur</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Distance</translation>
     </message>
 </context>
 <context>

@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
-    <name></name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Расстояние</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>FL</source>
-        <translation>FL</translation>
-    </message>
-</context>
-<context>
     <name>AudioInput</name>
     <message>
         <source>No Audio Device</source>
@@ -1696,6 +1657,14 @@ Please enter another name</source>
     <message>
         <source>The database key in %1 is empty.</source>
         <translation>Ключ базы данных в %1 пуст.</translation>
+    </message>
+    <message>
+        <source>The database key file %1 cannot be created.</source>
+        <translation>Не удаётся создать файл ключа базы данных %1.</translation>
+    </message>
+    <message>
+        <source>The database key file %1 cannot be written.</source>
+        <translation>Не удаётся записать файл ключа базы данных %1.</translation>
     </message>
 </context>
 <context>
@@ -4267,73 +4236,10 @@ Please enter a valid name</source>
     </message>
 </context>
 <context>
-    <name>VeridanAdjustableLine</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Длина</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanAngleItem</name>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>Angle</source>
-        <translation>Угол</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanCalibrationLineItem</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Длина</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Расстояние</translation>
-    </message>
-</context>
-<context>
     <name>VeridanCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
         <translation>Подходящее устройство не найдено</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanCircleItem</name>
-    <message>
-        <source>Diameter</source>
-        <translation>Диаметр</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Площадь</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanColorCounting</name>
-    <message>
-        <source>Objects</source>
-        <translation>Объекты</translation>
-    </message>
-    <message>
-        <source>pcs</source>
-        <translation>шт.</translation>
     </message>
 </context>
 <context>
@@ -4408,17 +4314,6 @@ Please enter a valid name</source>
     </message>
 </context>
 <context>
-    <name>VeridanCurveItem</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Длина</translation>
-    </message>
-</context>
-<context>
     <name>VeridanDockWidget</name>
     <message>
         <source>Export As Excel/CSV</source>
@@ -4441,32 +4336,6 @@ Please enter a valid name</source>
     </message>
 </context>
 <context>
-    <name>VeridanFreeFormItem</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Perimeter</source>
-        <translation>Периметр</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Площадь</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanFreeLineItem</name>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>FL</source>
-        <translation>FL</translation>
-    </message>
-</context>
-<context>
     <name>VeridanGaugeItem</name>
     <message>
         <source>Gauge</source>
@@ -4479,17 +4348,6 @@ Please enter a valid name</source>
     <message>
         <source>Gauge </source>
         <translation>Калибр </translation>
-    </message>
-</context>
-<context>
-    <name>VeridanLineItem</name>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Длина</translation>
     </message>
 </context>
 <context>
@@ -5144,27 +5002,62 @@ Do you want to save the measurements first?</source>
         <source>pcs</source>
         <translation>шт.</translation>
     </message>
-</context>
-<context>
-    <name>VeridanMessageBox</name>
     <message>
-        <source>Don&apos;t show this message again</source>
-        <translation>Больше не показывать это сообщение</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanMultipleLineItem</name>
-    <message>
-        <source>MD</source>
-        <translation>MD</translation>
+        <source>D</source>
+        <translation>D</translation>
     </message>
     <message>
         <source>Length</source>
         <translation>Длина</translation>
     </message>
-</context>
-<context>
-    <name>VeridanPolygonItem</name>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Диаметр</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площадь</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Периметр</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>MD</source>
+        <translation>MD</translation>
+    </message>
     <message>
         <source>P</source>
         <translation>P</translation>
@@ -5172,6 +5065,13 @@ Do you want to save the measurements first?</source>
     <message>
         <source>PL</source>
         <translation>PL</translation>
+    </message>
+</context>
+<context>
+    <name>VeridanMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Больше не показывать это сообщение</translation>
     </message>
 </context>
 <context>
@@ -5464,21 +5364,6 @@ Do you want to save the measurements first?</source>
     <message>
         <source>Live Measurements Path:</source>
         <translation>Путь для живых измерений:</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanSimpleLineItem</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Длина</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Расстояние</translation>
     </message>
 </context>
 <context>

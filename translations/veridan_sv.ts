@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
-    <name></name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Avstånd</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>FL</source>
-        <translation>FL</translation>
-    </message>
-</context>
-<context>
     <name>AudioInput</name>
     <message>
         <source>No Audio Device</source>
@@ -1695,6 +1656,14 @@ Ange ett annat namn</translation>
     <message>
         <source>The database key in %1 is empty.</source>
         <translation>Databasnyckeln i %1 är tom.</translation>
+    </message>
+    <message>
+        <source>The database key file %1 cannot be created.</source>
+        <translation>Databasnyckelfilen %1 kan inte skapas.</translation>
+    </message>
+    <message>
+        <source>The database key file %1 cannot be written.</source>
+        <translation>Databasnyckelfilen %1 kan inte skrivas.</translation>
     </message>
 </context>
 <context>
@@ -4266,73 +4235,10 @@ Ange ett giltigt namn</translation>
     </message>
 </context>
 <context>
-    <name>VeridanAdjustableLine</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Längd</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanAngleItem</name>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>Angle</source>
-        <translation>Vinkel</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanCalibrationLineItem</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Längd</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Avstånd</translation>
-    </message>
-</context>
-<context>
     <name>VeridanCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
         <translation>Ingen lämplig enhet identifierades</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanCircleItem</name>
-    <message>
-        <source>Diameter</source>
-        <translation>Diameter</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Area</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanColorCounting</name>
-    <message>
-        <source>Objects</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>pcs</source>
-        <translation>st.</translation>
     </message>
 </context>
 <context>
@@ -4407,17 +4313,6 @@ Ange ett giltigt namn</translation>
     </message>
 </context>
 <context>
-    <name>VeridanCurveItem</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Längd</translation>
-    </message>
-</context>
-<context>
     <name>VeridanDockWidget</name>
     <message>
         <source>Export As Excel/CSV</source>
@@ -4440,32 +4335,6 @@ Ange ett giltigt namn</translation>
     </message>
 </context>
 <context>
-    <name>VeridanFreeFormItem</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Perimeter</source>
-        <translation>Omkrets</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Area</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanFreeLineItem</name>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>FL</source>
-        <translation>FL</translation>
-    </message>
-</context>
-<context>
     <name>VeridanGaugeItem</name>
     <message>
         <source>Gauge</source>
@@ -4478,17 +4347,6 @@ Ange ett giltigt namn</translation>
     <message>
         <source>Gauge </source>
         <translation>Tolk </translation>
-    </message>
-</context>
-<context>
-    <name>VeridanLineItem</name>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Längd</translation>
     </message>
 </context>
 <context>
@@ -5143,27 +5001,62 @@ Vill du spara mätningarna först?</translation>
         <source>pcs</source>
         <translation>st.</translation>
     </message>
-</context>
-<context>
-    <name>VeridanMessageBox</name>
     <message>
-        <source>Don&apos;t show this message again</source>
-        <translation>Visa inte det här meddelandet igen</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanMultipleLineItem</name>
-    <message>
-        <source>MD</source>
-        <translation>MD</translation>
+        <source>D</source>
+        <translation>D</translation>
     </message>
     <message>
         <source>Length</source>
         <translation>Längd</translation>
     </message>
-</context>
-<context>
-    <name>VeridanPolygonItem</name>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Vinkel</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Avstånd</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Omkrets</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>MD</source>
+        <translation>MD</translation>
+    </message>
     <message>
         <source>P</source>
         <translation>P</translation>
@@ -5171,6 +5064,13 @@ Vill du spara mätningarna först?</translation>
     <message>
         <source>PL</source>
         <translation>PL</translation>
+    </message>
+</context>
+<context>
+    <name>VeridanMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>Visa inte det här meddelandet igen</translation>
     </message>
 </context>
 <context>
@@ -5463,21 +5363,6 @@ Vill du spara mätningarna först?</translation>
     <message>
         <source>Live Measurements Path:</source>
         <translation>Sökväg för livemätningar:</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanSimpleLineItem</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Längd</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Avstånd</translation>
     </message>
 </context>
 <context>

@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
-    <name></name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>距离</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>FL</source>
-        <translation>FL</translation>
-    </message>
-</context>
-<context>
     <name>AudioInput</name>
     <message>
         <source>No Audio Device</source>
@@ -1694,6 +1655,14 @@ Please enter another name</source>
     <message>
         <source>The database key in %1 is empty.</source>
         <translation>%1 中的数据库密钥为空。</translation>
+    </message>
+    <message>
+        <source>The database key file %1 cannot be created.</source>
+        <translation>无法创建数据库密钥文件 %1。</translation>
+    </message>
+    <message>
+        <source>The database key file %1 cannot be written.</source>
+        <translation>无法写入数据库密钥文件 %1。</translation>
     </message>
 </context>
 <context>
@@ -4265,73 +4234,10 @@ Please enter a valid name</source>
     </message>
 </context>
 <context>
-    <name>VeridanAdjustableLine</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>长度</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanAngleItem</name>
-    <message>
-        <source>α</source>
-        <translation>α</translation>
-    </message>
-    <message>
-        <source>Angle</source>
-        <translation>角度</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanCalibrationLineItem</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>长度</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>距离</translation>
-    </message>
-</context>
-<context>
     <name>VeridanCameraPreferences</name>
     <message>
         <source>No appropiate device identified</source>
         <translation>未识别到合适的设备</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanCircleItem</name>
-    <message>
-        <source>Diameter</source>
-        <translation>直径</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>面积</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanColorCounting</name>
-    <message>
-        <source>Objects</source>
-        <translation>目标</translation>
-    </message>
-    <message>
-        <source>pcs</source>
-        <translation>个</translation>
     </message>
 </context>
 <context>
@@ -4406,17 +4312,6 @@ Please enter a valid name</source>
     </message>
 </context>
 <context>
-    <name>VeridanCurveItem</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>长度</translation>
-    </message>
-</context>
-<context>
     <name>VeridanDockWidget</name>
     <message>
         <source>Export As Excel/CSV</source>
@@ -4439,32 +4334,6 @@ Please enter a valid name</source>
     </message>
 </context>
 <context>
-    <name>VeridanFreeFormItem</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Perimeter</source>
-        <translation>周长</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>面积</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanFreeLineItem</name>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>FL</source>
-        <translation>FL</translation>
-    </message>
-</context>
-<context>
     <name>VeridanGaugeItem</name>
     <message>
         <source>Gauge</source>
@@ -4477,17 +4346,6 @@ Please enter a valid name</source>
     <message>
         <source>Gauge </source>
         <translation>量规 </translation>
-    </message>
-</context>
-<context>
-    <name>VeridanLineItem</name>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>长度</translation>
     </message>
 </context>
 <context>
@@ -5142,27 +5000,62 @@ Do you want to save the measurements first?</source>
         <source>pcs</source>
         <translation>个</translation>
     </message>
-</context>
-<context>
-    <name>VeridanMessageBox</name>
     <message>
-        <source>Don&apos;t show this message again</source>
-        <translation>不再显示此消息</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanMultipleLineItem</name>
-    <message>
-        <source>MD</source>
-        <translation>MD</translation>
+        <source>D</source>
+        <translation>D</translation>
     </message>
     <message>
         <source>Length</source>
         <translation>长度</translation>
     </message>
-</context>
-<context>
-    <name>VeridanPolygonItem</name>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>周长</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>MD</source>
+        <translation>MD</translation>
+    </message>
     <message>
         <source>P</source>
         <translation>P</translation>
@@ -5170,6 +5063,13 @@ Do you want to save the measurements first?</source>
     <message>
         <source>PL</source>
         <translation>PL</translation>
+    </message>
+</context>
+<context>
+    <name>VeridanMessageBox</name>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation>不再显示此消息</translation>
     </message>
 </context>
 <context>
@@ -5462,21 +5362,6 @@ Do you want to save the measurements first?</source>
     <message>
         <source>Live Measurements Path:</source>
         <translation>实时测量路径：</translation>
-    </message>
-</context>
-<context>
-    <name>VeridanSimpleLineItem</name>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>长度</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>距离</translation>
     </message>
 </context>
 <context>

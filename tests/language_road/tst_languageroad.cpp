@@ -6,6 +6,7 @@
 #include "CatalogueFile.h"
 #include "RoadDriver.h"
 
+#include "App/ElidingLabel.h"
 #include "App/VeridanCustom.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "MainWindow/MainWindowCameraControls.h"
@@ -142,6 +143,12 @@ QStringList clippedTexts(QWidget *scope)
             continue;
         if (widget->parentWidget() && qobject_cast<QTabBar *>(widget->parentWidget()))
             continue; // a tab bar's scroll buttons
+        // A label that cuts its text with "…" offers the whole of it as its tip.
+        if (auto *eliding = qobject_cast<ElidingLabel *>(widget)) {
+            if (eliding->isElided() && eliding->toolTip() != text)
+                clipped << QStringLiteral("ElidingLabel \"%1\" is cut without its tip").arg(text.left(60));
+            continue;
+        }
         const QSize hint = widget->sizeHint();
         auto *label = qobject_cast<QLabel *>(widget);
         const bool wraps = label && label->wordWrap();

@@ -21,7 +21,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("DEZDatabase", text);
+    return QCoreApplication::translate("LegacyDatabaseConverter", text);
 }
 
 QString quotedIdentifier(QString name)

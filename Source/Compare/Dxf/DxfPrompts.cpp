@@ -19,7 +19,7 @@ DxfPrompts *installedPrompts = nullptr;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("DxfPrompts", text);
+    return QCoreApplication::translate("QtDxfPrompts", text);
 }
 
 } // namespace
