@@ -1,0 +1,185 @@
+// A new language with an unsaved measurement, as a user meets it: the restart asks first to
+// save the measurements. Cancel keeps the program running with the measurement (and the
+// language it runs in), Discard restarts, Save writes the measured picture and restarts; the
+// program comes back in the new language with the magnification it had, not a camera preset.
+#include "RoadDriver.h"
+
+#include "App/VeridanCustom.h"
+#include "MainWindow/MainWindowCameraControls.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QGraphicsView>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const char *const formContext = "MainWindowCameraControls";
+const QString question = QStringLiteral("save the measurements first");
+
+QString translated(const char *context, const char *source)
+{
+    return RoadDriver::visibleText(QCoreApplication::translate(context, source));
+}
+
+int storedLanguage()
+{
+    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    return store->value(QStringLiteral("Language/Select Language"), -1).toInt();
+}
+
+// Runs step in the application's own event loop, as the program runs it: the loop's end
+// code, 10 for a restart, or 7 when the loop still ran after the step.
+int runInEventLoop(const std::function<void()> &step)
+{
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        step();
+        QTimer::singleShot(0, &context, [] { QCoreApplication::exit(7); });
+    });
+    QTimer::singleShot(30000, &context, [] { QCoreApplication::exit(-1); });
+    return QCoreApplication::exec();
+}
+
+// The magnification the status bar and the checked entry of the magnifications menu show.
+QString shownMagnification(RoadDriver &road)
+{
+    const QString prefix = QCoreApplication::translate("VeridanMainWindow", "Magnification: ");
+    for (const QString &text : road.statusTexts()) {
+        if (text.startsWith(prefix))
+            return text.mid(prefix.size());
+    }
+    return QString();
+}
+
+QString checkedMagnification(RoadDriver &road)
+{
+    auto *menu = road.window()->findChild<QMenu *>(QStringLiteral("menuMagnifications"));
+    if (!menu)
+        return QStringLiteral("(no menu)");
+    for (QAction *action : menu->actions()) {
+        if (action->isCheckable() && action->isChecked())
+            return action->text();
+    }
+    return QString();
+}
+
+bool measureLine(RoadDriver &road)
+{
+    if (!road.clickButton(translated(formContext, "Measure Distance")))
+        return false;
+    if (!QTest::qWaitFor([&] { return road.pictureView() && road.pictureView()->objectName() == QLatin1String("imageView"); },
+                         10000))
+        return false;
+    if (!road.dragOnPicture(QPointF(100, 200), QPointF(500, 200)))
+        return false;
+    return QTest::qWaitFor([&] { return road.measurementTable().size() == 1; }, 5000);
+}
+
+// The language command from the menu, choosing language, with the save question answered.
+int chooseFromMenu(RoadDriver &road, const QString &language, const QString &answer)
+{
+    road.onNextDialog(translated("VeridanMainWindow", "Select Language (Requires Restart to Apply Changes):"),
+                      [language](QWidget *dialog) {
+                          auto *input = qobject_cast<QInputDialog *>(dialog);
+                          input->setTextValue(language);
+                          input->accept();
+                      });
+    road.answerNext(QCoreApplication::translate("VeridanMainWindow", "The program restarts to show the new language.\n"
+                                                                     "Do you want to save the measurements first?").section(QLatin1Char('\n'), 1),
+                    answer);
+    return runInEventLoop([&] {
+        if (!road.triggerMenu(translated(formContext, "File") + QLatin1Char('/') + translated(formContext, "Language")))
+            qWarning() << "The language command:" << road.why();
+    });
+}
+
+QStringList measuredPictures(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*_measured.jpg")}, QDir::Files);
+}
+
+} // namespace
+
+class LanguageRestartTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void restartAsksForUnsavedMeasurements();
+};
+
+void LanguageRestartTest::restartAsksForUnsavedMeasurements()
+{
+    RoadDriver::Options options;
+    options.syntheticDevices = QStringLiteral("Veridan DM,formats=YUYV:640x480");
+    RoadDriver road(QStringLiteral("language_restart"), options);
+    QVERIFY2(road.start(), road.why());
+    QVERIFY2(road.waitForMenuEntry(QStringLiteral("Database/Capillary Module")), road.why());
+    QVERIFY2(road.waitForLiveVideo(), road.why());
+
+    // A magnification of the user's choice, then a line measured and not saved.
+    road.choosePopupEntry(QStringLiteral("Predefined 100x"));
+    QVERIFY2(road.clickButton(QStringLiteral("Predefined Calibrations")), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+    QTRY_COMPARE(shownMagnification(road), QStringLiteral("Predefined 100x"));
+    QVERIFY2(measureLine(road), road.why());
+
+    // Cancel: the program runs on with the measurement, in its language.
+    QCOMPARE(chooseFromMenu(road, QStringLiteral("Deutsch"), QStringLiteral("Cancel")), 7);
+    QVERIFY2(road.answersUsed(), road.why());
+    QCOMPARE(road.measurementTable().size(), 1);
+    QCOMPARE(storedLanguage(), 0);
+    QVERIFY(road.window()->isVisible());
+    road.screenshot(QStringLiteral("cancelled"));
+
+    // Discard, from the Preferences dialog: the camera stops and the program restarts.
+    road.onNextDialog(QStringLiteral("Preferences"), [&road](QWidget *dialog) {
+        QTest::qWait(50);
+        if (!road.chooseComboEntry(QStringLiteral("Deutsch"), dialog)) {
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
+        road.answerNext(question, QStringLiteral("Discard"));
+        road.clickButton(QStringLiteral("OK"), dialog);
+    });
+    const int discarded = runInEventLoop([&] { road.triggerMenu(QStringLiteral("File/Preferences")); });
+    QVERIFY2(road.answersUsed(), road.why());
+    QCOMPARE(discarded, 10);
+    QCOMPARE(storedLanguage(), 2);
+
+    // The new start: German, and the magnification stored, not a camera preset.
+    QVERIFY2(road.startAfterExit(), road.why());
+    QVERIFY2(road.waitForLiveVideo(), road.why());
+    QVERIFY2(road.waitForLoaded(), road.why());
+    QCOMPARE(road.window()->findChild<QMenu *>(QStringLiteral("menuFile"))->title(), translated(formContext, "File"));
+    QVERIFY(translated(formContext, "File") != QLatin1String("File"));
+    QTRY_COMPARE(shownMagnification(road), QStringLiteral("Predefined 100x"));
+    QCOMPARE(checkedMagnification(road), QStringLiteral("Predefined 100x"));
+    road.screenshot(QStringLiteral("restarted in German"));
+
+    // Save: the measured picture is written, then the program restarts.
+    QVERIFY2(measureLine(road), road.why());
+    const QStringList before = measuredPictures(road.workFolder());
+    const int saved = chooseFromMenu(road, QStringLiteral("Svenska"), translated("QPlatformTheme", "Save"));
+    QVERIFY2(road.answersUsed(), road.why());
+    QVERIFY2(saved == 10, qPrintable(QStringLiteral("exit %1, dialogs answered: %2; unexpected: %3")
+                                         .arg(saved)
+                                         .arg(road.answeredDialogs().join(QLatin1Char('|')),
+                                              road.unexpectedDialogs().join(QLatin1Char('|')))));
+    QCOMPARE(measuredPictures(road.workFolder()).size(), before.size() + 1);
+    QCOMPARE(storedLanguage(), 3);
+    QVERIFY2(road.unexpectedDialogs().isEmpty(), qPrintable(road.unexpectedDialogs().join(QStringLiteral("\n"))));
+}
+
+QTEST_MAIN(LanguageRestartTest)
+#include "tst_languagerestart.moc"
