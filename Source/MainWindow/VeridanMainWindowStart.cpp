@@ -216,6 +216,12 @@ void VeridanMainWindow::createStatusBarWidgets()
 {
     const QFont font(QStringLiteral("Verdana"), 20);
     progressBar = new QProgressBar(this);
+    // Room for its longest text in the language shown (setLoading writes them), with the
+    // frame's padding.
+    const QFontMetrics barFont = progressBar->fontMetrics();
+    const int longest = std::max(barFont.horizontalAdvance(tr("Loaded data files ") + QStringLiteral("100%")),
+                                 barFont.horizontalAdvance(tr("Loading data files... ") + QStringLiteral("100%")));
+    progressBar->setMinimumWidth(std::max(progressBar->sizeHint().width(), longest + 16));
     // Tool hints are long sentences: cut with "…" (the whole one in the tip) where the bar
     // has no room.
     statusLabel = new ElidingLabel(this);

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -164,6 +165,13 @@ QStringList clippedTexts(QWidget *scope)
                            .arg(widget->width())
                            .arg(widget->height());
         }
+    }
+    for (QProgressBar *bar : scope->findChildren<QProgressBar *>()) {
+        if (!bar->isVisibleTo(scope) || !bar->isTextVisible() || !hasLetters(bar->text()))
+            continue;
+        const int needs = bar->fontMetrics().horizontalAdvance(bar->text()) + 8;
+        if (needs > bar->width())
+            clipped << QStringLiteral("QProgressBar \"%1\": needs %2, has %3").arg(bar->text()).arg(needs).arg(bar->width());
     }
     return clipped;
 }
