@@ -2,7 +2,7 @@
 // top-level menu, the side tool menu's tips, the Preferences dialog and a message box show
 // the texts the loaded catalogue gives for their sources; in German and Russian, the longest,
 // no label or button of the main window and of the Preferences dialog clips its text; every
-// action keeps its key in all seven languages.
+// action and button keeps its key in all seven languages.
 #include "CatalogueFile.h"
 #include "RoadDriver.h"
 
@@ -211,6 +211,12 @@ QMap<QString, QStringList> actionShortcuts(QWidget *window)
         for (const QKeySequence &sequence : action->shortcuts())
             sequences << sequence.toString(QKeySequence::PortableText);
         keys.insert(action->objectName(), sequences);
+    }
+    // The buttons' own keys too (the contrast panel's arrows, a dialog's Return).
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->objectName().isEmpty() && !button->shortcut().isEmpty())
+            keys.insert(QStringLiteral("button ") + button->objectName(),
+                        {button->shortcut().toString(QKeySequence::PortableText)});
     }
     return keys;
 }
