@@ -142,19 +142,32 @@ void LanguageRestartTest::restartAsksForUnsavedMeasurements()
     QVERIFY(road.window()->isVisible());
     road.screenshot(QStringLiteral("cancelled"));
 
-    // Discard, from the Preferences dialog: the camera stops and the program restarts.
-    road.onNextDialog(QStringLiteral("Preferences"), [&road](QWidget *dialog) {
-        QTest::qWait(50);
-        if (!road.chooseComboEntry(QStringLiteral("Deutsch"), dialog)) {
-            static_cast<QDialog *>(dialog)->reject();
-            return;
-        }
-        road.answerNext(question, QStringLiteral("Discard"));
-        road.clickButton(QStringLiteral("OK"), dialog);
-    });
-    const int discarded = runInEventLoop([&] { road.triggerMenu(QStringLiteral("File/Preferences")); });
+    // From the Preferences dialog: Cancel leaves the language the program runs in stored
+    // and shown, so that choosing German again asks again; Discard stops the camera and
+    // restarts.
+    QString listed;
+    const auto choosePreference = [&](const QString &answer) {
+        road.onNextDialog(QStringLiteral("Preferences"), [&road, &listed, answer](QWidget *dialog) {
+            QTest::qWait(50);
+            auto *list = dialog->findChild<QComboBox *>();
+            listed = list ? list->currentText() : QString();
+            if (!road.chooseComboEntry(QStringLiteral("Deutsch"), dialog)) {
+                static_cast<QDialog *>(dialog)->reject();
+                return;
+            }
+            road.answerNext(question, answer);
+            road.clickButton(QStringLiteral("OK"), dialog);
+        });
+        return runInEventLoop([&] { road.triggerMenu(QStringLiteral("File/Preferences")); });
+    };
+    QCOMPARE(choosePreference(QStringLiteral("Cancel")), 7);
     QVERIFY2(road.answersUsed(), road.why());
-    QCOMPARE(discarded, 10);
+    QCOMPARE(listed, QStringLiteral("English"));
+    QCOMPARE(storedLanguage(), 0);
+    QCOMPARE(road.measurementTable().size(), 1);
+    QCOMPARE(choosePreference(QStringLiteral("Discard")), 10);
+    QVERIFY2(road.answersUsed(), road.why());
+    QCOMPARE(listed, QStringLiteral("English"));
     QCOMPARE(storedLanguage(), 2);
 
     // The new start: German, and the magnification stored, not a camera preset.
