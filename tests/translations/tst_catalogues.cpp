@@ -64,7 +64,18 @@ void CataloguesTest::initTestCase()
                   QStringList{QStringLiteral(VERIDAN_LUPDATE_OPTIONS).split(QLatin1Char(','))}
                       << QStringLiteral("Source") << QStringLiteral("forms") << QStringLiteral("-ts") << fresh);
     QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
-    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+    const QString warnings = QString::fromLocal8Bit(lupdate.readAllStandardError());
+    QVERIFY2(lupdate.exitCode() == 0, qPrintable(warnings));
+    // A text whose class lacks its own translation context is looked up at run time in
+    // another class's context than lupdate files it under: it stays untranslated.
+    QStringList lost;
+    for (const QString &line : warnings.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("Q_OBJECT")) || line.contains(QLatin1String("without context")))
+            lost << line.trimmed();
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("texts lupdate files under another context than the "
+                                                       "program looks them up in:\n")
+                                        + lost.join(QLatin1Char('\n'))));
     QString error;
     current = readCatalogue(fresh, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -22,11 +22,6 @@ namespace {
 
 const int keyBytes = 32;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DatabaseKey", text);
-}
-
 QByteArray randomKeyText()
 {
     quint32 words[keyBytes / sizeof(quint32)];
