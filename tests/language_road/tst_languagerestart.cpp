@@ -116,6 +116,7 @@ class LanguageRestartTest : public QObject
 
 private slots:
     void restartAsksForUnsavedMeasurements();
+    void automaticMagnificationLeavesWithItsCamera();
 };
 
 void LanguageRestartTest::restartAsksForUnsavedMeasurements()
@@ -192,6 +193,53 @@ void LanguageRestartTest::restartAsksForUnsavedMeasurements()
     QCOMPARE(measuredPictures(road.workFolder()).size(), before.size() + 1);
     QCOMPARE(storedLanguage(), 3);
     QVERIFY2(road.unexpectedDialogs().isEmpty(), qPrintable(road.unexpectedDialogs().join(QStringLiteral("\n"))));
+}
+
+// A P70 on its serial port, its control connected: the program follows the camera's zoom
+// with the automatic "P70 Auto". After a restart for a new language, before any camera
+// reports again, the magnification shown is the one stored and the list holds no
+// automatic entry of a camera that is not connected.
+void LanguageRestartTest::automaticMagnificationLeavesWithItsCamera()
+{
+    qunsetenv("VERIDAN_SYNTHETIC_DEVICES");
+    RoadDriver::Options options;
+    options.serialCamera = QStringLiteral("P70");
+    RoadDriver road(QStringLiteral("language_restart_p70"), options);
+    {
+        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+        store->clear();
+    }
+    QVERIFY2(road.start(), road.why());
+    QVERIFY2(road.waitForMenuEntry(QStringLiteral("Database/Capillary Module")), road.why());
+    // The camera's control window is left open as a user leaves it.
+    road.leaveOpenNext(QStringLiteral("Camera Control"));
+    QVERIFY2(road.rightClickButton(QStringLiteral("Camera Controls")), road.why());
+    QTRY_COMPARE_WITH_TIMEOUT(checkedMagnification(road), QStringLiteral("P70 Auto"), 30000);
+    road.screenshot(QStringLiteral("automatic magnification"));
+
+    QCOMPARE(chooseFromMenu(road, QStringLiteral("Deutsch"), QStringLiteral("Discard")), 10);
+    road.forgetAnswers();
+    QCOMPARE(storedLanguage(), 2);
+    QVERIFY2(road.startAfterExit(), road.why());
+    QVERIFY2(road.waitForLoaded(), road.why());
+    QStringList listed;
+    for (QAction *action : road.window()->findChild<QMenu *>(QStringLiteral("menuMagnifications"))->actions())
+        listed << action->text();
+    QVERIFY2(!listed.contains(QStringLiteral("P70 Auto")), qPrintable(listed.join(QLatin1Char(','))));
+    int stored = -1;
+    {
+        std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+        stored = store->value(QStringLiteral("Veridan/Current Mag"), 0).toInt();
+    }
+    QString storedName;
+    for (QAction *action : road.window()->findChild<QMenu *>(QStringLiteral("menuMagnifications"))->actions()) {
+        if (action->isCheckable() && action->data().toInt() == stored)
+            storedName = action->text();
+    }
+    QVERIFY(!storedName.isEmpty());
+    QCOMPARE(checkedMagnification(road), storedName);
+    QTRY_COMPARE(shownMagnification(road), storedName);
+    road.screenshot(QStringLiteral("restarted"));
 }
 
 QTEST_MAIN(LanguageRestartTest)
