@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
@@ -28,6 +29,22 @@
 namespace {
 
 const QString languageKey = QStringLiteral("Language/Select Language");
+// The language whose catalogues installTranslators installed last (0 English).
+int installedIndex = 0;
+
+// The toolkit's texts of the standard dialog buttons. Our catalogues carry them too, for a
+// language whose toolkit catalogue lacks them (Qt ships no qtbase catalogue for Swedish);
+// where the toolkit's catalogue has them, its own texts win (it is installed last).
+const char *const standardButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),       QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Save All"), QT_TRANSLATE_NOOP("QPlatformTheme", "Open"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),     QT_TRANSLATE_NOOP("QPlatformTheme", "Yes to &All"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),      QT_TRANSLATE_NOOP("QPlatformTheme", "N&o to All"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Abort"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Retry"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Ignore"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Discard"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Help"),     QT_TRANSLATE_NOOP("QPlatformTheme", "Apply"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Reset"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Restore Defaults")};
 const QString formerName = QStringLiteral("TessalDatabase");
 const QString currentName = QStringLiteral("VeridanDatabase");
 
@@ -95,6 +112,10 @@ QStringList translationFolders()
     QStringList folders{appFolder};
     for (const QString &data : ProgramFolders::dataFolders(appFolder))
         folders << data + QStringLiteral("/translations");
+#ifdef VERIDAN_MODULE_DIR
+    // Tests and tools of the build tree live in sub-folders of the build.
+    folders << QStringLiteral(VERIDAN_MODULE_DIR "/translations");
+#endif
     folders << QDir::currentPath();
     return folders;
 }
@@ -174,12 +195,25 @@ void capiSettings()
 void installTranslators(int index)
 {
     static const char *const codes[] = {"fr", "de", "sv", "zh", "ru", "es"};
+    // Both live until the process ends. A later start in the same process (the tests
+    // start the window in one language after another) replaces them, so that no text
+    // falls back on the previous language's catalogue.
+    static QTranslator *program = nullptr;
+    static QTranslator *toolkit = nullptr;
+    for (QTranslator **translator : {&program, &toolkit}) {
+        if (*translator) {
+            QCoreApplication::removeTranslator(*translator);
+            delete *translator;
+            *translator = nullptr;
+        }
+    }
+    installedIndex = 0;
     if (index < 1 || index > 6)
         return;
+    installedIndex = index;
     const QString code = QString::fromLatin1(codes[index - 1]);
 
-    // Both live until the process ends.
-    auto *program = new QTranslator(qApp);
+    program = new QTranslator(qApp);
     const QString catalogue = QStringLiteral("veridan_") + code;
     bool found = false;
     for (const QString &folder : translationFolders()) {
@@ -193,10 +227,33 @@ void installTranslators(int index)
                               "installTranslators", __LINE__);
     QCoreApplication::installTranslator(program);
 
-    auto *toolkit = new QTranslator(qApp);
-    if (!toolkit->load(QStringLiteral("qt_") + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        toolkit->load(QStringLiteral("qt_") + code);
+    // The toolkit's texts (the standard dialog buttons among them) from Qt's translations
+    // folder: "qt_" names a catalogue that pulls in "qtbase_" and the modules' ones where the
+    // language has them; the locale finds the files of a region ("zh" is qt_zh_CN). The working
+    // folder comes last.
+    toolkit = new QTranslator(qApp);
+    const QLocale locale(code);
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    const bool toolkitFound = toolkit->load(locale, QStringLiteral("qt"), QStringLiteral("_"), qtFolder)
+                              || toolkit->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qtFolder)
+                              || toolkit->load(QStringLiteral("qt_") + code);
+    if (!toolkitFound)
+        Logger::getInstance().Log(QStringLiteral("Toolkit catalogue qt_%1 not found in %2").arg(code, qtFolder),
+                                  "installTranslators", __LINE__);
+    QStringList ownButtons;
+    for (const char *text : standardButtonTexts) {
+        if (toolkit->translate("QPlatformTheme", text).isEmpty())
+            ownButtons << QString::fromLatin1(text);
+    }
+    if (!ownButtons.isEmpty())
+        Logger::getInstance().Log(QStringLiteral("Standard buttons from our catalogue: ") + ownButtons.join(QStringLiteral(", ")),
+                                  "installTranslators", __LINE__);
     QCoreApplication::installTranslator(toolkit);
+}
+
+int installedLanguage()
+{
+    return installedIndex;
 }
 
 void storeDefaultFolders()

@@ -15,6 +15,8 @@ void capiSettings();
 
 // Installs the catalogues of the language at index (1 to 6); any other value installs none.
 void installTranslators(int index);
+// The language index the catalogues installed last belong to (0 English, none installed).
+int installedLanguage();
 
 // Stores the default folders the program writes to when the store names none, so that
 // nothing lands beside the program: the live measurements folder in the user's documents,

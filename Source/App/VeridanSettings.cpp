@@ -273,7 +273,7 @@ void VeridanSettings::createMeasurementGroup()
     liveMeasurementsButton->setStyleSheet(heightOnlyStyle);
     liveMeasurementsField->setMinimumWidth(200);
     connect(liveMeasurementsButton, &QPushButton::clicked, this, &VeridanSettings::chooseLiveMeasurementsPath);
-    liveMeasurementsRow = addRow(layout, {new QLabel(QStringLiteral("Live Measurements Path:")),
+    liveMeasurementsRow = addRow(layout, {new QLabel(tr("Live Measurements Path:")),
                                           liveMeasurementsField, liveMeasurementsButton});
 
     showHideButton = unfocusedButton(tr("Show/Hide"), heightOnlyStyle);

@@ -27,6 +27,9 @@ class VeridanSceneHandler;
 // closes it.
 class DEZMainWindow : public VeridanMainWindow
 {
+    // Its own translation context: the one lupdate files its texts under.
+    Q_OBJECT
+
 public:
     explicit DEZMainWindow(QWidget *parent = nullptr);
     ~DEZMainWindow() override;

@@ -95,7 +95,7 @@ void FullVersionMenu::createButtons()
     focusStackingButton->setVisible(false); // until the main window has loaded
 
     autoCalibrationButton = toggleButton("calibrate-auto.png", 8);
-    autoCalibrationButton->setToolTip(QStringLiteral("Auto Calibration"));
+    autoCalibrationButton->setToolTip(tr("Auto Calibration"));
 
     presetMagnificationButton = presetButton(9);
     presetMagnificationButton->setToolTip(tr("Predefined Calibrations"));
@@ -104,7 +104,7 @@ void FullVersionMenu::createButtons()
     presetBgaButton->setToolTip(tr("Predefined Calibrations"));
 
     distortionCorrectionButton = toggleButton("lens-correction.png", 8);
-    distortionCorrectionButton->setToolTip(QStringLiteral("Distortion Correction"));
+    distortionCorrectionButton->setToolTip(tr("Distortion Correction"));
 
     colorCountingButton = iconButton("color-counting.png", 12);
     colorCountingButton->setToolTip(tr("Color Based Object Counting"));

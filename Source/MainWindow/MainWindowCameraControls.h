@@ -29,6 +29,9 @@ class QWidget;
 // operations do nothing until the capture controller and camera controls are built.
 class MainWindowCameraControls : public MainwindowMeasurements
 {
+    // Its own translation context: the one lupdate files its texts under.
+    Q_OBJECT
+
 public:
     explicit MainWindowCameraControls(QWidget *parent = nullptr);
     ~MainWindowCameraControls() override;

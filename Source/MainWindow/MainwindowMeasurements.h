@@ -12,6 +12,9 @@ class QToolButton;
 // its own: its slots are the virtual slots VeridanMainWindow declares.
 class MainwindowMeasurements : public DEZMainWindow
 {
+    // Its own translation context: the one lupdate files its texts under.
+    Q_OBJECT
+
 public:
     explicit MainwindowMeasurements(QWidget *parent = nullptr);
 

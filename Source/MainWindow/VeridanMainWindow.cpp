@@ -227,6 +227,9 @@ void VeridanMainWindow::generateSourcePath()
 
 void VeridanMainWindow::restartProgram()
 {
+    // As a close does: a camera's automatic magnification leaves the list with the camera's
+    // control, so that the next start neither lists nor shows one no camera reports.
+    disconnectCameraControls();
     saveProgState();
     QCoreApplication::exit(10);
 }

@@ -890,7 +890,13 @@ protected:
     // The capillaroscopy layer reloads the open examination's pictures.
     virtual void refreshExaminationPictures() {}
     // Stops the camera as an exit does, then ends the event loop with the restart code.
+    // Unsaved measurements are offered for saving first; when the user keeps them (Cancel,
+    // or a save that failed) the program goes on in its language and the language it runs
+    // in is stored again.
     void restartForNewLanguage();
+    // Before a restart for a new language: true when nothing unsaved is left, or the user
+    // saved or discarded it.
+    bool measurementsAllowRestart();
 
     void createPopupButtons();
     void createMagnificationDialog();

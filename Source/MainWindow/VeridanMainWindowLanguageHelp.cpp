@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QSettings>
 
 #include <memory>
@@ -46,6 +47,8 @@ void VeridanMainWindow::setLanguage()
     const int index = startUpLanguageIndex(chosen);
     if (!ok || chosen.isEmpty() || index < 0)
         return;
+    if (!measurementsAllowRestart())
+        return;
     chosenLanguage = index;
     {
         std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
@@ -53,6 +56,31 @@ void VeridanMainWindow::setLanguage()
         store->sync();
     }
     restartProgram();
+}
+
+bool VeridanMainWindow::measurementsAllowRestart()
+{
+    if (sceneData.saveFlag)
+        return true;
+    automaticallyCloseQMessageBox();
+    QMessageBox box(QMessageBox::Warning, tr("Language"),
+                    tr("The program restarts to show the new language.\n"
+                       "Do you want to save the measurements first?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("restartSaveQuestion"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setWindowIcon(windowIcon());
+    box.setStyleSheet(pushButtonStyleSheet());
+    switch (box.exec()) {
+    case QMessageBox::Discard:
+        return true;
+    case QMessageBox::Save:
+        saveImageClicked();
+        // A refused or failed save has said why; the measurements stay.
+        return sceneData.saveFlag;
+    default:
+        return false;
+    }
 }
 
 void VeridanMainWindow::veridanHelpClicked()

@@ -7,6 +7,7 @@
 #include "App/CustomizeFont.h"
 #include "App/DeviceNames.h"
 #include "App/Logger.h"
+#include "App/StartUp.h"
 #include "App/VeridanCustom.h"
 #include "App/VeridanSettings.h"
 #include "Gallery/PicturesWidget.h"
@@ -141,6 +142,16 @@ void VeridanMainWindow::applySettings(const QList<bool> &changed)
 void VeridanMainWindow::restartForNewLanguage()
 {
     Logger::getInstance().Log("Language changed: restart", "VeridanMainWindow::restartForNewLanguage", __LINE__);
+    if (!measurementsAllowRestart()) {
+        // The change waits until the user chooses the language again.
+        {
+            std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+            store->setValue(QStringLiteral("Language/Select Language"), installedLanguage());
+        }
+        if (preferencesDialog)
+            preferencesDialog->updateTessal();
+        return;
+    }
     // The waits below run events, the delayed start of live video among them.
     restarting = true;
     if (captureController) {

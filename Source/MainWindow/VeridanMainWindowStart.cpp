@@ -2,6 +2,7 @@
 #include "MainWindow/VeridanMainWindow.h"
 
 #include "App/CameraCaptureBox.h"
+#include "App/ElidingLabel.h"
 #include "App/Logger.h"
 #include "App/VeridanStatusLabel.h"
 #include "App/VeridanCustom.h"
@@ -215,7 +216,15 @@ void VeridanMainWindow::createStatusBarWidgets()
 {
     const QFont font(QStringLiteral("Verdana"), 20);
     progressBar = new QProgressBar(this);
-    statusLabel = new QLabel(this);
+    // Room for its longest text in the language shown (setLoading writes them), with the
+    // frame's padding.
+    const QFontMetrics barFont = progressBar->fontMetrics();
+    const int longest = std::max(barFont.horizontalAdvance(tr("Loaded data files ") + QStringLiteral("100%")),
+                                 barFont.horizontalAdvance(tr("Loading data files... ") + QStringLiteral("100%")));
+    progressBar->setMinimumWidth(std::max(progressBar->sizeHint().width(), longest + 16));
+    // Tool hints are long sentences: cut with "…" (the whole one in the tip) where the bar
+    // has no room.
+    statusLabel = new ElidingLabel(this);
     auto *deviceStatus = new VeridanStatusLabel(this);
     connect(deviceStatus, &VeridanStatusLabel::rightClickEvent, this, &VeridanMainWindow::rightClickCamera);
     deviceLabel = deviceStatus;
@@ -228,19 +237,24 @@ void VeridanMainWindow::createStatusBarWidgets()
     for (QLabel *label : {statusLabel, frameRateLabel, deviceLabel, zoomLabel, magnificationLabel,
                           pixelSizeLabel, formatLabel}) {
         label->setFont(font);
-        // Long texts are cut rather than widening the window past the screen.
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        // Each text is read in full where the bar has room (longer in some languages);
+        // only where it has none is a text cut, rather than widening the window past
+        // the screen.
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        label->setMinimumWidth(1);
     }
     // The calibration in force is always read in full.
-    magnificationLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    pixelSizeLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    for (QLabel *label : {magnificationLabel, pixelSizeLabel})
+        label->setMinimumWidth(0);
 
     const QList<QWidget *> order = {progressBar, deviceLabel, formatLabel, frameRateLabel,
                                     zoomLabel, magnificationLabel, pixelSizeLabel, statusLabel};
     for (int i = 0; i < order.size(); ++i) {
         if (i > 0)
             ui->statusBar->addPermanentWidget(statusSeparator(), 0);
-        ui->statusBar->addPermanentWidget(order.at(i), 2);
+        // Equal shares would cut a long text beside a short one's spare room: each field
+        // takes its text's width, the instructions the rest.
+        ui->statusBar->addPermanentWidget(order.at(i), order.at(i) == statusLabel ? 1 : 0);
     }
 
     statusLabel->setText(tr("Instructions"));

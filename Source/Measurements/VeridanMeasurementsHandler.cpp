@@ -92,23 +92,23 @@ QStringList toolLetters(int tool)
     const QString perimeter = QStringLiteral("L");
     switch (tool) {
     case S::SIMPLE_LINE_ACTION:
-        return {S::tr("D"), S::tr("Distance")};
+        return {VeridanMeasurementsSegment::tr("D"), VeridanMeasurementsSegment::tr("Distance")};
     case S::LINE_ACTION:
-        return {S::tr("L")};
+        return {VeridanMeasurementsSegment::tr("L")};
     case S::CIRCLE_ACTION: {
         const QString diameter = QStringLiteral("\u00D8");
-        return {diameter, diameter + area, S::tr("R"), S::tr("R") + area};
+        return {diameter, diameter + area, VeridanMeasurementsSegment::tr("R"), VeridanMeasurementsSegment::tr("R") + area};
     }
     case S::ANGLE_ACTION:
-        return {S::tr("\u03B1")};
+        return {VeridanMeasurementsSegment::tr("\u03B1")};
     case S::CURVE_ACTION:
-        return {S::tr("C")};
+        return {VeridanMeasurementsSegment::tr("C")};
     case S::FREEFORM_ACTION:
-        return {S::tr("C") + perimeter, S::tr("C") + area};
+        return {VeridanMeasurementsSegment::tr("C") + perimeter, VeridanMeasurementsSegment::tr("C") + area};
     case S::POLYGON_ACTION:
-        return {S::tr("P") + perimeter, S::tr("P") + area};
+        return {VeridanMeasurementsSegment::tr("P") + perimeter, VeridanMeasurementsSegment::tr("P") + area};
     case S::FREELINE_ACTION:
-        return {S::tr("F") + perimeter, S::tr("FL") + perimeter};
+        return {VeridanMeasurementsSegment::tr("F") + perimeter, VeridanMeasurementsSegment::tr("FL") + perimeter};
     default:
         return {};
     }

@@ -188,7 +188,7 @@ private slots:
     void newCaseHidden();
     void closeActionClosesWindow();
     void zoomKeysAreNotAmbiguous();
-    void translatedShortcutChangesUndoKey();
+    void translatedShortcutKeepsUndoKey();
     void picture();
 
 private:
@@ -330,7 +330,7 @@ void MainFormTest::menus_data()
 
     QTest::newRow("File") << "menuFile" << "File"
         << QStringList{"actionOpen", "actionSave", "actionSaveAs", "actionBrowse", "actionCreate_Report",
-                       "actionPreview", "actionPrint", "actionPreferences", "-", "actionClose"};
+                       "actionPreview", "actionPrint", "actionPreferences", "actionLanguage", "-", "actionClose"};
     QTest::newRow("Device") << "menuDevice" << "Device"
         << QStringList{"actionDetectDevice", "actionInput_Device", "-", "actionCamera_Pin", "-"};
     QTest::newRow("Magnifications") << "menuMagnifications" << "Magnifications"
@@ -358,9 +358,8 @@ void MainFormTest::menus_data()
     // The module is started from the menu where its patients are.
     QTest::newRow("Database") << "menuModules" << "Database"
         << QStringList{"actionCapillary", "-", "actionNewCase", "actionCaseManager", "actionDatabase_Manager", "actionClose_Case"};
-    // The language command is offered after "Quick Help".
     QTest::newRow("Help") << "menuAbout" << "Help"
-        << QStringList{"actionQuick_Help_2", "actionLanguage", "actionAbout"};
+        << QStringList{"actionQuick_Help_2", "actionAbout"};
 }
 
 void MainFormTest::menus()
@@ -514,16 +513,17 @@ void MainFormTest::zoomKeysAreNotAmbiguous()
     QCOMPARE(ui.actionFullSize->toolTip(), QStringLiteral("Ful Imagel Size [F7]"));
 }
 
-void MainFormTest::translatedShortcutChangesUndoKey()
+void MainFormTest::translatedShortcutKeepsUndoKey()
 {
+    // A catalogue that translates "Ctrl+Z" into another key: the form's keys are no
+    // translatable texts, so Undo keeps its key in every language.
     QTranslator catalogue;
     QVERIFY(catalogue.load(QStringLiteral(MAIN_FORM_TEST_CATALOGUE)));
     QVERIFY(QCoreApplication::installTranslator(&catalogue));
     ui.retranslateUi(window);
     QCoreApplication::removeTranslator(&catalogue);
 
-    QCOMPARE(ui.actionUndo->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
-    // Redo's key holds "Ctrl+Z" only as part of another text and stays.
+    QCOMPARE(ui.actionUndo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     QCOMPARE(ui.actionRedo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 
     // Undo answers within the widgets that show it: the menu bar here.
@@ -531,9 +531,9 @@ void MainFormTest::translatedShortcutChangesUndoKey()
     ui.menubar->setFocus();
     QTRY_VERIFY(ui.menubar->hasFocus());
     QSignalSpy undo(ui.actionUndo, &QAction::triggered);
-    QTest::keyClick(ui.menubar, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(undo.count(), 0);
     QTest::keyClick(ui.menubar, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(undo.count(), 0);
+    QTest::keyClick(ui.menubar, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(undo.count(), 1);
 }
 

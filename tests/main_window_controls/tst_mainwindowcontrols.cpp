@@ -95,6 +95,7 @@ QVector<Row> fileMenuRows()
         {"Preview Image", "menu:File/Preview Image", "opens:Preview", noAnswer, "", works},
         {"Print Image", "menu:File/Print Image", "opens:Print", noAnswer, "", works},
         {"Preferences", "menu:File/Preferences", "opens:Preferences", noAnswer, "", works},
+        {"Language", "menu:File/Language", "opens:Language", noAnswer, "", works},
         {"Restart", "menu:File/Restart", "restarts", noAnswer, "", works},
         // Nothing unsaved: no question.
         {"Exit Veridan", "menu:File/Exit Veridan", "closes", noAnswer, "", works},
@@ -224,7 +225,6 @@ QVector<Row> helpMenuRows()
 {
     return {
         {"Quick Help", "menu:Help/Quick Help", "help:WorkingwithVeridanSoftware.htm", noAnswer, "", works},
-        {"Language", "menu:Help/Language", "opens:Language", noAnswer, "", works},
         {"About", "menu:Help/About", "opens:About", noAnswer, "", works},
     };
 }

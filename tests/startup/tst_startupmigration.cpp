@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -62,6 +64,8 @@ private slots:
     void migration();
     void knownLanguageSkipsTheMigration();
     void translatorsOfTheChosenLanguage();
+    void standardButtonsOfTheChosenLanguage_data();
+    void standardButtonsOfTheChosenLanguage();
     void systemSettingsTransfer();
 };
 
@@ -161,8 +165,40 @@ void StartupMigrationTest::translatorsOfTheChosenLanguage()
     QDir::setCurrent(previous);
     QCOMPARE(QCoreApplication::translate("QObject", "Next"), QString::fromUtf8("N\xc3\xa4sta"));
     QCOMPARE(QCoreApplication::translate("QObject", "Untranslated text"), QStringLiteral("Untranslated text"));
-    installTranslators(0); // English: nothing further installed
+    installTranslators(0); // English: the catalogues installed before are removed
+    QCOMPARE(QCoreApplication::translate("QObject", "Next"), QStringLiteral("Next"));
     installTranslators(7);
+    QCOMPARE(installedLanguage(), 0);
+}
+
+void StartupMigrationTest::standardButtonsOfTheChosenLanguage_data()
+{
+    QTest::addColumn<int>("index");
+    for (int index = 1; index <= 6; ++index)
+        QTest::newRow(qPrintable(VeridanCustom::languageList().at(index))) << index;
+}
+
+void StartupMigrationTest::standardButtonsOfTheChosenLanguage()
+{
+    QFETCH(int, index);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(VERIDAN_TRANSLATIONS_DIR));
+    installTranslators(index);
+    QDir::setCurrent(previous);
+    QCOMPARE(installedLanguage(), index);
+    // The buttons of a message box, as the user reads them.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    for (const auto &button : {std::pair<QMessageBox::StandardButton, const char *>{QMessageBox::Save, "Save"},
+                               {QMessageBox::Discard, "Discard"},
+                               {QMessageBox::Cancel, "Cancel"}}) {
+        const QString text = box.button(button.first)->text();
+        QVERIFY2(!text.isEmpty() && text != QLatin1String(button.second),
+                 qPrintable(QStringLiteral("%1 reads \"%2\"").arg(button.second, text)));
+    }
+    // A text of the toolkit's own catalogue alone: the file dialog's.
+    QVERIFY(QCoreApplication::translate("QFileDialog", "File &name:") != QLatin1String("File &name:"));
+    installTranslators(0);
 }
 
 void StartupMigrationTest::systemSettingsTransfer()

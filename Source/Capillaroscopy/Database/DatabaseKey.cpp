@@ -22,11 +22,6 @@ namespace {
 
 const int keyBytes = 32;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DatabaseKey", text);
-}
-
 QByteArray randomKeyText()
 {
     quint32 words[keyBytes / sizeof(quint32)];
@@ -62,7 +57,7 @@ bool createKeyFile(const QString &path, QString *problem)
     const int fd = ::open(temporaryName.constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        *problem = tr("The database key file %1 cannot be created.").arg(path);
+        *problem = QCoreApplication::translate("DatabaseKey", "The database key file %1 cannot be created.").arg(path);
         return false;
     }
     QByteArray content = QByteArrayLiteral("[Database]\nKey=") + randomKeyText() + '\n';
@@ -80,7 +75,7 @@ bool createKeyFile(const QString &path, QString *problem)
     }
     ::unlink(temporaryName.constData());
     if (!placed) {
-        *problem = tr("The database key file %1 cannot be written.").arg(path);
+        *problem = QCoreApplication::translate("DatabaseKey", "The database key file %1 cannot be written.").arg(path);
         return false;
     }
     syncFolder(folder);

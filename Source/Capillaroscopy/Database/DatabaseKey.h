@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The key every capillaroscopy database of this user is encrypted with. It lives as
@@ -9,6 +10,8 @@
 // a message or an SQL text.
 class DatabaseKey
 {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseKey)
+
 public:
     static QString filePath();
 

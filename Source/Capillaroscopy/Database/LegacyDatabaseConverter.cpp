@@ -16,13 +16,7 @@
 #include <QTemporaryFile>
 #include <QVariant>
 
-
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DEZDatabase", text);
-}
 
 QString quotedIdentifier(QString name)
 {

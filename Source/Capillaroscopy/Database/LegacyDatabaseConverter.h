@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 
@@ -11,6 +12,8 @@ class DEZDatabaseNotifier;
 // was, the copy is removed and the user is told why.
 class LegacyDatabaseConverter
 {
+    Q_DECLARE_TR_FUNCTIONS(LegacyDatabaseConverter)
+
 public:
     // folder ends with "/".
     LegacyDatabaseConverter(const QString &folder, const QString &databaseName,

@@ -17,11 +17,6 @@ namespace {
 
 DxfPrompts *installedPrompts = nullptr;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DxfPrompts", text);
-}
-
 } // namespace
 
 DxfPrompts::~DxfPrompts() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -43,6 +44,8 @@ public:
 // The Qt dialogs.
 class QtDxfPrompts : public DxfPrompts
 {
+    Q_DECLARE_TR_FUNCTIONS(QtDxfPrompts)
+
 public:
     bool getDouble(QWidget *parent, const QString &title, const QString &label, double value,
                    double minimum, double maximum, int decimals, double *result) override;

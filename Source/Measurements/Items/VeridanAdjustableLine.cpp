@@ -25,7 +25,7 @@ VeridanAdjustableLine::VeridanAdjustableLine(QPen pen, QFont font, QBrush brush,
     , pulse(new QTimeLine(1000, this))
 {
     itemToolId = SIMPLE_LINE_ACTION;
-    name = tr("D") + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("D") + QString::number(index);
     trace(QStringLiteral("VeridanAdjustableLine ") + name, __LINE__);
     line->setPen(dashedPen());
 
@@ -128,5 +128,5 @@ QList<MeasurementRow> VeridanAdjustableLine::getData()
     double value = 0;
     QString valueUnit;
     scaleUnit(toUnits(length), 1, value, valueUnit);
-    return {MeasurementRow{name, tr("Length"), value, valueUnit}};
+    return {MeasurementRow{name, VeridanMeasurementsSegment::tr("Length"), value, valueUnit}};
 }

@@ -49,7 +49,7 @@ VeridanAngleItem::VeridanAngleItem(QPen pen, QFont font, QBrush brush, int index
     secondArm->setPen(this->pen);
     label = new QGraphicsTextItem(this);
     label->setFont(this->font);
-    name = tr("\u03B1") + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("\u03B1") + QString::number(index);
 }
 
 VeridanAngleItem::~VeridanAngleItem()
@@ -159,7 +159,7 @@ QList<MeasurementRow> VeridanAngleItem::getData()
 {
     MeasurementRow row;
     row.tool = name;
-    row.parameter = tr("Angle");
+    row.parameter = VeridanMeasurementsSegment::tr("Angle");
     row.value = shownAngle();
     row.unit = QStringLiteral("\u00B0");
     return {row};
@@ -173,7 +173,7 @@ bool VeridanAngleItem::isComplete()
 void VeridanAngleItem::decrementIndex()
 {
     VeridanItemsGroup::decrementIndex();
-    name = tr("\u03B1") + QLatin1Char(' ') + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("\u03B1") + QLatin1Char(' ') + QString::number(index);
     updateAngleLabel(angle);
 }
 

@@ -20,7 +20,7 @@ VeridanCalibrationLineItem::VeridanCalibrationLineItem(QPen pen, QFont font, QBr
     : VeridanItemsGroup(pen, font, brush, index, scene)
 {
     itemToolId = LINE_ACTION;
-    name = tr("D") + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("D") + QString::number(index);
     const auto makeLine = [this]() {
         auto *line = new QGraphicsLineItem(this);
         line->setPen(this->pen);
@@ -126,7 +126,7 @@ QList<MeasurementRow> VeridanCalibrationLineItem::getData()
 {
     MeasurementRow row;
     row.tool = name;
-    row.parameter = tr("Length");
+    row.parameter = VeridanMeasurementsSegment::tr("Length");
     scaleUnit(toUnits(length), 1, row.value, row.unit);
     return {row};
 }
@@ -141,7 +141,7 @@ void VeridanCalibrationLineItem::setCalibration(QString unit, double unitsPerPix
 void VeridanCalibrationLineItem::decrementIndex()
 {
     VeridanItemsGroup::decrementIndex();
-    name = tr("Distance") + QLatin1Char(' ') + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("Distance") + QLatin1Char(' ') + QString::number(index);
     updateLabel();
 }
 

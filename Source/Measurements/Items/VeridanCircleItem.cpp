@@ -188,7 +188,7 @@ QList<MeasurementRow> VeridanCircleItem::getData()
 {
     MeasurementRow diameter;
     diameter.tool = name;
-    diameter.parameter = tr("Diameter");
+    diameter.parameter = VeridanMeasurementsSegment::tr("Diameter");
     double v = 0.0;
     scaleUnit(toUnits(radius), 1, v, diameter.unit);
     diameter.value = 2 * v;
@@ -197,7 +197,7 @@ QList<MeasurementRow> VeridanCircleItem::getData()
     // that unit, so it must not be handed a length it has already switched.
     MeasurementRow area;
     area.tool = name + QLatin1Char('A');
-    area.parameter = tr("Area");
+    area.parameter = VeridanMeasurementsSegment::tr("Area");
     const double r = toUnits(radius);
     scaleUnit(pi * r * r, 2, area.value, area.unit);
     area.unit += QStringLiteral("\u00B2");
@@ -219,7 +219,7 @@ void VeridanCircleItem::setCalibration(QString unit, double unitsPerPixel)
 void VeridanCircleItem::decrementIndex()
 {
     VeridanItemsGroup::decrementIndex();
-    name = tr("R") + QLatin1Char(' ') + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("R") + QLatin1Char(' ') + QString::number(index);
     writeDiameterLabel(true);
 }
 

@@ -93,9 +93,9 @@ QList<MeasurementRow> VeridanColorCounting::getData()
     trace("VeridanColorCounting::getData", __LINE__);
     MeasurementRow row;
     row.tool = categoryName;
-    row.parameter = tr("Objects");
+    row.parameter = VeridanMeasurementsSegment::tr("Objects");
     row.value = getCounting();
-    row.unit = tr("pcs");
+    row.unit = VeridanMeasurementsSegment::tr("pcs");
     return {row};
 }
 

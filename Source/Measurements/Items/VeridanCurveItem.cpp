@@ -26,7 +26,7 @@ VeridanCurveItem::VeridanCurveItem(QPen pen, QFont font, QBrush brush, QGraphics
     label->setFont(this->font);
     label->setPos(-1, -1);
     // The letter alone: rows and labels add the index.
-    name = tr("C");
+    name = VeridanMeasurementsSegment::tr("C");
     itemToolId = CURVE_ACTION;
     Logger::getInstance().Log("VeridanCurveItem::VeridanCurveItem", "VeridanCurveItem::VeridanCurveItem",
                               __LINE__);
@@ -183,7 +183,7 @@ QList<MeasurementRow> VeridanCurveItem::getData()
 {
     MeasurementRow row;
     row.tool = name + QString::number(index);
-    row.parameter = tr("Length");
+    row.parameter = VeridanMeasurementsSegment::tr("Length");
     scaleUnit(toUnits(length), 1, row.value, row.unit);
     return {row};
 }

@@ -11,7 +11,7 @@ VeridanFreeFormItem::VeridanFreeFormItem(QPen pen, QFont font, QBrush brush,
                                          QGraphicsScene *scene, int index)
     : VeridanCurveItem(pen, font, brush, scene, index)
 {
-    name = tr("C");
+    name = VeridanMeasurementsSegment::tr("C");
     itemToolId = FREEFORM_ACTION;
     Logger::getInstance().Log("VeridanFreeFormItem::VeridanFreeFormItem",
                               "VeridanFreeFormItem::VeridanFreeFormItem", __LINE__);
@@ -96,14 +96,14 @@ QList<MeasurementRow> VeridanFreeFormItem::getData()
 {
     MeasurementRow perimeter;
     perimeter.tool = indexedName(QLatin1Char('L'));
-    perimeter.parameter = tr("Perimeter");
+    perimeter.parameter = VeridanMeasurementsSegment::tr("Perimeter");
     perimeterValue(perimeter.value, perimeter.unit);
     if (itemToolId == FREELINE_ACTION)
         return {perimeter};
 
     MeasurementRow areaRow;
     areaRow.tool = areaName();
-    areaRow.parameter = tr("Area");
+    areaRow.parameter = VeridanMeasurementsSegment::tr("Area");
     areaValue(areaRow.value, areaRow.unit);
     areaRow.unit += QStringLiteral("\u00B2");
     return {perimeter, areaRow};

@@ -7,7 +7,7 @@ VeridanFreeLineItem::VeridanFreeLineItem(QPen pen, QFont font, QBrush brush, int
     : VeridanVertexPathItem(pen, font, brush, scene, index, "VeridanFreeLineItem")
 {
     itemToolId = FREELINE_ACTION;
-    name = tr("F");
+    name = VeridanMeasurementsSegment::tr("F");
     trace(QStringLiteral("VeridanFreeLineItem::VeridanFreeLineItem"), __LINE__);
 }
 
@@ -18,7 +18,7 @@ VeridanFreeLineItem::~VeridanFreeLineItem()
 
 void VeridanFreeLineItem::rebuildLabel()
 {
-    name = tr("FL") + QLatin1Char(' ') + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("FL") + QLatin1Char(' ') + QString::number(index);
     const DecimalsSnapshot decimals;
     double value = 0.0;
     QString valueUnit;

@@ -53,7 +53,7 @@ VeridanLineItem::VeridanLineItem(QPen pen, QFont font, QBrush brush, int index,
                               "VeridanLineItem::VeridanLineItem", __LINE__);
     itemToolId = LINE_ACTION;
     lineHiddenTicks = 0;
-    name = tr("L") + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("L") + QString::number(index);
 
     const auto makeLine = [this, &pen]() {
         auto *line = new QGraphicsLineItem(this);
@@ -315,7 +315,7 @@ QList<MeasurementRow> VeridanLineItem::getData()
 {
     MeasurementRow row;
     row.tool = name;
-    row.parameter = tr("Length");
+    row.parameter = VeridanMeasurementsSegment::tr("Length");
     scaleUnit(toUnits(length), 1, row.value, row.unit);
     return { row };
 }
@@ -330,7 +330,7 @@ void VeridanLineItem::setCalibration(QString unit, double unitsPerPixel)
 void VeridanLineItem::decrementIndex()
 {
     VeridanItemsGroup::decrementIndex();
-    name = tr("L") + QLatin1Char(' ') + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("L") + QLatin1Char(' ') + QString::number(index);
     updateLabel();
 }
 

@@ -97,7 +97,7 @@ void VeridanMultipleLineItem::updateLengthLabel()
 
 void VeridanMultipleLineItem::updateName()
 {
-    name = tr("MD") + QString::number(group) + QLatin1Char('-') + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("MD") + QString::number(group) + QLatin1Char('-') + QString::number(index);
 }
 
 void VeridanMultipleLineItem::showTicks(bool atStart, bool atEnd)
@@ -170,7 +170,7 @@ QList<MeasurementRow> VeridanMultipleLineItem::getData()
 {
     MeasurementRow shown;
     shown.tool = name;
-    shown.parameter = tr("Length");
+    shown.parameter = VeridanMeasurementsSegment::tr("Length");
     scaleUnit(toUnits(length), 1, shown.value, shown.unit);
 
     // The table's group statistics want one unit per chain: mm or inch.

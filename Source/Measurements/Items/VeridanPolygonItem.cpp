@@ -8,7 +8,7 @@ VeridanPolygonItem::VeridanPolygonItem(QPen pen, QFont font, QBrush brush, QGrap
     : VeridanVertexPathItem(pen, font, brush, scene, index, "VeridanPolygonItem")
 {
     itemToolId = POLYGON_ACTION;
-    name = tr("P");
+    name = VeridanMeasurementsSegment::tr("P");
     trace(QStringLiteral("VeridanPolygonItem::VeridanPolygonItem"), __LINE__);
 }
 
@@ -25,7 +25,7 @@ void VeridanPolygonItem::endShape()
 
 void VeridanPolygonItem::updatePolygonLabel()
 {
-    name = tr("P") + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("P") + QString::number(index);
     const DecimalsSnapshot decimals;
     double perimeter = 0.0;
     QString perimeterUnit;
@@ -34,7 +34,7 @@ void VeridanPolygonItem::updatePolygonLabel()
     QString areaUnit;
     scaleUnit(toUnits(toUnits(enclosedArea())), 2, enclosed, areaUnit);
     label->setHtml(labelHtml(name + QStringLiteral("= ") + valueText(enclosed) + QLatin1Char(' ')
-                             + areaUnit + QStringLiteral("\u00B2, ") + tr("PL") + QString::number(index)
+                             + areaUnit + QStringLiteral("\u00B2, ") + VeridanMeasurementsSegment::tr("PL") + QString::number(index)
                              + QStringLiteral("= ") + valueText(perimeter) + QLatin1Char(' ')
                              + perimeterUnit));
 }

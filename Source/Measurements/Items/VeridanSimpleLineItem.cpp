@@ -19,7 +19,7 @@ VeridanSimpleLineItem::VeridanSimpleLineItem(QPen pen, QFont font, QBrush brush,
     : VeridanItemsGroup(pen, font, brush, index, scene)
 {
     itemToolId = SIMPLE_LINE_ACTION;
-    name = tr("D") + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("D") + QString::number(index);
     Logger::getInstance().Log(name, "VeridanSimpleLineItem::VeridanSimpleLineItem", __LINE__);
     const auto makeLine = [this]() {
         auto *line = new QGraphicsLineItem(this);
@@ -162,7 +162,7 @@ QList<MeasurementRow> VeridanSimpleLineItem::getData()
 {
     MeasurementRow row;
     row.tool = name;
-    row.parameter = tr("Length");
+    row.parameter = VeridanMeasurementsSegment::tr("Length");
     scaleUnit(toUnits(length), 1, row.value, row.unit);
     return {row};
 }
@@ -177,7 +177,7 @@ void VeridanSimpleLineItem::setCalibration(QString unit, double unitsPerPixel)
 void VeridanSimpleLineItem::decrementIndex()
 {
     VeridanItemsGroup::decrementIndex();
-    name = tr("Distance") + QLatin1Char(' ') + QString::number(index);
+    name = VeridanMeasurementsSegment::tr("Distance") + QLatin1Char(' ') + QString::number(index);
     updateLabel();
 }
 

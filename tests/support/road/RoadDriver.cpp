@@ -159,6 +159,15 @@ bool RoadDriver::quit()
     return checkDialogs();
 }
 
+bool RoadDriver::startAfterExit()
+{
+    mainWindow.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!checkDialogs())
+        return false;
+    return start();
+}
+
 bool RoadDriver::restart()
 {
     return quit() && start();

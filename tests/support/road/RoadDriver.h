@@ -65,6 +65,10 @@ public:
     // Ends the program as a user does (the main window closed, its exit question
     // answered), and starts it again in the same home.
     bool restart();
+    // After the program ended its event loop by itself (exit code 10, a restart): the
+    // window is destroyed as the entry point destroys it, and the program starts again in
+    // the same home, as the restarted program does.
+    bool startAfterExit();
     // Closes the main window, answering "Exit VERIDAN" with OK; true when it closed.
     bool quit();
     // Waits until the live view shows a camera frame.
