@@ -114,6 +114,8 @@ void GalleryMailTest::xdgEmailGetsTheSelection()
     menu.openAt(*gallery, centreOf(*gallery, QStringLiteral("b.jpg")),
                 [](QMenu *shown) { ContextMenu::pick(shown, QStringLiteral("Send as Email")); });
     QVERIFY(menu.shown);
+    // The mail program is not waited for: its record appears when it ran.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(work->filePath(QStringLiteral("argv"))).size() > 0, 20000);
     QFile recorded(work->filePath(QStringLiteral("argv")));
     QVERIFY(recorded.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(recorded.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
@@ -141,7 +143,8 @@ void GalleryMailTest::xdgEmailFailures()
     select(*gallery, {QStringLiteral("a.jpg")});
     MessageBoxWatcher boxes;
     gallery->sendEmail();
-    QCOMPARE(boxes.seen, QStringList{QStringLiteral("Error!|") + mailMessage});
+    // A missing xdg-email is known at once; its exit code only when it has ended.
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.seen, QStringList{QStringLiteral("Error!|") + mailMessage}, 20000);
 }
 
 void GalleryMailTest::sizeLimit_data()

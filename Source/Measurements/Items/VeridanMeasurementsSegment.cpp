@@ -301,7 +301,6 @@ QString VeridanMeasurementsSegment::toolActionName(int id)
     case FREELINE_ACTION: return QStringLiteral("FREELINE_ACTION");
     case RECTANGLE_ACTION:
     case 27: return QStringLiteral("RECTANGLE_ACTION");
-    case 29: return QStringLiteral("TRIANGLE_ACTION");
     case COUNT_ACTION: return QStringLiteral("COUNT_ACTION");
     case LINETEXT_ACTION: return QStringLiteral("LINETEXT_ACTION");
     case RULER_ACTION: return QStringLiteral("RULER_ACTION");

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
@@ -865,6 +866,9 @@ void RoadDriver::handleDialog(QWidget *dialog)
     if (!isModal(dialog))
         return;
     handled << dialog;
+    // A progress dialog asks nothing: a user waits for it, as the road does.
+    if (qobject_cast<QProgressDialog *>(dialog))
+        return;
     unexpected << text;
     if (auto *asDialog = qobject_cast<QDialog *>(dialog))
         asDialog->reject();
