@@ -4885,6 +4885,10 @@ Do you want to save the measurements first?</source>
         <translation>Das Programm wird neu gestartet, um die neue Sprache anzuzeigen.
 Möchten Sie die Messungen vorher speichern?</translation>
     </message>
+    <message>
+        <source>Draw a triangle by dragging</source>
+        <translation>Dreieck durch Ziehen zeichnen</translation>
+    </message>
 </context>
 <context>
     <name>VeridanMeasurementsHandler</name>

@@ -4885,6 +4885,10 @@ Do you want to save the measurements first?</source>
         <translation>El programa se reiniciará para mostrar el nuevo idioma.
 ¿Desea guardar antes las mediciones?</translation>
     </message>
+    <message>
+        <source>Draw a triangle by dragging</source>
+        <translation>Dibuje un triángulo arrastrando</translation>
+    </message>
 </context>
 <context>
     <name>VeridanMeasurementsHandler</name>

@@ -4885,6 +4885,10 @@ Do you want to save the measurements first?</source>
         <translation>Le programme redémarre pour afficher la nouvelle langue.
 Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
+    <message>
+        <source>Draw a triangle by dragging</source>
+        <translation>Tracez un triangle en faisant glisser</translation>
+    </message>
 </context>
 <context>
     <name>VeridanMeasurementsHandler</name>

@@ -4886,6 +4886,10 @@ Do you want to save the measurements first?</source>
         <translation>Программа будет перезапущена, чтобы отобразить новый язык.
 Сохранить измерения перед перезапуском?</translation>
     </message>
+    <message>
+        <source>Draw a triangle by dragging</source>
+        <translation>Нарисуйте треугольник перетаскиванием</translation>
+    </message>
 </context>
 <context>
     <name>VeridanMeasurementsHandler</name>

@@ -4885,6 +4885,10 @@ Do you want to save the measurements first?</source>
         <translation>Programmet startas om för att visa det nya språket.
 Vill du spara mätningarna först?</translation>
     </message>
+    <message>
+        <source>Draw a triangle by dragging</source>
+        <translation>Rita en triangel genom att dra</translation>
+    </message>
 </context>
 <context>
     <name>VeridanMeasurementsHandler</name>

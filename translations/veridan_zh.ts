@@ -4884,6 +4884,10 @@ Do you want to save the measurements first?</source>
         <translation>程序将重新启动以显示新语言。
 是否先保存测量结果？</translation>
     </message>
+    <message>
+        <source>Draw a triangle by dragging</source>
+        <translation>拖动以绘制三角形</translation>
+    </message>
 </context>
 <context>
     <name>VeridanMeasurementsHandler</name>
