@@ -407,7 +407,8 @@ void RoadClinicRecordsTest::clinicRecords()
     }
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("ERROR: Deleting patient")), 10000);
     const QString logLine = logText().section(QStringLiteral("ERROR: Deleting patient"), 1).section(QLatin1Char('\n'), 0, 0);
-    QVERIFY2(logLine.contains(databaseFile()), qPrintable(logLine));
+    // The file and the database's own reason.
+    QVERIFY2(logLine.contains(databaseFile()) && logLine.contains(QStringLiteral("cannot be deleted (")), qPrintable(logLine));
     QCOMPARE(databaseRows(databaseFile(), QStringLiteral("SELECT count(*) FROM cases")), QStringList{QStringLiteral("2")});
     const QString expected = fingerprint(databaseFile());
     QVERIFY2(road->quit(), road->why());
