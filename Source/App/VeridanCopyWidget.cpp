@@ -211,15 +211,20 @@ void VeridanCopyWidget::showDstWindow()
 void VeridanCopyWidget::copyFinished(uint result)
 {
     QString verb;
+    // A failed copy's reason is the last status the helper sent before it finished.
+    QString reason;
     if (result == 1)
         verb = tr("is now exported to");
     else if (result == 0) {
         verb = tr("could not be exported to");
-        Logger::getInstance().Log(QStringLiteral("ERROR: %1 could not be copied to %2").arg(source, destination),
-                                  __FILE__, __LINE__);
+        reason = statusLabel->text();
+        Logger::getInstance().Log(
+            QStringLiteral("ERROR: %1 could not be copied to %2: %3").arg(source, destination, reason), __FILE__,
+            __LINE__);
     }
     if (!verb.isEmpty())
-        showMessage(source + QLatin1Char(' ') + verb + QLatin1Char('\n') + destination);
+        showMessage(source + QLatin1Char(' ') + verb + QLatin1Char('\n') + destination
+                    + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
     emit copyIsFinished();
 }
 

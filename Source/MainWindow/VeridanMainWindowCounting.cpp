@@ -39,6 +39,46 @@ QString categoryKey(int category)
     return QStringLiteral("Category/") + QString::number(category);
 }
 
+// The side tool column's width in the form; it grows only when a category name needs more.
+const int toolColumnWidth = 130;
+
+// A category name is never cut off, whatever its length or language: each label is at
+// least as wide as its text, their box as wide as its layout then needs (the form gives it
+// a minimum of its own, which would hide the labels' from the column), and the column too.
+void keepAtLeast(QWidget *widget, int width)
+{
+    if (!widget->property("formMinimumWidth").isValid())
+        widget->setProperty("formMinimumWidth", widget->minimumWidth());
+    widget->setMinimumWidth(qMax(widget->property("formMinimumWidth").toInt(), width));
+}
+
+void fitToolColumn(QWidget *column, QWidget *box, const QList<QLabel *> &labels)
+{
+    for (QLabel *label : labels)
+        keepAtLeast(label, label->sizeHint().width());
+    keepAtLeast(box, box->minimumSizeHint().width());
+    column->setFixedWidth(qMax(toolColumnWidth, column->minimumSizeHint().width()));
+}
+
+// The floating panel places its widgets by hand: each name label gets the width its text
+// needs, and the frame and panel grow by the widest label's excess over the form's width.
+void fitPanelLabels(QWidget *panel, QWidget *frame, const QList<QLabel *> &labels, int formPanelWidth,
+                    int formFrameWidth)
+{
+    int excess = 0;
+    for (QLabel *label : labels) {
+        if (!label->property("formWidth").isValid())
+            label->setProperty("formWidth", label->width());
+        const int formWidth = label->property("formWidth").toInt();
+        const int width = qMax(formWidth, label->sizeHint().width());
+        label->resize(width, label->height());
+        excess = qMax(excess, width - formWidth);
+    }
+    frame->setMinimumWidth(formFrameWidth + excess);
+    panel->setMaximumWidth(formPanelWidth + excess);
+    panel->resize(formPanelWidth + excess, panel->height());
+}
+
 void logCounting(const QString &text, int line)
 {
     Logger::getInstance().Log(text, "VeridanMainWindow::sumCategoryCounts", line);
@@ -160,6 +200,7 @@ void VeridanMainWindow::setCountingCategoryLabels()
         labels.at(i)->setToolTip(names.at(i));
         buttons.at(i)->setToolTip(names.at(i));
     }
+    fitToolColumn(ui->frame_2, ui->frame, labels);
 }
 
 void VeridanMainWindow::loadCountingCategories()
@@ -191,6 +232,7 @@ void VeridanMainWindow::loadCountingCategories()
                                         countingForm->catdLabel, countingForm->cateLabel, countingForm->catfLabel};
         for (int i = 0; i < labels.size(); ++i)
             labels.at(i)->setText(names.at(i));
+        fitPanelLabels(countingWindow.get(), countingForm->frame, labels, 140, 122);
     }
     setCountingCategoryLabels();
 }

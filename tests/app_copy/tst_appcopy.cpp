@@ -8,6 +8,7 @@
 #include "Platform/Files/FileCopy.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -104,6 +105,7 @@ private slots:
 
     void panelCopiesAndReports();
     void panelWithoutDestination();
+    void panelTellsWhyACopyFailed();
     void destinationFilters_data();
     void destinationFilters();
     void copyVideoStaysHidden();
@@ -217,7 +219,9 @@ void AppCopyTest::refusesTheSourceItself()
     });
     QTest::mouseClick(panel.findChild<QPushButton *>("copyButton"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 30000);
-    QCOMPARE(message, source + QStringLiteral(" could not be exported to\n") + destination);
+    // The message tells why, as the status line does.
+    QCOMPARE(message, source + QStringLiteral(" could not be exported to\n") + destination + QLatin1Char('\n')
+                          + systemText(EINVAL));
     QCOMPARE(panel.findChild<QLabel *>("statusLabel")->text(), systemText(EINVAL));
     QTRY_VERIFY(panel.isIdle());
     QCOMPARE(readFile(source), bytes);
@@ -374,6 +378,29 @@ void AppCopyTest::panelCopiesAndReports()
     QTest::mouseClick(panel.findChild<QPushButton *>("cancelButton"), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!panel.isVisible());
+}
+
+// A destination folder that does not exist: the message names both files and the reason.
+void AppCopyTest::panelTellsWhyACopyFailed()
+{
+    QVERIFY(writeFile(path("source.dbb2"), "database"));
+    const QString destination = path("missing folder/source copy.dbb2");
+    VeridanCopyWidget panel;
+    QTRY_VERIFY(panel.isIdle());
+    QSignalSpy finished(&panel, &VeridanCopyWidget::copyIsFinished);
+    panel.showFromTo(path("source.dbb2"), destination, QStringLiteral("Backing up"));
+    QString message;
+    onModal<QMessageBox>([&](QMessageBox *box) {
+        message = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(panel.findChild<QPushButton *>("copyButton"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+    const QString reason = panel.findChild<QLabel *>("statusLabel")->text();
+    QVERIFY2(reason.contains(QStringLiteral("No such file or directory")), qPrintable(reason));
+    QCOMPARE(message, path("source.dbb2") + QStringLiteral(" could not be exported to\n") + destination + QLatin1Char('\n')
+                          + reason);
+    QVERIFY(!QFileInfo::exists(destination));
 }
 
 void AppCopyTest::panelWithoutDestination()

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -200,6 +201,9 @@ void CapiModuleStateTest::stateAfterEachStep_data()
         << manager + QStringList{"copy 67890", "in First 67890", "in Second 67890", "dbm-close"} << in("First", anna);
     QTest::newRow("move another patient")
         << manager + QStringList{"move 67890", "not-in First 67890", "in Second 67890"} << in("First", anna);
+    // A database made in the Database Manager is offered by the Patient Manager at once.
+    QTest::newRow("a database made in the Database Manager")
+        << QStringList{"dbm", "dbm-create Third", "dbm-close", "database Third"} << in("Third", none);
     QTest::newRow("Database Manager entry starts the module")
         << QStringList{"dbm", "dbm-right Second", "move 67890", "in Second 67890"} << in("First", none);
 }
@@ -370,6 +374,25 @@ bool CapiModuleStateTest::run(RoadDriver &road, const QString &step)
         if (!manager || !road.clickButton(QStringLiteral("OK"), manager))
             return false;
         return QTest::qWaitFor([&manager] { return !manager; }, 10000);
+    }
+    if (verb == QLatin1String("dbm-create")) {
+        QWidget *manager = window->examinationModule()->databaseManager();
+        road.answerFileDialog(databaseFolder);
+        road.onNextDialog(QStringLiteral("Create Database"), [what](QWidget *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>();
+            if (edit) {
+                QTest::mouseClick(edit, Qt::LeftButton);
+                QTest::keyClicks(edit, what);
+            }
+            for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+                if (RoadDriver::visibleText(button->text()) == QLatin1String("OK"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        // No backup reminder for it today.
+        mainStore()->setValue(QStringLiteral("database/") + what, DatabaseBackup::dayNumber(DatabaseBackup::today()));
+        return road.clickButton(QStringLiteral("Create Database"), manager) && road.answersUsed()
+               && QFileInfo::exists(databaseFolder + what + QStringLiteral(".dbb2"));
     }
     if (verb == QLatin1String("dbm-right"))
         return road.chooseComboEntry(what, databaseManagerPart(window, QStringLiteral("database2")));

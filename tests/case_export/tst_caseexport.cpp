@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QCheckBox>
 #include <QTimer>
 #include <QApplication>
@@ -142,6 +143,8 @@ private slots:
     void workbooksOfTheExaminations();
     void exportFromThePanel();
     void caseWithoutFiles();
+    void cancelKeepsNothing_data();
+    void cancelKeepsNothing();
     void folderQuestionCancelled();
 
 private:
@@ -617,6 +620,61 @@ void CaseExportTest::exportFromThePanel()
     QVERIFY(!exported.isEmpty());
     QVERIFY(exported != jpeg);
     QCOMPARE(module.sidePanel()->examinationsList->currentRow(), 0);
+}
+
+void CaseExportTest::cancelKeepsNothing_data()
+{
+    QTest::addColumn<int>("cancelAfter");
+    QTest::newRow("after the first file") << 1;
+    QTest::newRow("after most files") << 8;
+}
+
+// Cancel in the export's progress window: the export stops, says so, and neither its
+// folder nor any file or workbook of it stays.
+void CaseExportTest::cancelKeepsNothing()
+{
+    QFETCH(int, cancelAfter);
+    DEZManipulator module(nullptr, db(), work->filePath(QStringLiteral("module/")));
+    module.openCase(caseId);
+    module.dataViewer()->setExportClock([] { return exportTime; });
+    TestSupport::onModal<QFileDialog>([this](QFileDialog *dialog) {
+        dialog->setDirectory(exportFolder);
+        TestSupport::acceptDialog(dialog);
+    });
+    QStringList texts;
+    int cancelledAt = -1;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget *front = QApplication::activeModalWidget();
+        if (auto *files = qobject_cast<QProgressDialog *>(front)) {
+            if (files->isVisible() && files->value() >= cancelAfter && cancelledAt < 0) {
+                cancelledAt = files->value();
+                for (QAbstractButton *button : files->findChildren<QAbstractButton *>()) {
+                    if (button->text() == QLatin1String("Cancel"))
+                        button->click();
+                }
+            }
+            return;
+        }
+        auto *box = qobject_cast<QMessageBox *>(front);
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+    });
+    // Each file waits a moment, so the progress window can be seen and answered between two.
+    connect(module.dataViewer(), &DEZDataViewer::exportProgress, this, [] { QTest::qWait(20); });
+    answer.start(5);
+    module.exportCaseTriggered();
+    answer.stop();
+    QVERIFY2(cancelledAt >= cancelAfter, qPrintable(QString::number(cancelledAt)));
+    QVERIFY(module.dataViewer()->wasExportCancelled());
+    QCOMPARE(texts, QStringList({"Exporting an examination may take several minutes.\nNumber of Files to write: 10 files",
+                                 "The export was cancelled; no file of it was kept."}));
+    QCOMPARE(QDir(exportFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(!widget->isVisible() || widget->objectName() != QLatin1String("caseExportProgress"));
 }
 
 void CaseExportTest::caseWithoutFiles()

@@ -134,6 +134,8 @@ private slots:
     void tableRowsGiveCounts();
     void categoryNames_data();
     void categoryNames();
+    void namesAreNeverCut_data();
+    void namesAreNeverCut();
     void storedCountingValues_data();
     void storedCountingValues();
     void colourPickerTwice();
@@ -431,6 +433,66 @@ void CountingPanelTest::categoryNames()
     const QStringList side = stored.isEmpty() ? QStringList({"A", "B", "C", "D", "E", "F"}) : stored;
     QCOMPARE(window->sideLabels().at(5)->text(), side.at(5));
     QCOMPARE(window->form()->AvascularButton->toolTip(), side.at(5));
+}
+
+void CountingPanelTest::namesAreNeverCut_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("columnGrows");
+
+    QTest::newRow("letters") << QStringList({"A", "B", "C", "D", "E", "F"}) << false;
+    QTest::newRow("capillaroscopy, English")
+        << QStringList({"Capillary", "Giant Capillary", "Enlarged Loop", "Hemorrhage", "Ramification", "Disorganisation"})
+        << true;
+    QTest::newRow("capillaroscopy, German")
+        << QStringList({"Kapillare", "Riesenkapillare", "Erweiterte Schlinge", "Blutung", "Verzweigung", "Desorganisation"})
+        << true;
+    QTest::newRow("capillaroscopy, Russian")
+        << QStringList({"Капилляр", "Гигантский капилляр", "Расширенная петля", "Кровоизлияние", "Ветвление",
+                        "Дезорганизация"})
+        << true;
+}
+
+// Each category name label is at least as wide as its text asks (its size hint), in the
+// side column of the window and in the floating panel, and inside its frame.
+void CountingPanelTest::namesAreNeverCut()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, columnGrows);
+
+    setCategoryNames(QStringLiteral("Veridan"), names);
+    makeWindow();
+    window->setDevice(QStringLiteral("GENERAL-UVC"));
+    window->setCapillaroscopyOpen(true);
+    window->form()->frame_2->show();
+    window->form()->frame->show();
+    window->loadCountingCategories();
+    window->panel()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window->panel()));
+    QCoreApplication::processEvents();
+
+    const QList<QLabel *> side = window->sideLabels();
+    for (int i = 0; i < side.size(); ++i) {
+        const QLabel *label = side.at(i);
+        QCOMPARE(label->text(), names.at(i));
+        QVERIFY2(label->width() >= label->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(names.at(i)).arg(label->width()).arg(label->sizeHint().width())));
+        QVERIFY2(label->mapTo(window->form()->frame, QPoint(label->width(), 0)).x() <= window->form()->frame->width(),
+                 qPrintable(names.at(i)));
+    }
+    QCOMPARE(window->form()->frame_2->width() > 130, columnGrows);
+
+    const QList<QLabel *> panel = {window->panelForm()->cataLabel, window->panelForm()->catbLabel,
+                                   window->panelForm()->catcLabel, window->panelForm()->catdLabel,
+                                   window->panelForm()->cateLabel, window->panelForm()->catfLabel};
+    for (int i = 0; i < panel.size(); ++i) {
+        const QLabel *label = panel.at(i);
+        QCOMPARE(label->text(), names.at(i));
+        QVERIFY2(label->width() >= label->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(names.at(i)).arg(label->width()).arg(label->sizeHint().width())));
+        QVERIFY2(label->geometry().right() < window->panelForm()->frame->width(), qPrintable(names.at(i)));
+        QVERIFY2(window->panelForm()->frame->geometry().right() < window->panel()->width(), qPrintable(names.at(i)));
+    }
 }
 
 void CountingPanelTest::storedCountingValues_data()

@@ -3,9 +3,11 @@
 // which asks for the first database; two patients added; pictures on two fingers; Quick Help
 // opening the module's own help; counts on R4 at position B; notes; the examination signed
 // and its notes refused; the gallery; a second database made in the Database Manager, the
-// open patient's move refused and the other patient copied there; a restart that finds the
-// same database, patient and counts.
-// Every write is read back from the database files with their key.
+// open patient's move refused and the other patient copied there; a third database made
+// there and a patient opened in it, while the signed patient is copied between the first
+// two; a restart that finds the same database, patient and counts. Every write is read back
+// from the database files through the program's own encrypted connection, opened read-only
+// after the step.
 #include "DatabaseTestSupport.h"
 #include "MainStore.h"
 #include "RecordingHelp.h"
@@ -18,6 +20,7 @@
 #include "Capillaroscopy/Database/DEZCaseGUI.h"
 #include "Capillaroscopy/Database/DatabaseBackup.h"
 #include "Capillaroscopy/Database/ManageDEZDatabases.h"
+#include "Capillaroscopy/Database/TransferConnection.h"
 #include "Capillaroscopy/Examination/DEZDataViewer.h"
 #include "Capillaroscopy/Examination/DEZDocument.h"
 #include "Capillaroscopy/Examination/DEZManipulator.h"
@@ -36,6 +39,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <algorithm>
@@ -103,6 +107,7 @@ private:
 
     QString databaseFolder;
     QString archiveFolder;
+    QString wardFolder;
     int shots = 0;
     std::unique_ptr<RoadDriver> road;
 };
@@ -113,12 +118,13 @@ void RoadCapillaroscopyTest::initTestCase()
     useKey(testKey());
     databaseFolder = QDir::home().filePath(QStringLiteral("databases/"));
     archiveFolder = QDir::home().filePath(QStringLiteral("archive/"));
-    QVERIFY(QDir().mkpath(databaseFolder));
-    QVERIFY(QDir().mkpath(archiveFolder));
+    wardFolder = QDir::home().filePath(QStringLiteral("ward/"));
+    for (const QString &folder : {databaseFolder, archiveFolder, wardFolder})
+        QVERIFY(QDir().mkpath(folder));
     auto s = mainStore();
     // No database known yet; its folder chosen in the preferences; no backup due today.
     s->setValue(QStringLiteral("Capillaroscopy/databaseDir"), databaseFolder);
-    for (const QString &name : {QStringLiteral("Clinic"), QStringLiteral("Archive")})
+    for (const QString &name : {QStringLiteral("Clinic"), QStringLiteral("Archive"), QStringLiteral("Ward")})
         s->setValue(QStringLiteral("database/") + name, DatabaseBackup::dayNumber(DatabaseBackup::today()));
 }
 
@@ -262,6 +268,83 @@ void RoadCapillaroscopyTest::capillaroscopyDay()
     QCOMPARE(module()->dataViewer()->getIdNumber(), QStringLiteral("12345"));
     QVERIFY2(road->clickButton(QStringLiteral("OK"), manager), road->why());
 
+    // A third database, made in the Database Manager, with a patient of its own open in it.
+    road->leaveOpenNext(QStringLiteral("Database Manager"));
+    QVERIFY2(road->triggerMenu(QStringLiteral("Database/Database Manager")), road->why());
+    QTRY_VERIFY(module()->databaseManager() && module()->databaseManager()->isVisible());
+    manager = module()->databaseManager();
+    road->answerFileDialog(wardFolder);
+    road->onNextDialog(QStringLiteral("Create Database"), fillAndConfirm({QStringLiteral("Ward")}));
+    QVERIFY2(road->clickButton(QStringLiteral("Create Database"), manager), road->why());
+    QVERIFY2(road->answersUsed(), road->why());
+    QTRY_VERIFY(QFileInfo::exists(wardFolder + QStringLiteral("Ward.dbb2")));
+    QVERIFY2(road->clickButton(QStringLiteral("OK"), manager), road->why());
+    // The Patient Manager offers another database once the open patient is closed.
+    QVERIFY2(road->triggerMenu(QStringLiteral("Database/Close Database")), road->why());
+    QVERIFY2(openPatientManager(), road->why());
+    // The module is rebuilt on the other database, its Patient Manager with it.
+    road->leaveOpenNext(QStringLiteral("Patient Manager"));
+    QVERIFY2(road->chooseComboEntry(QStringLiteral("Ward"), window()->patientManager()->findChild<QComboBox *>(
+                                                                QStringLiteral("databaseComboBox"))),
+             road->why());
+    QVERIFY2(road->answersUsed(), road->why());
+    QTRY_COMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(),
+                 QStringLiteral("Ward"));
+    QVERIFY2(addPatient({"Eva", "Ek", "24680", "03", "04", "1970"}), road->why());
+    QCOMPARE(cipherValue(QStringLiteral("Ward"), QStringLiteral("SELECT idNumber FROM cases;")), QStringLiteral("24680"));
+    QCOMPARE(cipherValue(QStringLiteral("Ward"), QStringLiteral("SELECT count(*) FROM examinations;")), QStringLiteral("1"));
+    road->screenshot(QStringLiteral("third-database"));
+
+    // Anna, signed and counted, copied from the first database to the second while Eva is
+    // open in the third: the copy holds her examination, pictures, counts and signed notes,
+    // and the third database stays the current one, with Eva open.
+    const QString annaInClinic =
+        cipherValue(QStringLiteral("Clinic"), QStringLiteral("SELECT count(*) FROM files f JOIN cases c ON f.caseId = c.id "
+                                                             "WHERE c.idNumber = '12345';"));
+    QVERIFY(annaInClinic.toInt() >= 3);
+    road->leaveOpenNext(QStringLiteral("Database Manager"));
+    QVERIFY2(road->triggerMenu(QStringLiteral("Database/Database Manager")), road->why());
+    QTRY_VERIFY(module()->databaseManager() && module()->databaseManager()->isVisible());
+    manager = module()->databaseManager();
+    QVERIFY2(road->chooseComboEntry(QStringLiteral("Clinic"), manager->findChild<QComboBox *>(QStringLiteral("database1"))),
+             road->why());
+    QVERIFY2(road->chooseComboEntry(QStringLiteral("Archive"), manager->findChild<QComboBox *>(QStringLiteral("database2"))),
+             road->why());
+    clinicPatients = manager->findChild<QWidget *>(QStringLiteral("tableView1"));
+    QVERIFY2(road->clickTableCell(QStringLiteral("12345"), clinicPatients), road->why());
+    QVERIFY2(road->clickButton(QStringLiteral("Copy ->"), manager), road->why());
+    QTRY_COMPARE(cipherValue(QStringLiteral("Archive"), QStringLiteral("SELECT idNumber FROM cases ORDER BY idNumber;")),
+                 QStringLiteral("12345\n67890"));
+    road->screenshot(QStringLiteral("copied-while-third-open"), manager);
+    const QString annaInArchive = QStringLiteral(" FROM cases c JOIN %1 x ON x.caseId = c.id WHERE c.idNumber = '12345'");
+    QCOMPARE(cipherValue(QStringLiteral("Archive"), QStringLiteral("SELECT count(*)") + annaInArchive.arg(QStringLiteral("files"))),
+             annaInClinic);
+    QCOMPARE(cipherValue(QStringLiteral("Archive"), QStringLiteral("SELECT count(*)") + annaInArchive.arg(QStringLiteral("summary"))
+                                                        + QStringLiteral(" AND CAST(x.data AS TEXT) LIKE '%R4B1%';")),
+             QStringLiteral("1"));
+    QCOMPARE(cipherValue(QStringLiteral("Archive"), QStringLiteral("SELECT x.signed || '|' || x.anamnesis")
+                                                        + annaInArchive.arg(QStringLiteral("report"))),
+             QStringLiteral("1|") + note);
+    QCOMPARE(cipherValue(QStringLiteral("Clinic"), QStringLiteral("SELECT count(*) FROM cases;")), QStringLiteral("2"));
+    QCOMPARE(cipherValue(QStringLiteral("Ward"), QStringLiteral("SELECT idNumber FROM cases;")), QStringLiteral("24680"));
+    QCOMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(), QStringLiteral("Ward"));
+    QCOMPARE(module()->dataViewer()->getIdNumber(), QStringLiteral("24680"));
+    QVERIFY2(road->clickButton(QStringLiteral("OK"), manager), road->why());
+    QVERIFY2(road->triggerMenu(QStringLiteral("Database/Close Database")), road->why());
+    QVERIFY2(openPatientManager(), road->why());
+    QCOMPARE(window()->patientManager()->findChild<QComboBox *>(QStringLiteral("databaseComboBox"))->currentText(),
+             QStringLiteral("Ward"));
+
+    // Back to the first database and Anna, the last current before the restart.
+    road->leaveOpenNext(QStringLiteral("Patient Manager"));
+    QVERIFY2(road->chooseComboEntry(QStringLiteral("Clinic"), window()->patientManager()->findChild<QComboBox *>(
+                                                                  QStringLiteral("databaseComboBox"))),
+             road->why());
+    QVERIFY2(road->answersUsed(), road->why());
+    QTRY_COMPARE(mainStore()->value(QStringLiteral("CapillaroscopyDatabases/currentDatabase")).toString(),
+                 QStringLiteral("Clinic"));
+    QVERIFY2(openPatient(QStringLiteral("12345")), road->why());
+
     // After a restart: the same database, the patient, and R4 B's counts.
     QVERIFY2(road->restart(), road->why());
     QVERIFY2(road->waitForMenuEntry(QStringLiteral("Database/Capillary Module")), road->why());
@@ -316,10 +399,26 @@ QStringList RoadCapillaroscopyTest::stripNames() const
     return names;
 }
 
+// The rows of statement, one line each, read from the file as the program reads it: its own
+// encrypted connection with the stored key, read-only, opened after the step and closed again.
 QString RoadCapillaroscopyTest::cipherValue(const QString &database, const QString &statement) const
 {
-    const QString folder = database == QLatin1String("Archive") ? archiveFolder : databaseFolder;
-    return QString::fromUtf8(cipherQuery(folder + database + QStringLiteral(".dbb2"), statement)).trimmed();
+    const QString folder = database == QLatin1String("Archive") ? archiveFolder
+                         : database == QLatin1String("Ward")    ? wardFolder
+                                                                : databaseFolder;
+    TransferConnection connection(QStringLiteral("road check"), folder + database + QStringLiteral(".dbb2"), database,
+                                  TransferConnection::ReadOnly);
+    if (!connection.isOpen())
+        return QStringLiteral("<not open: %1>").arg(connection.errorText());
+    QStringList rows;
+    {
+        QSqlQuery query(connection.database());
+        if (!query.exec(statement))
+            return QStringLiteral("<failed: %1>").arg(statement);
+        while (query.next())
+            rows << query.value(0).toString();
+    }
+    return rows.join(QLatin1Char('\n'));
 }
 
 QTEST_MAIN(RoadCapillaroscopyTest)

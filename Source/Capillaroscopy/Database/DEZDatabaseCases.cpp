@@ -247,8 +247,10 @@ bool DEZDatabase::deleteCase(int caseId)
     if (!transaction.isActive())
         return logDeleteFailure(db, what, db.lastError().text());
     QString failedTable;
-    if (!DEZSchema::deletePatientRows(db, caseId, &failedTable))
-        return logDeleteFailure(db, what, QStringLiteral("the rows of table %1 cannot be deleted").arg(failedTable));
+    QString reason;
+    if (!DEZSchema::deletePatientRows(db, caseId, &failedTable, &reason))
+        return logDeleteFailure(db, what,
+                                QStringLiteral("the rows of table %1 cannot be deleted (%2)").arg(failedTable, reason));
     if (!transaction.commit())
         return logDeleteFailure(db, what, db.lastError().text());
     return true;

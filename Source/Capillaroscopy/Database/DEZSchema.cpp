@@ -115,7 +115,7 @@ bool create(QSqlDatabase &db, QString *error)
     return true;
 }
 
-bool deletePatientRows(const QSqlDatabase &db, int caseId, QString *failedTable)
+bool deletePatientRows(const QSqlDatabase &db, int caseId, QString *failedTable, QString *reason)
 {
     static const char *const patientTables[] = {"files", "examinations", "summary", "flags", "report",
                                                 "additionalFields"};
@@ -125,6 +125,8 @@ bool deletePatientRows(const QSqlDatabase &db, int caseId, QString *failedTable)
         query.addBindValue(caseId);
         if (!query.exec()) {
             *failedTable = QLatin1String(table);
+            if (reason)
+                *reason = query.lastError().text();
             qDebug() << "FALSE DELETING" << table << query.lastError().text();
             return false;
         }
@@ -133,6 +135,8 @@ bool deletePatientRows(const QSqlDatabase &db, int caseId, QString *failedTable)
     query.addBindValue(caseId);
     if (!query.exec()) {
         *failedTable = QStringLiteral("cases");
+        if (reason)
+            *reason = query.lastError().text();
         qDebug() << "FALSE DELETING cases" << query.lastError().text();
         return false;
     }

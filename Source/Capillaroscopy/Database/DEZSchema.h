@@ -20,7 +20,7 @@ bool create(QSqlDatabase &db, QString *error);
 
 // Deletes the patient's row of cases and its rows of the six tables keyed by caseId. The
 // caller holds the transaction that makes this whole or nothing. False with *failedTable
-// at the first statement that fails.
-bool deletePatientRows(const QSqlDatabase &db, int caseId, QString *failedTable);
+// (and the database's reason in *reason) at the first statement that fails.
+bool deletePatientRows(const QSqlDatabase &db, int caseId, QString *failedTable, QString *reason = nullptr);
 
 } // namespace DEZSchema

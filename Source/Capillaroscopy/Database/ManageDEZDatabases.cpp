@@ -561,14 +561,17 @@ void ManageDEZDatabases::updateCurrentDatabase(int index)
     ui->database1->setCurrentIndex(index);
 }
 
+// The list is stored before dialogClosed: the Patient Manager rereads it from there at once.
 void ManageDEZDatabases::accept()
 {
     QDialog::accept();
+    changeSettings();
     emit dialogClosed();
 }
 
 void ManageDEZDatabases::closeEvent(QCloseEvent *event)
 {
+    changeSettings();
     emit dialogClosed();
     event->accept();
 }

@@ -28,6 +28,8 @@ public:
     void setExportClock(std::function<QDateTime()> clock);
     // The names of the files the last export could not write or copy.
     QStringList filesNotExported() const;
+    // Whether the last case export was cancelled; it then left no folder or file behind.
+    bool wasExportCancelled() const { return exportCancelled; }
     // Writes the picture to path, with a 1 mm grid when a calibration is found in its text
     // keys or in sideText (null: none); false when nothing could be written.
     bool exportImagewithGrid(const QString &path, const QByteArray &pictureData, const QString &extension,
@@ -42,8 +44,13 @@ signals:
     void exportExcelAs(QString folder, int examinationIndex);
     // Progress of a video copy of the case export.
     void videoCopyStatus(const QString &text);
+    // Files of the case export written so far.
+    void exportProgress(int filesDone);
 
 public slots:
+    // Stops the running case export: no further file is written, video copies are stopped,
+    // and what was written goes again.
+    void cancelExport();
     void openCase(int caseId) override;
     void openExamination(const QString &examinationDate) override;
     void newExamination() override;
@@ -98,6 +105,8 @@ private:
     std::function<QDateTime()> exportClock;
     QStringList notExported;
     std::vector<std::shared_ptr<VideoCopy>> videoCopies;
+    bool exportCancelled = false;
+    int exportedFiles = 0;
 
     int storeResult(bool stored);
     void carryFollowUpFlags(const QString &previous);

@@ -99,22 +99,43 @@ QString DEZDataViewer::exportCaseToDir(const QString &folder, bool withGrid)
     const QString caseName = exportFileName(idNumber + QLatin1Char(' ') + initialOf(firstName) + initialOf(lastName)
                                         + QLatin1Char(' ') + stamp);
     const QString caseFolder = QDir::fromNativeSeparators(QDir::cleanPath(QDir(folder).absoluteFilePath(caseName)));
+    // A cancelled export removes its case folder again, but never one it did not make.
+    const bool folderWasThere = QFileInfo::exists(caseFolder);
     if (!QDir().mkpath(caseFolder))
         log(QStringLiteral("The case folder cannot be created"), "DEZDataViewer::exportCaseToDir", __LINE__);
 
     notExported.clear();
     videoCopies.clear();
+    exportCancelled = false;
+    exportedFiles = 0;
     const QStringList exported = examinations;
-    for (int index = 0; index < exported.size(); ++index) {
+    for (int index = 0; index < exported.size() && !exportCancelled; ++index) {
         const QString examinationFolder = caseFolder + QLatin1Char('/') + exportFileName(exported.at(index));
         if (!QDir().mkpath(examinationFolder))
             log(QStringLiteral("An examination folder cannot be created"), "DEZDataViewer::exportCaseToDir",
                 __LINE__);
         exportExamination(caseFolder, examinationFolder, exported.at(index), withGrid);
-        emit exportExcelAs(examinationFolder, index);
+        if (!exportCancelled)
+            emit exportExcelAs(examinationFolder, index);
     }
     waitForVideoCopies();
-    return caseFolder;
+    if (!exportCancelled)
+        return caseFolder;
+    notExported.clear();
+    if (!folderWasThere && !QDir(caseFolder).removeRecursively())
+        log(QStringLiteral("The cancelled export's folder cannot be removed: ") + caseFolder,
+            "DEZDataViewer::exportCaseToDir", __LINE__);
+    log(QStringLiteral("The case export was cancelled"), "DEZDataViewer::exportCaseToDir", __LINE__);
+    return QString();
+}
+
+void DEZDataViewer::cancelExport()
+{
+    if (exportCancelled)
+        return;
+    exportCancelled = true;
+    for (const auto &copy : videoCopies)
+        copy->helper->stop();
 }
 
 QStringList DEZDataViewer::filesNotExported() const
@@ -129,6 +150,15 @@ void DEZDataViewer::exportExamination(const QString &caseFolder, const QString &
 
     const bool read = database->visitExaminationFiles(caseId, examination, [&](const QString &name,
                                                                                 const QByteArray &data) {
+        if (exportCancelled)
+            return;
+        // Each file counts once its turn is over, written or not: the progress can answer
+        // a cancel between two files.
+        struct Counted
+        {
+            DEZDataViewer *viewer;
+            ~Counted() { emit viewer->exportProgress(++viewer->exportedFiles); }
+        } counted{this};
         const QString path = examinationFolder + QLatin1Char('/') + exportFileName(name);
         if (!liesInside(caseFolder, path)) {
             log(QStringLiteral("A stored name leads outside the case folder"), "DEZDataViewer::exportCaseToDir",
@@ -223,8 +253,10 @@ void DEZDataViewer::waitForVideoCopies()
             if (allDone())
                 loop.quit();
         });
+    // User input reaches only the export's own progress window, which is modal: its
+    // Cancel must still be heard while videos copy.
     if (!allDone())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec(QEventLoop::AllEvents);
     for (const auto &copy : videoCopies) {
         if (!copy->copied)
             notExported << copy->name;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QSettings>
 
 #include <memory>
@@ -74,11 +75,33 @@ void DEZManipulator::exportCaseTriggered()
         progress.show();
     });
     if (box.exec() != 0) {
+        // The files written so far, with a Cancel that stops the export and takes back
+        // what it wrote. Modal, so that nothing else is touched meanwhile.
+        QProgressDialog files(tr("Exporting the case..."), tr("Cancel"), 0, fileCount);
+        files.setObjectName(QStringLiteral("caseExportProgress"));
+        files.setWindowTitle(tr("Export Case"));
+        files.setWindowIcon(windowIcon());
+        files.setWindowModality(Qt::ApplicationModal);
+        files.setMinimumDuration(0);
+        files.setAutoReset(false);
+        files.setAutoClose(false);
+        files.setValue(0);
+        connect(viewer, &DEZDataViewer::exportProgress, &files, [&files](int done) {
+            files.setValue(qMin(done, files.maximum()));
+        });
+        connect(&files, &QProgressDialog::canceled, viewer, &DEZDataViewer::cancelExport);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const QString caseFolder = viewer->exportCaseToDir(folder, grid->isChecked());
+        files.hide();
         progress.hide();
         box.setCheckBox(nullptr);
         QApplication::restoreOverrideCursor();
+        if (viewer->wasExportCancelled()) {
+            box.setText(tr("The export was cancelled; no file of it was kept."));
+            box.exec();
+            sidePanel()->examinationsList->setCurrentRow(0);
+            return;
+        }
         QString text = tr("The case is exported to current location: ") + caseFolder;
         const QStringList notCopied = viewer->filesNotExported();
         if (!notCopied.isEmpty())

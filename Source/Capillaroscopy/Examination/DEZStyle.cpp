@@ -8,11 +8,13 @@ namespace DEZStyle {
 
 namespace {
 
+// White text is kept for the blue state only: on the light greys of the hovered, pressed
+// and checked states it could hardly be read (1.8:1); black reads at 10:1 there.
 QString rounded(const char *widget, const char *active)
 {
     return QStringLiteral("%1:!hover{ background:#5097b5; border-radius:7px; border:1px solid #5097b5; color:white; } "
-                          "%1:hover{ background:#c0c0c0; border-radius:7px; border:1px solid #c0c0c0; color:white; } "
-                          "%1:%2{ background:#b3b3b3; border-radius:7px; border:1px solid #b3b3b3; color:white; } ")
+                          "%1:hover{ background:#c0c0c0; border-radius:7px; border:1px solid #c0c0c0; color:black; } "
+                          "%1:%2{ background:#b3b3b3; border-radius:7px; border:1px solid #b3b3b3; color:black; } ")
         .arg(QLatin1String(widget), QLatin1String(active));
 }
 
@@ -22,16 +24,16 @@ QString checkStyle()
 {
     return QStringLiteral(
         "QToolButton:!checked{ background:#5097b5; border-radius:7px; border:1px solid #5097b5; color:white; } "
-        "QToolButton:hover{ background:#c0c0c0; border-radius:7px; border:1px solid #c0c0c0; color:white; }  "
-        "QToolButton:checked{ background:#b3b3b3; border-radius:7px; border:1px solid #b3b3b3; color:white; } ");
+        "QToolButton:hover{ background:#c0c0c0; border-radius:7px; border:1px solid #c0c0c0; color:black; }  "
+        "QToolButton:checked{ background:#b3b3b3; border-radius:7px; border:1px solid #b3b3b3; color:black; } ");
 }
 
 QString pressStyle()
 {
     return QStringLiteral(
         "QToolButton:!hover{ background:#5097b5; border-radius:7px; border:1px solid #5097b5; color:white; } "
-        "QToolButton:hover{ background:#c0c0c0; border-radius:7px; border:1px solid #c0c0c0; color:white; }  "
-        "QToolButton:pressed{ background:#b3b3b3; border-radius:7px; border:1px solid #b3b3b3; color:white; } ");
+        "QToolButton:hover{ background:#c0c0c0; border-radius:7px; border:1px solid #c0c0c0; color:black; }  "
+        "QToolButton:pressed{ background:#b3b3b3; border-radius:7px; border:1px solid #b3b3b3; color:black; } ");
 }
 
 QString recordingStyle()

@@ -1,0 +1,547 @@
+// Records a clinic keeps, through the real window as a user makes them, over a real encrypted
+// database in a temporary home: a birth date of 31-02 refused in the dialog itself; two
+// patients, "Öberg, Åsa" and "Жуков, Иван", found by "öb" and "жу"; four pictures and notes
+// for Öberg; her report as PDF, read back with pdftotext page by page; two backups on one
+// day; a delete that fails on a read-only database folder, with a message and a log line;
+// then the newest backup restored on a second installation (the test itself run again as a
+// child program in a fresh home, with the key file brought along), where the same patients
+// and pictures open.
+#include "DatabaseTestSupport.h"
+#include "MainStore.h"
+#include "ReportFixtures.h"
+#include "RoadDriver.h"
+#include "TestSupport.h"
+
+#include "App/Logger.h"
+#include "App/StartUp.h"
+#include "Capillaroscopy/Database/DEZCaseGUI.h"
+#include "Capillaroscopy/Database/DEZDatabase.h"
+#include "Capillaroscopy/Database/DatabaseBackup.h"
+#include "Capillaroscopy/Database/DatabaseKey.h"
+#include "Capillaroscopy/Database/TransferConnection.h"
+#include "Capillaroscopy/Examination/DEZDataViewer.h"
+#include "Capillaroscopy/Examination/DEZManipulator.h"
+#include "Capillaroscopy/Examination/DEZNotes.h"
+#include "Capillaroscopy/Examination/DEZPicturesWidget.h"
+#include "Capillaroscopy/Examination/DEZReportAttributes.h"
+#include "Capillaroscopy/Examination/NVCGUI.h"
+#include "Capillaroscopy/Examination/TextEditNotes.h"
+#include "MainWindow/MainWindowCameraControls.h"
+#include "Platform/SqlCipher/SqlCipherRegistration.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTest>
+
+#include <sys/ioctl.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace DatabaseTest;
+
+namespace {
+
+constexpr int stripWait = 30000;
+const QString databaseName = QStringLiteral("Records");
+const QString obergId = QStringLiteral("SE-19700101");
+const QString zhukovId = QStringLiteral("RU-19800202");
+const QString notesText = QStringLiteral("Subtle dilation of the loops on R4; the fifth finger is fine.");
+const QDateTime firstPicture(QDate(2026, 12, 16), QTime(10, 12, 0));
+// The child run of this test that plays the second installation.
+const char restoreVariable[] = "VERIDAN_RESTORE_BACKUP";
+const char keyVariable[] = "VERIDAN_RESTORE_KEY";
+const char fingerprintVariable[] = "VERIDAN_RESTORE_FINGERPRINT";
+
+using TestSupport::mainStore;
+
+// The visible line edits of a dialog in the order a user reads them: row by row, left to right.
+QList<QLineEdit *> editsInReadingOrder(QWidget *dialog)
+{
+    QList<QLineEdit *> edits;
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+        if (edit->isVisible())
+            edits << edit;
+    }
+    std::sort(edits.begin(), edits.end(), [dialog](const QLineEdit *a, const QLineEdit *b) {
+        const QPoint pa = a->mapTo(dialog, QPoint(0, 0));
+        const QPoint pb = b->mapTo(dialog, QPoint(0, 0));
+        return pa.y() / 10 != pb.y() / 10 ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return edits;
+}
+
+// Types text as a keyboard with those letters does: one key event per character, carrying it
+// as its text (QTest's key names cover ASCII only).
+void typeInto(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Replaces each field's text as a user does (select all, type), then presses the button.
+void fillAndPress(QWidget *dialog, const QStringList &texts, const QString &buttonText = QStringLiteral("OK"))
+{
+    const QList<QLineEdit *> edits = editsInReadingOrder(dialog);
+    for (int i = 0; i < texts.size() && i < edits.size(); ++i) {
+        if (texts.at(i).isNull())
+            continue;
+        QTest::mouseClick(edits.at(i), Qt::LeftButton);
+        QTest::keyClick(edits.at(i), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edits.at(i), Qt::Key_Backspace);
+        typeInto(edits.at(i), texts.at(i));
+    }
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && RoadDriver::visibleText(button->text()) == buttonText) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+}
+
+QString logText()
+{
+    QFile log(QString::fromStdString(Logger::getInstance().logFilePath()));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+// Rows of a one-column statement, read as the program reads the file: its own encrypted
+// connection with the stored key, read-only.
+QStringList databaseRows(const QString &file, const QString &statement)
+{
+    TransferConnection connection(QStringLiteral("records check"), file, databaseName, TransferConnection::ReadOnly);
+    if (!connection.isOpen())
+        return {QStringLiteral("<not open: %1>").arg(connection.errorText())};
+    QStringList rows;
+    QSqlQuery query(connection.database());
+    if (!query.exec(statement))
+        return {QStringLiteral("<failed: %1>").arg(statement)};
+    while (query.next())
+        rows << query.value(0).toString();
+    return rows;
+}
+
+// The patients and the pictures of a database file: the patients' rows as text, and each
+// file's name with a hash of its bytes.
+QString fingerprint(const QString &file)
+{
+    const QStringList patients = databaseRows(
+        file, QStringLiteral("SELECT name || '|' || lastname || '|' || idNumber || '|' || birthDate FROM cases ORDER BY idNumber"));
+    const QStringList files = databaseRows(
+        file, QStringLiteral("SELECT filename || '|' || hex(data) FROM files WHERE filename LIKE '%.jpg' ORDER BY filename"));
+    QStringList pictures;
+    for (const QString &row : files) {
+        const int bar = row.indexOf(QLatin1Char('|'));
+        pictures << row.left(bar) + QLatin1Char('|')
+                        + QString::fromLatin1(QCryptographicHash::hash(row.mid(bar + 1).toLatin1(), QCryptographicHash::Sha256)
+                                                  .toHex());
+    }
+    return patients.join(QLatin1Char(';')) + QStringLiteral(" # ") + pictures.join(QLatin1Char(';'));
+}
+
+// The folder made unchangeable for the rest of the scope: neither files nor entries can be
+// added or removed in it. Root passes plain permissions, so it gets the immutable flag.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path) : path(path)
+    {
+        if (geteuid() != 0) {
+            ok = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+            return;
+        }
+        ok = setImmutable(true);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (geteuid() != 0)
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        else if (ok)
+            setImmutable(false);
+    }
+    bool isReadOnly() const { return ok; }
+
+private:
+    bool setImmutable(bool on)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    QString path;
+    bool ok = false;
+};
+
+} // namespace
+
+class RoadClinicRecordsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void clinicRecords();
+    // Run only as the child program of clinicRecords, in a fresh home.
+    void restoredOnSecondInstallation();
+
+private:
+    bool startModule(RoadDriver &driver);
+    bool openPatientManager();
+    bool openPatient(const QString &id);
+    QStringList listedIds() const;
+    bool search(const QString &text);
+    QStringList stripNames() const;
+    static QWidget *copyPanel();
+    QString databaseFile() const { return databaseFolder + databaseName + QStringLiteral(".dbb2"); }
+    MainWindowCameraControls *window() const { return road->window(); }
+    DEZManipulator *module() const { return window()->examinationModule(); }
+
+    QString databaseFolder;
+    int shots = 0;
+    QStringList opened;
+    std::unique_ptr<RoadDriver> road;
+};
+
+void RoadClinicRecordsTest::initTestCase()
+{
+    registerSqlCipherDriver();
+    installFontSubstitutions();
+    // The report takes its logos from the working folder, as in an installation.
+    QVERIFY(ReportFixtures::useWorkingFolderWithLogo(QDir::homePath()));
+    QFile::remove(QStringLiteral("Capillaroscopy.png"));
+    QVERIFY(QFile::copy(QStringLiteral(VERIDAN_REPORT_LOGOS "/Capillaroscopy.png"), QStringLiteral("Capillaroscopy.png")));
+}
+
+void RoadClinicRecordsTest::clinicRecords()
+{
+    if (qEnvironmentVariableIsSet(restoreVariable))
+        QSKIP("the second installation runs its own part only");
+    useKey(testKey());
+    databaseFolder = QDir::home().filePath(QStringLiteral("records/"));
+    QVERIFY(QDir().mkpath(databaseFolder));
+    {
+        auto s = mainStore();
+        s->setValue(QStringLiteral("Capillaroscopy/databaseDir"), databaseFolder);
+        // No backup reminder on this first day: the backups of the road are the user's own.
+        s->setValue(QStringLiteral("database/") + databaseName, DatabaseBackup::dayNumber(DatabaseBackup::today()));
+    }
+
+    road = std::make_unique<RoadDriver>(QStringLiteral("road_clinic_records"));
+    QVERIFY2(road->start(), road->why());
+    window()->setCaptureClock([this] { return firstPicture.addSecs(shots++); });
+    QVERIFY2(startModule(*road), road->why());
+    road->screenshot(QStringLiteral("module"));
+
+    // A birth date of 31-02 is refused in the dialog, which keeps every field; 01-01 is taken.
+    bool refusedInDialog = false;
+    QStringList keptFields;
+    road->onNextDialog(QStringLiteral("Add Patient"), [&](QWidget *dialog) {
+        road->answerNext(QStringLiteral("31-02-1970 is not a date."), QStringLiteral("OK"));
+        fillAndPress(dialog, {QStringLiteral("Åsa"), QStringLiteral("Öberg"), obergId, QStringLiteral("31"),
+                              QStringLiteral("02"), QStringLiteral("1970")});
+        refusedInDialog = dialog->isVisible();
+        for (const QLineEdit *edit : editsInReadingOrder(dialog))
+            keptFields << edit->text();
+        road->screenshot(QStringLiteral("date-refused"), dialog);
+        fillAndPress(dialog, {QString(), QString(), QString(), QStringLiteral("01"), QStringLiteral("01"), QString()});
+    });
+    QVERIFY2(road->clickButton(QStringLiteral("New Patient"), window()->patientManager()), road->why());
+    QVERIFY2(road->answersUsed(), road->why());
+    QVERIFY(refusedInDialog);
+    QCOMPARE(keptFields.mid(0, 6), (QStringList{QStringLiteral("Åsa"), QStringLiteral("Öberg"), obergId, QStringLiteral("31"),
+                                                QStringLiteral("02"), QStringLiteral("1970")}));
+    QTRY_COMPARE(module()->dataViewer()->getIdNumber(), obergId);
+    QCOMPARE(databaseRows(databaseFile(), QStringLiteral("SELECT birthDate FROM cases WHERE idNumber = '%1'").arg(obergId)),
+             QStringList{QStringLiteral("01-01-1970")});
+
+    // The second patient, in Cyrillic.
+    QVERIFY2(openPatientManager(), road->why());
+    road->onNextDialog(QStringLiteral("Add Patient"), [](QWidget *dialog) {
+        fillAndPress(dialog, {QStringLiteral("Иван"), QStringLiteral("Жуков"), zhukovId, QStringLiteral("02"),
+                              QStringLiteral("02"), QStringLiteral("1980")});
+    });
+    QVERIFY2(road->clickButton(QStringLiteral("New Patient"), window()->patientManager()), road->why());
+    QVERIFY2(road->answersUsed(), road->why());
+    QTRY_COMPARE(module()->dataViewer()->getIdNumber(), zhukovId);
+    QCOMPARE(databaseRows(databaseFile(), QStringLiteral("SELECT lastname FROM cases ORDER BY idNumber")),
+             (QStringList{QStringLiteral("Жуков"), QStringLiteral("Öberg")}));
+
+    // The search by surname ignores case in every script.
+    QVERIFY2(openPatientManager(), road->why());
+    QVERIFY(search(QStringLiteral("öb")));
+    QCOMPARE(listedIds(), QStringList{obergId});
+    road->screenshot(QStringLiteral("search-ob"), window()->patientManager());
+    QVERIFY(search(QStringLiteral("жу")));
+    QCOMPARE(listedIds(), QStringList{zhukovId});
+    road->screenshot(QStringLiteral("search-zhu"), window()->patientManager());
+    QVERIFY(search(QString()));
+
+    // Öberg: four pictures, on R5 and R4, and the notes.
+    QVERIFY2(openPatient(obergId), road->why());
+    QVERIFY2(road->waitForLiveVideo(), road->why());
+    const QList<QPair<QString, QString>> positions{{"R5", "A"}, {"R5", "B"}, {"R4", "A"}, {"R4", "B"}};
+    for (const auto &position : positions) {
+        QVERIFY2(road->clickButton(QStringLiteral("Finger ") + position.first), road->why());
+        QVERIFY2(road->clickButton(QStringLiteral("Zaruzave Position ") + position.second), road->why());
+        QVERIFY2(road->pressKey(Qt::Key_F11), road->why());
+        const QString name = QStringLiteral("ÅÖ %1-%2").arg(position.first, position.second);
+        QTRY_COMPARE_WITH_TIMEOUT(stripNames().filter(name).size(), 1, stripWait);
+    }
+    QCOMPARE(databaseRows(databaseFile(), QStringLiteral("SELECT count(*) FROM files f JOIN cases c ON f.caseId = c.id "
+                                                         "WHERE c.idNumber = '%1' AND f.filename LIKE '%.jpg'")
+                                              .arg(obergId)),
+             QStringList{QStringLiteral("4")});
+    DEZNotes *notes = module()->notesPanel();
+    QTRY_VERIFY(notes->isVisible());
+    TextEditNotes *freeNotes = notes->findChildren<TextEditNotes *>().value(3);
+    QVERIFY(freeNotes);
+    QTest::mouseClick(freeNotes->viewport(), Qt::LeftButton);
+    QVERIFY2(road->typeText(notesText), road->why());
+    QTRY_COMPARE_WITH_TIMEOUT(databaseRows(databaseFile(), QStringLiteral("SELECT count(*) FROM report WHERE '%1' IN (data, anamnesis, status, actions)")
+                                                               .arg(notesText)),
+                              QStringList{QStringLiteral("1")}, 10000);
+    road->screenshot(QStringLiteral("pictures-and-notes"));
+
+    // The report with the four pictures, as PDF: the form on two pages, one page per picture.
+    const QString pdf = road->outputFolder() + QStringLiteral("/report.pdf");
+    QFile::remove(pdf);
+    DEZReportAttributes *report = module()->reportWindow();
+    report->setFileOpener(std::make_unique<ReportFixtures::RecordingOpener>(&opened));
+    QVERIFY2(road->clickButton(QStringLiteral("Create Report")), road->why());
+    QTRY_VERIFY(report->isVisible());
+    for (const auto &position : positions) {
+        QVERIFY2(road->clickButton(QStringLiteral("Finger ") + position.first), road->why());
+        const QString shown = QStringLiteral("ÅÖ %1-%2").arg(position.first, position.second);
+        QTRY_COMPARE_WITH_TIMEOUT(stripNames().filter(shown).size(), 1, stripWait);
+        const QString name = stripNames().filter(shown).value(0);
+        QVERIFY2(road->clickListItem(name, module()->sidePanel()->picturesWidget), road->why());
+    }
+    road->screenshot(QStringLiteral("report"), report);
+    QAction *save = nullptr;
+    for (QAction *action : report->findChildren<QAction *>()) {
+        if (action->text() == QLatin1String("Save As PDF"))
+            save = action;
+    }
+    QVERIFY(save);
+    road->answerFileDialog(pdf);
+    save->trigger();
+    QVERIFY2(road->answersUsed(), road->why());
+    QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+    QCOMPARE(opened, QStringList{pdf});
+    const int pages = ReportFixtures::pdfPages(pdf);
+    QVERIFY2(pages >= 6, qPrintable(QString::number(pages)));
+    for (int page = 1; page <= pages; ++page) {
+        const QString n = QString::number(page);
+        const QString text = ReportFixtures::run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                                                               pdf, QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("Öberg")) && text.contains(obergId), qPrintable(n + QLatin1Char(':') + text));
+    }
+    const QString whole = ReportFixtures::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(whole.contains(QStringLiteral("Subtle")), qPrintable(whole));
+    QVERIFY(report->close());
+
+    // Two backups on one day from the examination panel, both kept and both whole.
+    const QString backups = DatabaseBackup::backupFolder(databaseFile());
+    for (int backup = 1; backup <= 2; ++backup) {
+        road->answerNext(QStringLiteral("is now exported to"), QStringLiteral("OK"));
+        road->leaveOpenNext(QStringLiteral("Patient Manager"));
+        QVERIFY2(road->clickButton(QStringLiteral("Backup Database")), road->why());
+        QWidget *panel = nullptr;
+        QTRY_VERIFY((panel = copyPanel()) != nullptr);
+        road->screenshot(QStringLiteral("backup-%1").arg(backup), panel);
+        QVERIFY2(road->clickButton(QStringLiteral("Copy")), road->why());
+        QVERIFY2(road->answersUsed(30000), road->why());
+        QTRY_COMPARE(DatabaseBackup::copiesOf(databaseFile()).size(), backup);
+        QVERIFY2(openPatient(obergId), road->why());
+    }
+    const QStringList copies = DatabaseBackup::copiesOf(databaseFile());
+    for (const QString &copy : copies)
+        QCOMPARE(fingerprint(copy), fingerprint(databaseFile()));
+    QVERIFY(QFileInfo::exists(DatabaseBackup::keyNoticeFile(databaseFile())));
+    QVERIFY(QDir(backups).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".part")).isEmpty());
+
+    // A delete the database folder refuses: a message to the user, a line in the log, and
+    // nothing deleted.
+    {
+        ReadOnlyFolder readOnly(databaseFolder);
+        QVERIFY(readOnly.isReadOnly());
+        QVERIFY2(openPatientManager(), road->why());
+        road->answerNext(QStringLiteral("Are you sure to delete selected patient information permanently"),
+                         QStringLiteral("OK"));
+        road->answerNext(QStringLiteral("Could not delete patient"), QStringLiteral("OK"));
+        QVERIFY2(road->clickTableCell(zhukovId, window()->patientManager()), road->why());
+        QVERIFY2(road->clickButton(QStringLiteral("Delete Patient"), window()->patientManager()), road->why());
+        QVERIFY2(road->answersUsed(), road->why());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("ERROR: Deleting patient")), 10000);
+    const QString logLine = logText().section(QStringLiteral("ERROR: Deleting patient"), 1).section(QLatin1Char('\n'), 0, 0);
+    // The file and the database's own reason.
+    QVERIFY2(logLine.contains(databaseFile()) && logLine.contains(QStringLiteral("cannot be deleted (")), qPrintable(logLine));
+    QCOMPARE(databaseRows(databaseFile(), QStringLiteral("SELECT count(*) FROM cases")), QStringList{QStringLiteral("2")});
+    const QString expected = fingerprint(databaseFile());
+    QVERIFY2(road->quit(), road->why());
+
+    // The newest backup on a second installation, as the README and the notice in the
+    // backup folder tell: the key file brought along, the copy put in the database folder
+    // under the database's name.
+    TestSupport::ChildProgram second(QDir::home().filePath(QStringLiteral("second installation")));
+    second.setProgram(QCoreApplication::applicationFilePath(), QDir::homePath());
+    second.setVariable(QString::fromLatin1(restoreVariable), copies.last());
+    second.setVariable(QString::fromLatin1(keyVariable), DatabaseKey::filePath());
+    second.setVariable(QString::fromLatin1(fingerprintVariable), expected);
+    const QString childLog = QDir::home().filePath(QStringLiteral("second-installation.txt"));
+    const int exitCode = second.run({QStringLiteral("restoredOnSecondInstallation"), QStringLiteral("-o"),
+                                     childLog + QStringLiteral(",txt")},
+                                    240000);
+    QFile childOutput(childLog);
+    QVERIFY(childOutput.open(QIODevice::ReadOnly));
+    const QString childText = QString::fromUtf8(childOutput.readAll());
+    QVERIFY2(exitCode == 0 && childText.contains(QStringLiteral("PASS   : RoadClinicRecordsTest::restoredOnSecondInstallation")),
+             qPrintable(childText.right(3000)));
+}
+
+void RoadClinicRecordsTest::restoredOnSecondInstallation()
+{
+    const QString backup = qEnvironmentVariable(restoreVariable);
+    if (backup.isEmpty())
+        QSKIP("runs as the second installation of clinicRecords");
+    // What the user does by hand: the key file in place, the copy in the database folder.
+    const QString keyFile = DatabaseKey::filePath();
+    QVERIFY(QDir().mkpath(QFileInfo(keyFile).absolutePath()));
+    QVERIFY(QFile::copy(qEnvironmentVariable(keyVariable), keyFile));
+    databaseFolder = DEZDatabase::configuredDatabaseFolder();
+    QCOMPARE(databaseFolder,
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/VeridanDatabase/"));
+    QVERIFY(QDir().mkpath(databaseFolder));
+    QVERIFY(QFile::copy(backup, databaseFile()));
+    // No backup reminder at this first start: the copy was made today.
+    mainStore()->setValue(QStringLiteral("database/") + databaseName, DatabaseBackup::dayNumber(DatabaseBackup::today()));
+
+    road = std::make_unique<RoadDriver>(QStringLiteral("road_clinic_records/second-installation"));
+    QVERIFY2(road->start(), road->why());
+    QVERIFY2(startModule(*road), road->why());
+    QTRY_COMPARE(listedIds().size(), 2);
+    QStringList ids = listedIds();
+    ids.sort();
+    QCOMPARE(ids, (QStringList{zhukovId, obergId}));
+    road->screenshot(QStringLiteral("restored-patients"), window()->patientManager());
+    QVERIFY2(openPatient(obergId), road->why());
+    QTRY_COMPARE_WITH_TIMEOUT(stripNames().filter(QStringLiteral("ÅÖ R5")).size(), 2, stripWait);
+    QVERIFY2(road->clickButton(QStringLiteral("Finger R4")), road->why());
+    QTRY_COMPARE_WITH_TIMEOUT(stripNames().filter(QStringLiteral("ÅÖ R4")).size(), 2, stripWait);
+    const QString picture = stripNames().filter(QStringLiteral("ÅÖ R4-B")).value(0);
+    QVERIFY2(road->clickListItem(picture, module()->sidePanel()->picturesWidget), road->why());
+    QTRY_VERIFY(road->pictureView() && road->pictureView()->objectName() == QLatin1String("imageView"));
+    road->screenshot(QStringLiteral("restored-picture"));
+    QCOMPARE(fingerprint(databaseFile()), qEnvironmentVariable(fingerprintVariable));
+    QVERIFY2(road->quit(), road->why());
+}
+
+bool RoadClinicRecordsTest::startModule(RoadDriver &driver)
+{
+    if (!driver.waitForMenuEntry(QStringLiteral("Database/Capillary Module")))
+        return false;
+    // The first start of the module asks for the first database.
+    driver.onNextDialog(QStringLiteral("Create Database"),
+                        [](QWidget *dialog) { fillAndPress(dialog, {databaseName}); });
+    driver.leaveOpenNext(QStringLiteral("Patient Manager"));
+    if (!driver.triggerMenu(QStringLiteral("Database/Capillary Module")) || !driver.answersUsed())
+        return false;
+    return QTest::qWaitFor([this] { return window()->patientManager() && window()->patientManager()->isVisible(); }, 10000);
+}
+
+bool RoadClinicRecordsTest::openPatientManager()
+{
+    if (window()->patientManager() && window()->patientManager()->isVisible())
+        return true;
+    road->leaveOpenNext(QStringLiteral("Patient Manager"));
+    if (!road->triggerMenu(QStringLiteral("Database/Patient Manager")))
+        return false;
+    return QTest::qWaitFor([this] { return window()->patientManager()->isVisible(); }, 10000) && road->answersUsed();
+}
+
+bool RoadClinicRecordsTest::openPatient(const QString &id)
+{
+    if (!openPatientManager() || !road->clickTableCell(id) || !road->clickButton(QStringLiteral("Open Patient")))
+        return false;
+    return QTest::qWaitFor([this, id] { return module()->dataViewer()->getIdNumber() == id && module()->isVisible(); },
+                           10000);
+}
+
+// Typed into the Patient Manager's search field, which searches by surname.
+bool RoadClinicRecordsTest::search(const QString &text)
+{
+    QLineEdit *field = window()->patientManager()->findChild<QLineEdit *>(QStringLiteral("searchField"));
+    if (!field || !field->isVisible())
+        return false;
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    typeInto(field, text);
+    return field->text() == text;
+}
+
+// The ID numbers the Patient Manager's table lists, in its order.
+QStringList RoadClinicRecordsTest::listedIds() const
+{
+    QStringList ids;
+    const QTableView *table = window()->patientManager()->findChild<QTableView *>(QStringLiteral("tableView"));
+    const QAbstractItemModel *model = table ? table->model() : nullptr;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        ids << model->index(row, 3).data().toString();
+    return ids;
+}
+
+QStringList RoadClinicRecordsTest::stripNames() const
+{
+    QStringList names;
+    const QListWidget *strip = module()->sidePanel()->picturesWidget;
+    for (int i = 0; i < strip->count(); ++i)
+        names << strip->item(i)->text();
+    return names;
+}
+
+// The copy panel the backup opens, once it is on screen.
+QWidget *RoadClinicRecordsTest::copyPanel()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == QLatin1String("Backup Database File"))
+            return widget;
+    }
+    return nullptr;
+}
+
+QTEST_MAIN(RoadClinicRecordsTest)
+#include "tst_roadclinicrecords.moc"
