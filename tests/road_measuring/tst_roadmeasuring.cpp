@@ -5,6 +5,7 @@
 // overlays that measure on running live video, full-screen paging through measured
 // pictures with the reference scale and the graticule, and an annotation renamed while an
 // undo removes it.
+#include "MainStore.h"
 #include "RoadDriver.h"
 
 #include <QAbstractScrollArea>
@@ -24,6 +25,8 @@
 #include <QStatusBar>
 #include <QAction>
 #include <QApplication>
+#include <QFileSystemModel>
+#include <QTreeView>
 
 #include "Video/LiveView/VeridanLiveScene.h"
 
@@ -104,6 +107,7 @@ private slots:
     void overlaysMeasureOnRunningLiveVideo();
     void fullScreenPagingThroughMeasuredPictures();
     void renameWhileUndoRemovesTheAnnotation();
+    void workFolderShownInTheTree();
     void init() { shownTool = QStringLiteral("Measure Distance"); }
 
 private:
@@ -798,6 +802,40 @@ void RoadMeasuringTest::renameWhileUndoRemovesTheAnnotation()
     QTRY_VERIFY2(road.pictureTexts().contains(QStringLiteral("next note")),
                  qPrintable(road.pictureTexts().join(QStringLiteral(" | "))));
     road.screenshot(QStringLiteral("renamed"));
+}
+
+// With no root stored the tree shows the whole file system; the work folder, deep in it, is
+// selected and scrolled into view once the tree has read its way down to it.
+void RoadMeasuringTest::workFolderShownInTheTree()
+{
+    RoadDriver::Options options;
+    options.workFolder = QDir::home().filePath(QStringLiteral("deep/down/in/the/tree/pictures/"));
+    RoadDriver road(QStringLiteral("road_measuring_folder"), options);
+    QVERIFY(QDir().mkpath(options.workFolder));
+    {
+        // The earlier roads of this run left another work folder in the settings.
+        auto store = TestSupport::mainStore();
+        store->setValue(QStringLiteral("VeridanMainWindow/folder"), options.workFolder);
+        store->remove(QStringLiteral("VeridanMainWindow/root"));
+    }
+    QVERIFY2(road.start(), road.why());
+    QVERIFY2(road.waitForLoaded(), road.why());
+    QTreeView *tree = road.pictureView()->window()->findChild<QTreeView *>(QStringLiteral("folderView"));
+    QVERIFY(tree && tree->isVisible());
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    QVERIFY(model);
+    const QString folder = QDir::cleanPath(road.workFolder());
+    QTRY_COMPARE_WITH_TIMEOUT(QDir::cleanPath(model->filePath(tree->currentIndex())), folder, 10000);
+    // Its name starts within the tree's view.
+    QTRY_VERIFY2_WITH_TIMEOUT(tree->viewport()->rect().contains(QPoint(tree->visualRect(tree->currentIndex()).left() + 1,
+                                                                       tree->visualRect(tree->currentIndex()).center().y())),
+                              qPrintable(QStringLiteral("the work folder at %1, %2 in a tree of %3 x %4")
+                                             .arg(tree->visualRect(tree->currentIndex()).x())
+                                             .arg(tree->visualRect(tree->currentIndex()).y())
+                                             .arg(tree->viewport()->width())
+                                             .arg(tree->viewport()->height())),
+                              10000);
+    road.screenshot(QStringLiteral("work-folder"));
 }
 
 QTEST_MAIN(RoadMeasuringTest)
