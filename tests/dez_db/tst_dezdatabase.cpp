@@ -6,6 +6,7 @@
 #include "App/Logger.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DatabaseKey.h"
+#include "Capillaroscopy/Database/MessageBoxDatabaseNotifier.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 
 #include <QBuffer>
@@ -25,7 +26,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -84,6 +90,8 @@ private slots:
     void unwritableFolderIsSaidAndNothingElseOpens();
     void unwritableFolderChoices_data();
     void unwritableFolderChoices();
+    void unwritableFolderBox_data();
+    void unwritableFolderBox();
     void missingDefaultFolderIsWarnedOnce();
     void keyFileIsCreatedPrivateAndStable();
     void missingKeyWithDatabasesIsSaid();
@@ -542,6 +550,78 @@ void DezDatabaseTest::unwritableFolderChoices()
     QCOMPARE(filesBelow(folder->path()), QStringList{"Current.dbb2"});
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(!QFileInfo::exists(appData + QStringLiteral("/Current.dbb2")));
+}
+
+void DezDatabaseTest::unwritableFolderBox_data()
+{
+    QTest::addColumn<bool>("readOnlyPossible");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("folderChosen");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QStringList>("buttons");
+    const QStringList all{"Cancel", "Choose Another Folder", "Open Read-Only"};
+    const QStringList noReadOnly{"Cancel", "Choose Another Folder"};
+    QTest::newRow("read-only") << true << "Open Read-Only" << false << int(UnwritableFolderChoice::ReadOnly) << all;
+    QTest::newRow("other folder") << true << "Choose Another Folder" << true
+                                  << int(UnwritableFolderChoice::OtherFolder) << all;
+    QTest::newRow("folder dialog cancelled") << true << "Choose Another Folder" << false
+                                             << int(UnwritableFolderChoice::Cancel) << all;
+    QTest::newRow("cancel") << true << "Cancel" << false << int(UnwritableFolderChoice::Cancel) << all;
+    QTest::newRow("no file to read") << false << "Choose Another Folder" << true
+                                     << int(UnwritableFolderChoice::OtherFolder) << noReadOnly;
+}
+
+// The program's box offers the choices as buttons; another folder is then asked for.
+void DezDatabaseTest::unwritableFolderBox()
+{
+    QFETCH(bool, readOnlyPossible);
+    QFETCH(QString, button);
+    QFETCH(bool, folderChosen);
+    QFETCH(int, choice);
+    QFETCH(QStringList, buttons);
+    qputenv("VERIDAN_NO_NATIVE_DIALOGS", "1");
+    QStringList shown;
+    bool clicked = false;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (clicked)
+                return;
+            for (QAbstractButton *each : box->buttons())
+                shown << each->text();
+            for (QAbstractButton *each : box->buttons()) {
+                if (each->text() == button) {
+                    clicked = true;
+                    each->click();
+                    return;
+                }
+            }
+            box->reject();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            if (!folderChosen) {
+                dialog->reject();
+                return;
+            }
+            // A folder dialog accepted with no name typed chooses the folder it shows.
+            dialog->setDirectory(folder->path());
+            dialog->selectFile(QString());
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    answer.start();
+    MessageBoxDatabaseNotifier notifier;
+    QString chosen;
+    const UnwritableFolderChoice answered =
+        notifier.unwritableFolder(QStringLiteral("Database folder is not writable"), QStringLiteral("text"),
+                                  readOnlyPossible, &chosen);
+    answer.stop();
+    shown.sort();
+    QCOMPARE(shown, buttons);
+    QCOMPARE(int(answered), choice);
+    if (UnwritableFolderChoice(choice) == UnwritableFolderChoice::OtherFolder)
+        QCOMPARE(QDir::cleanPath(chosen), QDir::cleanPath(folder->path()));
 }
 
 void DezDatabaseTest::missingDefaultFolderIsWarnedOnce()
