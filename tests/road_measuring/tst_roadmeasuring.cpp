@@ -577,6 +577,21 @@ void RoadMeasuringTest::overlaysMeasureOnRunningLiveVideo()
              }),
              qPrintable(road.pictureTexts().join(QStringLiteral(" | "))));
     QVERIFY(road.unexpectedDialogs().isEmpty());
+    // Their labels are readable at the zoom the live picture is shown at.
+    const double zoom = road.pictureView()->transform().m11();
+    int overlayLabels = 0;
+    for (QGraphicsItem *item : road.pictureView()->scene()->items()) {
+        auto *label = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!label || !label->isVisible())
+            continue;
+        const QString text = label->toPlainText().trimmed();
+        if (text != rectangleLabel && text != gaugeLabel)
+            continue;
+        ++overlayLabels;
+        QVERIFY2(QFontMetricsF(label->font()).height() * zoom >= 12.0,
+                 qPrintable(QStringLiteral("\"%1\" is %2 px high").arg(text).arg(QFontMetricsF(label->font()).height() * zoom)));
+    }
+    QCOMPARE(overlayLabels, 2);
     road.screenshot(QStringLiteral("live-overlays"));
 }
 
