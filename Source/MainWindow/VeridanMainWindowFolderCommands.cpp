@@ -11,7 +11,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
+
+#include <memory>
 
 namespace {
 
@@ -50,6 +54,56 @@ void VeridanMainWindow::rebuildFolderTree()
                 for (int row = first; row <= last; ++row)
                     folderTree->setRowHidden(row, parent, row != rootIndex.row());
             });
+    // The model reads the folders on the way down to the work folder one by one and sorts
+    // them as they come, which moves the work folder down: it is scrolled into view again
+    // after each change above it, until the user scrolls the tree.
+    struct Reveal
+    {
+        bool active = true;
+        bool pending = false;
+    };
+    const auto reveal = std::make_shared<Reveal>();
+    const auto revealLater = [this, reveal] {
+        if (!reveal->active || reveal->pending)
+            return;
+        reveal->pending = true;
+        QTimer::singleShot(0, folderModel, [this, reveal] {
+            reveal->pending = false;
+            const QModelIndex current = folderTree->currentIndex();
+            if (!reveal->active || !current.isValid())
+                return;
+            folderTree->scrollTo(current, QAbstractItemView::PositionAtTop);
+            // A deep folder is indented past a narrow tree: its name is brought in as well.
+            const QRect shown = folderTree->visualRect(current);
+            if (shown.left() < 0 || shown.left() + folderTree->indentation() > folderTree->viewport()->width()) {
+                QScrollBar *across = folderTree->horizontalScrollBar();
+                across->setValue(across->value() + shown.left() - folderTree->indentation());
+            }
+        });
+    };
+    const auto aboveCurrent = [this](const QString &path) {
+        const QModelIndex current = folderTree->currentIndex();
+        if (!current.isValid())
+            return false;
+        const QString selected = QDir::cleanPath(folderModel->filePath(current));
+        QString ancestor = QDir::cleanPath(path);
+        if (!ancestor.endsWith(QLatin1Char('/')))
+            ancestor += QLatin1Char('/');
+        return selected.startsWith(ancestor);
+    };
+    connect(folderModel, &QFileSystemModel::directoryLoaded, folderModel,
+            [aboveCurrent, revealLater](const QString &loaded) {
+                if (aboveCurrent(loaded))
+                    revealLater();
+            });
+    connect(folderModel, &QFileSystemModel::rowsInserted, folderModel,
+            [this, aboveCurrent, revealLater](const QModelIndex &parent) {
+                if (aboveCurrent(folderModel->filePath(parent)))
+                    revealLater();
+            });
+    connect(folderModel, &QFileSystemModel::layoutChanged, folderModel, revealLater);
+    connect(folderTree->verticalScrollBar(), &QScrollBar::actionTriggered, folderModel,
+            [reveal] { reveal->active = false; });
 }
 
 QString VeridanMainWindow::selectedTreeFolder() const

@@ -38,13 +38,16 @@ const char noticeName[] = "READ ME - database key.txt";
 const char killedCopyArgument[] = "--killed-copy";
 
 // The child of killedCopiesGoWithTheNextBackup: a backup of the day given (of March 2027)
-// that stops after its first chunk, says so and waits to be killed.
+// that stops after the chunk given, says so and waits to be killed.
 int runKilledCopy(char **argv)
 {
     const QDate day(2027, 3, QByteArray(argv[3]).toInt());
+    const qint64 stopAfter = QByteArray(argv[4]).toLongLong();
     DatabaseBackup::setClockForTesting([day] { return day; });
     DatabaseBackup::setTimeOfDayForTesting([] { return copyTime; });
-    FileCopy::setChunkHookForTesting([](qint64) {
+    FileCopy::setChunkHookForTesting([stopAfter](qint64 chunksDone) {
+        if (chunksDone < stopAfter)
+            return 0;
         std::printf("copying\n");
         std::fflush(stdout);
         for (;;)
@@ -368,21 +371,30 @@ void DatabaseBackupsTest::killedCopiesGoWithTheNextBackup()
                              QStringLiteral("notes.txt.partAbC123"), QStringLiteral("VeridanData 01-03-2027.dbb2.part")};
     for (const QString &other : others)
         QVERIFY(writeFile(backups() + other, "not ours"));
-    const int kills = 5;
-    for (int day = 1; day <= kills; ++day) {
+    // VERIDAN_BACKUP_KILLS raises the count for a long run by hand (50 and more).
+    const int kills = qEnvironmentVariableIsSet("VERIDAN_BACKUP_KILLS") ? qEnvironmentVariableIntValue("VERIDAN_BACKUP_KILLS")
+                                                                      : 5;
+    QVERIFY(kills > 0);
+    const qint64 sourceChunks = QFileInfo(source).size() / FileCopy::chunkSize;
+    for (int kill = 1; kill <= kills; ++kill) {
+        // Days of March and the point of the kill (after 1 to 3 of the 4 chunks) go round.
+        const int day = 1 + (kill - 1) % 28;
+        const qint64 stopAfter = 1 + (kill - 1) % (sourceChunks - 1);
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(killedCopyArgument), source, QString::number(day)});
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(killedCopyArgument), source,
+                                                              QString::number(day), QString::number(stopAfter)});
         QVERIFY(child.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() != QProcess::Running, 60000);
         QCOMPARE(child.readLine().trimmed(), QByteArray("copying"));
         child.kill();
         QVERIFY(child.waitForFinished());
-        QStringList parts = QDir(backups()).entryList({QStringLiteral("VeridanData 0*.dbb2.part??????")}, QDir::Files);
+        QStringList parts = QDir(backups()).entryList({QStringLiteral("VeridanData [0-3]*.dbb2.part??????")}, QDir::Files);
         QCOMPARE(parts.size(), 1);
-        QVERIFY(parts.constFirst().startsWith(QStringLiteral("VeridanData 0%1-03-2027 14-30-05.dbb2.part").arg(day)));
-        QCOMPARE(QFileInfo(backups() + parts.constFirst()).size(), FileCopy::chunkSize);
+        QVERIFY2(parts.constFirst().startsWith(
+                     QStringLiteral("VeridanData %1-03-2027 14-30-05.dbb2.part").arg(day, 2, 10, QLatin1Char('0'))),
+                 qPrintable(parts.constFirst()));
+        QCOMPARE(QFileInfo(backups() + parts.constFirst()).size(), stopAfter * FileCopy::chunkSize);
     }
 
     QVERIFY(DatabaseBackup::copyToday(source).ok);
@@ -563,7 +575,7 @@ void DatabaseBackupsTest::copyAllWithoutList()
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && qstrcmp(argv[1], killedCopyArgument) == 0) {
+    if (argc == 5 && qstrcmp(argv[1], killedCopyArgument) == 0) {
         QCoreApplication app(argc, argv);
         return runKilledCopy(argv);
     }

@@ -128,6 +128,35 @@ void RecordingNotifier::warning(const QString &title, const QString &)
     warnings.append(title);
 }
 
+UnwritableFolderChoice RecordingNotifier::unwritableFolder(const QString &title, const QString &text,
+                                                          bool readOnlyPossible, QString *folder)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    unwritable.append(title);
+    unwritableBodies.append(text);
+    readOnlyOffers.append(readOnlyPossible);
+    *folder = otherFolder;
+    return unwritableAnswer;
+}
+
+QStringList RecordingNotifier::unwritableTitles() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return unwritable;
+}
+
+QStringList RecordingNotifier::unwritableTexts() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return unwritableBodies;
+}
+
+QList<bool> RecordingNotifier::readOnlyOffered() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return readOnlyOffers;
+}
+
 void RecordingNotifier::showConnectionLost(const QString &, const QString &,
                                            std::function<void()> closed)
 {
@@ -168,6 +197,11 @@ public:
     explicit ForwardingNotifier(std::shared_ptr<RecordingNotifier> target) : target(std::move(target)) {}
     void critical(const QString &title, const QString &text) override { target->critical(title, text); }
     void warning(const QString &title, const QString &text) override { target->warning(title, text); }
+    UnwritableFolderChoice unwritableFolder(const QString &title, const QString &text, bool readOnlyPossible,
+                                            QString *folder) override
+    {
+        return target->unwritableFolder(title, text, readOnlyPossible, folder);
+    }
     void showConnectionLost(const QString &title, const QString &text, std::function<void()> closed) override
     {
         target->showConnectionLost(title, text, std::move(closed));

@@ -2,6 +2,7 @@
 
 #include "Capillaroscopy/Database/DEZDatabaseNotifier.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,9 @@ class RecordingNotifier : public DEZDatabaseNotifier
 public:
     void critical(const QString &title, const QString &text) override;
     void warning(const QString &title, const QString &text) override;
+    // Answers with unwritableAnswer, and otherFolder as the folder chosen.
+    UnwritableFolderChoice unwritableFolder(const QString &title, const QString &text, bool readOnlyPossible,
+                                            QString *folder) override;
     void showConnectionLost(const QString &title, const QString &text,
                             std::function<void()> closed) override;
     void dismissConnectionLost() override;
@@ -55,6 +59,12 @@ public:
     QStringList criticalTitles() const;
     QStringList criticalTexts() const;
     QStringList warningTitles() const;
+    QStringList unwritableTitles() const;
+    QStringList unwritableTexts() const;
+    QList<bool> readOnlyOffered() const;
+
+    UnwritableFolderChoice unwritableAnswer = UnwritableFolderChoice::Cancel;
+    QString otherFolder;
 
     std::atomic<int> lostWarnings{0};
     std::atomic<int> dismissals{0};
@@ -65,6 +75,9 @@ private:
     QStringList criticals;
     QStringList criticalBodies;
     QStringList warnings;
+    QStringList unwritable;
+    QStringList unwritableBodies;
+    QList<bool> readOnlyOffers;
 };
 
 // A database object with a recording notifier the test can look at, also after the

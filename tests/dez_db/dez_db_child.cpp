@@ -35,6 +35,11 @@ class PrintingNotifier : public DEZDatabaseNotifier
 public:
     void critical(const QString &title, const QString &text) override { print("critical", title, text); }
     void warning(const QString &title, const QString &text) override { print("warning", title, text); }
+    UnwritableFolderChoice unwritableFolder(const QString &title, const QString &text, bool, QString *) override
+    {
+        print("unwritable", title, text);
+        return UnwritableFolderChoice::Cancel;
+    }
     void showConnectionLost(const QString &title, const QString &text, std::function<void()> closed) override
     {
         print("lost", title, text);

@@ -1,10 +1,12 @@
 // Opening the capillaroscopy database: new files, the older plain files, files this version
 // must not touch, settings that point nowhere, the key file and the key's secrecy.
 #include "DatabaseTestSupport.h"
+#include "MainStore.h"
 
 #include "App/Logger.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DatabaseKey.h"
+#include "Capillaroscopy/Database/MessageBoxDatabaseNotifier.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 
 #include <QBuffer>
@@ -13,15 +15,25 @@
 #include <QFile>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +88,10 @@ private slots:
     void staleEncryptedDbIsLeftAlone();
     void existingCurrentFileStopsTheConversion();
     void unwritableFolderIsSaidAndNothingElseOpens();
+    void unwritableFolderChoices_data();
+    void unwritableFolderChoices();
+    void unwritableFolderBox_data();
+    void unwritableFolderBox();
     void missingDefaultFolderIsWarnedOnce();
     void keyFileIsCreatedPrivateAndStable();
     void missingKeyWithDatabasesIsSaid();
@@ -90,6 +106,8 @@ private:
 
     QTemporaryDir fixtures;
     std::unique_ptr<QTemporaryDir> folder;
+    bool mountedReadOnly = false;
+    bool makeFolderUnwritable();
 };
 
 void DezDatabaseTest::initTestCase()
@@ -110,6 +128,9 @@ void DezDatabaseTest::init()
 
 void DezDatabaseTest::cleanup()
 {
+    if (mountedReadOnly && folder)
+        ::umount2(QFile::encodeName(folder->path()).constData(), MNT_DETACH);
+    mountedReadOnly = false;
     if (folder)
         QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     folder.reset();
@@ -410,10 +431,197 @@ void DezDatabaseTest::unwritableFolderIsSaidAndNothingElseOpens()
     QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner);
     TestDatabase t;
     QVERIFY(!t.database->open());
-    QCOMPARE(t.notifier->criticalTitles(), QStringList{"Database folder is not writable"});
+    // Without a file there, read-only use is not offered; cancelled, nothing opens.
+    QCOMPARE(t.notifier->unwritableTitles(), QStringList{"Database folder is not writable"});
+    QCOMPARE(t.notifier->readOnlyOffered(), QList<bool>{false});
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(!QFileInfo::exists(appData + QStringLiteral("/TestDB.dbb2")));
     QVERIFY(filesBelow(folder->path()).isEmpty());
+}
+
+// The folder's files stay, but nothing can be written there: for root (who writes into
+// any folder) a read-only mount holding the same files, in a mount namespace the test
+// process runs in alone; else the folder's permissions.
+bool DezDatabaseTest::makeFolderUnwritable()
+{
+    const QByteArray path = QFile::encodeName(folder->path());
+    if (::geteuid() != 0)
+        return QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner);
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder->path()).entryList(QDir::Files)) {
+        QFile file(folderPath() + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        files.insert(name, file.readAll());
+        file.close();
+        file.remove();
+    }
+    if (::mount("none", path.constData(), "tmpfs", 0, "size=64m,mode=0700") != 0)
+        return false;
+    mountedReadOnly = true;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QFile file(folderPath() + it.key());
+        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+            return false;
+    }
+    return ::mount("none", path.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+void DezDatabaseTest::unwritableFolderChoices_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::newRow("read-only") << int(UnwritableFolderChoice::ReadOnly);
+    QTest::newRow("other folder") << int(UnwritableFolderChoice::OtherFolder);
+    QTest::newRow("cancel") << int(UnwritableFolderChoice::Cancel);
+}
+
+// A database in a folder that cannot be written: the user reads it read-only, or gives it
+// another folder, into which it is copied; no empty database is opened in its place, and
+// the file in the folder stays as it was.
+void DezDatabaseTest::unwritableFolderChoices()
+{
+    QFETCH(int, choice);
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("VERIDAN_UNWRITABLE_CHILD")) {
+        // This row again in a child with a mount namespace of its own.
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VERIDAN_UNWRITABLE_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("unshare"),
+                    {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                     QCoreApplication::applicationFilePath(),
+                     QStringLiteral("unwritableFolderChoices:") + QString::fromLatin1(QTest::currentDataTag())});
+        if (!child.waitForStarted())
+            QSKIP("no unshare to make a mount namespace");
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        if (output.startsWith("unshare: "))
+            QSKIP(output.constData());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : DezDatabaseTest::unwritableFolderChoices("), output.constData());
+        return;
+    }
+
+    copyFixture(QStringLiteral("Current.dbb2"), QStringLiteral("Current.dbb2"));
+    useDatabase(folderPath(), QStringLiteral("Current"));
+    const QString file = folderPath() + QStringLiteral("Current.dbb2");
+    const QByteArray before = sha256(file);
+    QVERIFY(makeFolderUnwritable());
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+
+    {
+        TestDatabase t;
+        t.notifier->unwritableAnswer = UnwritableFolderChoice(choice);
+        t.notifier->otherFolder = other.path();
+        const bool opened = t.database->open();
+        QCOMPARE(t.notifier->unwritableTitles(), QStringList{"Database folder is not writable"});
+        QCOMPARE(t.notifier->readOnlyOffered(), QList<bool>{true});
+        QVERIFY(t.notifier->unwritableTexts().constFirst().contains(QDir::toNativeSeparators(folderPath())));
+        QVERIFY(t.notifier->criticalTitles().isEmpty());
+        if (UnwritableFolderChoice(choice) == UnwritableFolderChoice::Cancel) {
+            QVERIFY(!opened);
+            QVERIFY(filesBelow(other.path()).isEmpty());
+        } else {
+            QVERIFY(opened);
+            QCOMPARE(t.database->currentPatientModel()->rowCount(), 1);
+            const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("Current"), false);
+            QCOMPARE(column(db, QStringLiteral("SELECT lastname FROM cases")), QStringList{"Öberg"});
+            QSqlQuery insert(db);
+            const bool inserted = insert.exec(QStringLiteral("INSERT INTO cases (name, lastname) VALUES ('Ada', 'Lund')"));
+            if (UnwritableFolderChoice(choice) == UnwritableFolderChoice::ReadOnly) {
+                QVERIFY(t.database->isReadOnly());
+                QVERIFY(!inserted);
+                QCOMPARE(t.database->currentFilePath(), file);
+                QVERIFY(filesBelow(other.path()).isEmpty());
+            } else {
+                QVERIFY(!t.database->isReadOnly());
+                QVERIFY2(inserted, qPrintable(insert.lastError().text()));
+                const QString moved = other.path() + QStringLiteral("/Current.dbb2");
+                QCOMPARE(t.database->currentFilePath(), moved);
+                QCOMPARE(QFileInfo(moved).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+                QCOMPARE(TestSupport::mainStore()->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/Current")).toString(),
+                         other.path() + QLatin1Char('/'));
+            }
+        }
+    }
+    QCOMPARE(sha256(file), before);
+    QCOMPARE(filesBelow(folder->path()), QStringList{"Current.dbb2"});
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(!QFileInfo::exists(appData + QStringLiteral("/Current.dbb2")));
+}
+
+void DezDatabaseTest::unwritableFolderBox_data()
+{
+    QTest::addColumn<bool>("readOnlyPossible");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("folderChosen");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QStringList>("buttons");
+    const QStringList all{"Cancel", "Choose Another Folder", "Open Read-Only"};
+    const QStringList noReadOnly{"Cancel", "Choose Another Folder"};
+    QTest::newRow("read-only") << true << "Open Read-Only" << false << int(UnwritableFolderChoice::ReadOnly) << all;
+    QTest::newRow("other folder") << true << "Choose Another Folder" << true
+                                  << int(UnwritableFolderChoice::OtherFolder) << all;
+    QTest::newRow("folder dialog cancelled") << true << "Choose Another Folder" << false
+                                             << int(UnwritableFolderChoice::Cancel) << all;
+    QTest::newRow("cancel") << true << "Cancel" << false << int(UnwritableFolderChoice::Cancel) << all;
+    QTest::newRow("no file to read") << false << "Choose Another Folder" << true
+                                     << int(UnwritableFolderChoice::OtherFolder) << noReadOnly;
+}
+
+// The program's box offers the choices as buttons; another folder is then asked for.
+void DezDatabaseTest::unwritableFolderBox()
+{
+    QFETCH(bool, readOnlyPossible);
+    QFETCH(QString, button);
+    QFETCH(bool, folderChosen);
+    QFETCH(int, choice);
+    QFETCH(QStringList, buttons);
+    qputenv("VERIDAN_NO_NATIVE_DIALOGS", "1");
+    QStringList shown;
+    bool clicked = false;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (clicked)
+                return;
+            for (QAbstractButton *each : box->buttons())
+                shown << each->text();
+            for (QAbstractButton *each : box->buttons()) {
+                if (each->text() == button) {
+                    clicked = true;
+                    each->click();
+                    return;
+                }
+            }
+            box->reject();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            if (!folderChosen) {
+                dialog->reject();
+                return;
+            }
+            // A folder dialog accepted with no name typed chooses the folder it shows.
+            dialog->setDirectory(folder->path());
+            dialog->selectFile(QString());
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    answer.start();
+    MessageBoxDatabaseNotifier notifier;
+    QString chosen;
+    const UnwritableFolderChoice answered =
+        notifier.unwritableFolder(QStringLiteral("Database folder is not writable"), QStringLiteral("text"),
+                                  readOnlyPossible, &chosen);
+    answer.stop();
+    shown.sort();
+    QCOMPARE(shown, buttons);
+    QCOMPARE(int(answered), choice);
+    if (UnwritableFolderChoice(choice) == UnwritableFolderChoice::OtherFolder)
+        QCOMPARE(QDir::cleanPath(chosen), QDir::cleanPath(folder->path()));
 }
 
 void DezDatabaseTest::missingDefaultFolderIsWarnedOnce()

@@ -1,7 +1,11 @@
 // Measuring pictures as a new user does, from the first click to the reopened file: every
 // measurement tool of the tools row on a still frozen from live video, each table row
 // against the geometry drawn, the picture saved with F10 and opened again, one more of
-// each tool with numbers of its own, and the reference scale kept across pictures.
+// each tool with numbers of its own, and the reference scale kept across pictures; the
+// overlays that measure on running live video, full-screen paging through measured
+// pictures with the reference scale and the graticule, and an annotation renamed while an
+// undo removes it.
+#include "MainStore.h"
 #include "RoadDriver.h"
 
 #include <QAbstractScrollArea>
@@ -15,6 +19,16 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTest>
+#include <QPainter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QAction>
+#include <QApplication>
+#include <QFileSystemModel>
+#include <QTreeView>
+
+#include "Video/LiveView/VeridanLiveScene.h"
 
 #include <cmath>
 #include <functional>
@@ -90,6 +104,10 @@ private slots:
     void everyToolOnStillSavedAndReopened();
     void referenceScaleAcrossPictures();
     void toolsInMillimetresAfterCalibration();
+    void overlaysMeasureOnRunningLiveVideo();
+    void fullScreenPagingThroughMeasuredPictures();
+    void renameWhileUndoRemovesTheAnnotation();
+    void workFolderShownInTheTree();
     void init() { shownTool = QStringLiteral("Measure Distance"); }
 
 private:
@@ -394,6 +412,445 @@ void RoadMeasuringTest::toolsInMillimetresAfterCalibration()
             QVERIFY2(row.value(3).startsWith(QStringLiteral("mm")), qPrintable(row.join('/')));
     }
     road.screenshot(QStringLiteral("millimetres"));
+}
+
+namespace {
+
+// The live scene while the live picture is the one shown, else null.
+VeridanLiveScene *liveSceneShown(const RoadDriver &road)
+{
+    QGraphicsView *view = road.pictureView();
+    if (!view || view->objectName() != QLatin1String("liveView"))
+        return nullptr;
+    return qobject_cast<VeridanLiveScene *>(view->scene());
+}
+
+// Waits until the live view has drawn count new camera frames, checking check() after each.
+bool framesKeepArriving(const RoadDriver &road, int count, const std::function<bool()> &check)
+{
+    VeridanLiveScene *scene = liveSceneShown(road);
+    if (!scene)
+        return false;
+    qint64 last = scene->livePixmap().cacheKey();
+    for (int frame = 0; frame < count; ++frame) {
+        const bool arrived = QTest::qWaitFor([&] {
+            VeridanLiveScene *now = liveSceneShown(road);
+            return now == scene && scene->livePixmap().cacheKey() != last;
+        }, 10000);
+        if (!arrived || !check())
+            return false;
+        last = scene->livePixmap().cacheKey();
+    }
+    return true;
+}
+
+// The status bar's calibration: units per pixel and the unit.
+bool pixelSize(const RoadDriver &road, double *size, QString *unit)
+{
+    static const QRegularExpression pattern(QStringLiteral("Calibrated Pixel Size: ([0-9.]+) ([^|\\s]+)"));
+    const QRegularExpressionMatch match = pattern.match(road.statusTexts().join(QLatin1Char('|')));
+    if (!match.hasMatch())
+        return false;
+    *size = match.captured(1).toDouble();
+    *unit = match.captured(2);
+    return *size > 0;
+}
+
+// The frame drawn with the overlay label that reads labelText: its rectangle in the picture.
+QRectF overlayFrame(const RoadDriver &road, const QString &labelText)
+{
+    QGraphicsView *view = road.pictureView();
+    if (!view || !view->scene())
+        return {};
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *label = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!label || !label->isVisible() || label->toPlainText().trimmed() != labelText || !label->parentItem())
+            continue;
+        for (QGraphicsItem *sibling : label->parentItem()->childItems()) {
+            if (auto *rect = qgraphicsitem_cast<QGraphicsRectItem *>(sibling))
+                return rect->mapRectToScene(rect->rect());
+            if (auto *ellipse = qgraphicsitem_cast<QGraphicsEllipseItem *>(sibling))
+                return ellipse->mapRectToScene(ellipse->rect());
+        }
+    }
+    return {};
+}
+
+bool near(const QRectF &shown, const QRectF &meant, double tolerance)
+{
+    return std::abs(shown.left() - meant.left()) <= tolerance && std::abs(shown.top() - meant.top()) <= tolerance
+        && std::abs(shown.width() - meant.width()) <= tolerance
+        && std::abs(shown.height() - meant.height()) <= tolerance;
+}
+
+QString describe(const QRectF &rect)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+} // namespace
+
+// On running live video the overlays measure without a freeze: the rectangle and the gauge
+// are sized by the calibration, keep their values and places while frames keep arriving,
+// and the rectangle follows a drag on the live picture.
+void RoadMeasuringTest::overlaysMeasureOnRunningLiveVideo()
+{
+    RoadDriver road(QStringLiteral("road_measuring_live"));
+    QVERIFY2(road.start(), road.why());
+    QVERIFY2(road.waitForLiveVideo(), road.why());
+    road.choosePopupEntry(QStringLiteral("Predefined 100x"));
+    QVERIFY2(road.clickButton(QStringLiteral("Predefined Calibrations")), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+    double calibration = 0;
+    QString unit;
+    QTRY_VERIFY2(pixelSize(road, &calibration, &unit), qPrintable(road.statusTexts().join('|')));
+    QCOMPARE(unit, QStringLiteral("mm"));
+    QVERIFY(liveSceneShown(road));
+    const QRectF picture = road.pictureView()->scene()->sceneRect();
+
+    // A rectangle of 1 mm x 0.5 mm, centred on the live picture.
+    road.onNextDialog(QStringLiteral("Choose width and height"), [](QWidget *dialog) {
+        auto *width = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("width"));
+        auto *height = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("height"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("ok"));
+        if (!width || !height || !ok) {
+            dialog->close();
+            return;
+        }
+        width->setValue(1.0);
+        height->setValue(0.5);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QVERIFY2(road.waitForMenuEntry(QStringLiteral("Measurement/Rectangle")), road.why());
+    QVERIFY2(road.triggerMenu(QStringLiteral("Measurement/Rectangle")), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+    const QString rectangleLabel = QStringLiteral("Rectangle 1.00X0.50 mm");
+    const QSizeF rectangleSize(1.0 / calibration, 0.5 / calibration);
+    QRectF meant(picture.center() - QPointF(rectangleSize.width(), rectangleSize.height()) / 2, rectangleSize);
+    QTRY_VERIFY2(near(overlayFrame(road, rectangleLabel), meant, 1.0),
+                 qPrintable(describe(overlayFrame(road, rectangleLabel)) + QStringLiteral(" shown, ") + describe(meant)
+                            + QStringLiteral(" meant; texts: ") + road.pictureTexts().join(QStringLiteral(" | "))));
+    QVERIFY2(framesKeepArriving(road, 10, [&] { return near(overlayFrame(road, rectangleLabel), meant, 1.0); }),
+             qPrintable(describe(overlayFrame(road, rectangleLabel))));
+
+    // Dragged on the live picture: the frame moves with the pointer, its size stays.
+    const QPointF by(200, 100);
+    QVERIFY2(road.dragOnPicture(meant.center(), meant.center() + by), road.why());
+    meant.translate(by);
+    QVERIFY2(near(overlayFrame(road, rectangleLabel), meant, 4.0),
+             qPrintable(describe(overlayFrame(road, rectangleLabel)) + QStringLiteral(" after the drag, ")
+                        + describe(meant) + QStringLiteral(" meant")));
+    const QRectF dragged = overlayFrame(road, rectangleLabel);
+    QVERIFY2(framesKeepArriving(road, 10, [&] { return overlayFrame(road, rectangleLabel) == dragged; }),
+             qPrintable(describe(overlayFrame(road, rectangleLabel))));
+    QVERIFY(liveSceneShown(road));
+
+    // A gauge of 200 µm: 0.2 mm across, centred.
+    road.onNextDialog(QStringLiteral("Enter the gauge diameter"), [](QWidget *dialog) {
+        auto *diameter = dialog->findChild<QDoubleSpinBox *>();
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("ok"));
+        if (!diameter || !ok) {
+            dialog->close();
+            return;
+        }
+        diameter->setValue(200);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QVERIFY2(road.triggerMenu(QStringLiteral("Measurement/Show Gauge")), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+    const QString gaugeLabel = QStringLiteral("Gauge 200\u00B5m");
+    const double side = 0.2 / calibration;
+    const QRectF gauge(picture.center() - QPointF(side, side) / 2, QSizeF(side, side));
+    QTRY_VERIFY2(near(overlayFrame(road, gaugeLabel), gauge, 1.0),
+                 qPrintable(describe(overlayFrame(road, gaugeLabel)) + QStringLiteral(" shown, ") + describe(gauge)
+                            + QStringLiteral(" meant; texts: ") + road.pictureTexts().join(QStringLiteral(" | "))));
+
+    // The reference scale beside them; all three stay while the video runs on.
+    // The overlay button carries the rectangle, the overlay last chosen.
+    road.choosePopupEntry(QStringLiteral("Reference Scale"));
+    QVERIFY2(road.rightClickButton(QStringLiteral("Draw Rectangle")), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+    QTRY_VERIFY2(referenceScaleShown(road), qPrintable(road.pictureTexts().join(QStringLiteral(" | "))));
+    QVERIFY2(framesKeepArriving(road, 20, [&] {
+                 return overlayFrame(road, rectangleLabel) == dragged && near(overlayFrame(road, gaugeLabel), gauge, 1.0)
+                     && referenceScaleShown(road);
+             }),
+             qPrintable(road.pictureTexts().join(QStringLiteral(" | "))));
+    QVERIFY(road.unexpectedDialogs().isEmpty());
+    // Their labels are readable at the zoom the live picture is shown at.
+    const double zoom = road.pictureView()->transform().m11();
+    int overlayLabels = 0;
+    for (QGraphicsItem *item : road.pictureView()->scene()->items()) {
+        auto *label = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!label || !label->isVisible())
+            continue;
+        const QString text = label->toPlainText().trimmed();
+        if (text != rectangleLabel && text != gaugeLabel)
+            continue;
+        ++overlayLabels;
+        QVERIFY2(QFontMetricsF(label->font()).height() * zoom >= 12.0,
+                 qPrintable(QStringLiteral("\"%1\" is %2 px high").arg(text).arg(QFontMetricsF(label->font()).height() * zoom)));
+    }
+    QCOMPARE(overlayLabels, 2);
+    road.screenshot(QStringLiteral("live-overlays"));
+}
+
+namespace {
+
+// A graticule the size of the picture: clear, with a magenta cross at a quarter of each side.
+QString writeGraticule(const QString &path, const QSize &size)
+{
+    QImage graticule(size, QImage::Format_ARGB32);
+    graticule.fill(Qt::transparent);
+    QPainter painter(&graticule);
+    painter.setPen(QPen(QColor(255, 0, 255), 12));
+    painter.drawLine(QPointF(size.width() / 4.0, 0), QPointF(size.width() / 4.0, size.height()));
+    painter.drawLine(QPointF(0, size.height() / 4.0), QPointF(size.width(), size.height() / 4.0));
+    painter.end();
+    return graticule.save(path) ? path : QString();
+}
+
+// The graticule's line is seen on the screen where it lies over the picture.
+bool graticuleSeen(const RoadDriver &road)
+{
+    QGraphicsView *view = road.pictureView();
+    if (!view || !view->scene())
+        return false;
+    const QRectF picture = view->scene()->sceneRect();
+    const QImage shown = view->viewport()->grab().toImage();
+    const QPoint at = view->mapFromScene(QPointF(picture.width() / 4.0, picture.height() * 0.6));
+    for (int dx = -8; dx <= 8; ++dx) {
+        const QPoint p = at + QPoint(dx, 0);
+        if (!shown.rect().contains(p))
+            continue;
+        const QColor c = shown.pixelColor(p);
+        if (c.red() > 200 && c.green() < 80 && c.blue() > 200)
+            return true;
+    }
+    return false;
+}
+
+bool statusBarShown(const RoadDriver &road)
+{
+    QGraphicsView *view = road.pictureView();
+    QStatusBar *bar = view ? view->window()->findChild<QStatusBar *>() : nullptr;
+    return bar && bar->isVisible();
+}
+
+// The measurement table's rows by name, parameter and value: the table read from the picture shown (its
+// lines are drawn into its pixels).
+QStringList tableNames(const RoadDriver &road)
+{
+    QStringList names;
+    for (const QStringList &row : road.measurementTable())
+        names << row.mid(0, 3).join(QLatin1Char(' '));
+    return names;
+}
+
+} // namespace
+
+// Two measured pictures paged through in full screen with the arrow keys: each comes with
+// its own measurement table, the reference scale and the graticule go along, and leaving full
+// screen takes the graticule away.
+void RoadMeasuringTest::fullScreenPagingThroughMeasuredPictures()
+{
+    RoadDriver road(QStringLiteral("road_measuring_fullscreen"));
+    const QString folder = road.workFolder();
+    QVERIFY2(road.start(), road.why());
+    QVERIFY2(road.waitForLiveVideo(), road.why());
+    QVERIFY2(road.waitForLoaded(), road.why());
+    road.choosePopupEntry(QStringLiteral("Predefined 100x"));
+    QVERIFY2(road.clickButton(QStringLiteral("Predefined Calibrations")), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+
+    // Two pictures, each with a line of its own.
+    QVERIFY2(road.clickButton(QStringLiteral("Measure Distance")), road.why());
+    QTRY_VERIFY_WITH_TIMEOUT(road.pictureView() && road.pictureView()->objectName() == QLatin1String("imageView"),
+                             10000);
+    QVERIFY2(road.dragOnPicture(QPointF(100, 200), QPointF(500, 200)), road.why());
+    // The work folder may hold pictures of earlier roads.
+    const QStringList before = picturesIn(folder);
+    QVERIFY2(road.clickButton(QStringLiteral("Save Image [F10]")), road.why());
+    QTRY_COMPARE_WITH_TIMEOUT(picturesIn(folder).size(), before.size() + 1, 10000);
+    QStringList added = picturesIn(folder);
+    for (const QString &name : before)
+        added.removeOne(name);
+    const QString first = added.constFirst();
+    const QStringList firstRows = tableNames(road);
+    // The tool chosen again for the second line.
+    QVERIFY2(road.clickButton(QStringLiteral("Measure Distance")), road.why());
+    QVERIFY2(road.dragOnPicture(QPointF(100, 500), QPointF(700, 500)), road.why());
+    QVERIFY2(road.clickButton(QStringLiteral("Save Image [F10]")), road.why());
+    QTRY_COMPARE_WITH_TIMEOUT(picturesIn(folder).size(), before.size() + 2, 10000);
+    added = picturesIn(folder);
+    for (const QString &name : before + QStringList{first})
+        added.removeOne(name);
+    const QString second = added.constFirst();
+    const QStringList secondRows = tableNames(road);
+    QVERIFY2(firstRows != secondRows, qPrintable(secondRows.join(QStringLiteral(" | "))));
+    QTRY_VERIFY_WITH_TIMEOUT(road.listTexts(QStringLiteral("pictureStrip")).contains(second), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(road.statusTexts().contains(QStringLiteral("Loaded data files 100%")), 20000);
+
+    road.choosePopupEntry(QStringLiteral("Reference Scale"));
+    QVERIFY2(road.rightClickButton(QStringLiteral("Show Grid")), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+
+    // Paging starts on the one of the two the strip shows first, the other comes next.
+    const QStringList strip = road.listTexts(QStringLiteral("pictureStrip"));
+    QCOMPARE(std::abs(strip.indexOf(first) - strip.indexOf(second)), 1);
+    const bool oneLineFirst = strip.indexOf(first) < strip.indexOf(second);
+    const QStringList oneLine = firstRows;
+    const QStringList twoLines = secondRows;
+    const QStringList firstLabels = oneLineFirst ? oneLine : twoLines;
+    const QStringList secondLabels = oneLineFirst ? twoLines : oneLine;
+    road.answerNext(QStringLiteral("Measurements data will be deleted"), QStringLiteral("OK"));
+    QVERIFY2(road.clickListItem(oneLineFirst ? first : second), road.why());
+    road.forgetAnswers();
+    QTRY_VERIFY2_WITH_TIMEOUT(tableNames(road) == firstLabels, qPrintable(tableNames(road).join(QStringLiteral(" | ")) + QStringLiteral(" shown; focus on ") + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + QLatin1Char(' ') + QApplication::focusWidget()->metaObject()->className() : QStringLiteral("nothing"))), 10000);
+
+    // The graticule, the picture's size, is chosen from a file and opens full screen.
+    const QString graticule = writeGraticule(QDir(road.outputFolder()).filePath(QStringLiteral("graticule.png")),
+                                             road.pictureView()->scene()->sceneRect().size().toSize());
+    QVERIFY(!graticule.isEmpty());
+    road.answerFileDialog(graticule);
+    QVERIFY2(road.triggerMenu(QStringLiteral("Measurement/Overlay")), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+    QTRY_VERIFY(!statusBarShown(road));
+    QTRY_VERIFY2(graticuleSeen(road), "no graticule on the first picture");
+    QVERIFY(referenceScaleShown(road));
+    road.screenshot(QStringLiteral("fullscreen-first"));
+
+    // Right: the next picture, with its own two lines, the scale and the graticule.
+    QVERIFY2(road.pressKey(Qt::Key_Right), road.why());
+    QTRY_VERIFY2_WITH_TIMEOUT(tableNames(road) == secondLabels, qPrintable(tableNames(road).join(QStringLiteral(" | ")) + QStringLiteral(" shown; focus on ") + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + QLatin1Char(' ') + QApplication::focusWidget()->metaObject()->className() : QStringLiteral("nothing"))), 10000);
+    QTRY_VERIFY2(graticuleSeen(road), "no graticule on the second picture");
+    QTRY_VERIFY2(referenceScaleShown(road), qPrintable(road.pictureTexts().join(QStringLiteral(" | "))));
+    QVERIFY(!statusBarShown(road));
+    road.screenshot(QStringLiteral("fullscreen-second"));
+
+    // Left: back to the first, several times over.
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY2(road.pressKey(Qt::Key_Left), road.why());
+        QTRY_VERIFY2_WITH_TIMEOUT(tableNames(road) == firstLabels, qPrintable(tableNames(road).join(QStringLiteral(" | ")) + QStringLiteral(" shown; focus on ") + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + QLatin1Char(' ') + QApplication::focusWidget()->metaObject()->className() : QStringLiteral("nothing"))), 10000);
+        QTRY_VERIFY2(graticuleSeen(road), "no graticule on the first picture again");
+        QVERIFY2(road.pressKey(Qt::Key_Right), road.why());
+        QTRY_VERIFY2_WITH_TIMEOUT(tableNames(road) == secondLabels, qPrintable(tableNames(road).join(QStringLiteral(" | ")) + QStringLiteral(" shown; focus on ") + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + QLatin1Char(' ') + QApplication::focusWidget()->metaObject()->className() : QStringLiteral("nothing"))), 10000);
+        QTRY_VERIFY2(graticuleSeen(road), "no graticule on the second picture again");
+    }
+    QVERIFY2(road.unexpectedDialogs().isEmpty(), qPrintable(road.unexpectedDialogs().join('\n')));
+
+    // Escape leaves full screen; the graticule goes, the picture and its lines stay.
+    QVERIFY2(road.pressKey(Qt::Key_Escape), road.why());
+    QTRY_VERIFY(statusBarShown(road));
+    QTRY_VERIFY(!graticuleSeen(road));
+    QCOMPARE(tableNames(road), secondLabels);
+    QVERIFY(referenceScaleShown(road));
+    road.screenshot(QStringLiteral("fullscreen-left"));
+}
+
+namespace {
+
+// Answers the annotation's text dialog with text; before that, runs meanwhile.
+void answerAnnotation(RoadDriver &road, const QString &text, const std::function<void()> &meanwhile = {})
+{
+    road.onNextDialog(QStringLiteral("Annotation text"), [text, meanwhile](QWidget *dialog) {
+        if (meanwhile)
+            meanwhile();
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("okButton"));
+        if (!edit || !ok) {
+            dialog->close();
+            return;
+        }
+        edit->setText(text);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+}
+
+} // namespace
+
+// An annotation renamed from its menu; then renamed again while an undo, arriving while the
+// text dialog is open, removes it: the new text goes nowhere and the picture goes on working.
+void RoadMeasuringTest::renameWhileUndoRemovesTheAnnotation()
+{
+    RoadDriver road(QStringLiteral("road_measuring_rename"));
+    QVERIFY2(road.start(), road.why());
+    QVERIFY2(road.waitForLiveVideo(), road.why());
+    QVERIFY2(road.waitForLoaded(), road.why());
+
+    // The annotation line freezes the picture, is drawn and asks for its text.
+    QVERIFY2(road.clickButton(QStringLiteral("Annotation with Line")), road.why());
+    QTRY_VERIFY_WITH_TIMEOUT(road.pictureView() && road.pictureView()->objectName() == QLatin1String("imageView"),
+                             10000);
+    answerAnnotation(road, QStringLiteral("first note"));
+    QVERIFY2(road.dragOnPicture(QPointF(300, 300), QPointF(700, 500)), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+    QTRY_VERIFY2(road.pictureTexts().contains(QStringLiteral("first note")),
+                 qPrintable(road.pictureTexts().join(QStringLiteral(" | "))));
+
+    // Renamed from its menu.
+    road.choosePopupEntry(QStringLiteral("Rename"));
+    answerAnnotation(road, QStringLiteral("renamed note"));
+    QVERIFY2(road.clickOnPicture(QPointF(500, 400), Qt::RightButton), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+    QTRY_VERIFY2(road.pictureTexts().contains(QStringLiteral("renamed note")),
+                 qPrintable(road.pictureTexts().join(QStringLiteral(" | "))));
+    QVERIFY(!road.pictureTexts().contains(QStringLiteral("first note")));
+
+    // Renamed again, and the undo removes it while the dialog is open.
+    QAction *undo = road.menuEntry(QStringLiteral("Measurement/Undo"));
+    QVERIFY2(undo, road.why());
+    road.choosePopupEntry(QStringLiteral("Rename"));
+    answerAnnotation(road, QStringLiteral("lost note"), [undo] { undo->trigger(); });
+    QVERIFY2(road.clickOnPicture(QPointF(500, 400), Qt::RightButton), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+    QTRY_VERIFY2(!road.pictureTexts().contains(QStringLiteral("renamed note")),
+                 qPrintable(road.pictureTexts().join(QStringLiteral(" | "))));
+    QVERIFY(!road.pictureTexts().contains(QStringLiteral("lost note")));
+    QVERIFY2(road.unexpectedDialogs().isEmpty(), qPrintable(road.unexpectedDialogs().join('\n')));
+
+    // The picture takes a new annotation as before.
+    QVERIFY2(road.clickButton(QStringLiteral("Annotation with Line")), road.why());
+    answerAnnotation(road, QStringLiteral("next note"));
+    QVERIFY2(road.dragOnPicture(QPointF(900, 300), QPointF(1300, 500)), road.why());
+    QVERIFY2(road.answersUsed(), road.why());
+    QTRY_VERIFY2(road.pictureTexts().contains(QStringLiteral("next note")),
+                 qPrintable(road.pictureTexts().join(QStringLiteral(" | "))));
+    road.screenshot(QStringLiteral("renamed"));
+}
+
+// With no root stored the tree shows the whole file system; the work folder, deep in it, is
+// selected and scrolled into view once the tree has read its way down to it.
+void RoadMeasuringTest::workFolderShownInTheTree()
+{
+    RoadDriver::Options options;
+    options.workFolder = QDir::home().filePath(QStringLiteral("deep/down/in/the/tree/pictures/"));
+    RoadDriver road(QStringLiteral("road_measuring_folder"), options);
+    QVERIFY(QDir().mkpath(options.workFolder));
+    {
+        // The earlier roads of this run left another work folder in the settings.
+        auto store = TestSupport::mainStore();
+        store->setValue(QStringLiteral("VeridanMainWindow/folder"), options.workFolder);
+        store->remove(QStringLiteral("VeridanMainWindow/root"));
+    }
+    QVERIFY2(road.start(), road.why());
+    QVERIFY2(road.waitForLoaded(), road.why());
+    QTreeView *tree = road.pictureView()->window()->findChild<QTreeView *>(QStringLiteral("folderView"));
+    QVERIFY(tree && tree->isVisible());
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    QVERIFY(model);
+    const QString folder = QDir::cleanPath(road.workFolder());
+    QTRY_COMPARE_WITH_TIMEOUT(QDir::cleanPath(model->filePath(tree->currentIndex())), folder, 10000);
+    // Its name starts within the tree's view.
+    QTRY_VERIFY2_WITH_TIMEOUT(tree->viewport()->rect().contains(QPoint(tree->visualRect(tree->currentIndex()).left() + 1,
+                                                                       tree->visualRect(tree->currentIndex()).center().y())),
+                              qPrintable(QStringLiteral("the work folder at %1, %2 in a tree of %3 x %4")
+                                             .arg(tree->visualRect(tree->currentIndex()).x())
+                                             .arg(tree->visualRect(tree->currentIndex()).y())
+                                             .arg(tree->viewport()->width())
+                                             .arg(tree->viewport()->height())),
+                              10000);
+    road.screenshot(QStringLiteral("work-folder"));
 }
 
 QTEST_MAIN(RoadMeasuringTest)

@@ -7,6 +7,7 @@
 #include "Capillaroscopy/Database/LegacyDatabaseConverter.h"
 #include "Capillaroscopy/Database/MessageBoxDatabaseNotifier.h"
 #include "Capillaroscopy/Database/WriteTransaction.h"
+#include "Platform/Files/FileCopy.h"
 
 #include <QDebug>
 #include <QCoreApplication>
@@ -246,18 +247,68 @@ bool DEZDatabase::chooseFile()
         folder += QLatin1Char('/');
 
     // An empty database elsewhere would take the records meant for this one: the user
-    // sets the folder right instead.
-    if (!isFolderWritable(folder)) {
-        notifier->critical(tr("Database folder is not writable"),
-                           tr("The database folder %1 is not writable, so the database %2 is not opened.\n"
-                              "Make the folder writable, or move the database to a writable folder "
-                              "and choose that folder for it.")
-                               .arg(QDir::toNativeSeparators(folder), name));
+    // reads this one without changes or gives it a writable folder.
+    readOnly = false;
+    if (!isFolderWritable(folder) && !answerUnwritableFolder(name, &folder))
         return false;
-    }
     std::lock_guard<std::recursive_mutex> lock(connectionMutex);
     databaseFolder = folder;
     return true;
+}
+
+// The user's answer to an unwritable folder: read-only use of the file there, or another
+// folder, into which the file is copied unless it holds one already. False when cancelled
+// or when the other folder cannot take the database.
+bool DEZDatabase::answerUnwritableFolder(const QString &name, QString *folder)
+{
+    const QString file = *folder + name + QStringLiteral(".dbb2");
+    const bool readable = QFileInfo(file).isFile() && QFileInfo(file).isReadable();
+    QString other;
+    const UnwritableFolderChoice choice = notifier->unwritableFolder(
+        tr("Database folder is not writable"),
+        readable ? tr("The database folder %1 is not writable, so the database %2 cannot be changed there.\n"
+                      "Open it read-only (nothing can be added or changed), or choose a writable folder: "
+                      "the database is copied there and used from there on.")
+                       .arg(QDir::toNativeSeparators(*folder), name)
+                 : tr("The database folder %1 is not writable, so the database %2 cannot be created there.\n"
+                      "Choose a writable folder for it.")
+                       .arg(QDir::toNativeSeparators(*folder), name),
+        readable, &other);
+    if (choice == UnwritableFolderChoice::ReadOnly && readable) {
+        readOnly = true;
+        return true;
+    }
+    if (choice != UnwritableFolderChoice::OtherFolder || other.isEmpty())
+        return false;
+    if (!other.endsWith(QLatin1Char('/')))
+        other += QLatin1Char('/');
+    if (!isFolderWritable(other)) {
+        notifier->critical(tr("Database folder is not writable"),
+                           tr("The folder %1 is not writable either; the database %2 is not opened.")
+                               .arg(QDir::toNativeSeparators(other), name));
+        return false;
+    }
+    const QString copy = other + name + QStringLiteral(".dbb2");
+    if (readable && !QFileInfo::exists(copy)) {
+        const std::atomic<int> noCancel{0};
+        const FileCopy::Result copied = FileCopy::copyFileWithProgress(file, copy, {}, noCancel);
+        if (!copied.ok) {
+            notifier->critical(tr("Cannot copy database"),
+                               tr("The database %1 could not be copied to %2: %3. It is not opened.")
+                                   .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(other),
+                                        FileCopy::errorText(copied.error)));
+            return false;
+        }
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    mainStore()->setValue(QStringLiteral("CapillaroscopyDatabases/databaseDir/") + name, other);
+    *folder = other;
+    return true;
+}
+
+bool DEZDatabase::isReadOnly() const
+{
+    return readOnly;
 }
 
 // Opens the connection named after the database, keys it and prepares the schema. The
@@ -283,7 +334,9 @@ bool DEZDatabase::openFile(bool allowCreate, QString *problem)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCIPHER"), databaseName);
     db.setDatabaseName(currentFilePath());
     db.setPassword(key);
-    db.setConnectOptions(allowCreate ? QString() : QStringLiteral("QSQLCIPHER_OPEN_NOCREATE"));
+    db.setConnectOptions(readOnly ? QStringLiteral("QSQLCIPHER_OPEN_READONLY;QSQLCIPHER_OPEN_NOCREATE")
+                         : allowCreate ? QString()
+                                       : QStringLiteral("QSQLCIPHER_OPEN_NOCREATE"));
     if (!db.open()) {
         *problem = db.lastError().databaseText();
         return false;
@@ -296,6 +349,19 @@ bool DEZDatabase::openFile(bool allowCreate, QString *problem)
         else
             *problem = tr("The database key in %1 does not open this file, or the file is not a "
                           "database (%2).").arg(DatabaseKey::filePath(), cipherProblem);
+        return false;
+    }
+    if (readOnly) {
+        // Nothing can be created or upgraded: the file is read as it is, or not at all.
+        const int stored = storedVersion();
+        if (stored == currentSchemaVersion)
+            return true;
+        db.close();
+        *problem = tr("The database %1 has schema %2; this version reads schema %3 and cannot change the "
+                      "file in a folder that is not writable.")
+                       .arg(QDir::toNativeSeparators(currentFilePath()))
+                       .arg(stored)
+                       .arg(currentSchemaVersion);
         return false;
     }
     if (!prepareSchema(problem)) {

@@ -56,6 +56,9 @@ public:
 
     bool open();
     bool remove();
+    // True while the database is open read-only, as the user chose for a folder that
+    // cannot be written: every change fails and the file stays as it is.
+    bool isReadOnly() const;
 
     void checkDatabaseConnectivity();
     void checkDatabaseIssuesAndFixThem();
@@ -193,6 +196,7 @@ public:
 private:
     bool chooseFile();
     bool openFile(bool allowCreate, QString *problem);
+    bool answerUnwritableFolder(const QString &name, QString *folder);
     bool prepareSchema(QString *problem);
     bool createDatabase();
     bool checkDatabase();
@@ -243,6 +247,7 @@ private:
     bool watchdogStarted = false;
     bool warningClosed = false;      // under watchdogSleepMutex
     bool opening = false;            // open() or the recovery runs; no nested recovery
+    bool readOnly = false;           // opened read-only from an unwritable folder
     bool recoveryFailureShown = false;
     QString folderResetWarning;      // the constructor replaced a missing folder
     QString schemaError;

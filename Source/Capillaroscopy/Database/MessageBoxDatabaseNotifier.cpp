@@ -1,5 +1,8 @@
 #include "Capillaroscopy/Database/MessageBoxDatabaseNotifier.h"
 
+#include "App/CustomDialog.h"
+
+#include <QDir>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -48,6 +51,24 @@ void MessageBoxDatabaseNotifier::critical(const QString &title, const QString &t
 void MessageBoxDatabaseNotifier::warning(const QString &title, const QString &text)
 {
     runBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
+}
+
+UnwritableFolderChoice MessageBoxDatabaseNotifier::unwritableFolder(const QString &title, const QString &text,
+                                                                   bool readOnlyPossible, QString *folder)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel);
+    QAbstractButton *readOnly =
+        readOnlyPossible ? box.addButton(QObject::tr("Open Read-Only"), QMessageBox::AcceptRole) : nullptr;
+    QAbstractButton *other = box.addButton(QObject::tr("Choose Another Folder"), QMessageBox::ActionRole);
+    styleButtons(box);
+    box.exec();
+    if (readOnly && box.clickedButton() == readOnly)
+        return UnwritableFolderChoice::ReadOnly;
+    if (box.clickedButton() != other)
+        return UnwritableFolderChoice::Cancel;
+    *folder = CustomDialog::getExistingDirectory(nullptr, QObject::tr("Choose a folder for the database"),
+                                                QDir::homePath());
+    return folder->isEmpty() ? UnwritableFolderChoice::Cancel : UnwritableFolderChoice::OtherFolder;
 }
 
 void MessageBoxDatabaseNotifier::showConnectionLost(const QString &title, const QString &text,

@@ -20,6 +20,8 @@ public:
 
     void critical(const QString &title, const QString &text) override;
     void warning(const QString &title, const QString &text) override;
+    UnwritableFolderChoice unwritableFolder(const QString &title, const QString &text, bool readOnlyPossible,
+                                            QString *folder) override;
     void showConnectionLost(const QString &title, const QString &text,
                             std::function<void()> closed) override;
     void dismissConnectionLost() override;
