@@ -247,6 +247,50 @@ private slots:
         QCOMPARE(int(stream->next(10).kind), int(CaptureStream::Event::Timeout));
     }
 
+    // Buffers the driver gave are handed back when a start fails half-way, so the format
+    // can still be changed.
+    void failedStartFreesBuffers()
+    {
+        std::unique_ptr<CaptureStream> stream = V4l2CaptureStream::open(cameraPath);
+        QVERIFY(stream);
+        driver->scheduleFault(cameraPath, EmulatedV4l2Device::MmapRefused);
+        QVERIFY(!stream->startStreaming());
+        CapturePixelFormat wanted;
+        wanted.fourcc = V4L2_PIX_FMT_YUYV;
+        wanted.width = 320;
+        wanted.height = 240;
+        CapturePixelFormat taken;
+        QVERIFY(stream->trySetFormat(wanted, taken));
+        QCOMPARE(taken.width, 320);
+        QVERIFY(stream->startStreaming());
+        stream->stopStreaming();
+    }
+
+    void stepwiseSizes()
+    {
+        EmulatedV4l2Device::Node node = EmulatedV4l2Device::uvcCamera("/dev/video95", {});
+        node.formats = {{V4L2_PIX_FMT_YUYV, {{320, 180}, {3840, 2160}}, {60, 30}, true, 2, 2}};
+        driver->addNode(node);
+        std::unique_ptr<CaptureStream> stream = V4l2CaptureStream::open("/dev/video95");
+        QVERIFY(stream);
+        const std::vector<CaptureFrameSize> sizes = stream->frameSizes();
+        QCOMPARE(int(sizes.size()), 1);
+        QCOMPARE(sizes[0].minWidth, 320);
+        QCOMPARE(sizes[0].maxHeight, 2160);
+        QCOMPARE(sizes[0].stepWidth, 2);
+        CapturePixelFormat wanted;
+        wanted.fourcc = V4L2_PIX_FMT_YUYV;
+        wanted.width = 1281;
+        wanted.height = 5000;
+        CapturePixelFormat taken;
+        QVERIFY(stream->trySetFormat(wanted, taken));
+        QCOMPARE(taken.width, 1282);
+        QCOMPARE(taken.height, 2160);
+        const std::vector<double> rates = stream->frameRates(V4L2_PIX_FMT_YUYV, 1282, 2160);
+        QCOMPARE(int(rates.size()), 2);
+        QCOMPARE(rates[0], 60.0);
+    }
+
     void stillButton()
     {
         EmulatedV4l2Device::Node node = EmulatedV4l2Device::uvcCamera("/dev/video92", {{160, 120}});
@@ -263,7 +307,7 @@ private slots:
         driver->pressStillButton("/dev/video92");
         QTRY_COMPARE_WITH_TIMEOUT(sink.presses.load(), 2, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(sink.good >= 1, 5000);
-        driver->scheduleFault("/dev/video92", EmulatedV4l2Device::Unplug);
+        driver->unplug("/dev/video92");
         QTRY_VERIFY_WITH_TIMEOUT(streamer.deviceGone(), 5000);
         QVERIFY(!stream->hasStillButton());
     }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include <fcntl.h>
 #include <linux/input.h>
@@ -200,6 +201,30 @@ std::vector<CaptureFrameSize> V4l2CaptureStream::frameSizes()
     return sizes;
 }
 
+std::vector<double> V4l2CaptureStream::frameRates(uint32_t fourcc, int width, int height)
+{
+    std::vector<double> rates;
+    for (uint32_t index = 0; index < 64; ++index) {
+        v4l2_frmivalenum interval;
+        std::memset(&interval, 0, sizeof interval);
+        interval.index = index;
+        interval.pixel_format = fourcc;
+        interval.width = uint32_t(width);
+        interval.height = uint32_t(height);
+        if (device->retryingIoctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &interval) != 0)
+            break;
+        // A range is the only entry; its shortest interval is the fastest rate.
+        const v4l2_fract &time =
+            interval.type == V4L2_FRMIVAL_TYPE_DISCRETE ? interval.discrete : interval.stepwise.min;
+        if (time.numerator > 0 && time.denominator > 0)
+            rates.push_back(double(time.denominator) / time.numerator);
+        if (interval.type != V4L2_FRMIVAL_TYPE_DISCRETE)
+            break;
+    }
+    std::sort(rates.begin(), rates.end(), std::greater<double>());
+    return rates;
+}
+
 std::vector<CaptureInput> V4l2CaptureStream::inputs()
 {
     std::vector<CaptureInput> found;
@@ -239,8 +264,13 @@ bool V4l2CaptureStream::startStreaming()
     request.count = 4;
     request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     request.memory = V4L2_MEMORY_MMAP;
-    if (device->retryingIoctl(fd, VIDIOC_REQBUFS, &request) != 0 || request.count == 0)
+    if (device->retryingIoctl(fd, VIDIOC_REQBUFS, &request) != 0)
         return false;
+    buffersRequested = true;
+    if (request.count == 0) {
+        releaseBuffers();
+        return false;
+    }
     for (uint32_t index = 0; index < request.count; ++index) {
         v4l2_buffer buffer;
         std::memset(&buffer, 0, sizeof buffer);
@@ -360,7 +390,8 @@ void V4l2CaptureStream::releaseBuffers()
 {
     for (const Mapping &mapping : mappings)
         device->munmap(mapping.start, mapping.length);
-    if (!mappings.empty()) {
+    // Freed also when none got mapped: buffers left with the driver refuse every later S_FMT.
+    if (buffersRequested) {
         v4l2_requestbuffers request;
         std::memset(&request, 0, sizeof request);
         request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -368,4 +399,5 @@ void V4l2CaptureStream::releaseBuffers()
         device->retryingIoctl(fd, VIDIOC_REQBUFS, &request);
     }
     mappings.clear();
+    buffersRequested = false;
 }

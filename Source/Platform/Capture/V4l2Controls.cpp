@@ -48,6 +48,7 @@ std::optional<V4l2Controls::Control> V4l2Controls::query(uint32_t id) const
     control.maximum = query.maximum;
     control.step = query.step > 0 ? query.step : 1;
     control.defaultValue = query.default_value;
+    control.readOnly = (query.flags & V4L2_CTRL_FLAG_READ_ONLY) != 0;
     if (query.type == V4L2_CTRL_TYPE_MENU)
         readMenu(control);
     return control;

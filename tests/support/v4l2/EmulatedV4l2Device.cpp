@@ -334,6 +334,17 @@ void EmulatedV4l2Device::nearest(const Node &node, uint32_t &fourcc, int &width,
     if (!format || format->sizes.empty())
         return;
     fourcc = format->fourcc;
+    if (format->stepwise && format->sizes.size() == 2) {
+        auto snap = [](int value, int low, int high, int step) {
+            value = std::clamp(value, low, high);
+            return low + (value - low + step / 2) / std::max(1, step) * std::max(1, step);
+        };
+        width = std::min(snap(width, format->sizes[0].first, format->sizes[1].first, format->stepWidth),
+                         format->sizes[1].first);
+        height = std::min(snap(height, format->sizes[0].second, format->sizes[1].second, format->stepHeight),
+                          format->sizes[1].second);
+        return;
+    }
     long best = -1;
     std::pair<int, int> chosen = format->sizes.front();
     for (const auto &size : format->sizes) {
@@ -399,6 +410,18 @@ int EmulatedV4l2Device::handle(Device &device, OpenFile &opened, unsigned long r
         for (const Format &format : node.formats) {
             if (format.fourcc != frameSize->pixel_format)
                 continue;
+            if (format.stepwise) {
+                if (frameSize->index > 0 || format.sizes.size() != 2)
+                    return fail(EINVAL);
+                frameSize->type = V4L2_FRMSIZE_TYPE_STEPWISE;
+                frameSize->stepwise.min_width = uint32_t(format.sizes[0].first);
+                frameSize->stepwise.min_height = uint32_t(format.sizes[0].second);
+                frameSize->stepwise.max_width = uint32_t(format.sizes[1].first);
+                frameSize->stepwise.max_height = uint32_t(format.sizes[1].second);
+                frameSize->stepwise.step_width = uint32_t(format.stepWidth);
+                frameSize->stepwise.step_height = uint32_t(format.stepHeight);
+                return 0;
+            }
             if (frameSize->index >= format.sizes.size())
                 return fail(EINVAL);
             frameSize->type = V4L2_FRMSIZE_TYPE_DISCRETE;
@@ -413,9 +436,11 @@ int EmulatedV4l2Device::handle(Device &device, OpenFile &opened, unsigned long r
         for (const Format &format : node.formats) {
             if (format.fourcc != interval->pixel_format)
                 continue;
-            const bool sized = std::any_of(format.sizes.begin(), format.sizes.end(), [&](const auto &size) {
-                return uint32_t(size.first) == interval->width && uint32_t(size.second) == interval->height;
-            });
+            int width = int(interval->width);
+            int height = int(interval->height);
+            uint32_t fourcc = format.fourcc;
+            nearest(node, fourcc, width, height);
+            const bool sized = uint32_t(width) == interval->width && uint32_t(height) == interval->height;
             if (!sized || interval->index >= format.rates.size())
                 return fail(EINVAL);
             interval->type = V4L2_FRMIVAL_TYPE_DISCRETE;
@@ -525,13 +550,19 @@ int EmulatedV4l2Device::handle(Device &device, OpenFile &opened, unsigned long r
             if (!device.streaming)
                 return fail(EINVAL);
             produceDue(device);
-            if (device.gone)
-                return fail(ENODEV);
-            if (!device.faults.empty() && (device.faults.front() == Eagain || device.faults.front() == Eintr)
-                && !device.doneOrder.empty()) {
+            if (!device.faults.empty() && !device.doneOrder.empty()) {
                 const Fault fault = device.faults.front();
-                device.faults.pop_front();
-                return fail(fault == Eagain ? EAGAIN : EINTR);
+                if (fault == Unplug) {
+                    // Gone between the poll and the dequeue.
+                    device.faults.pop_front();
+                    device.present = false;
+                    device.gone = true;
+                    return fail(ENODEV);
+                }
+                if (fault == Eagain || fault == Eintr) {
+                    device.faults.pop_front();
+                    return fail(fault == Eagain ? EAGAIN : EINTR);
+                }
             }
             if (device.doneOrder.empty())
                 return fail(EAGAIN);
@@ -754,12 +785,6 @@ void EmulatedV4l2Device::produceDue(Device &device)
     const auto period = std::chrono::microseconds(1000000 / std::max(1, device.rate));
     const Clock::time_point now = Clock::now();
     while (device.nextDue <= now) {
-        if (!device.faults.empty() && device.faults.front() == Unplug) {
-            device.faults.pop_front();
-            device.present = false;
-            device.gone = true;
-            return;
-        }
         // A frame with no queued buffer is dropped, as the hardware's would be.
         for (size_t i = 0; i < device.buffers.size(); ++i) {
             Buffer &buffer = device.buffers[i];
@@ -788,6 +813,11 @@ void *EmulatedV4l2Device::mmap(size_t length, int protection, int flags, int fd,
     Device &device = *opened->device;
     if (device.gone) {
         errno = ENODEV;
+        return MAP_FAILED;
+    }
+    if (!device.faults.empty() && device.faults.front() == MmapRefused) {
+        device.faults.pop_front();
+        errno = ENOMEM;
         return MAP_FAILED;
     }
     const size_t index = size_t(offset / bufferOffsetStep);

@@ -30,6 +30,10 @@ public:
         uint32_t fourcc = 0;
         std::vector<std::pair<int, int>> sizes;  // discrete sizes, in the driver's order
         std::vector<int> rates;                  // frames a second, offered at every size
+        // A stepwise range instead: sizes holds its two ends, the steps their spacing.
+        bool stepwise = false;
+        int stepWidth = 1;
+        int stepHeight = 1;
     };
     struct Input
     {
@@ -71,7 +75,8 @@ public:
         ErrorFlag,     // V4L2_BUF_FLAG_ERROR, as the driver marks a damaged transfer
         Eagain,        // DQBUF answers EAGAIN although poll said a buffer was ready
         Eintr,         // DQBUF is interrupted by a signal once
-        Unplug,        // the device goes: ENODEV from every call, POLLERR from poll
+        Unplug,        // the device goes at the next DQBUF: ENODEV from it and every later call
+        MmapRefused,   // the next mmap fails with ENOMEM
     };
 
     // A UVC camera offering MJPEG and YUYV at the sizes given, at 30 and 15 frames a second,

@@ -1,0 +1,454 @@
+// Every capture back end through the one frame-source interface, row by row: the V4L2
+// stream against the emulated driver, the synthetic device, the camera library (over a
+// V4L2 node and over a synthetic device) and the capture card in each of its kinds. Each
+// must open every format it lists, start and stop again and again, deliver frames of the
+// format's size at its rate, read back every control written within its range, report an
+// unplugging once and come back with the device, and leave no thread and no frame behind
+// after a stop.
+
+#include "EmulatedV4l2Device.h"
+
+#include "Platform/Capture/CaptureDevices.h"
+#include "Platform/Capture/SyntheticDeviceRegistry.h"
+#include "Video/CaptureCard/MagewellVideoCapture.h"
+#include "Video/Sources/CameraLibraryFrameSource.h"
+#include "Video/Sources/CaptureCardFrameSource.h"
+#include "Video/Sources/CaptureDeviceFrameSource.h"
+#include "Video/Sources/FrameSourceSink.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QtTest>
+
+#include <atomic>
+#include <mutex>
+
+#include <linux/videodev2.h>
+
+Q_DECLARE_METATYPE(EmulatedV4l2Device::Fault)
+
+namespace {
+
+const std::string stallingPath = "/dev/video91";
+const std::string uvcPath = "/dev/video90";
+const QByteArray syntheticDevices =
+    "Conformance Synthetic,formats=MJPG:320x240/160x120+YUYV:160x120,fps=30,still=3/6;"
+    "Conformance Pro,formats=YUYV:320x180,fps=30,card=pro,cardformats=YUY2+NV12;"
+    "Conformance Eco,formats=YUYV:320x180,fps=30,card=eco,cardformats=NV12+YUY2;"
+    "Conformance USB,formats=YUYV:320x180,fps=30,card=usb,cardformats=YUY2";
+// Position 0 is gone after its 10th frame while the variable holds this text.
+const QByteArray syntheticUnplugged = QByteArray(syntheticDevices).replace("still=3/6;", "still=3/6,disconnect=10;");
+
+class RecordingSink : public FrameSourceSink
+{
+public:
+    void frameArrived(const uint8_t *rgb, int width, int height) override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (stopped)
+            ++afterStop;
+        if (frames == 0)
+            firstFrame.start();
+        ++frames;
+        lastWidth = width;
+        lastHeight = height;
+        // Touch the whole frame: a short buffer shows under the address sanitizer.
+        unsigned sum = 0;
+        for (size_t i = 0; i < size_t(width) * size_t(height) * 3; i += 997)
+            sum += rgb[i];
+        checksum = sum;
+    }
+    void deviceLost() override { ++lost; }
+    void stillButtonPressed() override { ++presses; }
+
+    int frameCount()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return frames;
+    }
+    void markStopped()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        stopped = true;
+    }
+    void reset()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        frames = 0;
+        stopped = false;
+    }
+
+    std::mutex lock;
+    int frames = 0;
+    int afterStop = 0;
+    int lastWidth = 0;
+    int lastHeight = 0;
+    unsigned checksum = 0;
+    bool stopped = false;
+    QElapsedTimer firstFrame;
+    std::atomic<int> lost{0};
+    std::atomic<int> presses{0};
+};
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+} // namespace
+
+class CaptureConformanceTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::shared_ptr<EmulatedV4l2Device> driver;
+    std::unique_ptr<MagewellVideoCapture> card;
+
+    std::unique_ptr<FrameSource> make(const QString &backEnd)
+    {
+        if (backEnd == QLatin1String("v4l2") || backEnd == QLatin1String("synthetic")
+            || backEnd == QLatin1String("v4l2-stalling")) {
+            const std::string wanted = backEnd == QLatin1String("v4l2")        ? "Conformance UVC"
+                                       : backEnd == QLatin1String("synthetic") ? "Conformance Synthetic"
+                                                                               : "Conformance Stalling";
+            for (const CaptureDeviceInfo &device : CaptureDevices::enumerate()) {
+                if (device.friendlyName == wanted)
+                    return std::make_unique<CaptureDeviceFrameSource>(device);
+            }
+            return nullptr;
+        }
+        if (backEnd == QLatin1String("library-v4l2"))
+            return std::make_unique<CameraLibraryFrameSource>("Conformance UVC");
+        if (backEnd == QLatin1String("library-synthetic"))
+            return std::make_unique<CameraLibraryFrameSource>("Conformance Synthetic");
+        if (backEnd.startsWith(QLatin1String("card-")))
+            return std::make_unique<CaptureCardFrameSource>(*card, QStringLiteral("Conformance ") + backEnd.mid(5));
+        return nullptr;
+    }
+
+    // The synthetic device keeps the description it was opened with: it is told before.
+    void prepareUnplug(const QString &backEnd)
+    {
+        if (!backEnd.endsWith(QLatin1String("v4l2")))
+            qputenv(SyntheticDeviceRegistry::variableName, syntheticUnplugged);
+    }
+    // The stream row loses the device between a poll and its dequeue, the library row
+    // sees it in the poll.
+    void unplug(const QString &backEnd)
+    {
+        if (backEnd == QLatin1String("v4l2"))
+            driver->scheduleFault(uvcPath, EmulatedV4l2Device::Unplug);
+        else if (backEnd.endsWith(QLatin1String("v4l2")))
+            driver->unplug(uvcPath);
+    }
+    void replug(const QString &backEnd)
+    {
+        if (backEnd.endsWith(QLatin1String("v4l2")))
+            driver->replug(uvcPath);
+        else
+            qputenv(SyntheticDeviceRegistry::variableName, syntheticDevices);
+    }
+
+    static void backEnds(bool unpluggableOnly = false)
+    {
+        QTest::addColumn<QString>("backEnd");
+        QTest::newRow("V4L2") << QStringLiteral("v4l2");
+        QTest::newRow("synthetic") << QStringLiteral("synthetic");
+        QTest::newRow("camera library on V4L2") << QStringLiteral("library-v4l2");
+        QTest::newRow("camera library on synthetic") << QStringLiteral("library-synthetic");
+        if (unpluggableOnly)
+            return;
+        QTest::newRow("capture card Pro") << QStringLiteral("card-Pro");
+        QTest::newRow("capture card Eco") << QStringLiteral("card-Eco");
+        QTest::newRow("capture card USB") << QStringLiteral("card-USB");
+    }
+
+    // Frames for about a second after the first one; the rate against the declared one.
+    static void checkRate(RecordingSink &sink, const FrameSource::Format &format)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 1, 5000);
+        const int first = sink.frameCount();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(1000);
+        const double seconds = clock.elapsed() / 1000.0;
+        const double rate = (sink.frameCount() - first) / seconds;
+        const double declared = format.framesPerSecond > 0 ? format.framesPerSecond : 30.0;
+        // A loaded machine may miss frames; more than the device sends is never right.
+        QVERIFY2(rate >= 0.4 * declared && rate <= 1.25 * declared,
+                 qPrintable(QStringLiteral("%1 frames a second, declared %2").arg(rate).arg(declared)));
+        QCOMPARE(sink.lastWidth, format.width);
+        QCOMPARE(sink.lastHeight, format.height);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+        qputenv(SyntheticDeviceRegistry::variableName, syntheticDevices);
+        driver = std::make_shared<EmulatedV4l2Device>();
+        EmulatedV4l2Device::Node uvc = EmulatedV4l2Device::uvcCamera(uvcPath, {{320, 240}, {160, 120}});
+        uvc.card = "Conformance UVC";
+        uvc.buttonPath = "/dev/input/event90";
+        driver->addNode(uvc);
+        EmulatedV4l2Device::Node stalling = EmulatedV4l2Device::uvcCamera(stallingPath, {{160, 120}});
+        stalling.card = "Conformance Stalling";
+        for (EmulatedV4l2Device::Control &control : stalling.controls) {
+            if (control.id == V4L2_CID_EXPOSURE_ABSOLUTE)
+                control.failure = EIO;
+        }
+        driver->addNode(stalling);
+        V4l2Device::install(driver);
+        card = std::make_unique<MagewellVideoCapture>();
+    }
+    void cleanupTestCase()
+    {
+        card.reset();
+        V4l2Device::install(nullptr);
+        QCOMPARE(driver->openDescriptors(), 0);
+        QCOMPARE(driver->mappedBuffers(), 0);
+    }
+
+    void opensEveryFormat_data() { backEnds(); }
+    void opensEveryFormat()
+    {
+        QFETCH(QString, backEnd);
+        std::unique_ptr<FrameSource> source = make(backEnd);
+        QVERIFY(source);
+        const std::vector<FrameSource::Format> formats = source->formats();
+        QVERIFY(!formats.empty());
+        for (const FrameSource::Format &format : formats) {
+            QVERIFY(source->open(format));
+            QCOMPARE(source->format().width, format.width);
+            QCOMPARE(source->format().height, format.height);
+            if (format.fourcc != 0)
+                QCOMPARE(source->format().fourcc, format.fourcc);
+            RecordingSink sink;
+            QVERIFY(source->start(sink));
+            QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
+            source->stop();
+            QCOMPARE(sink.lastWidth, format.width);
+            QCOMPARE(sink.lastHeight, format.height);
+            source->close();
+            QCOMPARE(source->format().width, 0);
+        }
+    }
+
+    void framesAtRateAndSize_data() { backEnds(); }
+    void framesAtRateAndSize()
+    {
+        QFETCH(QString, backEnd);
+        std::unique_ptr<FrameSource> source = make(backEnd);
+        QVERIFY(source);
+        QVERIFY(source->open(FrameSource::Format()));
+        RecordingSink sink;
+        QVERIFY(source->start(sink));
+        checkRate(sink, source->format());
+        source->close();
+    }
+
+    void startStopHundredTimes_data() { backEnds(); }
+    void startStopHundredTimes()
+    {
+        QFETCH(QString, backEnd);
+        std::unique_ptr<FrameSource> source = make(backEnd);
+        QVERIFY(source);
+        QVERIFY(source->open(source->formats().back()));
+        RecordingSink sink;
+        for (int round = 0; round < 100; ++round) {
+            sink.reset();
+            QVERIFY2(source->start(sink), qPrintable(QStringLiteral("start %1").arg(round)));
+            source->stop();
+            sink.markStopped();
+        }
+        // Streams after all that.
+        sink.reset();
+        QVERIFY(source->start(sink));
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
+        source->stop();
+        sink.markStopped();
+        QTest::qWait(150);
+        QCOMPARE(sink.afterStop, 0);
+        QCOMPARE(sink.lost.load(), 0);
+    }
+
+    void stopJoinsEveryThread_data() { backEnds(); }
+    void stopJoinsEveryThread()
+    {
+        QFETCH(QString, backEnd);
+        std::unique_ptr<FrameSource> source = make(backEnd);
+        QVERIFY(source);
+        RecordingSink warmUp;
+        // A first round may start pools that live for the process (the picture conversions').
+        QVERIFY(source->open(FrameSource::Format()));
+        QVERIFY(source->start(warmUp));
+        QTRY_VERIFY_WITH_TIMEOUT(warmUp.frameCount() >= 2, 5000);
+        source->close();
+        const int before = threadCount();
+        RecordingSink sink;
+        QVERIFY(source->open(FrameSource::Format()));
+        QVERIFY(source->start(sink));
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
+        QVERIFY(threadCount() > before);
+        source->stop();
+        sink.markStopped();
+        QCOMPARE(threadCount(), before);
+        QTest::qWait(200);
+        QCOMPARE(sink.afterStop, 0);
+        source->close();
+        QCOMPARE(threadCount(), before);
+    }
+
+    void controlsReadBack_data() { backEnds(); }
+    void controlsReadBack()
+    {
+        QFETCH(QString, backEnd);
+        std::unique_ptr<FrameSource> source = make(backEnd);
+        QVERIFY(source);
+        QVERIFY(source->open(FrameSource::Format()));
+        const std::vector<FrameSource::Control> controls = source->controls();
+        QVERIFY(!controls.empty());
+        for (const FrameSource::Control &control : controls) {
+            QVERIFY2(control.minimum <= control.defaultValue && control.defaultValue <= control.maximum,
+                     control.name.c_str());
+            if (control.readOnly) {
+                int32_t read = control.minimum - 1;
+                QVERIFY2(source->control(control.id, read), control.name.c_str());
+                QVERIFY2(control.minimum <= read && read <= control.maximum, control.name.c_str());
+                QVERIFY2(!source->setControl(control.id, control.minimum), control.name.c_str());
+                continue;
+            }
+            for (int32_t value : {control.minimum, control.maximum, control.defaultValue}) {
+                QVERIFY2(source->setControl(control.id, value), control.name.c_str());
+                int32_t read = value + 1;
+                QVERIFY2(source->control(control.id, read), control.name.c_str());
+                QVERIFY2(read == value, qPrintable(QStringLiteral("%1: wrote %2, read %3")
+                                                       .arg(QString::fromStdString(control.name))
+                                                       .arg(value)
+                                                       .arg(read)));
+            }
+        }
+        source->close();
+    }
+
+    void unplugReportedOnceAndRecovered_data() { backEnds(true); }
+    void unplugReportedOnceAndRecovered()
+    {
+        QFETCH(QString, backEnd);
+        std::unique_ptr<FrameSource> source = make(backEnd);
+        QVERIFY(source);
+        prepareUnplug(backEnd);
+        QVERIFY(source->open(FrameSource::Format()));
+        RecordingSink sink;
+        QVERIFY(source->start(sink));
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
+        unplug(backEnd);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.lost.load(), 1, 5000);
+        source->stop();
+        QTest::qWait(100);
+        QCOMPARE(sink.lost.load(), 1);
+        // Gone: it does not open while away.
+        QVERIFY(!source->open(FrameSource::Format()));
+
+        replug(backEnd);
+        RecordingSink again;
+        QVERIFY(source->open(FrameSource::Format()));
+        QVERIFY(source->start(again));
+        QTRY_VERIFY_WITH_TIMEOUT(again.frameCount() >= 3, 5000);
+        source->close();
+        QCOMPARE(again.lost.load(), 0);
+    }
+
+    // What real UVC cameras send now and then: damaged frames are dropped, never delivered,
+    // and the stream goes on; interrupted or spurious dequeues lose nothing.
+    void v4l2DamagedFrames_data()
+    {
+        QTest::addColumn<EmulatedV4l2Device::Fault>("fault");
+        QTest::addColumn<uint32_t>("fourcc");
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("short MJPEG") << EmulatedV4l2Device::ShortMjpeg << uint32_t(V4L2_PIX_FMT_MJPEG) << 3;
+        QTest::newRow("corrupt JPEG") << EmulatedV4l2Device::CorruptJpeg << uint32_t(V4L2_PIX_FMT_MJPEG) << 3;
+        QTest::newRow("error flag MJPEG") << EmulatedV4l2Device::ErrorFlag << uint32_t(V4L2_PIX_FMT_MJPEG) << 3;
+        QTest::newRow("error flag YUYV") << EmulatedV4l2Device::ErrorFlag << uint32_t(V4L2_PIX_FMT_YUYV) << 3;
+        QTest::newRow("EAGAIN") << EmulatedV4l2Device::Eagain << uint32_t(V4L2_PIX_FMT_MJPEG) << 0;
+        QTest::newRow("EINTR") << EmulatedV4l2Device::Eintr << uint32_t(V4L2_PIX_FMT_YUYV) << 0;
+    }
+    void v4l2DamagedFrames()
+    {
+        QFETCH(EmulatedV4l2Device::Fault, fault);
+        QFETCH(uint32_t, fourcc);
+        QFETCH(int, dropped);
+        std::unique_ptr<FrameSource> source = make(QStringLiteral("v4l2"));
+        QVERIFY(source);
+        FrameSource::Format wanted;
+        wanted.fourcc = fourcc;
+        wanted.width = 160;
+        wanted.height = 120;
+        QVERIFY(source->open(wanted));
+        const int before = driver->framesDelivered(uvcPath);
+        driver->scheduleFault(uvcPath, fault, 3);
+        RecordingSink sink;
+        QVERIFY(source->start(sink));
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 6, 5000);
+        source->stop();
+        QCOMPARE(sink.frameCount(), driver->framesDelivered(uvcPath) - before - dropped);
+        QCOMPARE(sink.lost.load(), 0);
+        source->close();
+    }
+
+    // A driver short of memory refuses the buffers: the start fails, the next one works.
+    void v4l2StartRefused()
+    {
+        std::unique_ptr<FrameSource> source = make(QStringLiteral("v4l2"));
+        QVERIFY(source->open(FrameSource::Format()));
+        driver->scheduleFault(uvcPath, EmulatedV4l2Device::MmapRefused);
+        RecordingSink sink;
+        QVERIFY(!source->start(sink));
+        QCOMPARE(driver->mappedBuffers(), 0);
+        QVERIFY(source->start(sink));
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
+        source->close();
+    }
+
+    // A camera that stalls one control's requests (EIO) keeps its other controls.
+    void v4l2ControlFailing()
+    {
+        std::unique_ptr<FrameSource> source = make(QStringLiteral("v4l2-stalling"));
+        QVERIFY(source);
+        QVERIFY(source->open(FrameSource::Format()));
+        int32_t value = 0;
+        QVERIFY(!source->setControl(V4L2_CID_EXPOSURE_ABSOLUTE, 100));
+        QVERIFY(!source->control(V4L2_CID_EXPOSURE_ABSOLUTE, value));
+        QVERIFY(source->setControl(V4L2_CID_BRIGHTNESS, 12));
+        QVERIFY(source->control(V4L2_CID_BRIGHTNESS, value));
+        QCOMPARE(value, 12);
+        source->close();
+    }
+
+    void stillButton_data()
+    {
+        QTest::addColumn<QString>("backEnd");
+        QTest::newRow("V4L2") << QStringLiteral("v4l2");
+        QTest::newRow("synthetic") << QStringLiteral("synthetic");
+    }
+    void stillButton()
+    {
+        QFETCH(QString, backEnd);
+        std::unique_ptr<FrameSource> source = make(backEnd);
+        QVERIFY(source->open(FrameSource::Format()));
+        RecordingSink sink;
+        QVERIFY(source->start(sink));
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 1, 5000);
+        if (backEnd == QLatin1String("v4l2")) {
+            driver->pressStillButton(uvcPath);
+            driver->pressStillButton(uvcPath);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(sink.presses.load(), 2, 5000);
+        source->close();
+    }
+};
+
+QTEST_GUILESS_MAIN(CaptureConformanceTest)
+#include "tst_captureconformance.moc"
