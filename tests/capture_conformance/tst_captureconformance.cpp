@@ -11,6 +11,7 @@
 #include "Platform/Capture/CaptureDevices.h"
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
 #include "Video/CaptureCard/MagewellVideoCapture.h"
+#include "Video/DirectShow/DirectShowCapture.h"
 #include "Video/Sources/CameraLibraryFrameSource.h"
 #include "Video/Sources/CaptureCardFrameSource.h"
 #include "Video/Sources/CaptureDeviceFrameSource.h"
@@ -31,6 +32,10 @@ Q_DECLARE_METATYPE(EmulatedV4l2Device::Fault)
 namespace {
 
 const std::string stallingPath = "/dev/video91";
+const std::string cardPath = "/dev/video92";
+const std::string dualCardPath = "/dev/video93";
+const std::string card4kPath = "/dev/video94";
+const std::string analogPath = "/dev/video95";
 const std::string uvcPath = "/dev/video90";
 const QByteArray syntheticDevices =
     "Conformance Synthetic,formats=MJPG:320x240/160x120+YUYV:160x120,fps=30,still=3/6;"
@@ -123,6 +128,10 @@ private:
             return std::make_unique<CameraLibraryFrameSource>("Conformance UVC");
         if (backEnd == QLatin1String("library-synthetic"))
             return std::make_unique<CameraLibraryFrameSource>("Conformance Synthetic");
+        if (backEnd == QLatin1String("card-v4l2"))
+            return std::make_unique<CaptureCardFrameSource>(*card, QStringLiteral("USB Capture HDMI+"));
+        if (backEnd == QLatin1String("card-v4l2-4k"))
+            return std::make_unique<CaptureCardFrameSource>(*card, QStringLiteral("USB Capture HDMI 4K+"));
         if (backEnd.startsWith(QLatin1String("card-")))
             return std::make_unique<CaptureCardFrameSource>(*card, QStringLiteral("Conformance ") + backEnd.mid(5));
         return nullptr;
@@ -140,29 +149,38 @@ private:
     {
         if (backEnd == QLatin1String("v4l2"))
             driver->scheduleFault(uvcPath, EmulatedV4l2Device::Unplug);
+        else if (backEnd == QLatin1String("card-v4l2"))
+            driver->unplug(cardPath);
         else if (backEnd.endsWith(QLatin1String("v4l2")))
             driver->unplug(uvcPath);
     }
     void replug(const QString &backEnd)
     {
-        if (backEnd.endsWith(QLatin1String("v4l2")))
+        if (backEnd == QLatin1String("card-v4l2"))
+            driver->replug(cardPath);
+        else if (backEnd.endsWith(QLatin1String("v4l2")))
             driver->replug(uvcPath);
         else
             qputenv(SyntheticDeviceRegistry::variableName, syntheticDevices);
     }
 
-    static void backEnds(bool unpluggableOnly = false)
+    // small: rows at small sizes only (the 4K card is left out where a row repeats a
+    // hundred times).
+    static void backEnds(bool unpluggableOnly = false, bool small = false)
     {
         QTest::addColumn<QString>("backEnd");
         QTest::newRow("V4L2") << QStringLiteral("v4l2");
         QTest::newRow("synthetic") << QStringLiteral("synthetic");
         QTest::newRow("camera library on V4L2") << QStringLiteral("library-v4l2");
         QTest::newRow("camera library on synthetic") << QStringLiteral("library-synthetic");
+        QTest::newRow("capture card on V4L2") << QStringLiteral("card-v4l2");
         if (unpluggableOnly)
             return;
         QTest::newRow("capture card Pro") << QStringLiteral("card-Pro");
         QTest::newRow("capture card Eco") << QStringLiteral("card-Eco");
         QTest::newRow("capture card USB") << QStringLiteral("card-USB");
+        if (!small)
+            QTest::newRow("4K capture card on V4L2") << QStringLiteral("card-v4l2-4k");
     }
 
     // Frames for about a second after the first one; the rate against the declared one.
@@ -176,8 +194,12 @@ private:
         const double seconds = clock.elapsed() / 1000.0;
         const double rate = (sink.frameCount() - first) / seconds;
         const double declared = format.framesPerSecond > 0 ? format.framesPerSecond : 30.0;
-        // A loaded machine may miss frames; more than the device sends is never right.
-        QVERIFY2(rate >= 0.4 * declared && rate <= 1.25 * declared,
+        // A loaded machine may miss frames; more than the device sends is never right. Above
+        // full HD the conversions of a sanitizer build set the pace (about 15 a second at 4K
+        // on a loaded machine): there a steady stream is asked for.
+        const bool large = format.width * format.height > 1920 * 1080;
+        const double floor = large ? std::min(5.0, 0.4 * declared) : 0.4 * declared;
+        QVERIFY2(rate >= floor && rate <= 1.25 * declared,
                  qPrintable(QStringLiteral("%1 frames a second, declared %2").arg(rate).arg(declared)));
         QCOMPARE(sink.lastWidth, format.width);
         QCOMPARE(sink.lastHeight, format.height);
@@ -200,6 +222,35 @@ private slots:
                 control.failure = EIO;
         }
         driver->addNode(stalling);
+        // An HDMI capture card: one input, any size up to 4K in steps of 2, YUYV.
+        EmulatedV4l2Device::Node usbCard;
+        usbCard.path = cardPath;
+        usbCard.card = "USB Capture HDMI+";
+        usbCard.formats = {{V4L2_PIX_FMT_YUYV, {{320, 180}, {3840, 2160}}, {30}, true, 2, 2}};
+        usbCard.inputs = {{"HDMI", V4L2_INPUT_TYPE_CAMERA, 0, 0}};
+        driver->addNode(usbCard);
+        // Two inputs, the second without a signal.
+        EmulatedV4l2Device::Node dualCard = usbCard;
+        dualCard.path = dualCardPath;
+        dualCard.card = "Pro Capture Dual HDMI";
+        dualCard.driver = "ProCapture";
+        dualCard.inputs = {{"HDMI 1", V4L2_INPUT_TYPE_CAMERA, 0, 0},
+                           {"HDMI 2", V4L2_INPUT_TYPE_CAMERA, V4L2_IN_ST_NO_SIGNAL, 0}};
+        driver->addNode(dualCard);
+        // The 4K card, its input at 3840 x 2160.
+        EmulatedV4l2Device::Node card4k = usbCard;
+        card4k.path = card4kPath;
+        card4k.card = "USB Capture HDMI 4K+";
+        card4k.initialWidth = 3840;
+        card4k.initialHeight = 2160;
+        driver->addNode(card4k);
+        // A USB video grabber with analog inputs and their TV standards.
+        EmulatedV4l2Device::Node analog = EmulatedV4l2Device::uvcCamera(analogPath, {{720, 576}, {720, 480}});
+        analog.card = "Conformance Analog";
+        analog.inputs = {{"Composite", V4L2_INPUT_TYPE_CAMERA, 0, V4L2_STD_PAL | V4L2_STD_NTSC},
+                         {"S-Video", V4L2_INPUT_TYPE_CAMERA, 0, V4L2_STD_PAL | V4L2_STD_NTSC},
+                         {"Tuner", V4L2_INPUT_TYPE_TUNER, 0, 0}};
+        driver->addNode(analog);
         V4l2Device::install(driver);
         card = std::make_unique<MagewellVideoCapture>();
     }
@@ -249,7 +300,7 @@ private slots:
         source->close();
     }
 
-    void startStopHundredTimes_data() { backEnds(); }
+    void startStopHundredTimes_data() { backEnds(false, true); }
     void startStopHundredTimes()
     {
         QFETCH(QString, backEnd);
@@ -425,6 +476,76 @@ private slots:
         QVERIFY(source->control(V4L2_CID_BRIGHTNESS, value));
         QCOMPARE(value, 12);
         source->close();
+    }
+
+    // A card whose input is smaller, asked for 3840 x 2160: the node is set to that size
+    // and frames of that size arrive.
+    void card4kOnV4l2()
+    {
+        std::unique_ptr<FrameSource> source = make(QStringLiteral("card-v4l2"));
+        FrameSource::Format wanted;
+        wanted.width = 3840;
+        wanted.height = 2160;
+        QVERIFY(source->open(wanted));
+        QCOMPARE(driver->node(cardPath).formats.front().sizes.back().first, 3840);
+        RecordingSink sink;
+        QVERIFY(source->start(sink));
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 3, 15000);
+        QCOMPARE(sink.lastWidth, 3840);
+        QCOMPARE(sink.lastHeight, 2160);
+        source->close();
+        QVERIFY(driver->framesDelivered(cardPath) >= 1);
+    }
+
+    // A card node's inputs are its channels; the input's status is the channel's signal,
+    // and streaming an input selects it on the node.
+    void cardInputsAreChannels()
+    {
+        CaptureCardFrameSource first(*card, QStringLiteral("Pro Capture Dual HDMI - HDMI 1"));
+        CaptureCardFrameSource second(*card, QStringLiteral("Pro Capture Dual HDMI - HDMI 2"));
+        QVERIFY(second.formats().empty());  // no signal
+        QVERIFY(!second.open(FrameSource::Format()));
+        QVERIFY(first.open(FrameSource::Format()));
+        RecordingSink sink;
+        QVERIFY(first.start(sink));
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
+        QCOMPARE(driver->currentInput(dualCardPath), 0);
+        first.close();
+        // The signal comes: the second input streams, selected on the node.
+        driver->setInputStatus(dualCardPath, 1, 0);
+        QVERIFY(second.open(FrameSource::Format()));
+        RecordingSink secondSink;
+        QVERIFY(second.start(secondSink));
+        QTRY_VERIFY_WITH_TIMEOUT(secondSink.frameCount() >= 2, 5000);
+        QCOMPARE(driver->currentInput(dualCardPath), 1);
+        second.close();
+    }
+
+    // The capture layer (the grabber's own back end for capture devices) on an analog
+    // grabber's V4L2 node: the physical input asked for is selected, the TV standard set.
+    void analogInputAndStandardOnV4l2()
+    {
+        DirectShowCapture &layer = DirectShowCapture::instance();
+        const int count = layer.listCaptureDevices(true);
+        int index = -1;
+        for (int i = 0; i < count; ++i) {
+            if (QByteArray(layer.captureDeviceName(i)) == "Conformance Analog")
+                index = i;
+        }
+        QVERIFY(index >= 0);
+        QVERIFY(layer.openCaptureDevice(index, 720, 576, 1));  // S-Video
+        QCOMPARE(driver->currentInput(analogPath), 1);
+        QVERIFY(layer.setAnalogStandard(index, 1));  // PAL B
+        QCOMPARE(driver->currentStandard(analogPath), uint64_t(V4L2_STD_PAL_B));
+        std::vector<unsigned char> frame(size_t(720) * 576 * 3);
+        QTRY_VERIFY_WITH_TIMEOUT(layer.copyPixels(index, layer.setupNumber(index), frame.data(), 720, 576, true, false),
+                                 5000);
+        layer.closeCaptureDevice(index);
+        // The tuner offers no standard.
+        QVERIFY(layer.openCaptureDevice(index, 720, 576, 2));
+        QCOMPARE(driver->currentInput(analogPath), 2);
+        QVERIFY(!layer.setAnalogStandard(index, 1));
+        layer.closeCaptureDevice(index);
     }
 
     void stillButton_data()

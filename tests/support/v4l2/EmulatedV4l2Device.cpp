@@ -124,6 +124,11 @@ void EmulatedV4l2Device::addNode(const Node &node)
         device->height = node.formats.front().sizes.front().second;
         if (!node.formats.front().rates.empty())
             device->rate = node.formats.front().rates.front();
+        if (node.initialWidth > 0 && node.initialHeight > 0) {
+            device->width = node.initialWidth;
+            device->height = node.initialHeight;
+            nearest(node, device->fourcc, device->width, device->height);
+        }
     }
     std::lock_guard<std::mutex> guard(lock);
     devices[node.path] = device;

@@ -66,6 +66,9 @@ public:
         std::vector<Input> inputs{Input()};
         std::vector<Control> controls;
         std::string buttonPath;  // evdev node of a snapshot button; empty: none
+        // The format at power-up: the first format at this size; 0 x 0: at its first size.
+        int initialWidth = 0;
+        int initialHeight = 0;
     };
 
     // What a coming frame does instead of arriving whole, in the order scheduled.
