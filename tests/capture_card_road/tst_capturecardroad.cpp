@@ -15,10 +15,10 @@ class CaptureCardRoadTest : public QObject
     Q_OBJECT
 
 private slots:
-    void fourKayCardInTheLiveView();
+    void fourKCardInTheLiveView();
 };
 
-void CaptureCardRoadTest::fourKayCardInTheLiveView()
+void CaptureCardRoadTest::fourKCardInTheLiveView()
 {
     auto driver = std::make_shared<EmulatedV4l2Device>();
     EmulatedV4l2Device::Node card;
