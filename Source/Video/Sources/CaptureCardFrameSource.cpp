@@ -1,7 +1,7 @@
 #include "Video/Sources/CaptureCardFrameSource.h"
 
 #include "Platform/CaptureCard/CaptureCardLibrary.h"
-#include "Video/CaptureCard/MagewellVideoCapture.h"
+#include "Video/CardCapture/MagewellVideoCapture.h"
 #include "Video/Sources/FrameSourceSink.h"
 
 #include <chrono>
