@@ -1,6 +1,6 @@
 #include "MainWindow/CameraDeviceChoice.h"
 
-#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/CaptureDevices/DirectShowCapture.h"
 
 #include <QCoreApplication>
 

@@ -12,7 +12,7 @@
 #include "Measurements/MagnificationList.h"
 #include "Measurements/VeridanDockWidget.h"
 #include "Measurements/VeridanMeasurementsHandler.h"
-#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/CaptureDevices/DirectShowCapture.h"
 #include "Video/LiveView/VeridanLiveScene.h"
 #include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"

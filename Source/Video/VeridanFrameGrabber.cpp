@@ -5,11 +5,11 @@
 #include "App/VeridanCustom.h"
 #include "Platform/CameraLibrary/Grabber.h"
 #include "Platform/ThreadEndMark.h"
-#include "Video/CameraLibrary/DEZGrabber.h"
-#include "Video/CameraLibrary/QNVC.h"
-#include "Video/CaptureCard/MagewellVideoCapture.h"
-#include "Video/Denoising/RandomizedRedundantDXTDenoise.h"
-#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/LibraryCameras/DEZGrabber.h"
+#include "Video/LibraryCameras/QNVC.h"
+#include "Video/CardCapture/MagewellVideoCapture.h"
+#include "Imaging/Denoising/RandomizedRedundantDXTDenoise.h"
+#include "Video/CaptureDevices/DirectShowCapture.h"
 #include "Video/LiveFrameProcessing.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Video/CameraLibrary/DEZContrast.h"
-#include "Video/CameraLibrary/VcdPropertyAccess.h"
-#include "Video/CaptureCard/MagewellVideoCapture.h"
+#include "Video/LibraryCameras/DEZContrast.h"
+#include "Video/LibraryCameras/VcdPropertyAccess.h"
+#include "Video/CardCapture/MagewellVideoCapture.h"
 #include "Video/FrameRing.h"
 #include "Video/UndistortMaps.h"
 #include "View/VideoAdjustmentGrabber.h"
@@ -114,7 +114,7 @@ public:
     bool isResizing2048Frames() const { return resize2048Frames; }
     const VcdPropertyAccess &propertyAccess() const { return vcdPropertyAccess; }
 
-    // Camera properties (CameraLibrary/CameraProperties.cpp): the camera-library back end's
+    // Camera properties (LibraryCameras/CameraProperties.cpp): the camera-library back end's
     // property tree; setCameraAutoReconnect acts on the capture layer. Camera failures are
     // written to the debug output or the Logger file, never passed on.
     void setAEMode(bool on) override;
@@ -202,7 +202,7 @@ private:
     void dropHandOver();
     void reportSignalFailure();
 
-    // Camera-library back end (CameraLibrary/CameraLibraryBackEnd.cpp).
+    // Camera-library back end (LibraryCameras/CameraLibraryBackEnd.cpp).
     void startCameraLibrary(bool sized, int width, int height);
     void chooseVideoFormat(bool named, bool sized, int width, double &rate);
     void logVideoFormats(bool named, bool sized, int width);

@@ -13,8 +13,8 @@
 //   and colour_psnr of the live frame.
 #include "BenchSupport.h"
 #include "DenoiseTexture.h"
-#include "Video/Denoising/DenoiseUtilities.h"
-#include "Video/Denoising/RandomizedRedundantDXTDenoise.h"
+#include "Imaging/Denoising/DenoiseUtilities.h"
+#include "Imaging/Denoising/RandomizedRedundantDXTDenoise.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // "reference_ns" the time per block. The live denoiser filters about 26,000 16 x 16
 // blocks per 1080p frame. This file is built without auto-vectorisation, so the
 // references stay scalar; the kernels live in the library.
-#include "Video/Denoising/BlockTransformKernels.h"
+#include "Imaging/Denoising/BlockTransformKernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,9 +7,9 @@
 
 #include "Platform/Capture/FrameConverter.h"
 #include "Platform/Capture/SyntheticFrameGenerator.h"
-#include "Video/CameraLibrary/CapillaroscopeFramePath.h"
-#include "Video/CameraLibrary/DEZContrast.h"
-#include "Video/Denoising/RandomizedRedundantDXTDenoise.h"
+#include "Video/LibraryCameras/CapillaroscopeFramePath.h"
+#include "Video/LibraryCameras/DEZContrast.h"
+#include "Imaging/Denoising/RandomizedRedundantDXTDenoise.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "BenchPaired.h"
 #include "BenchSupport.h"
 #include "Platform/CaptureCard/CaptureCardRecords.h"
-#include "Video/CaptureCard/MagewellVideoCapture.h"
+#include "Video/CardCapture/MagewellVideoCapture.h"
 #include "Video/LiveFrameProcessing.h"
 
 #include <QtGlobal>

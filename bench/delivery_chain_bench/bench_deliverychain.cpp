@@ -10,7 +10,7 @@
 // Counters: chain_ms and copy_ms per frame, ratio = chain / copy, and for lens correction
 // period_ms, the frame period it has to fit (60 fps at 1920 x 1080, 25 fps at 3840 x 2160).
 
-#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/CaptureDevices/DirectShowCapture.h"
 #include "Video/LensCorrectionFile.h"
 #include "Video/LiveFrameProcessing.h"
 

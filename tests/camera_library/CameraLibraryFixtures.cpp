@@ -1,7 +1,7 @@
 #include "CameraLibraryFixtures.h"
 
 #include "App/Logger.h"
-#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/CaptureDevices/DirectShowCapture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

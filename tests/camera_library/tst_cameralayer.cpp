@@ -7,8 +7,8 @@
 #include "Platform/CameraLibrary/CameraSimulator.h"
 #include "Platform/CameraLibrary/Grabber.h"
 #include "Platform/CameraLibrary/VcdIds.h"
-#include "Video/CameraLibrary/DEZContrast.h"
-#include "Video/CameraLibrary/ToneAdjusters.h"
+#include "Video/LibraryCameras/DEZContrast.h"
+#include "Video/LibraryCameras/ToneAdjusters.h"
 
 #include <QtTest>
 

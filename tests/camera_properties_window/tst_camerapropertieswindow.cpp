@@ -4,7 +4,7 @@
 #include "Platform/CameraLibrary/CameraSimulator.h"
 #include "Platform/CameraLibrary/VcdIds.h"
 #include "Platform/Capture/SyntheticDeviceList.h"
-#include "Video/CameraLibrary/DEZProperties.h"
+#include "Video/LibraryCameras/DEZProperties.h"
 
 #include <QCheckBox>
 #include <QLabel>

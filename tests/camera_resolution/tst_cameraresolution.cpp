@@ -4,7 +4,7 @@
 
 #include "App/HelpLauncher.h"
 #include "App/VeridanCustom.h"
-#include "Video/CameraLibrary/DEZResolution.h"
+#include "Video/LibraryCameras/DEZResolution.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,11 +3,11 @@
 
 #include "Platform/CaptureCard/CaptureCardLibrary.h"
 #include "Platform/Capture/SyntheticFrameGenerator.h"
-#include "Video/CaptureCard/CMWCapture.h"
-#include "Video/CaptureCard/CMWCaptureEco.h"
-#include "Video/CaptureCard/CMWCapturePro.h"
-#include "Video/CaptureCard/CMWCaptureUsb.h"
-#include "Video/CaptureCard/MagewellVideoCapture.h"
+#include "Video/CardCapture/CMWCapture.h"
+#include "Video/CardCapture/CMWCaptureEco.h"
+#include "Video/CardCapture/CMWCapturePro.h"
+#include "Video/CardCapture/CMWCaptureUsb.h"
+#include "Video/CardCapture/MagewellVideoCapture.h"
 #include "Video/LiveFrameProcessing.h"
 
 #include "StdoutCapture.h"

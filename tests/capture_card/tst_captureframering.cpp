@@ -1,7 +1,7 @@
 // The capture-card frame ring: driven by hand through its rules, and a writer thread
 // racing the reader.
 
-#include "Video/CaptureCard/CaptureFrameRing.h"
+#include "Video/CardCapture/CaptureFrameRing.h"
 
 #include <QtTest>
 

@@ -11,7 +11,7 @@
 #include "Platform/Capture/V4l2CaptureStream.h"
 #include "Platform/Capture/SyntheticDeviceList.h"
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
-#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/CaptureDevices/DirectShowCapture.h"
 #include "StdoutCapture.h"
 
 #include "StdoutCapture.h"

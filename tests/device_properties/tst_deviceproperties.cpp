@@ -5,8 +5,8 @@
 #include "Platform/Capture/CaptureDevices.h"
 #include "Platform/Capture/SyntheticFrameGenerator.h"
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
-#include "Video/DirectShow/DevicePropertiesDialog.h"
-#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/CaptureDevices/DevicePropertiesDialog.h"
+#include "Video/CaptureDevices/DirectShowCapture.h"
 #include "StdoutCapture.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The block-transform kernels of the denoiser against plain scalar references: the
 // DCT-II from its formula, the WHT from H(k, n) = (-1)^popcount(k AND n).
-#include "Video/Denoising/BlockTransformKernels.h"
+#include "Imaging/Denoising/BlockTransformKernels.h"
 
 #include <QtTest>
 

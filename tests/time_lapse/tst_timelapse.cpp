@@ -9,7 +9,7 @@
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
 #include "Platform/Files/SafeFileWriter.h"
-#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/CaptureDevices/DirectShowCapture.h"
 #include "Video/LiveView/VeridanVideoView.h"
 #include "Video/Recording/VeridanIntervalDisplay.h"
 #include "Video/VeridanVideoHandler.h"

@@ -1,6 +1,6 @@
 #include "VideoTestFixtures.h"
 
-#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/CaptureDevices/DirectShowCapture.h"
 #include "Video/LensCorrectionFile.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Video/CaptureCard/MagewellVideoCapture.h"
+#include "Video/CardCapture/MagewellVideoCapture.h"
 #include "Video/VeridanFrameGrabber.h"
 
 #include <QObject>

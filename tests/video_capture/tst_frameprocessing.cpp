@@ -1,6 +1,6 @@
 // Software contrast, brightness and mirror of live frames.
 
-#include "Video/Denoising/RandomizedRedundantDXTDenoise.h"
+#include "Imaging/Denoising/RandomizedRedundantDXTDenoise.h"
 #include "Video/LiveFrameProcessing.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 
 #include "App/VeridanCustom.h"
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
-#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/CaptureDevices/DirectShowCapture.h"
 #include "Platform/Capture/SyntheticFrameGenerator.h"
 #include "Video/VeridanFrameGrabber.h"
 #include "Video/VeridanVideoHandler.h"

@@ -1,7 +1,7 @@
 #include "App/Logger.h"
 #include "DenoiseTexture.h"
-#include "Video/Denoising/DenoiseUtilities.h"
-#include "Video/Denoising/RandomizedRedundantDXTDenoise.h"
+#include "Imaging/Denoising/DenoiseUtilities.h"
+#include "Imaging/Denoising/RandomizedRedundantDXTDenoise.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "DenoiseTexture.h"
-#include "Video/Denoising/DenoiseUtilities.h"
+#include "Imaging/Denoising/DenoiseUtilities.h"
 
 #include <QtTest>
 

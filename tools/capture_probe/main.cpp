@@ -4,7 +4,7 @@
 // Lists the capture devices as the program sees them, or sets one up and saves its
 // K-th frame (upright, red-green-blue) as a picture.
 
-#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/CaptureDevices/DirectShowCapture.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 //       filters one picture file with threshold T.
 // The denoiser gives frames back in swapped order; both modes swap them back before writing.
 #include "DenoiseTexture.h"
-#include "Video/Denoising/DenoiseUtilities.h"
-#include "Video/Denoising/RandomizedRedundantDXTDenoise.h"
+#include "Imaging/Denoising/DenoiseUtilities.h"
+#include "Imaging/Denoising/RandomizedRedundantDXTDenoise.h"
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>

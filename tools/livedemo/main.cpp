@@ -11,7 +11,7 @@
 // Adjustment" window over it instead; with either the screenshot shows the whole screen.
 
 #include "App/StartUp.h"
-#include "Video/DirectShow/DirectShowCapture.h"
+#include "Video/CaptureDevices/DirectShowCapture.h"
 #include "Video/LiveView/VeridanLiveScene.h"
 #include "Video/LiveView/VeridanVideoView.h"
 #include "Video/LiveView/VeridanViewScrollArea.h"

@@ -44,6 +44,7 @@ public:
     long getRangeMax() const { return access.maximum; }
     long getDelta() const { return access.delta; }
     long getDefault() const { return access.defaultValue; }
+    bool isReadOnly() const { return !access.write; }
 
 private:
     RangeAccess access;

@@ -22,6 +22,7 @@ public:
         int32_t step = 1;
         int32_t defaultValue = 0;
         std::vector<std::pair<int32_t, std::string>> menu;  // menu controls: index and text
+        bool readOnly = false;
     };
 
     virtual ~CaptureControls() = default;

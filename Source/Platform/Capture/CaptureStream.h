@@ -28,6 +28,9 @@ public:
     // Frame time in 100-ns units; false when the driver refuses.
     virtual bool setFrameTime(int frameTime100ns) = 0;
     virtual std::vector<CaptureFrameSize> frameSizes() = 0;
+    // The frame rates (frames a second) the device offers at one size, fastest first;
+    // empty when it does not say.
+    virtual std::vector<double> frameRates(uint32_t fourcc, int width, int height) = 0;
     virtual std::vector<CaptureInput> inputs() = 0;
     virtual bool selectInput(int index) = 0;
     // Whether the device has a snapshot button that can be read.

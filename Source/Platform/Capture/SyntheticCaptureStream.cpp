@@ -80,6 +80,11 @@ bool SyntheticCaptureStream::setFrameTime(int frameTime100ns)
     return !gone;
 }
 
+std::vector<double> SyntheticCaptureStream::frameRates(uint32_t, int, int)
+{
+    return {double(description.fps)};
+}
+
 std::vector<CaptureFrameSize> SyntheticCaptureStream::frameSizes()
 {
     return description.formats;

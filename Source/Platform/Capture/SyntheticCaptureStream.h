@@ -23,6 +23,7 @@ public:
     bool trySetFormat(const CapturePixelFormat &wanted, CapturePixelFormat &taken) override;
     bool setFrameTime(int frameTime100ns) override;
     std::vector<CaptureFrameSize> frameSizes() override;
+    std::vector<double> frameRates(uint32_t fourcc, int width, int height) override;
     std::vector<CaptureInput> inputs() override;
     bool selectInput(int index) override;
     bool hasStillButton() override;

@@ -194,9 +194,20 @@ void SyntheticFrameGenerator::render(uint32_t n, std::vector<uint8_t> &out, int 
     encode(out);
 }
 
+void SyntheticFrameGenerator::encodePicture(const uint8_t *rgb, bool mirror, bool bottomUp, std::vector<uint8_t> &out)
+{
+    std::memcpy(picture.get(), rgb, size_t(currentFormat.width) * size_t(currentFormat.height) * 3);
+    orientAndEncode(mirror, bottomUp, out);
+}
+
 void SyntheticFrameGenerator::renderOriented(uint32_t n, bool mirror, bool bottomUp, std::vector<uint8_t> &out)
 {
     drawPicture(n, currentFormat.width, currentFormat.height, picture.get());
+    orientAndEncode(mirror, bottomUp, out);
+}
+
+void SyntheticFrameGenerator::orientAndEncode(bool mirror, bool bottomUp, std::vector<uint8_t> &out)
+{
     if (mirror || bottomUp) {
         cv::Mat upright(currentFormat.height, currentFormat.width, CV_8UC3, picture.get());
         cv::flip(upright, upright, mirror && bottomUp ? -1 : (mirror ? 1 : 0));

@@ -25,12 +25,16 @@ public:
     void render(uint32_t n, std::vector<uint8_t> &out, int brightnessShift = 0);
     // The same, mirrored left to right and/or with the rows bottom-up.
     void renderOriented(uint32_t n, bool mirror, bool bottomUp, std::vector<uint8_t> &out);
+    // Encodes a picture of the format's size (red, green, blue, rows top-down) instead of
+    // the test picture, oriented the same way.
+    void encodePicture(const uint8_t *rgb, bool mirror, bool bottomUp, std::vector<uint8_t> &out);
 
     // Quality 85, as a webcam's MJPEG stream.
     static bool encodeJpeg(const uint8_t *rgb, int width, int height, int quality, std::vector<uint8_t> &out);
 
 private:
     void encode(std::vector<uint8_t> &out);
+    void orientAndEncode(bool mirror, bool bottomUp, std::vector<uint8_t> &out);
 
     CapturePixelFormat currentFormat;
     // Drawn whole for each frame, so made without zero-filling (the set-up is on the

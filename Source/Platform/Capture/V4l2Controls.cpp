@@ -1,23 +1,14 @@
 #include "Platform/Capture/V4l2Controls.h"
 
+#include "Platform/Capture/V4l2Device.h"
+
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
 #include <linux/videodev2.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace {
-
-int retryingIoctl(int fd, unsigned long request, void *argument)
-{
-    int result;
-    do {
-        result = ioctl(fd, request, argument);
-    } while (result == -1 && errno == EINTR);
-    return result;
-}
 
 std::string nameOf(const v4l2_queryctrl &query)
 {
@@ -29,16 +20,17 @@ std::string nameOf(const v4l2_queryctrl &query)
 
 std::unique_ptr<V4l2Controls> V4l2Controls::open(const std::string &path)
 {
-    const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    std::shared_ptr<V4l2Device> device = V4l2Device::current();
+    const int fd = device->open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
-    return std::unique_ptr<V4l2Controls>(new V4l2Controls(fd));
+    return std::unique_ptr<V4l2Controls>(new V4l2Controls(std::move(device), fd));
 }
 
 V4l2Controls::~V4l2Controls()
 {
     if (fd >= 0)
-        ::close(fd);
+        device->close(fd);
 }
 
 std::optional<V4l2Controls::Control> V4l2Controls::query(uint32_t id) const
@@ -46,7 +38,7 @@ std::optional<V4l2Controls::Control> V4l2Controls::query(uint32_t id) const
     v4l2_queryctrl query;
     std::memset(&query, 0, sizeof query);
     query.id = id;
-    if (retryingIoctl(fd, VIDIOC_QUERYCTRL, &query) != 0 || (query.flags & V4L2_CTRL_FLAG_DISABLED))
+    if (device->retryingIoctl(fd, VIDIOC_QUERYCTRL, &query) != 0 || (query.flags & V4L2_CTRL_FLAG_DISABLED))
         return std::nullopt;
     Control control;
     control.id = query.id;
@@ -56,6 +48,7 @@ std::optional<V4l2Controls::Control> V4l2Controls::query(uint32_t id) const
     control.maximum = query.maximum;
     control.step = query.step > 0 ? query.step : 1;
     control.defaultValue = query.default_value;
+    control.readOnly = (query.flags & V4L2_CTRL_FLAG_READ_ONLY) != 0;
     if (query.type == V4L2_CTRL_TYPE_MENU)
         readMenu(control);
     return control;
@@ -68,7 +61,7 @@ std::vector<V4l2Controls::Control> V4l2Controls::list() const
     std::memset(&query, 0, sizeof query);
     query.id = V4L2_CTRL_FLAG_NEXT_CTRL;
     // A driver lists a few dozen controls; the cap only guards against a looping one.
-    for (int guard = 0; guard < 1024 && retryingIoctl(fd, VIDIOC_QUERYCTRL, &query) == 0; ++guard) {
+    for (int guard = 0; guard < 1024 && device->retryingIoctl(fd, VIDIOC_QUERYCTRL, &query) == 0; ++guard) {
         if (query.type != V4L2_CTRL_TYPE_CTRL_CLASS && !(query.flags & V4L2_CTRL_FLAG_DISABLED)) {
             if (std::optional<Control> control = this->query(query.id))
                 controls.push_back(*control);
@@ -85,7 +78,7 @@ void V4l2Controls::readMenu(Control &control) const
         std::memset(&item, 0, sizeof item);
         item.id = control.id;
         item.index = uint32_t(index);
-        if (retryingIoctl(fd, VIDIOC_QUERYMENU, &item) == 0) {
+        if (device->retryingIoctl(fd, VIDIOC_QUERYMENU, &item) == 0) {
             const char *text = reinterpret_cast<const char *>(item.name);
             control.menu.emplace_back(index, std::string(text, strnlen(text, sizeof item.name)));
         }
@@ -97,7 +90,7 @@ int V4l2Controls::get(uint32_t id, int32_t &value) const
     v4l2_control control;
     std::memset(&control, 0, sizeof control);
     control.id = id;
-    if (retryingIoctl(fd, VIDIOC_G_CTRL, &control) != 0)
+    if (device->retryingIoctl(fd, VIDIOC_G_CTRL, &control) != 0)
         return errno;
     value = control.value;
     return 0;
@@ -109,18 +102,18 @@ int V4l2Controls::set(uint32_t id, int32_t value)
     std::memset(&control, 0, sizeof control);
     control.id = id;
     control.value = value;
-    return retryingIoctl(fd, VIDIOC_S_CTRL, &control) == 0 ? 0 : errno;
+    return device->retryingIoctl(fd, VIDIOC_S_CTRL, &control) == 0 ? 0 : errno;
 }
 
 uint64_t V4l2Controls::offeredStandards() const
 {
     int current = 0;
-    if (retryingIoctl(fd, VIDIOC_G_INPUT, &current) != 0)
+    if (device->retryingIoctl(fd, VIDIOC_G_INPUT, &current) != 0)
         return 0;
     v4l2_input input;
     std::memset(&input, 0, sizeof input);
     input.index = uint32_t(current);
-    if (retryingIoctl(fd, VIDIOC_ENUMINPUT, &input) != 0)
+    if (device->retryingIoctl(fd, VIDIOC_ENUMINPUT, &input) != 0)
         return 0;
     return input.std;
 }
@@ -128,5 +121,5 @@ uint64_t V4l2Controls::offeredStandards() const
 int V4l2Controls::setStandard(uint64_t standard)
 {
     v4l2_std_id id = standard;
-    return retryingIoctl(fd, VIDIOC_S_STD, &id) == 0 ? 0 : errno;
+    return device->retryingIoctl(fd, VIDIOC_S_STD, &id) == 0 ? 0 : errno;
 }

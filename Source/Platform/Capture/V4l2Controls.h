@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+class V4l2Device;
+
 // The controls of a V4L2 node (QUERYCTRL, G_CTRL, S_CTRL, QUERYMENU, ENUMINPUT, S_STD)
 // through a file descriptor of its own, so they stay usable whatever the streaming side does.
 class V4l2Controls : public CaptureControls
@@ -24,8 +26,9 @@ public:
     int setStandard(uint64_t standard) override;
 
 private:
-    explicit V4l2Controls(int fd) : fd(fd) {}
+    V4l2Controls(std::shared_ptr<V4l2Device> device, int fd) : device(std::move(device)), fd(fd) {}
     void readMenu(Control &control) const;
 
+    std::shared_ptr<V4l2Device> device;
     int fd = -1;
 };

@@ -66,6 +66,7 @@ CaptureCardChannel::CaptureCardChannel(CaptureCardSource &source, CaptureCardCha
     : source(source), channel(std::move(description)), openTime(deviceTime())
 {
     nextVideoTick = openTime + signalPeriod();
+    source.channelOpened(channel);
     clock = std::thread([this] { runClock(); });
 }
 
@@ -83,6 +84,7 @@ CaptureCardChannel::~CaptureCardChannel()
     }
     changed.notify_all();
     clock.join();
+    source.channelClosed(channel);
 }
 
 int64_t CaptureCardChannel::deviceTime()

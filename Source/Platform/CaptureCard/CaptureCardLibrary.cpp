@@ -2,7 +2,7 @@
 
 #include "Platform/CaptureCard/CaptureCardChannel.h"
 #include "Platform/CaptureCard/CaptureCardEvent.h"
-#include "Platform/CaptureCard/SyntheticCaptureCardSource.h"
+#include "Platform/CaptureCard/CaptureCardSources.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +21,7 @@ struct LayerState
 {
     std::mutex mutex;
     int instances = 0;
-    std::unique_ptr<CaptureCardSource> source = std::make_unique<SyntheticCaptureCardSource>();
+    std::unique_ptr<CaptureCardSource> source = std::make_unique<CaptureCardSources>();
     std::vector<CaptureCardChannelDescription> channels;
     std::map<HCHANNEL, std::unique_ptr<CaptureCardChannel>> open;
 };

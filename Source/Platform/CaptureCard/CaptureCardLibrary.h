@@ -3,8 +3,8 @@
 #include "Platform/CaptureCard/CaptureCardRecords.h"
 
 // Our capture-card layer: the calls the capture objects make, under the names they know them
-// by. Channels come from a CaptureCardSource (today the synthetic channels of
-// VERIDAN_SYNTHETIC_DEVICES). Results follow MW_RESULT (MW_SUCCEEDED = 0) unless noted.
+// by. Channels come from CaptureCardSources: the synthetic channels of
+// VERIDAN_SYNTHETIC_DEVICES and the inputs of capture cards that are V4L2 nodes. Results follow MW_RESULT (MW_SUCCEEDED = 0) unless noted.
 namespace CaptureCardLayer {
 
 // ---- instance

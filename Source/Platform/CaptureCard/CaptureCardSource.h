@@ -15,6 +15,9 @@ struct CaptureCardChannelDescription
     int width = 0;            // the input's size and rate while locked
     int height = 0;
     int fps = 30;
+    // A channel of a V4L2 node: the node and the input the channel is; empty and -1 otherwise.
+    std::string nodePath;
+    int input = -1;
 };
 
 // How one frame is to be laid out in the caller's buffer.
@@ -28,8 +31,8 @@ struct CaptureCardFrameLayout
     bool mirror = false;
 };
 
-// Where the layer's channels come from. The synthetic source is the one this program has;
-// a source over real devices can be added beside it without touching the capture objects.
+// Where the layer's channels come from: the synthetic channels and the cards that are V4L2
+// nodes (CaptureCardSources holds both).
 class CaptureCardSource
 {
 public:
@@ -41,4 +44,7 @@ public:
     // cannot be produced; destination is then left as it was.
     virtual bool renderFrame(const CaptureCardChannelDescription &channel, uint64_t n,
                              const CaptureCardFrameLayout &layout, uint8_t *destination) = 0;
+    // A handle of the channel was opened or closed (one channel may have several open).
+    virtual void channelOpened(const CaptureCardChannelDescription &) {}
+    virtual void channelClosed(const CaptureCardChannelDescription &) {}
 };
