@@ -6,6 +6,7 @@
 #include "App/DeviceNames.h"
 #include "App/HelpLauncher.h"
 #include "App/Logger.h"
+#include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"
 #include "Camera/CameraControls.h"
 #include "Camera/Presets.h"
@@ -22,6 +23,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
+#include <QSlider>
 #include <QSplashScreen>
 #include <QTimer>
 
@@ -163,7 +166,7 @@ void MainWindowCameraControls::connectCameraSettings()
     } else if (!cameraControls) {
         searchSplash()->show();
         QCoreApplication::processEvents();
-        cameraControls = createCameraControls(sideMenu->distortionCorrectionButton);
+        cameraControls = session->createCameraControls(sideMenu->distortionCorrectionButton);
         connectPictureSignals();
         sideMenu->cameraControlsButton->setEnabled(false);
         connect(cameraControls, &CameraControls::cameraControlsUpdated, this,
@@ -178,6 +181,7 @@ void MainWindowCameraControls::placeCameraWidgets()
 {
     ui->verticalLayout_4->insertWidget(0, cameraControls->panel);
     cameraControls->panel->show();
+    session->fillPresetBarOnFirstConnection();
     ui->horizontalLayout->addWidget(cameraControls->presets);
     cameraControls->presets->show();
 }
@@ -291,19 +295,10 @@ bool MainWindowCameraControls::showCameraDialogUnlocked()
 
 // ---------------------------------------------------------------- disconnecting
 
-// Every connection is cut first, so a queued signal never reaches a deleted control.
 void MainWindowCameraControls::dropCameraControls()
 {
-    if (!cameraControls)
-        return;
-    CameraControls *control = cameraControls;
+    session->dropCameraControls(this);
     cameraControls = nullptr;
-    QObject::disconnect(control, &CameraControls::setAutoCalibration, this, nullptr);
-    QObject::disconnect(control, &CameraControls::cameraSignalFailure, this, nullptr);
-    QObject::disconnect(control, &CameraControls::changeCameraSettings, this, nullptr);
-    QObject::disconnect(control, nullptr, this, nullptr);
-    QObject::disconnect(control, nullptr, control, nullptr);
-    control->deleteLater();
     updateCameraControlFlags();
 }
 
@@ -320,7 +315,7 @@ void MainWindowCameraControls::disconnectCameraSettings()
     if (!sideMenu)
         return;
     pauseReconnectionAndSettle();
-    if (cameraControls && cameraControls->resolutionChanged) {
+    if (session->resettingAfterResolutionChange()) {
         setCameraButtonConnected(true);
         sideMenu->focusStackingButton->setEnabled(true);
         return;

@@ -137,7 +137,7 @@ void MainWindowCameraControls::enterFocusStacking()
     sideMenu->focusStackingButton->setEnabled(false);
     searchSplash()->show();
     QCoreApplication::processEvents();
-    cameraControls = createCameraControls(sideMenu->distortionCorrectionButton);
+    cameraControls = session->createCameraControls(sideMenu->distortionCorrectionButton);
     connect(cameraControls, &CameraControls::cameraControlsUpdated, this,
             &VeridanMainWindow::focusStackingControlsEnabled, Qt::QueuedConnection);
     connect(cameraControls, &CameraControls::helpClicked, this, [this] { getCameraControlsHelp(); });
@@ -147,7 +147,7 @@ void MainWindowCameraControls::leaveFocusStacking()
 {
     if (!focusStackingMode)
         return;
-    if (cameraControls && cameraControls->resolutionChanged) {
+    if (session->resettingAfterResolutionChange()) {
         // Leaving now would cut the camera's reset short; the next click tries again.
         sideMenu->focusStackingButton->setChecked(true);
         return;

@@ -83,6 +83,10 @@ public:
     struct State
     {
         int zoom = 0;
+        // A running continuous zoom drive: +1 tele, -1 wide, 0 none; from driveBase at driveSince.
+        int zoomDrive = 0;
+        int driveBase = 0;
+        Clock::time_point driveSince;
         int focus = 0x0500;
         bool autoFocus = true;
         Byte aeMode = 0x00;
@@ -184,6 +188,20 @@ public:
     void replyFrame(Byte kind, Byte direction, const QByteArray &payload);
     int framedZoom() const;
     void driveZoom(int command);
+    // The VISCA zoom now, along a running drive (the whole range in about four seconds).
+    int currentZoom() const
+    {
+        if (state.zoomDrive == 0)
+            return state.zoom;
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - state.driveSince).count();
+        return std::clamp(int(state.driveBase + state.zoomDrive * ms * 4), 0, 0x4000);
+    }
+    // Ends a running drive where it has got to.
+    void settleZoom()
+    {
+        state.zoom = currentZoom();
+        state.zoomDrive = 0;
+    }
     void resetFramed();
 };
 
@@ -537,11 +555,16 @@ bool CameraSimulator::Engine::applyCommand(const QByteArray &body, bool &notExec
         const Byte speed = at(args, 0);
         if (args.size() != 1 || !(speed == 0x00 || (speed >= 0x20 && speed <= 0x37)))
             return false;
+        settleZoom();
+        state.zoomDrive = speed == 0x00 ? 0 : speed < 0x30 ? 1 : -1;
+        state.driveBase = state.zoom;
+        state.driveSince = Clock::now();
         return true;
     }
     case 0x47:
         if (!nibbles(4))
             return false;
+        settleZoom();
         state.zoom = value();
         return true;
     case 0x48:
@@ -664,7 +687,7 @@ QByteArray CameraSimulator::Engine::answerInquiry(const QByteArray &body) const
     if (body.size() != 3)
         return QByteArray();
     switch (opcode) {
-    case 0x47: return head + fourNibbles(state.zoom) + end;
+    case 0x47: return head + fourNibbles(currentZoom()) + end;
     case 0x48: return head + fourNibbles(state.focus) + end;
     case 0x38: return head + bytes({state.autoFocus ? 0x02 : 0x03}) + end;
     case 0x39: return head + bytes({state.aeMode}) + end;
@@ -926,7 +949,7 @@ int CameraSimulator::packetsReceived() const
 int CameraSimulator::zoomPosition() const
 {
     std::lock_guard<std::mutex> lock(engine->mutex);
-    return engine->framedMode ? engine->framedZoom() : engine->state.zoom;
+    return engine->framedMode ? engine->framedZoom() : engine->currentZoom();
 }
 
 bool CameraSimulator::isFramed() const
@@ -962,6 +985,7 @@ void CameraSimulator::setWhiteBalance(int value)
 void CameraSimulator::setZoomPosition(int position)
 {
     std::lock_guard<std::mutex> lock(engine->mutex);
+    engine->settleZoom();
     engine->state.zoom = position;
 }
 

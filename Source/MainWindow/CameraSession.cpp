@@ -1,0 +1,331 @@
+#include "MainWindow/CameraSession.h"
+
+#include "App/CameraLock.h"
+#include "App/DeviceNames.h"
+#include "App/Logger.h"
+#include "App/VeridanCustom.h"
+#include "Camera/CameraControls.h"
+#include "Camera/Presets.h"
+#include "Camera/VeridanCameraControls.h"
+#include "Imaging/FocusStackingEngine.h"
+#include "MainWindow/CameraDeviceChoice.h"
+#include "Video/VeridanVideoHandler.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QSlider>
+#include <QVariant>
+
+namespace {
+
+void log(const QString &message, const char *source, int line)
+{
+    Logger::getInstance().Log(message, source, line);
+}
+
+const char unlockedToolTip[] = "veridanUnlockedToolTip";
+const char lockDisabled[] = "veridanLockDisabled";
+
+} // namespace
+
+CameraSession::CameraSession(QObject *parent) : QObject(parent)
+{
+    controllerMaker = [] { return new VeridanVideoHandler; };
+    controlsMaker = [](QAbstractButton *button) { return new CameraControls(button); };
+}
+
+CameraSession::~CameraSession()
+{
+    delete cameraControls;
+    cameraControls = nullptr;
+    if (captureController) {
+        captureController->stopCameraThread();
+        delete captureController;
+        captureController = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- capture devices
+
+const QStringList &CameraSession::listDevices()
+{
+    deviceNames = CameraDeviceChoice::listDeviceNames();
+    return deviceNames;
+}
+
+ProductCategory CameraSession::category(const QString &module) const
+{
+    return VeridanCameraPreferences::loadProductCategory(deviceNames, module);
+}
+
+int CameraSession::storedDeviceIndex() const
+{
+    const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    if (!store->contains(QStringLiteral("deviceName")))
+        return -2;
+    return deviceNames.indexOf(store->value(QStringLiteral("deviceName")).toString());
+}
+
+int CameraSession::pickDevice(const QString &picked)
+{
+    const int index = CameraDeviceChoice::pickedDeviceIndex(deviceNames, picked);
+    if (index >= 0) {
+        const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+        store->setValue(QStringLiteral("deviceName"), deviceNames.at(index));
+    }
+    return index;
+}
+
+// ---------------------------------------------------------------- capture controller
+
+VeridanVideoHandler *CameraSession::createController(int deviceIndex)
+{
+    captureController = controllerMaker();
+    controllerMade = true;
+    // Asked once per start: the sizes the device's node lists.
+    listedFrameSizes = CameraDeviceChoice::deviceFrameSizes(deviceIndex);
+    return captureController;
+}
+
+VeridanVideoHandler *CameraSession::releaseController(bool threadsStopped)
+{
+    VeridanVideoHandler *going = captureController;
+    if (!going)
+        return nullptr;
+    if (!threadsStopped)
+        going->stopCameraThread();
+    captureController = nullptr;
+    going->deleteLater();
+    return going;
+}
+
+QSize CameraSession::openCamera(int deviceIndex)
+{
+    if (!captureController)
+        return QSize();
+    // Closed before the camera opens: the opening writes the store.
+    QString storedDevice;
+    int storedWidth = 0;
+    int storedHeight = 0;
+    {
+        const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+        store->beginGroup(QStringLiteral("Device"));
+        storedDevice = store->value(QStringLiteral("Device Name")).toString();
+        storedWidth = store->value(QStringLiteral("Frame_Width"), 0).toInt();
+        storedHeight = store->value(QStringLiteral("Frame_Height"), 0).toInt();
+    }
+    const QString name = nameOfDevice(deviceIndex);
+    if (!name.isEmpty() && storedDevice == name && storedHeight >= 1 && storedWidth >= 1)
+        captureController->initCamera(deviceIndex, storedWidth, storedHeight);
+    else
+        captureController->initCamera(deviceIndex);
+    QSize opened(captureController->getFrameWidth(), captureController->getFrameHeight());
+
+    if (!requestedResolution.isValid())
+        return opened;
+    const QSize asked = requestedResolution;
+    const QSize before = previousResolution;
+    requestedResolution = QSize();
+    if (opened == asked)
+        return opened;
+    log(QStringLiteral("the device refused %1x%2").arg(asked.width()).arg(asked.height()),
+        "CameraSession::openCamera", __LINE__);
+    if (before.isValid() && opened != before) {
+        {
+            const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+            store->beginGroup(QStringLiteral("Device"));
+            store->setValue(QStringLiteral("Frame_Width"), before.width());
+            store->setValue(QStringLiteral("Frame_Height"), before.height());
+        }
+        captureController->initCamera(deviceIndex, before.width(), before.height());
+        opened = QSize(captureController->getFrameWidth(), captureController->getFrameHeight());
+    }
+    emit resolutionRefused(asked, opened);
+    return opened;
+}
+
+// ---------------------------------------------------------------- frame size
+
+bool CameraSession::listsSeveralFrameSizes() const
+{
+    return CameraDeviceChoice::listsSeveralSizes(listedFrameSizes);
+}
+
+QVector<bool> CameraSession::listedChoices() const
+{
+    return listsSeveralFrameSizes() ? CameraDeviceChoice::listedChoices(listedFrameSizes) : QVector<bool>();
+}
+
+bool CameraSession::resolutionSelectable(const QString &deviceName) const
+{
+    return (captureController && captureController->hasSelectableResolution()) || isUsbCameraName(deviceName)
+           || isScopeCameraName(deviceName) || listsSeveralFrameSizes();
+}
+
+bool CameraSession::storeResolution(const QString &deviceName, int width, int height)
+{
+    const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    store->beginGroup(QStringLiteral("Device"));
+    const bool change = CameraDeviceChoice::resolutionChangeNeeded(store->value(QStringLiteral("Frame_Width")), width);
+    if (change) {
+        store->setValue(QStringLiteral("Device Name"), deviceName);
+        store->setValue(QStringLiteral("Frame_Width"), width);
+        store->setValue(QStringLiteral("Frame_Height"), height);
+    }
+    store->endGroup();
+    store->sync();
+    return change;
+}
+
+void CameraSession::expectResolution(const QSize &asked, const QSize &before)
+{
+    requestedResolution = asked;
+    previousResolution = before;
+}
+
+// ---------------------------------------------------------------- serial zoom camera
+
+CameraControls *CameraSession::createCameraControls(QAbstractButton *lensCorrectionButton)
+{
+    cameraControls = controlsMaker(lensCorrectionButton);
+    return cameraControls;
+}
+
+// Every connection is cut first, so a queued signal never reaches a deleted control.
+void CameraSession::dropCameraControls(QObject *receiver)
+{
+    if (!cameraControls)
+        return;
+    CameraControls *control = cameraControls;
+    cameraControls = nullptr;
+    if (receiver) {
+        QObject::disconnect(control, &CameraControls::setAutoCalibration, receiver, nullptr);
+        QObject::disconnect(control, &CameraControls::cameraSignalFailure, receiver, nullptr);
+        QObject::disconnect(control, &CameraControls::changeCameraSettings, receiver, nullptr);
+        QObject::disconnect(control, nullptr, receiver, nullptr);
+    }
+    QObject::disconnect(control, nullptr, control, nullptr);
+    control->deleteLater();
+}
+
+bool CameraSession::serialCameraReady() const
+{
+    return cameraControls && serialControlInUse() && cameraControls->cameraReady();
+}
+
+bool CameraSession::resettingAfterResolutionChange() const
+{
+    return cameraControls && cameraControls->resolutionChanged;
+}
+
+void CameraSession::resetAfterResolutionChange()
+{
+    if (cameraControls && cameraControls->cameraReady())
+        cameraControls->resetCamera();
+}
+
+// The switches of the camera dialog then keep the user's choice.
+void CameraSession::fillPresetBarOnFirstConnection()
+{
+    if (!cameraControls || !cameraControls->cameraReady() || cameraControls->modelFamily.isEmpty())
+        return;
+    {
+        const std::unique_ptr<QSettings> store(VeridanCustom::openSettingsStore(cameraControls->modelFamily));
+        for (int n = 1; n <= cameraControls->presetToggles.size(); ++n) {
+            if (store->contains(QStringLiteral("Preset%1check").arg(n)))
+                return;
+        }
+    }
+    for (QSlider *toggle : qAsConst(cameraControls->presetToggles))
+        toggle->setValue(1);
+}
+
+// ---------------------------------------------------------------- camera-controls lock
+
+bool CameraSession::lockClosed()
+{
+    return CameraLock::isLockOn();
+}
+
+void CameraSession::applyLock()
+{
+    if (!cameraControls)
+        return;
+    const bool locked = lockClosed();
+    lockWidgets(cameraControls->panel, locked);
+    lockWidgets(cameraControls->presets, locked);
+    cameraControls->setZoomControlsLocked(locked);
+    if (locked)
+        cameraControls->setPanelControlsVisible(false);
+    else if (serialControlInUse())
+        cameraControls->setPanelControlsVisible(true);
+}
+
+void CameraSession::lockWidgets(QWidget *root, bool locked)
+{
+    if (!root)
+        return;
+    const QString lockedText = tr("Locked: the camera controls are protected by a password");
+    const QList<QWidget *> controls = root->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        if (!qobject_cast<QAbstractButton *>(control) && !qobject_cast<QAbstractSlider *>(control)
+            && !qobject_cast<QAbstractSpinBox *>(control))
+            continue;
+        const bool lockedNow = control->property(lockDisabled).isValid();
+        if (locked && !lockedNow) {
+            control->setProperty(unlockedToolTip, control->toolTip());
+            // Only what was usable before is given back when the lock opens.
+            control->setProperty(lockDisabled, !control->testAttribute(Qt::WA_ForceDisabled));
+            control->setEnabled(false);
+            control->setToolTip(control->toolTip().isEmpty() ? lockedText
+                                                             : lockedText + QLatin1Char('\n') + control->toolTip());
+        } else if (!locked && lockedNow) {
+            control->setToolTip(control->property(unlockedToolTip).toString());
+            if (control->property(lockDisabled).toBool())
+                control->setEnabled(true);
+            control->setProperty(unlockedToolTip, QVariant());
+            control->setProperty(lockDisabled, QVariant());
+        }
+    }
+}
+
+CameraSession::Outcome CameraSession::zoomKey(QKeyEvent *event, bool pressed, bool fineStep)
+{
+    if (!event || !serialCameraReady())
+        return Outcome::Ignored;
+    if (lockClosed())
+        return Outcome::Locked;
+    cameraControls->handleZoomKey(event, pressed, fineStep);
+    return Outcome::Done;
+}
+
+CameraSession::Outcome CameraSession::toggleAutoFocus()
+{
+    if (!serialCameraReady())
+        return Outcome::Ignored;
+    if (lockClosed())
+        return Outcome::Locked;
+    // The panel's switch: its change reaches the camera and the dialog's twin.
+    auto *autoFocus = cameraControls->panel->findChild<QSlider *>(QStringLiteral("autoFocus"));
+    if (!autoFocus)
+        return Outcome::Ignored;
+    autoFocus->setValue(autoFocus->value() == 0 ? 1 : 0);
+    return Outcome::Done;
+}
+
+CameraSession::Outcome CameraSession::stepFocus(bool nearer)
+{
+    if (!cameraControls)
+        return Outcome::Ignored;
+    if (lockClosed())
+        return Outcome::Locked;
+    cameraControls->changeAutoFocus(0);
+    if (nearer)
+        cameraControls->incrFocusValue();
+    else
+        cameraControls->decrFocusValue();
+    return Outcome::Done;
+}
