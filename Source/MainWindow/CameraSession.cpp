@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QSettings>
 #include <QSlider>
+#include <QTimer>
 #include <QVariant>
 
 namespace {
@@ -25,6 +26,9 @@ void log(const QString &message, const char *source, int line)
 {
     Logger::getInstance().Log(message, source, line);
 }
+
+// The M48, the one camera of the framed driver.
+constexpr int framedCameraType = 9;
 
 const char unlockedToolTip[] = "veridanUnlockedToolTip";
 const char lockDisabled[] = "veridanLockDisabled";
@@ -77,6 +81,38 @@ int CameraSession::pickDevice(const QString &picked)
         store->setValue(QStringLiteral("deviceName"), deviceNames.at(index));
     }
     return index;
+}
+
+CameraSession::StartChoice CameraSession::startChoice(const QString &module, bool preferStored)
+{
+    listDevices();
+    StartChoice choice;
+    choice.category = category(module);
+    log(QStringLiteral("category %1 %2").arg(choice.category.code).arg(choice.category.name),
+        "CameraSession::startChoice", __LINE__);
+    choice.deviceIndex = CameraDeviceChoice::usableDeviceIndex(choice.category.index);
+    if (!preferStored)
+        return choice;
+    const int stored = storedDeviceIndex();
+    if (stored >= 0) {
+        choice.deviceIndex = stored;
+        choice.stored = true;
+    } else if (stored == -1 && choice.category.code == 16) {
+        choice.askUser = true;
+    }
+    return choice;
+}
+
+bool CameraSession::markCategoryInitiated(const QString &categoryName)
+{
+    const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    store->beginGroup(categoryName);
+    const bool first = !store->contains(QStringLiteral("initiated"));
+    if (first)
+        store->setValue(QStringLiteral("initiated"), true);
+    store->endGroup();
+    store->sync();
+    return first;
 }
 
 // ---------------------------------------------------------------- capture controller
@@ -225,6 +261,21 @@ void CameraSession::resetAfterResolutionChange()
 {
     if (cameraControls && cameraControls->cameraReady())
         cameraControls->resetCamera();
+}
+
+void CameraSession::scheduleResetAfterResolutionChange()
+{
+    QTimer::singleShot(resolutionSettleMs, this, &CameraSession::resetDue);
+}
+
+bool CameraSession::viscaCameraInUse() const
+{
+    return serialCameraReady() && cameraControls->cameraType != framedCameraType;
+}
+
+bool CameraSession::framedCameraInUse() const
+{
+    return serialCameraReady() && cameraControls->cameraType == framedCameraType;
 }
 
 // The switches of the camera dialog then keep the user's choice.

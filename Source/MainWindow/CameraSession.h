@@ -48,6 +48,19 @@ public:
     // -1 when none is.
     int pickDevice(const QString &picked);
     QString nameOfDevice(int index) const { return deviceNames.value(index); }
+    // The device of a start: the stored one when attached, else the category's first known
+    // device; askUser when a device is stored, it is not attached and no known device is.
+    struct StartChoice
+    {
+        int deviceIndex = 0;
+        bool stored = false;
+        bool askUser = false;
+        ProductCategory category;
+    };
+    // Lists the devices first.
+    StartChoice startChoice(const QString &module, bool preferStored);
+    // The first detection of a product category marks it; false when it was marked before.
+    static bool markCategoryInitiated(const QString &categoryName);
 
     // ---- capture controller ---------------------------------------------------------
     VeridanVideoHandler *controller() const { return captureController; }
@@ -97,6 +110,13 @@ public:
     // The reset after a resolution change: auto focus, white balance and brightness back to
     // automatic, the mark of the change cleared.
     void resetAfterResolutionChange();
+    // The camera needs this long after another resolution before it is reset.
+    static constexpr int resolutionSettleMs = 9000;
+    // Starts the wait; resetDue() comes when it is over.
+    void scheduleResetAfterResolutionChange();
+    // The two kinds of serial camera in use: a VISCA camera, the framed (M48) one.
+    bool viscaCameraInUse() const;
+    bool framedCameraInUse() const;
     // A camera whose presets were never switched shows all of them in its preset bar.
     void fillPresetBarOnFirstConnection();
     bool cameraSettingsMode = false;
@@ -128,6 +148,8 @@ signals:
     // A size chosen in "Device Resolution" that the device did not take; live video goes
     // on at kept.
     void resolutionRefused(const QSize &asked, const QSize &kept);
+    // The wait after a camera resolution change is over.
+    void resetDue();
 
 private:
     QStringList deviceNames;

@@ -45,6 +45,7 @@ MainWindowCameraControls::MainWindowCameraControls(QWidget *parent)
     // Shown once the start that found it has ended.
     connect(session.get(), &CameraSession::resolutionRefused, this, &MainWindowCameraControls::showRefusedResolution,
             Qt::QueuedConnection);
+    connect(session.get(), &CameraSession::resetDue, this, &VeridanMainWindow::resetK50CameraValues);
 
     connect(ui->actionInput_Device, &QAction::triggered, this, &VeridanMainWindow::chooseDevice,
             Qt::UniqueConnection);

@@ -133,7 +133,7 @@ public:
 protected:
     // Seams a test replaces: the two resolution dialogs, the overlay window and the
     // making of the capture controller (the device list is the shell's).
-    ProductCategory detectAttachedDevices(const char *source);
+    CameraSession::StartChoice detectAttachedDevices(bool preferStored);
     // The "Device Resolution" choice: 0, 1 or 2 for the line, -1 when cancelled.
     virtual int chooseDeviceResolution();
     // The "Camera Resolution" dialog of the maker's cameras; true when accepted.

@@ -84,29 +84,22 @@ void MainWindowCameraControls::stopAllRecordings()
 
 void MainWindowCameraControls::writeInitiatedMarker(const QString &categoryName, const char *logEnd)
 {
-    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    store->beginGroup(categoryName);
-    if (store->contains(QStringLiteral("initiated"))) {
+    if (CameraSession::markCategoryInitiated(categoryName))
+        log(QString::fromLatin1(logEnd), "MainWindowCameraControls::writeInitiatedMarker", __LINE__);
+    else
         log(QStringLiteral("Product is already initiated with default settings"),
             "MainWindowCameraControls::writeInitiatedMarker", __LINE__);
-    } else {
-        store->setValue(QStringLiteral("initiated"), true);
-        log(QString::fromLatin1(logEnd), "MainWindowCameraControls::writeInitiatedMarker", __LINE__);
-    }
-    store->endGroup();
-    store->sync();
 }
 
 // Both detections start alike: measurements may go, recordings stop, the attached
-// devices are listed and their product category found.
-ProductCategory MainWindowCameraControls::detectAttachedDevices(const char *source)
+// devices are listed and the device to start chosen.
+CameraSession::StartChoice MainWindowCameraControls::detectAttachedDevices(bool preferStored)
 {
     sceneData.saveFlag = true;
     stopRecordingsWithWait();
-    deviceCount = session->listDevices().size();
-    const ProductCategory category = session->category(currentModule);
-    log(QStringLiteral("category %1 %2").arg(category.code).arg(category.name), source, __LINE__);
-    return category;
+    const CameraSession::StartChoice choice = session->startChoice(currentModule, preferStored);
+    deviceCount = session->devices().size();
+    return choice;
 }
 
 void MainWindowCameraControls::automaticallyDetectDevice()
@@ -119,10 +112,10 @@ void MainWindowCameraControls::automaticallyDetectDevice()
     if (overlayWindowOpen())
         return;
     autoDetectRunning = true;
-    const ProductCategory category = detectAttachedDevices("MainWindowCameraControls::automaticallyDetectDevice");
-    deviceIndex = CameraDeviceChoice::usableDeviceIndex(category.index);
+    const CameraSession::StartChoice choice = detectAttachedDevices(false);
+    deviceIndex = choice.deviceIndex;
     restartCamera();
-    writeInitiatedMarker(category.name, "End");
+    writeInitiatedMarker(choice.category.name, "End");
 }
 
 void MainWindowCameraControls::detectSettingsDevice()
@@ -131,33 +124,29 @@ void MainWindowCameraControls::detectSettingsDevice()
         return;
     if (automatedStackingActive)
         initializeautomatedFS();
-    const ProductCategory category = detectAttachedDevices("MainWindowCameraControls::detectSettingsDevice");
-
-    const int position = session->storedDeviceIndex();
-    if (position != -2) {
-        if (position >= 0) {
-            deviceIndex = position;
-            log(QStringLiteral("found previous stored device"),
-                "MainWindowCameraControls::detectSettingsDevice", __LINE__);
-            restartCamera();
-            return;
-        }
-        if (category.code == 16) {
-            QMessageBox box(QMessageBox::NoIcon, QString(),
-                            tr("No VERIDAN video capture hardware found. Please select Input device."),
-                            QMessageBox::Ok, this);
-            box.setObjectName(QStringLiteral("noHardwareBox"));
-            box.setWindowIcon(windowIcon());
-            for (QAbstractButton *button : box.buttons())
-                button->setFixedSize(90, 25);
-            box.exec();
-            chooseDevice();
-            return;
-        }
+    const CameraSession::StartChoice choice = detectAttachedDevices(true);
+    if (choice.stored) {
+        deviceIndex = choice.deviceIndex;
+        log(QStringLiteral("found previous stored device"), "MainWindowCameraControls::detectSettingsDevice",
+            __LINE__);
+        restartCamera();
+        return;
     }
-    deviceIndex = CameraDeviceChoice::usableDeviceIndex(category.index);
+    if (choice.askUser) {
+        QMessageBox box(QMessageBox::NoIcon, QString(),
+                        tr("No VERIDAN video capture hardware found. Please select Input device."), QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("noHardwareBox"));
+        box.setWindowIcon(windowIcon());
+        for (QAbstractButton *button : box.buttons())
+            button->setFixedSize(90, 25);
+        box.exec();
+        chooseDevice();
+        return;
+    }
+    deviceIndex = choice.deviceIndex;
     restartCamera();
-    writeInitiatedMarker(category.name, "end");
+    writeInitiatedMarker(choice.category.name, "end");
 }
 
 void MainWindowCameraControls::chooseDevice()
@@ -486,7 +475,7 @@ void MainWindowCameraControls::capillaroscopyDeviceFailure()
 void MainWindowCameraControls::k50resolutionChanged()
 {
     log(QStringLiteral("start"), "MainWindowCameraControls::k50resolutionChanged", __LINE__);
-    QTimer::singleShot(9000, this, [this] { resetK50CameraValues(); });
+    session->scheduleResetAfterResolutionChange();
 }
 
 void MainWindowCameraControls::resetK50CameraValues()

@@ -32,8 +32,6 @@ namespace {
 
 constexpr int settleWaitMs = 100;
 constexpr int failureDisconnectDelayMs = 100;
-// The M48, the one camera of the framed driver.
-constexpr int framedCameraType = 9;
 
 void log(const QString &message, const char *source, int line)
 {
@@ -304,10 +302,8 @@ void MainWindowCameraControls::dropCameraControls()
 
 void MainWindowCameraControls::updateCameraControlFlags()
 {
-    const bool active = cameraControls && cameraControls->cameraReady() && (cameraSettingsMode || focusStackingMode);
-    const bool framed = active && cameraControls->cameraType == framedCameraType;
-    cameraControlFlags[0] = active && !framed;
-    cameraControlFlags[1] = framed;
+    cameraControlFlags[0] = session->viscaCameraInUse();
+    cameraControlFlags[1] = session->framedCameraInUse();
 }
 
 void MainWindowCameraControls::disconnectCameraSettings()

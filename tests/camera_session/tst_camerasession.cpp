@@ -65,6 +65,9 @@ private slots:
     void init();
     void cleanup();
     void startsTheChosenDevice();
+    void startChoice_data();
+    void startChoice();
+    void categoryMarkedOnce();
     void restartsAtAnotherSize();
     void refusedSizeKeepsTheOldOne();
     void serialCameraConnectsAndGoes_data();
@@ -104,6 +107,50 @@ void CameraSessionTest::startsTheChosenDevice()
     QVERIFY(!session.resolutionSelectable(QStringLiteral("Other Camera")));
     stop(session);
     QVERIFY(!session.controller());
+}
+
+void CameraSessionTest::startChoice_data()
+{
+    QTest::addColumn<QByteArray>("devices");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("preferStored");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("fromStore");
+    QTest::addColumn<bool>("askUser");
+    const QByteArray two = "Synthetic Camera;Other Camera";
+    QTest::newRow("nothing stored") << two << QVariant() << true << 0 << false << false;
+    QTest::newRow("stored and attached") << two << QVariant("Other Camera") << true << 1 << true << false;
+    QTest::newRow("detection ignores the store") << two << QVariant("Other Camera") << false << 0 << false << false;
+    // The stored one gone: the first device (the user picks only when there is none).
+    QTest::newRow("stored, gone") << two << QVariant("Gone Camera") << true << 0 << false << false;
+    // Equal names: the first one stored is found.
+    QTest::newRow("equal names") << QByteArray("Twin;Twin") << QVariant("Twin") << true << 0 << true << false;
+}
+
+void CameraSessionTest::startChoice()
+{
+    QFETCH(QByteArray, devices);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, preferStored);
+    QFETCH(int, index);
+    QFETCH(bool, fromStore);
+    QFETCH(bool, askUser);
+    setDevices(devices);
+    if (stored.isValid())
+        TestSupport::mainStore()->setValue(QStringLiteral("deviceName"), stored);
+    CameraSession session;
+    const CameraSession::StartChoice choice = session.startChoice(QString(), preferStored);
+    QCOMPARE(choice.deviceIndex, index);
+    QCOMPARE(choice.stored, fromStore);
+    QCOMPARE(choice.askUser, askUser);
+}
+
+void CameraSessionTest::categoryMarkedOnce()
+{
+    QVERIFY(CameraSession::markCategoryInitiated(QStringLiteral("HD Camera")));
+    QVERIFY(!CameraSession::markCategoryInitiated(QStringLiteral("HD Camera")));
+    QVERIFY(TestSupport::mainStore()->value(QStringLiteral("HD Camera/initiated")).toBool());
+    QVERIFY(CameraSession::markCategoryInitiated(QStringLiteral("Capillaroscopy Clinic")));
 }
 
 void CameraSessionTest::restartsAtAnotherSize()
