@@ -8,6 +8,7 @@
 #include "Camera/Presets.h"
 #include "Camera/VeridanCameraControls.h"
 #include "Imaging/FocusStackingEngine.h"
+#include "Imaging/ImageEditing.h"
 #include "MainWindow/CameraDeviceChoice.h"
 #include "Video/VeridanVideoHandler.h"
 
@@ -19,6 +20,8 @@
 #include <QSlider>
 #include <QTimer>
 #include <QVariant>
+
+#include <exception>
 
 namespace {
 
@@ -35,8 +38,10 @@ const char lockDisabled[] = "veridanLockDisabled";
 
 } // namespace
 
-CameraSession::CameraSession(QObject *parent) : QObject(parent)
+CameraSession::CameraSession(QObject *parent, VeridanVideoHandler **slot) : QObject(parent)
 {
+    if (slot)
+        controllerSlot = slot;
     controllerMaker = [] { return new VeridanVideoHandler; };
     controlsMaker = [](QAbstractButton *button) { return new CameraControls(button); };
 }
@@ -45,10 +50,10 @@ CameraSession::~CameraSession()
 {
     delete cameraControls;
     cameraControls = nullptr;
-    if (captureController) {
-        captureController->stopCameraThread();
-        delete captureController;
-        captureController = nullptr;
+    if (VeridanVideoHandler *going = *controllerSlot) {
+        *controllerSlot = nullptr;
+        going->stopCameraThread();
+        delete going;
     }
 }
 
@@ -119,28 +124,28 @@ bool CameraSession::markCategoryInitiated(const QString &categoryName)
 
 VeridanVideoHandler *CameraSession::createController(int deviceIndex)
 {
-    captureController = controllerMaker();
+    *controllerSlot = controllerMaker();
     controllerMade = true;
     // Asked once per start: the sizes the device's node lists.
     listedFrameSizes = CameraDeviceChoice::deviceFrameSizes(deviceIndex);
-    return captureController;
+    return *controllerSlot;
 }
 
 VeridanVideoHandler *CameraSession::releaseController(bool threadsStopped)
 {
-    VeridanVideoHandler *going = captureController;
+    VeridanVideoHandler *going = *controllerSlot;
     if (!going)
         return nullptr;
     if (!threadsStopped)
         going->stopCameraThread();
-    captureController = nullptr;
+    *controllerSlot = nullptr;
     going->deleteLater();
     return going;
 }
 
 QSize CameraSession::openCamera(int deviceIndex)
 {
-    if (!captureController)
+    if (!controller())
         return QSize();
     // Closed before the camera opens: the opening writes the store.
     QString storedDevice;
@@ -155,10 +160,10 @@ QSize CameraSession::openCamera(int deviceIndex)
     }
     const QString name = nameOfDevice(deviceIndex);
     if (!name.isEmpty() && storedDevice == name && storedHeight >= 1 && storedWidth >= 1)
-        captureController->initCamera(deviceIndex, storedWidth, storedHeight);
+        controller()->initCamera(deviceIndex, storedWidth, storedHeight);
     else
-        captureController->initCamera(deviceIndex);
-    QSize opened(captureController->getFrameWidth(), captureController->getFrameHeight());
+        controller()->initCamera(deviceIndex);
+    QSize opened(controller()->getFrameWidth(), controller()->getFrameHeight());
 
     if (!requestedResolution.isValid())
         return opened;
@@ -176,8 +181,8 @@ QSize CameraSession::openCamera(int deviceIndex)
             store->setValue(QStringLiteral("Frame_Width"), before.width());
             store->setValue(QStringLiteral("Frame_Height"), before.height());
         }
-        captureController->initCamera(deviceIndex, before.width(), before.height());
-        opened = QSize(captureController->getFrameWidth(), captureController->getFrameHeight());
+        controller()->initCamera(deviceIndex, before.width(), before.height());
+        opened = QSize(controller()->getFrameWidth(), controller()->getFrameHeight());
     }
     emit resolutionRefused(asked, opened);
     return opened;
@@ -197,7 +202,7 @@ QVector<bool> CameraSession::listedChoices() const
 
 bool CameraSession::resolutionSelectable(const QString &deviceName) const
 {
-    return (captureController && captureController->hasSelectableResolution()) || isUsbCameraName(deviceName)
+    return (controller() && controller()->hasSelectableResolution()) || isUsbCameraName(deviceName)
            || isScopeCameraName(deviceName) || listsSeveralFrameSizes();
 }
 
@@ -247,6 +252,22 @@ void CameraSession::dropCameraControls(QObject *receiver)
     control->deleteLater();
 }
 
+void CameraSession::serialRequest(SerialRequest request, const std::function<void(SerialRequest)> &run)
+{
+    if (requestRunning) {
+        queuedRequest = request;
+        log(QStringLiteral("request %1 deferred").arg(int(request)), "CameraSession::serialRequest", __LINE__);
+        return;
+    }
+    for (SerialRequest next = request; next != SerialRequest::None;) {
+        requestRunning = true;
+        run(next);
+        requestRunning = false;
+        next = queuedRequest;
+        queuedRequest = SerialRequest::None;
+    }
+}
+
 bool CameraSession::serialCameraReady() const
 {
     return cameraControls && serialControlInUse() && cameraControls->cameraReady();
@@ -292,6 +313,63 @@ void CameraSession::fillPresetBarOnFirstConnection()
     }
     for (QSlider *toggle : qAsConst(cameraControls->presetToggles))
         toggle->setValue(1);
+}
+
+// ---------------------------------------------------------------- focus stacking
+
+void CameraSession::beginAutomatedPass()
+{
+    stackingEngine = std::make_unique<FocusStackingEngine>();
+    automatedStackingActive = true;
+    const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
+    saveStackingFrames = store->value(QStringLiteral("Save Processed Images in Auto FocusStacking"), false).toBool();
+}
+
+bool CameraSession::addStackingFrame(const QImage &frame)
+{
+    if (!automatedStackingActive || !stackingEngine || frame.isNull())
+        return false;
+    // The engine reads blue, green, red (and drops a fourth channel): an R,G,B view would
+    // swap red and blue. A 32-bit frame already lies as B,G,R,A, so the engine gets a view
+    // of its bits and converts once; other layouts become B,G,R first.
+    const bool bgra = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32;
+    try {
+        stackingEngine->addImage(bgra ? ImageEditing::QImage2Mat(frame, false)
+                                      : ImageEditing::QImage2Mat(frame.convertToFormat(QImage::Format_RGB888), true));
+    } catch (const std::exception &error) {
+        log(QStringLiteral("frame not stacked: ") + QString::fromLocal8Bit(error.what()),
+            "CameraSession::addStackingFrame", __LINE__);
+        return false;
+    }
+    return true;
+}
+
+bool CameraSession::stackHasResult() const
+{
+    return stackingEngine && !stackingEngine->stacked.empty() && stackingEngine->fusedCount >= 1;
+}
+
+QImage CameraSession::stackedPicture(bool sharpen)
+{
+    if (!stackHasResult())
+        return QImage();
+    if (sharpen)
+        stackingEngine->sharpen = true;
+    try {
+        // A picture of its own: the engine's matrix goes with the engine.
+        return ImageEditing::Mat2QImage(stackingEngine->result());
+    } catch (const std::exception &error) {
+        log(QStringLiteral("no stacked result: ") + QString::fromLocal8Bit(error.what()),
+            "CameraSession::stackedPicture", __LINE__);
+        return QImage();
+    }
+}
+
+void CameraSession::endAutomatedPass()
+{
+    automatedStackingActive = false;
+    saveStackingFrames = false;
+    stackingEngine.reset();
 }
 
 // ---------------------------------------------------------------- camera-controls lock

@@ -4,6 +4,7 @@
 #include "MainWindow/CameraRestartGate.h"
 #include "Platform/Capture/CaptureTypes.h"
 
+#include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -31,7 +32,9 @@ class CameraSession : public QObject
     Q_OBJECT
 
 public:
-    explicit CameraSession(QObject *parent = nullptr);
+    // controllerSlot is where the capture controller is kept (the window's member); null
+    // keeps it in the session itself.
+    explicit CameraSession(QObject *parent = nullptr, VeridanVideoHandler **controllerSlot = nullptr);
     // Stops and deletes the capture controller and the camera control.
     ~CameraSession() override;
 
@@ -63,7 +66,7 @@ public:
     static bool markCategoryInitiated(const QString &categoryName);
 
     // ---- capture controller ---------------------------------------------------------
-    VeridanVideoHandler *controller() const { return captureController; }
+    VeridanVideoHandler *controller() const { return *controllerSlot; }
     // Makes the controller for the device; tests hand in their own maker.
     std::function<VeridanVideoHandler *()> controllerMaker;
     VeridanVideoHandler *createController(int deviceIndex);
@@ -96,6 +99,8 @@ public:
 
     // ---- serial zoom camera ---------------------------------------------------------
     CameraControls *controls() const { return cameraControls; }
+    // The camera control while a serial zoom camera is used; null when none.
+    CameraControls *cameraControls = nullptr;
     // Makes the camera control; it searches the serial ports on its own thread.
     std::function<CameraControls *(QAbstractButton *lensCorrectionButton)> controlsMaker;
     CameraControls *createCameraControls(QAbstractButton *lensCorrectionButton);
@@ -121,6 +126,11 @@ public:
     void fillPresetBarOnFirstConnection();
     bool cameraSettingsMode = false;
     bool focusStackingMode = false;
+    // Connecting and disconnecting wait while processing events, so a request can come in
+    // the middle of another; it runs once the one under way has ended, the last one winning.
+    enum class SerialRequest { None, Connect, Disconnect, DisconnectAll };
+    void serialRequest(SerialRequest request, const std::function<void(SerialRequest)> &run);
+    bool serialRequestRunning() const { return requestRunning; }
 
     // ---- camera-controls lock -------------------------------------------------------
     static bool lockClosed();
@@ -137,6 +147,16 @@ public:
     Outcome stepFocus(bool nearer);
 
     // ---- focus stacking and automatic calibration -------------------------------------
+    // A pass of automated focus stacking: a new stack, and whether its frames are saved
+    // ("Save Processed Images in Auto FocusStacking").
+    void beginAutomatedPass();
+    // One frame into the stack; false when the pass has ended or the frame was not taken.
+    bool addStackingFrame(const QImage &frame);
+    // The first frame starts the stack; it takes a second one to stack anything.
+    bool stackHasResult() const;
+    // The stack as a picture of its own; null when there is none.
+    QImage stackedPicture(bool sharpen);
+    void endAutomatedPass();
     bool autoDetectRunning = false;
     bool automatedStackingActive = false;
     bool cameraFailurePending = false;
@@ -153,10 +173,12 @@ signals:
 
 private:
     QStringList deviceNames;
-    VeridanVideoHandler *captureController = nullptr;
-    CameraControls *cameraControls = nullptr;
+    VeridanVideoHandler *ownController = nullptr;
+    VeridanVideoHandler **controllerSlot = &ownController;
     // The frame sizes the device of the running controller lists.
     std::vector<CaptureFrameSize> listedFrameSizes;
     QSize requestedResolution;
     QSize previousResolution;
+    bool requestRunning = false;
+    SerialRequest queuedRequest = SerialRequest::None;
 };

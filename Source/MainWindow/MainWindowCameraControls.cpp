@@ -26,7 +26,7 @@
 
 MainWindowCameraControls::MainWindowCameraControls(QWidget *parent)
     : MainwindowMeasurements(parent),
-      session(std::make_unique<CameraSession>()),
+      session(std::make_unique<CameraSession>(nullptr, &captureController)),
       autoDetectRunning(session->autoDetectRunning),
       automatedStackingActive(session->automatedStackingActive),
       cameraFailurePending(session->cameraFailurePending),
@@ -37,7 +37,8 @@ MainWindowCameraControls::MainWindowCameraControls(QWidget *parent)
       restartGate(session->restartGate),
       switchingOn(session->switchingOn),
       controllerMade(session->controllerMade),
-      stackingEngine(session->stackingEngine)
+      stackingEngine(session->stackingEngine),
+      cameraControls(session->cameraControls)
 {
     // The window's makers, which tests replace.
     session->controllerMaker = [this] { return createCaptureController(); };
@@ -75,12 +76,10 @@ MainWindowCameraControls::~MainWindowCameraControls()
     layerDestroying = true;
     if (cameraControls)
         QObject::disconnect(cameraControls, nullptr, this, nullptr);
-    cameraControls = nullptr;
     delete cameraSearchSplash;
     cameraSearchSplash = nullptr;
     if (captureController)
         QObject::disconnect(captureController, nullptr, this, nullptr);
-    captureController = nullptr;
     // The session stops and deletes the controller and the camera control.
     session.reset();
 }

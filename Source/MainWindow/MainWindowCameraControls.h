@@ -176,8 +176,8 @@ protected:
     bool &controllerMade;
     // The running stack of a pass; empty outside one.
     std::unique_ptr<FocusStackingEngine> &stackingEngine;
-    // The serial camera control, while a serial zoom camera is used (the session's).
-    CameraControls *cameraControls = nullptr;
+    // The serial camera control, while a serial zoom camera is used.
+    CameraControls *&cameraControls;
 
     // "Searching for VERIDAN Camera......", made by searchSplash() when first shown.
     QSplashScreen *searchSplash();
@@ -269,9 +269,7 @@ public:
 protected:
     // The making of the camera control; tests hand in their own.
     virtual CameraControls *createCameraControls(QAbstractButton *lensCorrectionButton);
-    enum class CameraRequest { None, Connect, Disconnect, DisconnectAll };
-    bool deferWhileBusy(CameraRequest request);
-    void runCameraRequest(CameraRequest request);
+    void runCameraRequest(CameraSession::SerialRequest request);
     void connectCameraSettings();
     void disconnectCameraSettings();
     void disconnectAllCameraControls();
@@ -289,8 +287,6 @@ protected:
     // found its camera, held by the camera settings or by the focus-stacking mode.
     void updateCameraControlFlags();
 
-    bool cameraRequestRunning = false;
-    CameraRequest queuedCameraRequest = CameraRequest::None;
     // The control whose failure was reported; its repeats are dropped.
     QPointer<CameraControls> failureReportedFor;
     // ---- end of serial camera controls ---------------------------------------------
@@ -372,7 +368,6 @@ protected:
     FocusStackingWidget *stackingPanel() const;
     void enterFocusStacking();
     void leaveFocusStacking();
-    void addFrameToStack(const QImage &frame);
     // The stack as an own picture, null when fewer than two frames were stacked.
     QImage stackedPicture(FocusStackingWidget *panel);
     // Clears the pass, deletes its engine and gives the panel its buttons back.

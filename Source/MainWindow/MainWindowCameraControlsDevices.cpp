@@ -285,7 +285,7 @@ void MainWindowCameraControls::switchOnCamera()
 
     log(QStringLiteral("captureController Initialized"), "MainWindowCameraControls::switchOnCamera",
         __LINE__);
-    captureController = session->createController(deviceIndex);
+    session->createController(deviceIndex);
     restartGate.controllerCreated();
     switchingOn = false;
     connectCaptureController();
@@ -399,7 +399,6 @@ void MainWindowCameraControls::terminateCamera()
         captureController->stopCameraThread();
     disconnectCaptureController();
     session->releaseController(true);
-    captureController = nullptr;
 }
 
 void MainWindowCameraControls::removeCaptureController()

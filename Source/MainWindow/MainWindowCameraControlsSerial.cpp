@@ -58,54 +58,38 @@ CameraControls *MainWindowCameraControls::createCameraControls(QAbstractButton *
 
 // ---------------------------------------------------------------- re-entry
 
-// The waits inside let user input and queued signals in; a request that arrives meanwhile
-// runs once the one in progress has ended (the last such request wins).
-bool MainWindowCameraControls::deferWhileBusy(CameraRequest request)
+// The session runs one request at a time; one that comes in meanwhile waits for it.
+void MainWindowCameraControls::runCameraRequest(CameraSession::SerialRequest request)
 {
-    if (!cameraRequestRunning)
-        return false;
-    queuedCameraRequest = request;
-    log(QStringLiteral("request %1 deferred").arg(int(request)), "MainWindowCameraControls::deferWhileBusy",
-        __LINE__);
-    return true;
-}
-
-void MainWindowCameraControls::runCameraRequest(CameraRequest request)
-{
-    cameraRequestRunning = true;
-    switch (request) {
-    case CameraRequest::Connect:
-        connectCameraSettings();
-        break;
-    case CameraRequest::Disconnect:
-        disconnectCameraSettings();
-        break;
-    case CameraRequest::DisconnectAll:
-        disconnectAllCameraControls();
-        break;
-    case CameraRequest::None:
-        break;
-    }
-    cameraRequestRunning = false;
-    const CameraRequest next = queuedCameraRequest;
-    queuedCameraRequest = CameraRequest::None;
-    if (next != CameraRequest::None && !layerDestroying)
-        runCameraRequest(next);
+    session->serialRequest(request, [this](CameraSession::SerialRequest next) {
+        if (layerDestroying)
+            return;
+        switch (next) {
+        case CameraSession::SerialRequest::Connect:
+            connectCameraSettings();
+            break;
+        case CameraSession::SerialRequest::Disconnect:
+            disconnectCameraSettings();
+            break;
+        case CameraSession::SerialRequest::DisconnectAll:
+            disconnectAllCameraControls();
+            break;
+        case CameraSession::SerialRequest::None:
+            break;
+        }
+    });
 }
 
 void MainWindowCameraControls::cameraSettings(bool show)
 {
     log(QStringLiteral("show %1").arg(show), "MainWindowCameraControls::cameraSettings", __LINE__);
-    const CameraRequest request = show ? CameraRequest::Connect : CameraRequest::Disconnect;
-    if (!deferWhileBusy(request))
-        runCameraRequest(request);
+    runCameraRequest(show ? CameraSession::SerialRequest::Connect : CameraSession::SerialRequest::Disconnect);
 }
 
 void MainWindowCameraControls::disconnectCameraControls()
 {
     log(QStringLiteral("start"), "MainWindowCameraControls::disconnectCameraControls", __LINE__);
-    if (!deferWhileBusy(CameraRequest::DisconnectAll))
-        runCameraRequest(CameraRequest::DisconnectAll);
+    runCameraRequest(CameraSession::SerialRequest::DisconnectAll);
 }
 
 // ---------------------------------------------------------------- connecting
@@ -164,7 +148,7 @@ void MainWindowCameraControls::connectCameraSettings()
     } else if (!cameraControls) {
         searchSplash()->show();
         QCoreApplication::processEvents();
-        cameraControls = session->createCameraControls(sideMenu->distortionCorrectionButton);
+        session->createCameraControls(sideMenu->distortionCorrectionButton);
         connectPictureSignals();
         sideMenu->cameraControlsButton->setEnabled(false);
         connect(cameraControls, &CameraControls::cameraControlsUpdated, this,
@@ -296,7 +280,6 @@ bool MainWindowCameraControls::showCameraDialogUnlocked()
 void MainWindowCameraControls::dropCameraControls()
 {
     session->dropCameraControls(this);
-    cameraControls = nullptr;
     updateCameraControlFlags();
 }
 

@@ -73,6 +73,8 @@ private slots:
     void serialCameraConnectsAndGoes_data();
     void serialCameraConnectsAndGoes();
     void lockCoversKeysAndPanel();
+    void automatedPassStacksFrames();
+    void serialRequestsTakeTurns();
 };
 
 void CameraSessionTest::init()
@@ -289,6 +291,56 @@ void CameraSessionTest::lockCoversKeysAndPanel()
     QTRY_COMPARE_WITH_TIMEOUT(simulator.camera.autoFocus(), !autoFocus, 10000);
     session.cameraSettingsMode = false;
     session.dropCameraControls(nullptr);
+}
+
+void CameraSessionTest::automatedPassStacksFrames()
+{
+    CameraSession session;
+    QImage first(320, 240, QImage::Format_RGB32);
+    first.fill(Qt::gray);
+    QImage second = first.copy();
+    second.fill(Qt::darkGray);
+    // Outside a pass nothing is stacked.
+    QVERIFY(!session.addStackingFrame(first));
+
+    TestSupport::mainStore()->setValue(QStringLiteral("Save Processed Images in Auto FocusStacking"), true);
+    session.beginAutomatedPass();
+    QVERIFY(session.automatedStackingActive);
+    QVERIFY(session.saveStackingFrames);
+    QVERIFY(session.addStackingFrame(first));
+    QVERIFY(!session.stackHasResult());
+    QVERIFY(session.stackedPicture(false).isNull());
+    QVERIFY(!session.addStackingFrame(QImage()));
+    QVERIFY(session.addStackingFrame(second));
+    QVERIFY(session.stackHasResult());
+    const QImage stacked = session.stackedPicture(true);
+    QCOMPARE(stacked.size(), first.size());
+
+    session.endAutomatedPass();
+    QVERIFY(!session.automatedStackingActive);
+    QVERIFY(!session.saveStackingFrames);
+    QVERIFY(!session.stackingEngine);
+    QVERIFY(!session.addStackingFrame(first));
+}
+
+void CameraSessionTest::serialRequestsTakeTurns()
+{
+    using Request = CameraSession::SerialRequest;
+    CameraSession session;
+    QVector<Request> ran;
+    std::function<void(Request)> run;
+    run = [&](Request request) {
+        ran << request;
+        QVERIFY(session.serialRequestRunning());
+        // Two requests arrive during the first: the last one runs after it, once.
+        if (request == Request::Connect) {
+            session.serialRequest(Request::Disconnect, run);
+            session.serialRequest(Request::DisconnectAll, run);
+        }
+    };
+    session.serialRequest(Request::Connect, run);
+    QCOMPARE(ran, QVector<Request>({Request::Connect, Request::DisconnectAll}));
+    QVERIFY(!session.serialRequestRunning());
 }
 
 QTEST_MAIN(CameraSessionTest)

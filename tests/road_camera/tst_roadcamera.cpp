@@ -158,6 +158,12 @@ void RoadCameraTest::deviceResolution()
     RoadDriver road(QStringLiteral("road_camera/resolution_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'),
                     options);
     QVERIFY2(road.start() && road.waitForLiveVideo() && road.waitForLoaded(), road.why());
+    // F12 finds the device again and leaves the side menu's buttons as they were.
+    QVERIFY2(road.findButton(QStringLiteral("Camera Controls")), road.why());
+    QVERIFY2(road.pressKey(Qt::Key_F12), road.why());
+    QVERIFY2(road.waitForLiveVideo(), road.why());
+    QVERIFY2(road.findButton(QStringLiteral("Camera Controls")), road.why());
+    QVERIFY2(road.findButton(QStringLiteral("Distortion Correction")), road.why());
     const QSize before = liveFrameSize(road);
     QVERIFY(before != size);
     road.screenshot(QStringLiteral("live"));
