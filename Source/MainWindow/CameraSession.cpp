@@ -321,6 +321,10 @@ void CameraSession::beginAutomatedPass()
 {
     stackingEngine = std::make_unique<FocusStackingEngine>();
     automatedStackingActive = true;
+}
+
+void CameraSession::readFrameSaving()
+{
     const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
     saveStackingFrames = store->value(QStringLiteral("Save Processed Images in Auto FocusStacking"), false).toBool();
 }

@@ -147,9 +147,11 @@ public:
     Outcome stepFocus(bool nearer);
 
     // ---- focus stacking and automatic calibration -------------------------------------
-    // A pass of automated focus stacking: a new stack, and whether its frames are saved
-    // ("Save Processed Images in Auto FocusStacking").
+    // A pass of automated focus stacking: a new stack.
     void beginAutomatedPass();
+    // Whether the frames of the pass are saved ("Save Processed Images in Auto
+    // FocusStacking"), read once the camera took the first frame, which is never saved.
+    void readFrameSaving();
     // One frame into the stack; false when the pass has ended or the frame was not taken.
     bool addStackingFrame(const QImage &frame);
     // The first frame starts the stack; it takes a second one to stack anything.

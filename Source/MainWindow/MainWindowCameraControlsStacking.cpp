@@ -261,6 +261,7 @@ void MainWindowCameraControls::initializeautomatedFS()
         showStatus(panel, "green", QStringLiteral("Processing Please Wait...."));
         setProgress(panel, 5);
     }
+    session->readFrameSaving();
 }
 
 void MainWindowCameraControls::automateFocusStacking()

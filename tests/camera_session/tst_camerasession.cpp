@@ -306,8 +306,11 @@ void CameraSessionTest::automatedPassStacksFrames()
     TestSupport::mainStore()->setValue(QStringLiteral("Save Processed Images in Auto FocusStacking"), true);
     session.beginAutomatedPass();
     QVERIFY(session.automatedStackingActive);
-    QVERIFY(session.saveStackingFrames);
+    // The first frame comes before the setting is read: it is never saved.
+    QVERIFY(!session.saveStackingFrames);
     QVERIFY(session.addStackingFrame(first));
+    session.readFrameSaving();
+    QVERIFY(session.saveStackingFrames);
     QVERIFY(!session.stackHasResult());
     QVERIFY(session.stackedPicture(false).isNull());
     QVERIFY(!session.addStackingFrame(QImage()));
