@@ -273,9 +273,15 @@ void RoadCameraTest::serialCamera()
     QVERIFY2(road.holdKey(Qt::Key_Down, [&] { return QTest::qWaitFor([&] { return camera->zoomPosition() < zoomedIn; }, 10000); }),
              road.why());
     QTRY_VERIFY_WITH_TIMEOUT(camera->zoomPosition() < zoomedIn, 5000);
+    // The fine step moves the panel's zoom one step up and the camera to that step (from
+    // the step the panel shows, which may still be catching up with the drive).
+    auto *zoomSlider = cameraPanel(road)->findChild<QSlider *>(QStringLiteral("zoomSlider"));
+    QVERIFY(zoomSlider);
     const int zoomedOut = camera->zoomPosition();
+    const int stepBefore = zoomSlider->value();
     QVERIFY2(road.pressKey(Qt::Key_Up, Qt::ControlModifier), road.why());
-    QTRY_VERIFY_WITH_TIMEOUT(camera->zoomPosition() > zoomedOut, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(zoomSlider->value() > stepBefore, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(camera->zoomPosition() != zoomedOut, 10000);
     road.screenshot(QStringLiteral("zoomed out, one fine step in"));
 
     // M flips auto focus in the camera, twice back to where it was.
