@@ -1,8 +1,13 @@
 #include "MainWindow/CameraDeviceChoice.h"
 
+#include "Platform/Capture/CaptureDevices.h"
+#include "Platform/Capture/CaptureStream.h"
 #include "Video/CaptureDevices/DirectShowCapture.h"
 
 #include <QCoreApplication>
+
+#include <set>
+#include <utility>
 
 namespace CameraDeviceChoice {
 
@@ -77,6 +82,64 @@ QString resolutionToolTip(const QString &deviceName)
 int usableDeviceIndex(int index)
 {
     return qMax(0, index);
+}
+
+std::vector<CaptureFrameSize> deviceFrameSizes(int index)
+{
+    // The capture layer lists its devices in this order, so the index addresses both.
+    const std::vector<CaptureDeviceInfo> devices = CaptureDevices::enumerate();
+    if (index < 0 || size_t(index) >= devices.size())
+        return {};
+    // A second handle only asks: the running capture keeps its own.
+    const std::unique_ptr<CaptureStream> stream = CaptureDevices::open(devices[size_t(index)]);
+    return stream ? stream->frameSizes() : std::vector<CaptureFrameSize>();
+}
+
+namespace {
+
+bool onRange(int value, int minimum, int maximum, int step)
+{
+    if (value < minimum || value > maximum)
+        return false;
+    if (value == minimum || value == maximum)
+        return true;
+    return step > 0 && (value - minimum) % step == 0;
+}
+
+} // namespace
+
+bool listsSize(const std::vector<CaptureFrameSize> &ranges, const QSize &size)
+{
+    for (const CaptureFrameSize &range : ranges) {
+        if (onRange(size.width(), range.minWidth, range.maxWidth, range.stepWidth)
+            && onRange(size.height(), range.minHeight, range.maxHeight, range.stepHeight))
+            return true;
+    }
+    return false;
+}
+
+bool listsSeveralSizes(const std::vector<CaptureFrameSize> &ranges)
+{
+    std::set<std::pair<int, int>> sizes;
+    for (const CaptureFrameSize &range : ranges) {
+        sizes.insert({range.minWidth, range.minHeight});
+        sizes.insert({range.maxWidth, range.maxHeight});
+    }
+    return sizes.size() > 1;
+}
+
+QSize choiceSize(int choice)
+{
+    const ResolutionChoice line = resolutionForChoice(choice);
+    return line.valid ? QSize(line.width, line.height) : QSize();
+}
+
+QVector<bool> listedChoices(const std::vector<CaptureFrameSize> &ranges)
+{
+    QVector<bool> listed;
+    for (int choice = 0; choice < 3; ++choice)
+        listed << listsSize(ranges, choiceSize(choice));
+    return listed;
 }
 
 } // namespace CameraDeviceChoice

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "Platform/Capture/CaptureTypes.h"
+
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
+
+#include <vector>
 
 // The decisions of the capture-device choice that need no window or device.
 namespace CameraDeviceChoice {
@@ -34,5 +40,17 @@ QString resolutionToolTip(const QString &deviceName);
 
 // A device index that addresses the list: a negative category index becomes 0.
 int usableDeviceIndex(int index);
+
+// The frame sizes device index of the capture layer's listing offers, as its node lists
+// them; empty when the device is gone or no capture-layer device.
+std::vector<CaptureFrameSize> deviceFrameSizes(int index);
+// Whether a size lies on one of the listed ranges.
+bool listsSize(const std::vector<CaptureFrameSize> &ranges, const QSize &size);
+// More than one frame size among the ranges (a stepwise range with two ends counts).
+bool listsSeveralSizes(const std::vector<CaptureFrameSize> &ranges);
+// For the lines 0 to 2 of the resolution choice: whether the ranges list that size.
+QVector<bool> listedChoices(const std::vector<CaptureFrameSize> &ranges);
+// The frame size of a line of the resolution choice.
+QSize choiceSize(int choice);
 
 } // namespace CameraDeviceChoice

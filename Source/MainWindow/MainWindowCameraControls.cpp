@@ -1,6 +1,7 @@
 #include "MainWindow/MainWindowCameraControls.h"
 
 #include "Camera/CameraControls.h"
+#include "Camera/VeridanCameraControls.h"
 
 #include "App/DeviceNames.h"
 #include "App/Logger.h"
@@ -12,6 +13,9 @@
 #include "ui_MainWindowCameraControls.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QSlider>
 #include <QBitmap>
 #include <QPixmap>
 #include <QSettings>
@@ -21,8 +25,29 @@
 #include <memory>
 
 MainWindowCameraControls::MainWindowCameraControls(QWidget *parent)
-    : MainwindowMeasurements(parent)
+    : MainwindowMeasurements(parent),
+      session(std::make_unique<CameraSession>(nullptr, &captureController)),
+      autoDetectRunning(session->autoDetectRunning),
+      automatedStackingActive(session->automatedStackingActive),
+      cameraFailurePending(session->cameraFailurePending),
+      saveStackingFrames(session->saveStackingFrames),
+      autoCalibrationName(session->autoCalibrationName),
+      cameraSettingsMode(session->cameraSettingsMode),
+      focusStackingMode(session->focusStackingMode),
+      restartGate(session->restartGate),
+      switchingOn(session->switchingOn),
+      controllerMade(session->controllerMade),
+      stackingEngine(session->stackingEngine),
+      cameraControls(session->cameraControls)
 {
+    // The window's makers, which tests replace.
+    session->controllerMaker = [this] { return createCaptureController(); };
+    session->controlsMaker = [this](QAbstractButton *button) { return createCameraControls(button); };
+    // Shown once the start that found it has ended.
+    connect(session.get(), &CameraSession::resolutionRefused, this, &MainWindowCameraControls::showRefusedResolution,
+            Qt::QueuedConnection);
+    connect(session.get(), &CameraSession::resetDue, this, &VeridanMainWindow::resetK50CameraValues);
+
     connect(ui->actionInput_Device, &QAction::triggered, this, &VeridanMainWindow::chooseDevice,
             Qt::UniqueConnection);
     connect(ui->actionDetectDevice, &QAction::triggered, this,
@@ -49,19 +74,14 @@ MainWindowCameraControls::MainWindowCameraControls(QWidget *parent)
 MainWindowCameraControls::~MainWindowCameraControls()
 {
     layerDestroying = true;
-    if (cameraControls) {
+    if (cameraControls)
         QObject::disconnect(cameraControls, nullptr, this, nullptr);
-        delete cameraControls;
-        cameraControls = nullptr;
-    }
     delete cameraSearchSplash;
     cameraSearchSplash = nullptr;
-    if (captureController) {
+    if (captureController)
         QObject::disconnect(captureController, nullptr, this, nullptr);
-        captureController->stopCameraThread();
-        delete captureController;
-        captureController = nullptr;
-    }
+    // The session stops and deletes the controller and the camera control.
+    session.reset();
 }
 
 // Made when a camera search first shows it: most runs never search.
@@ -102,16 +122,34 @@ void MainWindowCameraControls::videoProperties()
 
 bool MainWindowCameraControls::resolutionSelectable() const
 {
-    return (captureController && captureController->hasSelectableResolution())
-           || isUsbCameraName(deviceName) || isScopeCameraName(deviceName);
+    return session->resolutionSelectable(deviceName);
 }
 
-// Stand-ins until the serial camera control, the focus stacking and the automatic
-// calibration of the camera layer exist.
-void MainWindowCameraControls::updateVideoAdjustment() {}
-void MainWindowCameraControls::hideCameraPanelControls(bool) {}
-bool MainWindowCameraControls::checkDisplay() { return true; }
-void MainWindowCameraControls::changeCameraSettings() {}
+void MainWindowCameraControls::updateVideoAdjustment()
+{
+    if (cameraControls && serialControlInUse())
+        cameraControls->updateVideoAdjustment();
+}
+
+// Outside the camera-settings mode the panel keeps only its focus and zoom columns.
+void MainWindowCameraControls::hideCameraPanelControls(bool hide)
+{
+    if (!cameraControls)
+        return;
+    cameraControls->setPanelControlsVisible(cameraSettingsMode && !hide && !CameraSession::lockClosed());
+}
+
+// Notices on the picture would be hidden behind an open camera dialog.
+bool MainWindowCameraControls::checkDisplay()
+{
+    return !cameraControls || !cameraControls->dialog || !cameraControls->dialog->isVisible();
+}
+
+// The camera control reports another camera resolution.
+void MainWindowCameraControls::changeCameraSettings()
+{
+    k50resolutionChanged();
+}
 
 void MainWindowCameraControls::readCameraValues()
 {
@@ -121,13 +159,28 @@ void MainWindowCameraControls::readCameraValues()
 
 void MainWindowCameraControls::changeFocus(bool nearer)
 {
-    if (!cameraControls)
-        return;
-    cameraControls->changeAutoFocus(0);
-    if (nearer)
-        cameraControls->incrFocusValue();
-    else
-        cameraControls->decrFocusValue();
+    showOutcome(session->stepFocus(nearer));
 }
-void MainWindowCameraControls::handleCameraZoomKey(QKeyEvent *, bool) {}
-void MainWindowCameraControls::toggleAutoFocus() {}
+
+// Up and Down zoom while held; with Ctrl one fine step.
+void MainWindowCameraControls::handleCameraZoomKey(QKeyEvent *event, bool pressed)
+{
+    if (!event)
+        return;
+    const bool fineStep = ctrlHeld || event->modifiers().testFlag(Qt::ControlModifier);
+    const CameraSession::Outcome outcome = session->zoomKey(event, pressed, fineStep);
+    // The release of a locked key needs no second notice.
+    if (pressed || outcome != CameraSession::Outcome::Locked)
+        showOutcome(outcome);
+}
+
+void MainWindowCameraControls::toggleAutoFocus()
+{
+    showOutcome(session->toggleAutoFocus());
+}
+
+void MainWindowCameraControls::showOutcome(CameraSession::Outcome outcome)
+{
+    if (outcome == CameraSession::Outcome::Locked)
+        showCameraLockedNotice();
+}

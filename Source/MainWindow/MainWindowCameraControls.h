@@ -1,18 +1,22 @@
 #pragma once
 
 #include "MainWindow/CameraRestartGate.h"
+#include "MainWindow/CameraSession.h"
 #include "App/VeridanCameraPreferences.h"
 #include "MainWindow/MainwindowMeasurements.h"
 #include "MainWindow/RecordingHandOver.h"
+#include "Platform/Capture/CaptureTypes.h"
 
 #include <QFont>
 #include <QHash>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CameraCaptureBox;
 class CameraControls;
@@ -25,8 +29,8 @@ class QSplashScreen;
 class QToolButton;
 class QWidget;
 
-// The camera layer: the most derived class, the one start-up constructs. Its
-// operations do nothing until the capture controller and camera controls are built.
+// The camera layer: the most derived class, the one start-up constructs. The camera's
+// logic and state are its CameraSession's; this level shows them in the window.
 class MainWindowCameraControls : public MainwindowMeasurements
 {
     // Its own translation context: the one lupdate files its texts under.
@@ -132,7 +136,7 @@ public:
 protected:
     // Seams a test replaces: the two resolution dialogs, the overlay window and the
     // making of the capture controller (the device list is the shell's).
-    ProductCategory detectAttachedDevices(const char *source);
+    CameraSession::StartChoice detectAttachedDevices(bool preferStored);
     // The "Device Resolution" choice: 0, 1 or 2 for the line, -1 when cancelled.
     virtual int chooseDeviceResolution();
     // The "Camera Resolution" dialog of the maker's cameras; true when accepted.
@@ -152,27 +156,40 @@ protected:
     QString nameOfDevice(int index) const;
     void waitProcessingEvents(int ms);
     bool resolutionSelectable() const;
+    // The device's node lists more than one frame size: the "Device Resolution" choice.
+    bool listsSeveralFrameSizes() const;
+    // A size the device did not take after a "Device Resolution" choice: the message.
+    void showRefusedResolution(const QSize &asked, const QSize &kept);
+    void showCameraLockedNotice();
+    // The session's answer to a key or a panel action; a locked one says so.
+    void showOutcome(CameraSession::Outcome outcome);
+
+    // The camera's logic and state; the names below are the session's, under the names the
+    // window's camera code uses.
+    std::unique_ptr<CameraSession> session;
+    bool &autoDetectRunning;
+    bool &automatedStackingActive;
+    bool &cameraFailurePending;
+    bool &saveStackingFrames;
+    QString &autoCalibrationName;
+    bool &cameraSettingsMode;
+    bool &focusStackingMode;
+    CameraRestartGate &restartGate;
+    bool &switchingOn;
+    bool &controllerMade;
+    // The running stack of a pass; empty outside one.
+    std::unique_ptr<FocusStackingEngine> &stackingEngine;
+    // The serial camera control, while a serial zoom camera is used.
+    CameraControls *&cameraControls;
 
     // "Searching for VERIDAN Camera......", made by searchSplash() when first shown.
     QSplashScreen *searchSplash();
     void hideSearchSplash();
     QSplashScreen *cameraSearchSplash = nullptr;
-    bool autoDetectRunning = false;
-    bool automatedStackingActive = false;
     bool contrastWidgetShown = false;
-    bool cameraFailurePending = false;
-    bool saveStackingFrames = false;
-    QString autoCalibrationName;
-    // The serial camera control, while a serial zoom camera is used.
-    CameraControls *cameraControls = nullptr;
 
     // Main-window state the shell does not hold yet.
     QFont overlayCaptionFont;
-    QStringList deviceNames;
-
-    CameraRestartGate restartGate;
-    bool switchingOn = false;
-    bool controllerMade = false;
     // Set by a pause, cleared when live video runs again: starts the program makes on its own
     // (a restart's, a deferred one) keep a paused picture paused.
     bool userPaused = false;
@@ -198,8 +215,6 @@ protected:
     void connectStackedPictures();
 
     LiveRoute liveRoute = LiveRoute::MainView;
-    bool cameraSettingsMode = false;
-    bool focusStackingMode = false;
     // ---- end of live video ---------------------------------------------------------
 
     // ---- Barcode capture (MainWindowCameraControlsBarcode.cpp) ---------------------
@@ -257,9 +272,7 @@ public:
 protected:
     // The making of the camera control; tests hand in their own.
     virtual CameraControls *createCameraControls(QAbstractButton *lensCorrectionButton);
-    enum class CameraRequest { None, Connect, Disconnect, DisconnectAll };
-    bool deferWhileBusy(CameraRequest request);
-    void runCameraRequest(CameraRequest request);
+    void runCameraRequest(CameraSession::SerialRequest request);
     void connectCameraSettings();
     void disconnectCameraSettings();
     void disconnectAllCameraControls();
@@ -277,8 +290,6 @@ protected:
     // found its camera, held by the camera settings or by the focus-stacking mode.
     void updateCameraControlFlags();
 
-    bool cameraRequestRunning = false;
-    CameraRequest queuedCameraRequest = CameraRequest::None;
     // The control whose failure was reported; its repeats are dropped.
     QPointer<CameraControls> failureReportedFor;
     // ---- end of serial camera controls ---------------------------------------------
@@ -302,7 +313,7 @@ public:
 protected:
     // The waits of the zoom-range run; tests count them instead of paying them.
     virtual void calibrationWait(int ms) { waitProcessingEvents(ms); }
-    bool serialControlInUse() const { return cameraSettingsMode || focusStackingMode; }
+    bool serialControlInUse() const { return session->serialControlInUse(); }
     // The zoom-range run; true when its calibrations were kept.
     bool calibrateZoomRange();
     // A notice on the picture on screen, in place of the one shown.
@@ -360,7 +371,6 @@ protected:
     FocusStackingWidget *stackingPanel() const;
     void enterFocusStacking();
     void leaveFocusStacking();
-    void addFrameToStack(const QImage &frame);
     // The stack as an own picture, null when fewer than two frames were stacked.
     QImage stackedPicture(FocusStackingWidget *panel);
     // Clears the pass, deletes its engine and gives the panel its buttons back.
@@ -372,7 +382,5 @@ protected:
     void stopPassAfterFailedFrame();
     void showStackingSaveFailure(const QString &text, const QString &file, const QString &failure);
 
-    // The running stack of a pass; empty outside one.
-    std::unique_ptr<FocusStackingEngine> stackingEngine;
     // ---- end of focus stacking -----------------------------------------------------
 };

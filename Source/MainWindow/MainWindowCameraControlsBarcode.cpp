@@ -57,7 +57,7 @@ bool liesInFolder(const QString &path, const QString &folder)
 class TemporaryWorkbook
 {
 public:
-    explicit TemporaryWorkbook(const QString &target) : folder(QFileInfo(target).absolutePath()) {}
+    explicit TemporaryWorkbook(const QString &target) { folder = QFileInfo(target).absolutePath(); }
     ~TemporaryWorkbook()
     {
         if (!path.isEmpty())

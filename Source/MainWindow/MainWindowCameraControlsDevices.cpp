@@ -12,6 +12,7 @@
 #include "MainWindow/CameraDeviceChoice.h"
 #include "MainWindow/FullVersionMenu.h"
 #include "Video/LiveView/VeridanVideoView.h"
+#include "Video/LibraryCameras/DEZResolution.h"
 #include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
@@ -44,7 +45,7 @@ VeridanVideoHandler *MainWindowCameraControls::createCaptureController()
 
 QString MainWindowCameraControls::nameOfDevice(int index) const
 {
-    return deviceNames.value(index);
+    return session->nameOfDevice(index);
 }
 
 void MainWindowCameraControls::waitProcessingEvents(int ms)
@@ -83,31 +84,22 @@ void MainWindowCameraControls::stopAllRecordings()
 
 void MainWindowCameraControls::writeInitiatedMarker(const QString &categoryName, const char *logEnd)
 {
-    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    store->beginGroup(categoryName);
-    if (store->contains(QStringLiteral("initiated"))) {
+    if (CameraSession::markCategoryInitiated(categoryName))
+        log(QString::fromLatin1(logEnd), "MainWindowCameraControls::writeInitiatedMarker", __LINE__);
+    else
         log(QStringLiteral("Product is already initiated with default settings"),
             "MainWindowCameraControls::writeInitiatedMarker", __LINE__);
-    } else {
-        store->setValue(QStringLiteral("initiated"), true);
-        log(QString::fromLatin1(logEnd), "MainWindowCameraControls::writeInitiatedMarker", __LINE__);
-    }
-    store->endGroup();
-    store->sync();
 }
 
 // Both detections start alike: measurements may go, recordings stop, the attached
-// devices are listed and their product category found.
-ProductCategory MainWindowCameraControls::detectAttachedDevices(const char *source)
+// devices are listed and the device to start chosen.
+CameraSession::StartChoice MainWindowCameraControls::detectAttachedDevices(bool preferStored)
 {
     sceneData.saveFlag = true;
     stopRecordingsWithWait();
-    deviceNames = listDeviceNames();
-    deviceCount = deviceNames.size();
-    const ProductCategory category =
-        VeridanCameraPreferences::loadProductCategory(deviceNames, currentModule);
-    log(QStringLiteral("category %1 %2").arg(category.code).arg(category.name), source, __LINE__);
-    return category;
+    const CameraSession::StartChoice choice = session->startChoice(currentModule, preferStored);
+    deviceCount = session->devices().size();
+    return choice;
 }
 
 void MainWindowCameraControls::automaticallyDetectDevice()
@@ -120,10 +112,10 @@ void MainWindowCameraControls::automaticallyDetectDevice()
     if (overlayWindowOpen())
         return;
     autoDetectRunning = true;
-    const ProductCategory category = detectAttachedDevices("MainWindowCameraControls::automaticallyDetectDevice");
-    deviceIndex = CameraDeviceChoice::usableDeviceIndex(category.index);
+    const CameraSession::StartChoice choice = detectAttachedDevices(false);
+    deviceIndex = choice.deviceIndex;
     restartCamera();
-    writeInitiatedMarker(category.name, "End");
+    writeInitiatedMarker(choice.category.name, "End");
 }
 
 void MainWindowCameraControls::detectSettingsDevice()
@@ -132,35 +124,29 @@ void MainWindowCameraControls::detectSettingsDevice()
         return;
     if (automatedStackingActive)
         initializeautomatedFS();
-    const ProductCategory category = detectAttachedDevices("MainWindowCameraControls::detectSettingsDevice");
-
-    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    if (store->contains(QStringLiteral("deviceName"))) {
-        const QString stored = store->value(QStringLiteral("deviceName")).toString();
-        const int position = deviceNames.indexOf(stored);
-        if (position >= 0) {
-            deviceIndex = position;
-            log(QStringLiteral("found previous stored device"),
-                "MainWindowCameraControls::detectSettingsDevice", __LINE__);
-            restartCamera();
-            return;
-        }
-        if (category.code == 16) {
-            QMessageBox box(QMessageBox::NoIcon, QString(),
-                            tr("No VERIDAN video capture hardware found. Please select Input device."),
-                            QMessageBox::Ok, this);
-            box.setObjectName(QStringLiteral("noHardwareBox"));
-            box.setWindowIcon(windowIcon());
-            for (QAbstractButton *button : box.buttons())
-                button->setFixedSize(90, 25);
-            box.exec();
-            chooseDevice();
-            return;
-        }
+    const CameraSession::StartChoice choice = detectAttachedDevices(true);
+    if (choice.stored) {
+        deviceIndex = choice.deviceIndex;
+        log(QStringLiteral("found previous stored device"), "MainWindowCameraControls::detectSettingsDevice",
+            __LINE__);
+        restartCamera();
+        return;
     }
-    deviceIndex = CameraDeviceChoice::usableDeviceIndex(category.index);
+    if (choice.askUser) {
+        QMessageBox box(QMessageBox::NoIcon, QString(),
+                        tr("No VERIDAN video capture hardware found. Please select Input device."), QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("noHardwareBox"));
+        box.setWindowIcon(windowIcon());
+        for (QAbstractButton *button : box.buttons())
+            button->setFixedSize(90, 25);
+        box.exec();
+        chooseDevice();
+        return;
+    }
+    deviceIndex = choice.deviceIndex;
     restartCamera();
-    writeInitiatedMarker(category.name, "end");
+    writeInitiatedMarker(choice.category.name, "end");
 }
 
 void MainWindowCameraControls::chooseDevice()
@@ -170,9 +156,8 @@ void MainWindowCameraControls::chooseDevice()
         initializeautomatedFS();
     sceneData.saveFlag = true;
 
-    deviceNames = listDeviceNames();
-    deviceCount = deviceNames.size();
-    QStringList entries = deviceNames;
+    QStringList entries = session->listDevices();
+    deviceCount = entries.size();
     if (entries.isEmpty())
         entries << tr("No video capture hardware.");
 
@@ -181,12 +166,10 @@ void MainWindowCameraControls::chooseDevice()
                                                  false, &ok,
                                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (ok) {
-        const int index = CameraDeviceChoice::pickedDeviceIndex(deviceNames, picked);
+        const int index = session->pickDevice(picked);
         if (index >= 0) {
             deviceIndex = index;
-            deviceName = deviceNames.at(index);
-            std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-            store->setValue(QStringLiteral("deviceName"), deviceName);
+            deviceName = session->nameOfDevice(index);
         }
     }
     restartCamera();
@@ -200,32 +183,29 @@ void MainWindowCameraControls::changeResolution(int width, int height)
     overlayCaptionFont.setPointSize(
         CameraDeviceChoice::captionPointSize(width, overlayCaptionFont.pointSize()));
 
-    std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    store->beginGroup(QStringLiteral("Device"));
-    const bool change =
-        CameraDeviceChoice::resolutionChangeNeeded(store->value(QStringLiteral("Frame_Width")), width);
-    if (change) {
-        store->setValue(QStringLiteral("Device Name"), deviceName);
-        store->setValue(QStringLiteral("Frame_Width"), width);
-        store->setValue(QStringLiteral("Frame_Height"), height);
-    }
-    store->endGroup();
-    store->sync();
-    if (change)
+    if (CameraSession::storeResolution(deviceName, width, height))
         restartCamera();
 }
 
 int MainWindowCameraControls::chooseDeviceResolution()
 {
-    return showResolutionDialog();
+    // The lines the device's node lists; a device that lists none of its own (a capture
+    // card, a camera-library camera) takes every line.
+    return showResolutionDialog(session->listedChoices());
 }
 
 bool MainWindowCameraControls::runCameraResolutionDialog()
 {
-    // The maker cameras' own resolution dialog is not part of this program yet.
-    log(QStringLiteral("Camera Resolution dialog not available"),
-        "MainWindowCameraControls::runCameraResolutionDialog", __LINE__);
-    return false;
+    auto *dialog = new DEZResolution(this, deviceName, currentModule);
+    dialog->setObjectName(QStringLiteral("cameraResolutionDialog"));
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    dialog->deleteLater();
+    return accepted;
+}
+
+bool MainWindowCameraControls::listsSeveralFrameSizes() const
+{
+    return session->listsSeveralFrameSizes();
 }
 
 void MainWindowCameraControls::videoPin()
@@ -244,14 +224,18 @@ void MainWindowCameraControls::videoPin()
         log(QStringLiteral("no capture controller"), "MainWindowCameraControls::videoPin", __LINE__);
         return;
     }
-    if (captureController->hasSelectableResolution()) {
+    if (captureController->hasSelectableResolution() || listsSeveralFrameSizes()) {
         ui->actionCamera_Pin->setEnabled(true);
         const CameraDeviceChoice::ResolutionChoice choice =
             CameraDeviceChoice::resolutionForChoice(chooseDeviceResolution());
         if (!choice.valid || !captureController)
             return;
         captureController->frameRate = choice.frameRate;
+        // The next start checks that the device took the size.
+        session->expectResolution(QSize(choice.width, choice.height), QSize(frameWidth, frameHeight));
         changeResolution(choice.width, choice.height);
+        if (!restartGate.isBusy())
+            session->forgetExpectedResolution(); // nothing changed: no start to check
         return;
     }
     ui->actionCamera_Pin->setEnabled(false);
@@ -301,8 +285,7 @@ void MainWindowCameraControls::switchOnCamera()
 
     log(QStringLiteral("captureController Initialized"), "MainWindowCameraControls::switchOnCamera",
         __LINE__);
-    captureController = createCaptureController();
-    controllerMade = true;
+    session->createController(deviceIndex);
     restartGate.controllerCreated();
     switchingOn = false;
     connectCaptureController();
@@ -366,6 +349,8 @@ void MainWindowCameraControls::handPresetButtonsToController()
 }
 
 // USB cameras have no serial zoom camera: no camera-controls or lens-correction button.
+// Once the window has loaded its full side menu, a restart (F12, a new device or size)
+// leaves the buttons as the user has them.
 void MainWindowCameraControls::showSerialCameraButtons()
 {
     if (capiCaseOpen || !sideMenu)
@@ -374,6 +359,8 @@ void MainWindowCameraControls::showSerialCameraButtons()
                            || isGenericUvcCameraName(deviceName);
     if (usbCamera && sideMenu->cameraControlsButton->isChecked())
         cameraSettings(false);
+    if (windowLoaded)
+        return;
     sideMenu->cameraControlsButton->setVisible(!usbCamera);
     sideMenu->distortionCorrectionButton->setVisible(!usbCamera);
 }
@@ -411,10 +398,7 @@ void MainWindowCameraControls::terminateCamera()
     if (captureController)
         captureController->stopCameraThread();
     disconnectCaptureController();
-    if (captureController) {
-        captureController->deleteLater();
-        captureController = nullptr;
-    }
+    session->releaseController(true);
 }
 
 void MainWindowCameraControls::removeCaptureController()
@@ -490,16 +474,18 @@ void MainWindowCameraControls::capillaroscopyDeviceFailure()
 void MainWindowCameraControls::k50resolutionChanged()
 {
     log(QStringLiteral("start"), "MainWindowCameraControls::k50resolutionChanged", __LINE__);
-    QTimer::singleShot(9000, this, [this] { resetK50CameraValues(); });
+    session->scheduleResetAfterResolutionChange();
 }
 
 void MainWindowCameraControls::resetK50CameraValues()
 {
     if (!sideMenu)
         return;
+    log(QStringLiteral("start"), "MainWindowCameraControls::resetK50CameraValues", __LINE__);
     sideMenu->focusStackingButton->setEnabled(false);
     sideMenu->cameraControlsButton->setEnabled(false);
-    // The camera reset itself needs the serial camera control, which does not exist yet.
+    // The reset clears the camera's resolution-change mark, so it can be disconnected again.
+    session->resetAfterResolutionChange();
     sideMenu->focusStackingButton->setEnabled(true);
     sideMenu->cameraControlsButton->setEnabled(true);
 }

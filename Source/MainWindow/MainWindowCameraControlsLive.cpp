@@ -26,7 +26,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 #include <QToolButton>
 
 #include <exception>
@@ -75,18 +77,6 @@ void MainWindowCameraControls::playVideo()
         applyCurrentMagnification();
         saveCountingValues();
 
-        // Closed before the camera opens: the opening writes the store, and a reader left
-        // open would read the whole file again when it goes.
-        QString storedDevice;
-        int storedWidth = 0;
-        int storedHeight = 0;
-        {
-            std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-            store->beginGroup(QStringLiteral("Device"));
-            storedDevice = store->value(QStringLiteral("Device Name")).toString();
-            storedWidth = store->value(QStringLiteral("Frame_Width"), 0).toInt();
-            storedHeight = store->value(QStringLiteral("Frame_Height"), 0).toInt();
-        }
         const QString name = nameOfDevice(deviceIndex);
 
         // Opening the device again may change the grabber's frame size while it delivers.
@@ -94,12 +84,9 @@ void MainWindowCameraControls::playVideo()
         // below, its frames reach no receiver.
         disconnectLiveRoute();
         captureController->stopTracking();
-        if (!name.isEmpty() && storedDevice == name && storedHeight >= 1 && storedWidth >= 1)
-            captureController->initCamera(deviceIndex, storedWidth, storedHeight);
-        else
-            captureController->initCamera(deviceIndex);
-        const int width = captureController->getFrameWidth();
-        const int height = captureController->getFrameHeight();
+        const QSize opened = session->openCamera(deviceIndex);
+        const int width = opened.width();
+        const int height = opened.height();
 
         if (!cameraConnected) {
             log(QStringLiteral("Init Camera View"), "MainWindowCameraControls::playVideo", __LINE__);
@@ -519,10 +506,27 @@ void MainWindowCameraControls::overlayLiveDisabled()
 void MainWindowCameraControls::addContrastWidget(bool show)
 {
     log(QStringLiteral("start"), "MainWindowCameraControls::addContrastWidget", __LINE__);
-    // The live-video adjustment has no contrast panel of its own yet; the flag follows
-    // the request so that removing it later stays balanced.
-    if (cameraConnected)
-        contrastWidgetShown = show;
+    QWidget *panel = captureController && captureController->adjustment()
+                         ? captureController->adjustment()->compactPanel()
+                         : nullptr;
+    if (cameraConnected && panel) {
+        if (show) {
+            ui->verticalLayout_4->insertWidget(0, panel);
+            contrastWidgetShown = true;
+            panel->setVisible(true);
+        } else {
+            panel->hide();
+            if (contrastWidgetShown) {
+                // The adjustment window owns the panel; the layout only lent it a place.
+                ui->verticalLayout_4->removeWidget(panel);
+                panel->setParent(nullptr);
+                contrastWidgetShown = false;
+            }
+        }
+    } else if (!show && contrastWidgetShown) {
+        // The controller went first and took its panel along.
+        contrastWidgetShown = false;
+    }
     QCoreApplication::processEvents();
 }
 
@@ -620,3 +624,18 @@ void MainWindowCameraControls::connectStackedPictures()
             Qt::DirectConnection);
 }
 
+
+void MainWindowCameraControls::showRefusedResolution(const QSize &asked, const QSize &kept)
+{
+    if (destroying || layerDestroying)
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("Device Resolution"),
+                    tr("The camera refused the resolution %1 x %2.\nLive video goes on at %3 x %4.")
+                        .arg(asked.width())
+                        .arg(asked.height())
+                        .arg(kept.width())
+                        .arg(kept.height()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("resolutionRefusedBox"));
+    box.exec();
+}

@@ -7,6 +7,14 @@
 #include "App/Logger.h"
 #include "App/PlainMessage.h"
 #include "Camera/CameraControls.h"
+#include "Camera/Presets.h"
+#include "Camera/VeridanCameraControls.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QStatusBar>
+#include <QVariant>
 
 bool MainWindowCameraControls::setPassword(const QString &purpose)
 {
@@ -27,8 +35,15 @@ bool MainWindowCameraControls::setPassword(const QString &purpose)
     return false;
 }
 
+// The lock over the camera control's panel, preset bar and zoom controls.
 void MainWindowCameraControls::disableZoomControls()
 {
-    if (cameraControls)
-        cameraControls->setZoomControlsLocked(CameraLock::isLockOn());
+    session->applyLock();
+}
+
+void MainWindowCameraControls::showCameraLockedNotice()
+{
+    showLensNotice(tr("Camera controls are locked!"));
+    if (statusBar())
+        statusBar()->showMessage(tr("Camera controls are locked by password"), 3000);
 }

@@ -6,6 +6,7 @@
 #include "App/DeviceNames.h"
 #include "App/HelpLauncher.h"
 #include "App/Logger.h"
+#include "App/VeridanCustom.h"
 #include "App/ZaruzaveButtons.h"
 #include "Camera/CameraControls.h"
 #include "Camera/Presets.h"
@@ -22,6 +23,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
+#include <QSlider>
 #include <QSplashScreen>
 #include <QTimer>
 
@@ -29,8 +32,6 @@ namespace {
 
 constexpr int settleWaitMs = 100;
 constexpr int failureDisconnectDelayMs = 100;
-// The M48, the one camera of the framed driver.
-constexpr int framedCameraType = 9;
 
 void log(const QString &message, const char *source, int line)
 {
@@ -57,54 +58,38 @@ CameraControls *MainWindowCameraControls::createCameraControls(QAbstractButton *
 
 // ---------------------------------------------------------------- re-entry
 
-// The waits inside let user input and queued signals in; a request that arrives meanwhile
-// runs once the one in progress has ended (the last such request wins).
-bool MainWindowCameraControls::deferWhileBusy(CameraRequest request)
+// The session runs one request at a time; one that comes in meanwhile waits for it.
+void MainWindowCameraControls::runCameraRequest(CameraSession::SerialRequest request)
 {
-    if (!cameraRequestRunning)
-        return false;
-    queuedCameraRequest = request;
-    log(QStringLiteral("request %1 deferred").arg(int(request)), "MainWindowCameraControls::deferWhileBusy",
-        __LINE__);
-    return true;
-}
-
-void MainWindowCameraControls::runCameraRequest(CameraRequest request)
-{
-    cameraRequestRunning = true;
-    switch (request) {
-    case CameraRequest::Connect:
-        connectCameraSettings();
-        break;
-    case CameraRequest::Disconnect:
-        disconnectCameraSettings();
-        break;
-    case CameraRequest::DisconnectAll:
-        disconnectAllCameraControls();
-        break;
-    case CameraRequest::None:
-        break;
-    }
-    cameraRequestRunning = false;
-    const CameraRequest next = queuedCameraRequest;
-    queuedCameraRequest = CameraRequest::None;
-    if (next != CameraRequest::None && !layerDestroying)
-        runCameraRequest(next);
+    session->serialRequest(request, [this](CameraSession::SerialRequest next) {
+        if (layerDestroying)
+            return;
+        switch (next) {
+        case CameraSession::SerialRequest::Connect:
+            connectCameraSettings();
+            break;
+        case CameraSession::SerialRequest::Disconnect:
+            disconnectCameraSettings();
+            break;
+        case CameraSession::SerialRequest::DisconnectAll:
+            disconnectAllCameraControls();
+            break;
+        case CameraSession::SerialRequest::None:
+            break;
+        }
+    });
 }
 
 void MainWindowCameraControls::cameraSettings(bool show)
 {
     log(QStringLiteral("show %1").arg(show), "MainWindowCameraControls::cameraSettings", __LINE__);
-    const CameraRequest request = show ? CameraRequest::Connect : CameraRequest::Disconnect;
-    if (!deferWhileBusy(request))
-        runCameraRequest(request);
+    runCameraRequest(show ? CameraSession::SerialRequest::Connect : CameraSession::SerialRequest::Disconnect);
 }
 
 void MainWindowCameraControls::disconnectCameraControls()
 {
     log(QStringLiteral("start"), "MainWindowCameraControls::disconnectCameraControls", __LINE__);
-    if (!deferWhileBusy(CameraRequest::DisconnectAll))
-        runCameraRequest(CameraRequest::DisconnectAll);
+    runCameraRequest(CameraSession::SerialRequest::DisconnectAll);
 }
 
 // ---------------------------------------------------------------- connecting
@@ -163,7 +148,7 @@ void MainWindowCameraControls::connectCameraSettings()
     } else if (!cameraControls) {
         searchSplash()->show();
         QCoreApplication::processEvents();
-        cameraControls = createCameraControls(sideMenu->distortionCorrectionButton);
+        session->createCameraControls(sideMenu->distortionCorrectionButton);
         connectPictureSignals();
         sideMenu->cameraControlsButton->setEnabled(false);
         connect(cameraControls, &CameraControls::cameraControlsUpdated, this,
@@ -178,6 +163,7 @@ void MainWindowCameraControls::placeCameraWidgets()
 {
     ui->verticalLayout_4->insertWidget(0, cameraControls->panel);
     cameraControls->panel->show();
+    session->fillPresetBarOnFirstConnection();
     ui->horizontalLayout->addWidget(cameraControls->presets);
     cameraControls->presets->show();
 }
@@ -291,28 +277,16 @@ bool MainWindowCameraControls::showCameraDialogUnlocked()
 
 // ---------------------------------------------------------------- disconnecting
 
-// Every connection is cut first, so a queued signal never reaches a deleted control.
 void MainWindowCameraControls::dropCameraControls()
 {
-    if (!cameraControls)
-        return;
-    CameraControls *control = cameraControls;
-    cameraControls = nullptr;
-    QObject::disconnect(control, &CameraControls::setAutoCalibration, this, nullptr);
-    QObject::disconnect(control, &CameraControls::cameraSignalFailure, this, nullptr);
-    QObject::disconnect(control, &CameraControls::changeCameraSettings, this, nullptr);
-    QObject::disconnect(control, nullptr, this, nullptr);
-    QObject::disconnect(control, nullptr, control, nullptr);
-    control->deleteLater();
+    session->dropCameraControls(this);
     updateCameraControlFlags();
 }
 
 void MainWindowCameraControls::updateCameraControlFlags()
 {
-    const bool active = cameraControls && cameraControls->cameraReady() && (cameraSettingsMode || focusStackingMode);
-    const bool framed = active && cameraControls->cameraType == framedCameraType;
-    cameraControlFlags[0] = active && !framed;
-    cameraControlFlags[1] = framed;
+    cameraControlFlags[0] = session->viscaCameraInUse();
+    cameraControlFlags[1] = session->framedCameraInUse();
 }
 
 void MainWindowCameraControls::disconnectCameraSettings()
@@ -320,7 +294,7 @@ void MainWindowCameraControls::disconnectCameraSettings()
     if (!sideMenu)
         return;
     pauseReconnectionAndSettle();
-    if (cameraControls && cameraControls->resolutionChanged) {
+    if (session->resettingAfterResolutionChange()) {
         setCameraButtonConnected(true);
         sideMenu->focusStackingButton->setEnabled(true);
         return;

@@ -137,7 +137,7 @@ void MainWindowCameraControls::enterFocusStacking()
     sideMenu->focusStackingButton->setEnabled(false);
     searchSplash()->show();
     QCoreApplication::processEvents();
-    cameraControls = createCameraControls(sideMenu->distortionCorrectionButton);
+    session->createCameraControls(sideMenu->distortionCorrectionButton);
     connect(cameraControls, &CameraControls::cameraControlsUpdated, this,
             &VeridanMainWindow::focusStackingControlsEnabled, Qt::QueuedConnection);
     connect(cameraControls, &CameraControls::helpClicked, this, [this] { getCameraControlsHelp(); });
@@ -147,7 +147,7 @@ void MainWindowCameraControls::leaveFocusStacking()
 {
     if (!focusStackingMode)
         return;
-    if (cameraControls && cameraControls->resolutionChanged) {
+    if (session->resettingAfterResolutionChange()) {
         // Leaving now would cut the camera's reset short; the next click tries again.
         sideMenu->focusStackingButton->setChecked(true);
         return;
@@ -249,8 +249,7 @@ void MainWindowCameraControls::initializeautomatedFS()
         return;
     if (viewMode != 0)
         playPauseVideoSwitch();
-    stackingEngine = std::make_unique<FocusStackingEngine>();
-    automatedStackingActive = true;
+    session->beginAutomatedPass();
     if (panel && panel->autoButton)
         panel->autoButton->setText(tr("Cancel"));
     if (panel && panel->manualButton)
@@ -262,8 +261,7 @@ void MainWindowCameraControls::initializeautomatedFS()
         showStatus(panel, "green", QStringLiteral("Processing Please Wait...."));
         setProgress(panel, 5);
     }
-    const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-    saveStackingFrames = store->value(QStringLiteral("Save Processed Images in Auto FocusStacking"), false).toBool();
+    session->readFrameSaving();
 }
 
 void MainWindowCameraControls::automateFocusStacking()
@@ -286,24 +284,9 @@ void MainWindowCameraControls::automateFocusStacking()
         trace(QStringLiteral("no frame on screen"), "MainWindowCameraControls::automateFocusStacking", __LINE__);
         return;
     }
-    addFrameToStack(frame);
+    session->addStackingFrame(frame);
     if (saveStackingFrames)
         saveFocusStackingImage(frame);
-}
-
-void MainWindowCameraControls::addFrameToStack(const QImage &frame)
-{
-    // The engine reads blue, green, red (and drops a fourth channel): an R,G,B view would
-    // swap red and blue. A 32-bit frame already lies as B,G,R,A, so the engine gets a view
-    // of its bits and converts once; other layouts become B,G,R first.
-    const bool bgra = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32;
-    try {
-        stackingEngine->addImage(bgra ? ImageEditing::QImage2Mat(frame, false)
-                                      : ImageEditing::QImage2Mat(frame.convertToFormat(QImage::Format_RGB888), true));
-    } catch (const std::exception &error) {
-        trace(QStringLiteral("frame not stacked: ") + QString::fromLocal8Bit(error.what()),
-              "MainWindowCameraControls::addFrameToStack", __LINE__);
-    }
 }
 
 void MainWindowCameraControls::processAutomatedFocusStacking()
@@ -333,29 +316,18 @@ void MainWindowCameraControls::processAutomatedFocusStacking()
 
 QImage MainWindowCameraControls::stackedPicture(FocusStackingWidget *panel)
 {
-    // The first frame starts the stack; it takes a second one to stack anything.
-    if (stackingEngine->stacked.empty() || stackingEngine->fusedCount < 1)
+    if (!session->stackHasResult())
         return QImage();
     showStatus(panel, "green", tr("Please wait while it may take up to 15 seconds..."));
     setProgress(panel, 95);
-    if (panel && panel->enhancedButton && panel->enhancedButton->isChecked())
-        stackingEngine->sharpen = true;
+    const bool sharpen = panel && panel->enhancedButton && panel->enhancedButton->isChecked();
     setProgress(panel, 99);
-    try {
-        // A picture of its own: the engine's matrix goes with the engine.
-        return ImageEditing::Mat2QImage(stackingEngine->result());
-    } catch (const std::exception &error) {
-        trace(QStringLiteral("no stacked result: ") + QString::fromLocal8Bit(error.what()),
-              "MainWindowCameraControls::stackedPicture", __LINE__);
-        return QImage();
-    }
+    return session->stackedPicture(sharpen);
 }
 
 void MainWindowCameraControls::endAutomatedPass()
 {
-    automatedStackingActive = false;
-    saveStackingFrames = false;
-    stackingEngine.reset();
+    session->endAutomatedPass();
     FocusStackingWidget *panel = stackingPanel();
     if (panel && panel->autoButton)
         panel->autoButton->setText(tr("Auto"));

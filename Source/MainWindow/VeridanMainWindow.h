@@ -15,6 +15,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "App/FolderOperations.h"
 #include "Measurements/CalibrationCorrection.h"
@@ -1048,7 +1049,9 @@ public:
     // The device label's popup: a chosen device is stored and the camera restarts.
     void rightClickCamera(QMouseEvent *event);
     // "Device Resolution": 0 Ultra HD, 1 Full HD, 2 HD, -1 when closed without a choice.
-    int showResolutionDialog();
+    // The "Device Resolution" choice: 0 Ultra HD, 1 Full HD, 2 HD, -1 cancelled. listed, when
+    // given, says which lines the device offers; the others are disabled.
+    int showResolutionDialog(const QVector<bool> &listed = QVector<bool>());
     // The Preferences' "Video Compression" choice.
     int videoCompressionLevel() const;
     // The capture box's "Record Audio": a WAV file of the microphone in the work folder.
@@ -1179,5 +1182,7 @@ protected:
     // use: [0] through the VISCA driver, [1] through the framed (M48) driver. Either means
     // a serial camera control is active.
     bool cameraControlFlags[2] = {false, false};
+    // windowsDidLoad has run: the side menu shows its full button set.
+    bool windowLoaded = false;
     // ---- end of magnification manager ---------------------------------------------------
 };

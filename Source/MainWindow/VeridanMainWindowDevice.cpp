@@ -79,7 +79,7 @@ void VeridanMainWindow::rightClickCamera(QMouseEvent *event)
 
 // ---- resolution dialog
 
-int VeridanMainWindow::showResolutionDialog()
+int VeridanMainWindow::showResolutionDialog(const QVector<bool> &listed)
 {
     const QFont font(QStringLiteral("Verdana"), 9, 2);
     QDialog dialog(nullptr, Qt::WindowCloseButtonHint);
@@ -119,10 +119,29 @@ int VeridanMainWindow::showResolutionDialog()
     layout->addWidget(group);
     layout->addLayout(buttonRow);
 
+    // A size the device does not list cannot be chosen; its line says why.
+    const QList<QRadioButton *> lines = {ultraHd, fullHd, hd};
+    for (int line = 0; line < lines.size() && line < listed.size(); ++line) {
+        if (listed.at(line))
+            continue;
+        const QSize size = CameraDeviceChoice::choiceSize(line);
+        lines.at(line)->setEnabled(false);
+        lines.at(line)->setToolTip(tr("This camera does not offer %1 x %2.").arg(size.width()).arg(size.height()));
+    }
+
     const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
     store->beginGroup(QStringLiteral("Device"));
     const int storedWidth = store->value(QStringLiteral("Frame_Width")).toInt();
-    (storedWidth == 1920 ? fullHd : storedWidth == 1280 ? hd : ultraHd)->setChecked(true);
+    QRadioButton *current = storedWidth == 1920 ? fullHd : storedWidth == 1280 ? hd : ultraHd;
+    if (!current->isEnabled()) {
+        for (QRadioButton *line : lines) {
+            if (line->isEnabled()) {
+                current = line;
+                break;
+            }
+        }
+    }
+    current->setChecked(true);
 
     const bool accepted = runResolutionDialog(dialog) == QDialog::Accepted;
     if (fullHd->isChecked())
@@ -133,7 +152,7 @@ int VeridanMainWindow::showResolutionDialog()
         return -1;
     // Ultra HD is the start size of a device without a choice of its own, once accepted:
     // a cancelled dialog leaves the next start as it was.
-    if (!captureController || !captureController->hasSelectableResolution()) {
+    if (listed.isEmpty() && (!captureController || !captureController->hasSelectableResolution())) {
         store->setValue(QStringLiteral("Frame_Width"), 3840);
         store->setValue(QStringLiteral("Frame_Height"), 2160);
     }

@@ -345,6 +345,7 @@ void VeridanMainWindow::windowsDidLoad()
     sideMenu->reportButton->setEnabled(true);
     sideMenu->reportButton->show();
     setVeridanMode();
+    windowLoaded = true;
     // Live video normally runs already; then this only fits the picture. The load timer
     // can fire after the user paused: the pause holds.
     playUnlessPaused();

@@ -112,6 +112,8 @@ void VeridanMainWindow::connectShellSignals()
     connect(ui->GridButton, &QToolButton::clicked, this, [this] { gridButtonClicked(); });
     connect(ui->actionPreferences, &QAction::triggered, this, &W::openPreferences);
     connect(ui->PreferencesButton, &QToolButton::clicked, this, &W::openPreferences);
+    // The main form's "Device Settings" button opens the same popup as the side menu's.
+    connect(ui->DevicepropertiesButton, &QToolButton::pressed, this, &W::showDevicepropertiesMenu);
     connect(ui->SelectButton, &QToolButton::toggled, this, &W::changeCursor);
     connect(ui->SelectButton, &QToolButton::pressed, this, &W::mouseSelectCursor);
     connect(ui->actionSelect, &QAction::toggled, ui->SelectButton, &QToolButton::setChecked);

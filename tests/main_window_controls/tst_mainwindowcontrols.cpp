@@ -109,8 +109,8 @@ QVector<Row> deviceMenuRows()
     return {
         {"Automatically Detect Device", "menu:Device/Automatically Detect Device", "live", noAnswer, "key:Space", works},
         {"Input Device", "menu:Device/Input Device", "opens:Device", noAnswer, "", works},
-        {"Device Resolution", "menu:Device/Device Resolution", "opens:Resolution", noAnswer, "",
-         "nothing opens for this camera, and the entry is disabled afterwards"},
+        // The maker's USB camera of these rows has its own "Camera Resolution" dialog.
+        {"Device Resolution", "menu:Device/Device Resolution", "opens:Camera Resolution", "Cancel", "", works},
     };
 }
 
@@ -276,7 +276,7 @@ QVector<Row> sideMenuRows()
          "opens:Barcode reader failure", "OK", "", works},
         {"Magnification and Calibration", "side:Magnification and Calibration", "opens:Magnification", noAnswer, "", works},
         {"Auto Calibration", "side:Auto Calibration", "opens:Move dashed reference line over scales", noAnswer, "", works},
-        {"Device Settings", "side:Device Settings", "popup:Device Resolution", noAnswer, "", works},
+        {"Device Settings", "side:Device Settings", "popup:Device Resolution", "Camera Resolution=>Cancel", "", works},
         {"Image Adjustment", "side:Image Adjustment", "opens:Adjustment", noAnswer, "", works},
         {"Preferences", "side:Preferences", "opens:Preferences", noAnswer, "", works},
         {"Focus Stacking", "side:Focus Stacking", "flips", noAnswer, "", works},

@@ -7,6 +7,7 @@
 #include "App/ZaruzaveButtons.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "TestSupport.h"
+#include "Video/LibraryCameras/DEZResolution.h"
 #include "Video/VeridanVideoHandler.h"
 #include "ui_MainWindowCameraControls.h"
 
@@ -16,6 +17,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QTest>
@@ -212,6 +215,22 @@ void MainWindowCameraTest::pickedIndexTakesTheLastEqualName()
 
 void MainWindowCameraTest::resolutionDecisions()
 {
+    // The lines a device's listed sizes offer.
+    const std::vector<CaptureFrameSize> three = {{0, 3840, 3840, 1, 2160, 2160, 1},
+                                                 {0, 1920, 1920, 1, 1080, 1080, 1},
+                                                 {0, 1280, 1280, 1, 720, 720, 1}};
+    QCOMPARE(CameraDeviceChoice::listedChoices(three), QVector<bool>({true, true, true}));
+    QVERIFY(CameraDeviceChoice::listsSeveralSizes(three));
+    const std::vector<CaptureFrameSize> two = {{0, 1920, 1920, 1, 1080, 1080, 1}, {0, 640, 640, 1, 480, 480, 1}};
+    QCOMPARE(CameraDeviceChoice::listedChoices(two), QVector<bool>({false, true, false}));
+    QVERIFY(CameraDeviceChoice::listsSeveralSizes(two));
+    const std::vector<CaptureFrameSize> one = {{0, 1280, 1280, 1, 720, 720, 1}, {1, 1280, 1280, 1, 720, 720, 1}};
+    QVERIFY(!CameraDeviceChoice::listsSeveralSizes(one));
+    const std::vector<CaptureFrameSize> stepwise = {{0, 640, 3840, 64, 480, 2160, 8}};
+    QCOMPARE(CameraDeviceChoice::listedChoices(stepwise), QVector<bool>({true, true, true}));
+    QVERIFY(!CameraDeviceChoice::listsSize(stepwise, QSize(650, 480)));
+    QVERIFY(CameraDeviceChoice::listedChoices({}).count(true) == 0);
+
     QVERIFY(!CameraDeviceChoice::resolutionChangeNeeded(QVariant(), 1920));
     QVERIFY(!CameraDeviceChoice::resolutionChangeNeeded(QVariant(1920), 1920));
     QVERIFY(CameraDeviceChoice::resolutionChangeNeeded(QVariant(QStringLiteral("1920")), 1280));
@@ -424,13 +443,25 @@ void MainWindowCameraTest::videoPinWithoutSelectableResolution()
     QCOMPARE(window->resolutionAsked, 0);
     QVERIFY(!window->form()->actionCamera_Pin->isEnabled());
 
-    // A maker camera goes to its own resolution dialog, which is not there yet: no restart.
+    // A maker camera goes to its own "Camera Resolution" dialog: Cancel restarts nothing,
+    // OK stores the size and restarts once.
     window->setDevice(QStringLiteral("Orvane 5MP Cam"));
     QVERIFY(isUsbCameraName(QStringLiteral("Orvane 5MP Cam")));
+    answerNext<DEZResolution>([](DEZResolution *dialog) {
+        dialog->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+    });
     window->videoPin();
     QTest::qWait(300);
     QCOMPARE(window->made, 1);
     QCOMPARE(window->resolutionAsked, 0);
+    answerNext<DEZResolution>([](DEZResolution *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Camera Resolution"));
+        dialog->findChild<QRadioButton *>(QStringLiteral("res640"))->setChecked(true);
+        dialog->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    });
+    window->videoPin();
+    QTRY_VERIFY_WITH_TIMEOUT(window->made == 2 && !window->restartBusy(), 20000);
+    QCOMPARE(mainStore()->value("Device/Frame_Width").toInt(), 640);
 
     // During a detection nothing happens.
     window->setDetecting(true);

@@ -67,11 +67,32 @@ bool SyntheticCaptureStream::trySetFormat(const CapturePixelFormat &wanted, Capt
     const uint32_t fourcc = description.offersFormat(wanted.fourcc) ? wanted.fourcc : format.fourcc;
     int width = wanted.width;
     int height = wanted.height;
-    if (!description.offersSize(fourcc, width, height))
+    if (refusesSize(width, height)) {
+        // Listed, yet not taken: the driver keeps the size it has.
+        width = format.width;
+        height = format.height;
+    } else if (!description.offersSize(fourcc, width, height)) {
         nearestSize(fourcc, width, height);
+    }
     format = SyntheticFrameGenerator::describe(fourcc, width, height, description.rowPadding);
     taken = format;
     return true;
+}
+
+bool SyntheticCaptureStream::refusesSize(int width, int height) const
+{
+    const auto refused = description.otherKeys.find("refuse");
+    if (refused == description.otherKeys.end())
+        return false;
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    std::string::size_type start = 0;
+    while (start <= refused->second.size()) {
+        const std::string::size_type end = std::min(refused->second.find('/', start), refused->second.size());
+        if (refused->second.compare(start, end - start, size) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 bool SyntheticCaptureStream::setFrameTime(int frameTime100ns)

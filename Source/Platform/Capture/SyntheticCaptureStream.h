@@ -39,6 +39,8 @@ private:
     // Sleeps until deadline or an interrupt; false when interrupted (the interrupt is used up).
     bool waitUntil(std::chrono::steady_clock::time_point deadline);
     void nearestSize(uint32_t fourcc, int &width, int &height) const;
+    // A size of the key "refuse" (WxH joined by "/"): listed, but never taken.
+    bool refusesSize(int width, int height) const;
     void makeGarbage();
 
     SyntheticDevice description;

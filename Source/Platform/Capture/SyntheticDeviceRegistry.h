@@ -45,6 +45,9 @@
 //               A device with a composite, svideo or tuner input offers the 18 analog
 //               standards. Brightness off its default shifts the picture by the difference.
 //
+//   refuse      WxH joined by "/": sizes the device lists but does not take; asked for
+//               one, it keeps the size it has                default none
+//
 //   Other keys (read by the camera-library and capture-card simulations) are kept per
 //   device and ignored here. A bad value drops the device; the listing then prints
 //   "SETUP: synthetic device N ignored: <reason>", N counting the devices from 0.
