@@ -36,6 +36,18 @@ if(VERIDAN_TSAN)
         "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:second_deadlock_stack=1:history_size=4;")
 endif()
 
+# veridan_tsan_ordering(<target>)
+# In the ThreadSanitizer build, shows the sanitizer the ordering Qt, TBB and OpenCV do
+# inside their uninstrumented libraries (tests/support/QtSyncForThreadSanitizer.cpp,
+# SerialParallelLoops.cpp). Every test and the program itself carry it there.
+function(veridan_tsan_ordering target)
+    if(VERIDAN_TSAN)
+        target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/SerialParallelLoops.cpp"
+                                         "${PROJECT_SOURCE_DIR}/tests/support/QtSyncForThreadSanitizer.cpp")
+        target_link_libraries(${target} PRIVATE OpenCV::core Qt5::Core Qt5::Concurrent ${CMAKE_DL_LIBS})
+    endif()
+endfunction()
+
 # Our own code builds without warnings; a warning breaks nothing but is fixed.
 function(veridan_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -118,11 +130,7 @@ function(veridan_add_test)
     add_executable(${exe} ${ARG_SOURCES})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} veridan_testsupport veridan_resources
                           Qt5::Test)
-    if(VERIDAN_TSAN)
-        target_sources(${exe} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/SerialParallelLoops.cpp"
-                                      "${PROJECT_SOURCE_DIR}/tests/support/QtSyncForThreadSanitizer.cpp")
-        target_link_libraries(${exe} PRIVATE OpenCV::core Qt5::Core ${CMAKE_DL_LIBS})
-    endif()
+    veridan_tsan_ordering(${exe})
     veridan_warnings(${exe})
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     add_test(NAME ${ARG_NAME}

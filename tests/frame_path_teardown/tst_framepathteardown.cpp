@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -224,7 +225,8 @@ void FramePathTeardownTest::closedWhileRecording()
     QTemporaryDir folder;
     std::unique_ptr<TeardownWindow> window = startWindow();
     VeridanVideoView *view = window->live();
-    QTRY_VERIFY_WITH_TIMEOUT(view->framesPerSecond() >= 5, 20000);
+    // Frames flow before the recording starts; the instrumented build draws fewer of them.
+    QTRY_VERIFY_WITH_TIMEOUT(view->framesPerSecond() >= std::max(1, 5 / TestSupport::sanitizerSlowdown()), 20000);
     QVERIFY(view->initializeVideo(folder.path() + QLatin1Char('/'), 1920, 1080, 1));
     QVERIFY(view->isRecording());
     randomMoment(window->controller());
