@@ -11,6 +11,7 @@
 #include "MainWindow/MainWindowCameraControls.h"
 #include "TestSupport.h"
 #include "Video/LiveView/VeridanVideoView.h"
+#include "Video/Recording/VeridanVideoWrite.h"
 #include "Video/VeridanFrameGrabber.h"
 #include "Video/VeridanVideoHandler.h"
 
@@ -19,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -222,18 +222,23 @@ void FramePathTeardownTest::restartsWhileFramesFlow()
 
 void FramePathTeardownTest::closedWhileRecording()
 {
+    // A recording needs the program's lowest frame rate, which the instrumented build reaches
+    // only with frames of a few times fewer pixels.
+    const QSize size = TestSupport::sanitizerSlowdown() > 1 ? QSize(640, 480) : QSize(1920, 1080);
+    qputenv("VERIDAN_SYNTHETIC_DEVICES",
+            QStringLiteral("Synthetic Camera,formats=YUYV:%1x%2,fps=60").arg(size.width()).arg(size.height()).toUtf8());
     QTemporaryDir folder;
     std::unique_ptr<TeardownWindow> window = startWindow();
     VeridanVideoView *view = window->live();
-    // Frames flow before the recording starts; the instrumented build draws fewer of them.
-    QTRY_VERIFY_WITH_TIMEOUT(view->framesPerSecond() >= std::max(1, 5 / TestSupport::sanitizerSlowdown()), 20000);
-    QVERIFY(view->initializeVideo(folder.path() + QLatin1Char('/'), 1920, 1080, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(view->framesPerSecond() >= VeridanVideoWrite::lowestFrameRate, 20000);
+    QVERIFY(view->initializeVideo(folder.path() + QLatin1Char('/'), size.width(), size.height(), 1));
     QVERIFY(view->isRecording());
     randomMoment(window->controller());
     QPointer<VeridanFrameGrabber> grabber = window->controller()->frameGrabber();
     window.reset();
     QVERIFY(!grabber);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qputenv("VERIDAN_SYNTHETIC_DEVICES", fastCamera);
 }
 
 QTEST_MAIN(FramePathTeardownTest)

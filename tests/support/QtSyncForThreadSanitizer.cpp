@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFutureInterfaceBase>
+#include <QImage>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QMutex>
 #include <QRunnable>
@@ -119,6 +121,12 @@ private:
 const void *postedCalls(const QObject *receiver)
 {
     return reinterpret_cast<const char *>(receiver) + 1;
+}
+
+// What a sender's emissions released at their end, for a disconnection of the sender.
+const void *emissions(const QObject *sender)
+{
+    return reinterpret_cast<const char *>(sender) + 2;
 }
 
 // Qt hands every event to this before its receiver, on the receiver's thread.
@@ -369,6 +377,19 @@ void QFutureInterfaceBase::reportFinished()
     qt(this);
 }
 
+// The copies of a future share its results; the copy that lets go of them last frees them,
+// after what every other copy did with them (Qt counts the copies on its own atomics).
+bool QFutureInterfaceBase::derefT() const
+{
+    static const auto qt = qtDefinition<bool (*)(const QFutureInterfaceBase *)>("_ZNK20QFutureInterfaceBase6derefTEv");
+    const void *results = reinterpret_cast<const char *>(mutex()) + 1;
+    release(results);
+    const bool others = qt(this);
+    if (!others)
+        acquire(results);
+    return others;
+}
+
 void QFutureInterfaceBase::waitForFinished()
 {
     static const auto qt = qtDefinition<void (*)(QFutureInterfaceBase *)>("_ZN20QFutureInterfaceBase15waitForFinishedEv");
@@ -378,6 +399,7 @@ void QFutureInterfaceBase::waitForFinished()
 
 // A connection made releases what an emission of its sender acquires: the emitting thread
 // then reads the slot object Qt keeps for the connection (Qt orders both by its own lock).
+// Released before Qt's call: an emission on another thread may find the connection at once.
 QMetaObject::Connection QObject::connectImpl(const QObject *sender, void **signal, const QObject *receiver,
                                              void **slotPointer, QtPrivate::QSlotObjectBase *slot,
                                              Qt::ConnectionType type, const int *types,
@@ -387,9 +409,8 @@ QMetaObject::Connection QObject::connectImpl(const QObject *sender, void **signa
         const QObject *, void **, const QObject *, void **, QtPrivate::QSlotObjectBase *, Qt::ConnectionType,
         const int *, const QMetaObject *)>(
         "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
-    QMetaObject::Connection connection = qt(sender, signal, receiver, slotPointer, slot, type, types, senderMetaObject);
     release(sender);
-    return connection;
+    return qt(sender, signal, receiver, slotPointer, slot, type, types, senderMetaObject);
 }
 
 void QMetaObject::activate(QObject *sender, const QMetaObject *metaObject, int localSignalIndex, void **arguments)
@@ -398,4 +419,71 @@ void QMetaObject::activate(QObject *sender, const QMetaObject *metaObject, int l
         "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
     acquire(sender);
     qt(sender, metaObject, localSignalIndex, arguments);
+    release(emissions(sender));
+}
+
+// A disconnection frees the slot objects of the connections it ends once no emission is
+// in progress (Qt counts those on its own atomics): it acquires what the sender's emissions
+// did with them.
+bool QObject::disconnect(const QObject *sender, const char *signal, const QObject *receiver, const char *method)
+{
+    static const auto qt = qtDefinition<bool (*)(const QObject *, const char *, const QObject *, const char *)>(
+        "_ZN7QObject10disconnectEPKS_PKcS1_S3_");
+    if (sender)
+        acquire(emissions(sender));
+    return qt(sender, signal, receiver, method);
+}
+
+bool QObject::disconnect(const QObject *sender, const QMetaMethod &signal, const QObject *receiver,
+                         const QMetaMethod &method)
+{
+    static const auto qt = qtDefinition<bool (*)(const QObject *, const QMetaMethod &, const QObject *,
+                                                 const QMetaMethod &)>("_ZN7QObject10disconnectEPKS_RK11QMetaMethodS1_S4_");
+    if (sender)
+        acquire(emissions(sender));
+    return qt(sender, signal, receiver, method);
+}
+
+bool QObject::disconnectImpl(const QObject *sender, void **signal, const QObject *receiver, void **slot,
+                             const QMetaObject *senderMetaObject)
+{
+    static const auto qt = qtDefinition<bool (*)(const QObject *, void **, const QObject *, void **,
+                                                 const QMetaObject *)>(
+        "_ZN7QObject14disconnectImplEPKS_PPvS1_S3_PK11QMetaObject");
+    if (sender)
+        acquire(emissions(sender));
+    return qt(sender, signal, receiver, slot, senderMetaObject);
+}
+
+// The copies of a picture share its pixels; the copy that lets go of them last frees them,
+// after what every other copy did with them (Qt counts the copies on its own atomics, each
+// count ordered both ways). The build links our calls of these through here (--wrap).
+namespace {
+
+void letGoOfPixels(const QImage *image)
+{
+    if (image->isNull())
+        return;
+    const uchar *pixels = image->constBits();
+    release(pixels);
+    acquire(pixels);
+}
+
+} // namespace
+
+extern "C" {
+void __real__ZN6QImageD1Ev(QImage *image);
+QImage &__real__ZN6QImageaSERKS_(QImage *image, const QImage &other);
+
+void __wrap__ZN6QImageD1Ev(QImage *image)
+{
+    letGoOfPixels(image);
+    __real__ZN6QImageD1Ev(image);
+}
+
+QImage &__wrap__ZN6QImageaSERKS_(QImage *image, const QImage &other)
+{
+    letGoOfPixels(image);
+    return __real__ZN6QImageaSERKS_(image, other);
+}
 }
