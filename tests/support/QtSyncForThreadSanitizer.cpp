@@ -6,8 +6,10 @@
 // mutex, a wake releases what the woken thread acquires, a pool task acquires what its
 // start released, a wait for a future acquires what its task released at its end, a call
 // queued with QMetaObject::invokeMethod acquires on its receiving thread what the posting
-// thread released, a wait for a thread acquires what the thread did up to its end).
-// Calls inside one Qt library are left as they are; calls from one Qt library into
+// thread released, a wait for a thread acquires what the thread did up to its end, a
+// disconnection acquires what the sender's emissions did, the last copy of a future's
+// results or of a picture's pixels acquires what the other copies did; QtConcurrent's
+// engines run on one worker each, see QThreadPool::tryStart). Calls inside one Qt library are left as they are; calls from one Qt library into
 // another (QtConcurrent into QtCore) come here too.
 // The program itself is linked with this file in the ThreadSanitizer build as well.
 #include <QCoreApplication>
