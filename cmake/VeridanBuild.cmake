@@ -45,9 +45,12 @@ function(veridan_tsan_ordering target)
         target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/SerialParallelLoops.cpp"
                                          "${PROJECT_SOURCE_DIR}/tests/support/QtSyncForThreadSanitizer.cpp")
         target_link_libraries(${target} PRIVATE OpenCV::core Qt5::Core Qt5::Gui Qt5::Concurrent ${CMAKE_DL_LIBS})
-        # A picture's last copy frees its pixels: the shim sees our code let go of copies.
+        # A picture's last copy frees its pixels: the shims see our code let go of copies.
         target_link_options(${target} PRIVATE "LINKER:--wrap=_ZN6QImageD1Ev"
-                                              "LINKER:--wrap=_ZN6QImageaSERKS_")
+                                              "LINKER:--wrap=_ZN6QImageaSERKS_"
+                                              "LINKER:--wrap=_ZN2cv3MatD1Ev" "LINKER:--wrap=_ZN2cv3MatD2Ev"
+                                              "LINKER:--wrap=_ZN2cv3Mat7releaseEv"
+                                              "LINKER:--wrap=_ZN2cv3MataSERKS0_" "LINKER:--wrap=_ZN2cv3MataSEOS0_")
     endif()
 endfunction()
 

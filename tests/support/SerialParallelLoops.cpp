@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,3 +64,58 @@ const bool instrumentedParallelLoops = [] {
 }();
 
 } // namespace
+
+// The copies of a cv::Mat share its pixels; the copy that lets go of them last frees them,
+// after what every other copy did with them (OpenCV counts the copies on its own atomics,
+// inside its library). The build links our calls of these through here (--wrap).
+#include <sanitizer/tsan_interface.h>
+
+namespace {
+
+void letGoOfPixels(const cv::Mat *mat)
+{
+    if (!mat->u)
+        return;
+    __tsan_release(mat->u);
+    __tsan_acquire(mat->u);
+}
+
+} // namespace
+
+extern "C" {
+void __real__ZN2cv3MatD1Ev(cv::Mat *mat);
+void __real__ZN2cv3MatD2Ev(cv::Mat *mat);
+void __real__ZN2cv3Mat7releaseEv(cv::Mat *mat);
+cv::Mat &__real__ZN2cv3MataSERKS0_(cv::Mat *mat, const cv::Mat &other);
+cv::Mat &__real__ZN2cv3MataSEOS0_(cv::Mat *mat, cv::Mat &&other);
+
+void __wrap__ZN2cv3MatD1Ev(cv::Mat *mat)
+{
+    letGoOfPixels(mat);
+    __real__ZN2cv3MatD1Ev(mat);
+}
+
+void __wrap__ZN2cv3MatD2Ev(cv::Mat *mat)
+{
+    letGoOfPixels(mat);
+    __real__ZN2cv3MatD2Ev(mat);
+}
+
+void __wrap__ZN2cv3Mat7releaseEv(cv::Mat *mat)
+{
+    letGoOfPixels(mat);
+    __real__ZN2cv3Mat7releaseEv(mat);
+}
+
+cv::Mat &__wrap__ZN2cv3MataSERKS0_(cv::Mat *mat, const cv::Mat &other)
+{
+    letGoOfPixels(mat);
+    return __real__ZN2cv3MataSERKS0_(mat, other);
+}
+
+cv::Mat &__wrap__ZN2cv3MataSEOS0_(cv::Mat *mat, cv::Mat &&other)
+{
+    letGoOfPixels(mat);
+    return __real__ZN2cv3MataSEOS0_(mat, std::move(other));
+}
+}
