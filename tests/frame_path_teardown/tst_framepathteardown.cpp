@@ -26,6 +26,8 @@
 namespace {
 
 const QByteArray fastCamera = "Synthetic Camera,formats=YUYV:1920x1080,fps=60";
+// Frames come as fast as the build runs its code.
+const int frameWait = 20000 * TestSupport::sanitizerSlowdown();
 
 // Reads every routed frame to its last byte at the size it was given.
 class SideWindow : public QObject, public LiveSideWindow
@@ -129,9 +131,9 @@ std::unique_ptr<TeardownWindow> FramePathTeardownTest::startWindow()
     window->readSettings();
     window->initializeVeridanSoftware();
     [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(window->controller() && !window->restartBusy(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(window->mode(), 0, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->controller()->framesDelivered() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->controller() && !window->restartBusy(), frameWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window->mode(), 0, frameWait);
+        QTRY_VERIFY_WITH_TIMEOUT(window->controller()->framesDelivered() > 0, frameWait);
     }();
     return window;
 }
@@ -139,11 +141,11 @@ std::unique_ptr<TeardownWindow> FramePathTeardownTest::startWindow()
 void FramePathTeardownTest::randomMoment(VeridanVideoHandler *controller)
 {
     const quint64 target = controller->framesDelivered() + random() % 4;
-    QTRY_VERIFY_WITH_TIMEOUT(controller->framesDelivered() >= target, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->framesDelivered() >= target, frameWait);
     // Sometimes a frame is still waiting in the slot or queued to the controller.
     if (random() % 2) {
         const quint64 published = controller->frameGrabber()->publishedFrames();
-        QTRY_VERIFY_WITH_TIMEOUT(controller->frameGrabber()->publishedFrames() > published, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->frameGrabber()->publishedFrames() > published, frameWait);
     }
 }
 
@@ -215,8 +217,8 @@ void FramePathTeardownTest::restartsWhileFramesFlow()
         randomMoment(old);
         window->restartCamera();
         QVERIFY(!grabber);
-        QTRY_VERIFY_WITH_TIMEOUT(!old && window->controller() && !window->restartBusy(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->controller()->framesDelivered() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!old && window->controller() && !window->restartBusy(), frameWait);
+        QTRY_VERIFY_WITH_TIMEOUT(window->controller()->framesDelivered() > 0, frameWait);
     }
 }
 
@@ -230,7 +232,7 @@ void FramePathTeardownTest::closedWhileRecording()
     QTemporaryDir folder;
     std::unique_ptr<TeardownWindow> window = startWindow();
     VeridanVideoView *view = window->live();
-    QTRY_VERIFY_WITH_TIMEOUT(view->framesPerSecond() >= VeridanVideoWrite::lowestFrameRate, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->framesPerSecond() >= VeridanVideoWrite::lowestFrameRate, frameWait);
     QVERIFY(view->initializeVideo(folder.path() + QLatin1Char('/'), size.width(), size.height(), 1));
     QVERIFY(view->isRecording());
     randomMoment(window->controller());
