@@ -1,3 +1,5 @@
+#include "App/AbandonedThreads.h"
+#include "App/Logger.h"
 #include "App/ResourcePicture.h"
 #include "App/StartupProbe.h"
 #include "MainWindow/MainWindowCameraControls.h"
@@ -16,7 +18,11 @@
 #include <QTextCodec>
 #include <QtPlugin>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 // PNG icons of our resources are decoded when first shown, not all at the start, and our
 // PNG pictures are read without loading the toolkit's image plugins.
@@ -94,6 +100,15 @@ int main(int argc, char *argv[])
     window.reset();
     splash.reset();
     picture.reset();
+    // Every worker is joined by now, but one given up as stuck in its device: it still
+    // reaches objects the statics' destruction would free, so then the process ends here.
+    const bool allThreadsEnded = AbandonedThreads::waitForAll(std::chrono::seconds(2));
     app.reset();
+    Logger::getInstance().shutDown();
+    if (!allThreadsEnded) {
+        std::fflush(nullptr);
+        instanceLock.release();
+        _exit(result);
+    }
     return result;
 }

@@ -36,6 +36,31 @@ if(VERIDAN_TSAN)
         "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:second_deadlock_stack=1:history_size=4;")
 endif()
 
+# veridan_tsan_ordering(<target>)
+# In the ThreadSanitizer build, shows the sanitizer the ordering Qt, TBB and OpenCV do
+# inside their uninstrumented libraries (tests/support/QtSyncForThreadSanitizer.cpp,
+# SerialParallelLoops.cpp). Every test and the program itself carry it there.
+function(veridan_tsan_ordering target)
+    if(NOT VERIDAN_TSAN)
+        return()
+    endif()
+    if(NOT TARGET veridan_tsan_ordering)
+        # Compiled once, linked as objects: their static set-up always runs.
+        add_library(veridan_tsan_ordering OBJECT
+                    "${PROJECT_SOURCE_DIR}/tests/support/SerialParallelLoops.cpp"
+                    "${PROJECT_SOURCE_DIR}/tests/support/QtSyncForThreadSanitizer.cpp")
+        target_link_libraries(veridan_tsan_ordering PRIVATE OpenCV::core Qt5::Core Qt5::Gui Qt5::Concurrent)
+    endif()
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:veridan_tsan_ordering>)
+    target_link_libraries(${target} PRIVATE OpenCV::core Qt5::Core Qt5::Gui Qt5::Concurrent ${CMAKE_DL_LIBS})
+    # A picture's last copy frees its pixels: the shims see our code let go of copies.
+    target_link_options(${target} PRIVATE "LINKER:--wrap=_ZN6QImageD1Ev"
+                                          "LINKER:--wrap=_ZN6QImageaSERKS_"
+                                          "LINKER:--wrap=_ZN2cv3MatD1Ev" "LINKER:--wrap=_ZN2cv3MatD2Ev"
+                                          "LINKER:--wrap=_ZN2cv3Mat7releaseEv"
+                                          "LINKER:--wrap=_ZN2cv3MataSERKS0_" "LINKER:--wrap=_ZN2cv3MataSEOS0_")
+endfunction()
+
 # Our own code builds without warnings; a warning breaks nothing but is fixed.
 function(veridan_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -118,11 +143,7 @@ function(veridan_add_test)
     add_executable(${exe} ${ARG_SOURCES})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} veridan_testsupport veridan_resources
                           Qt5::Test)
-    if(VERIDAN_TSAN)
-        target_sources(${exe} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/SerialParallelLoops.cpp"
-                                      "${PROJECT_SOURCE_DIR}/tests/support/QtSyncForThreadSanitizer.cpp")
-        target_link_libraries(${exe} PRIVATE OpenCV::core Qt5::Core ${CMAKE_DL_LIBS})
-    endif()
+    veridan_tsan_ordering(${exe})
     veridan_warnings(${exe})
     if(VERIDAN_PCH)
         target_precompile_headers(${exe} REUSE_FROM veridan_test_pch)

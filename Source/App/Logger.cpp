@@ -10,14 +10,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 Logger &Logger::getInstance()
 {
-    // Destroyed at exit after main returns; the destructor drains the queue.
-    static Logger instance;
-    return instance;
+    // Never destroyed, so a late caller (a thread still running at exit) finds it valid.
+    // Its writer ends at exit at the latest, where the destructor of a static would have run.
+    static Logger *const instance = [] {
+        auto *logger = new Logger;
+        std::atexit([] { getInstance().shutDown(); });
+        return logger;
+    }();
+    return *instance;
 }
 
 Logger::Logger()
@@ -47,13 +53,35 @@ Logger::Logger()
 
 Logger::~Logger()
 {
+    shutDown();
+}
+
+void Logger::shutDown()
+{
+    std::thread ending;
     {
         std::lock_guard<std::mutex> lock(mutex);
+        if (shutDownDone)
+            return;
+        shutDownDone = true;
         running = false;
+        ending = std::move(writer);
+        wake.notify_all();
     }
-    wake.notify_all();
-    if (writer.joinable())
-        writer.join();
+    // The writer drains the queue before it ends.
+    if (ending.joinable())
+        ending.join();
+}
+
+// After the shut-down, under the lock: the caller's own line, straight to the file.
+void Logger::appendNow(const std::string &line)
+{
+    std::FILE *file = std::fopen(filePath.c_str(), "a");
+    if (!file)
+        return;
+    std::fputs(line.c_str(), file);
+    std::fputc('\n', file);
+    std::fclose(file);
 }
 
 namespace {
@@ -100,17 +128,19 @@ std::string Logger::FormatLine(const std::string &message, const char *source, i
 void Logger::Log(const std::string &message, const char *source, int line)
 {
     std::string text = FormatLine(message, source, line);
-    bool wakeWriter = false;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        queue.push_back(std::move(text));
-        wakeWriter = writerAsleep;
-        writerAsleep = false;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (shutDownDone) {
+        appendNow(text);
+        return;
     }
+    queue.push_back(std::move(text));
     // A writer that has just written looks again by itself within lingerTime; only a sleeping
     // one is woken, so the lines of a burst cost their callers no wake-up of another thread.
-    if (wakeWriter)
+    // Woken under the lock: the writer cannot miss it between its look and its sleep.
+    if (writerAsleep) {
+        writerAsleep = false;
         wake.notify_one();
+    }
 }
 
 void Logger::Log(const QString &message, const char *source, int line)

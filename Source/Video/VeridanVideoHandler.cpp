@@ -1,5 +1,6 @@
 #include "Video/VeridanVideoHandler.h"
 
+#include "App/AbandonedThreads.h"
 #include "App/Logger.h"
 #include "Video/LensCorrectionFile.h"
 #include "Video/VeridanFrameGrabber.h"
@@ -20,9 +21,11 @@ constexpr int quitFromAttempt = 11;
 // A grabber whose run loop did not end within its deadline. Its delivery thread has ended and
 // nothing is connected to it any more; the run loop reaches only the grabber's own members
 // and the capture layer, so the grabber stays alive until the loop ends and then deletes
-// itself (finished is delivered to the GUI thread, where the grabber lives).
+// itself (finished is delivered to the GUI thread, where the grabber lives). The end of the
+// program waits for it (AbandonedThreads).
 static void abandonGrabber(VeridanFrameGrabber *grabber)
 {
+    AbandonedThreads::add(grabber);
     QObject::connect(grabber, &QThread::finished, grabber, &QObject::deleteLater);
     if (grabber->isFinished())
         grabber->deleteLater();

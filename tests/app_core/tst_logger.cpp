@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,6 +36,7 @@ private slots:
     void eightThreadsWriteWholeOrderedLines();
     void unwritableFolderKeepsTheProgramRunning();
     void linesWrittenDuringThreadExit();
+    void shutDownWritesEverythingAndLaterLinesStillArrive();
 };
 
 void LoggerTest::fileInTheLogsFolder()
@@ -121,8 +123,52 @@ void LoggerTest::linesWrittenDuringThreadExit()
     QVERIFY(logLines().last().endsWith(QLatin1String("[LoggerTest::exit:2] thread ends")));
 }
 
+// The end of main shuts the writer down: what was queued is written, and a line logged
+// afterwards (by a thread that runs on, or a static's destructor) is written by its caller.
+void LoggerTest::shutDownWritesEverythingAndLaterLinesStillArrive()
+{
+    QTemporaryDir home;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    env.insert(QStringLiteral("VERIDAN_LOGGER_CHILD"), QStringLiteral("shut-down"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("ThreadSanitizer")), qPrintable(errors));
+
+    QStringList files;
+    QDirIterator found(home.path(), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << found.next();
+    QCOMPARE(files.size(), 1);
+    QFile file(files.first());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QCOMPARE(text.count(QStringLiteral("] queued")), 1000);
+    QVERIFY(text.contains(QStringLiteral("[LoggerTest::child:2] after the shut-down\n")));
+    QVERIFY(text.endsWith(QStringLiteral("[LoggerTest::child:3] from a static at exit\n")));
+}
+
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsSet("VERIDAN_LOGGER_CHILD")
+        && qgetenv("VERIDAN_LOGGER_CHILD") == "shut-down") {
+        struct LogsWhenDestroyed
+        {
+            ~LogsWhenDestroyed() { Logger::getInstance().Log("from a static at exit", "LoggerTest::child", 3); }
+        };
+        static LogsWhenDestroyed lastWords;
+        QCoreApplication app(argc, argv);
+        for (int i = 0; i < 1000; ++i)
+            Logger::getInstance().Log("queued", "LoggerTest::child", 1);
+        Logger::getInstance().shutDown();
+        Logger::getInstance().Log("after the shut-down", "LoggerTest::child", 2);
+        return 0;
+    }
     if (qEnvironmentVariableIsSet("VERIDAN_LOGGER_CHILD")) {
         QCoreApplication app(argc, argv);
         Logger::getInstance().Log("still running", "LoggerTest::child", __LINE__);

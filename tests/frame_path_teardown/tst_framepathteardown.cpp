@@ -11,6 +11,7 @@
 #include "MainWindow/MainWindowCameraControls.h"
 #include "TestSupport.h"
 #include "Video/LiveView/VeridanVideoView.h"
+#include "Video/Recording/VeridanVideoWrite.h"
 #include "Video/VeridanFrameGrabber.h"
 #include "Video/VeridanVideoHandler.h"
 
@@ -25,6 +26,8 @@
 namespace {
 
 const QByteArray fastCamera = "Synthetic Camera,formats=YUYV:1920x1080,fps=60";
+// Frames come as fast as the build runs its code.
+const int frameWait = 20000 * TestSupport::sanitizerSlowdown();
 
 // Reads every routed frame to its last byte at the size it was given.
 class SideWindow : public QObject, public LiveSideWindow
@@ -128,9 +131,9 @@ std::unique_ptr<TeardownWindow> FramePathTeardownTest::startWindow()
     window->readSettings();
     window->initializeVeridanSoftware();
     [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(window->controller() && !window->restartBusy(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(window->mode(), 0, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->controller()->framesDelivered() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->controller() && !window->restartBusy(), frameWait);
+        QTRY_COMPARE_WITH_TIMEOUT(window->mode(), 0, frameWait);
+        QTRY_VERIFY_WITH_TIMEOUT(window->controller()->framesDelivered() > 0, frameWait);
     }();
     return window;
 }
@@ -138,11 +141,11 @@ std::unique_ptr<TeardownWindow> FramePathTeardownTest::startWindow()
 void FramePathTeardownTest::randomMoment(VeridanVideoHandler *controller)
 {
     const quint64 target = controller->framesDelivered() + random() % 4;
-    QTRY_VERIFY_WITH_TIMEOUT(controller->framesDelivered() >= target, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->framesDelivered() >= target, frameWait);
     // Sometimes a frame is still waiting in the slot or queued to the controller.
     if (random() % 2) {
         const quint64 published = controller->frameGrabber()->publishedFrames();
-        QTRY_VERIFY_WITH_TIMEOUT(controller->frameGrabber()->publishedFrames() > published, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->frameGrabber()->publishedFrames() > published, frameWait);
     }
 }
 
@@ -214,24 +217,30 @@ void FramePathTeardownTest::restartsWhileFramesFlow()
         randomMoment(old);
         window->restartCamera();
         QVERIFY(!grabber);
-        QTRY_VERIFY_WITH_TIMEOUT(!old && window->controller() && !window->restartBusy(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->controller()->framesDelivered() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!old && window->controller() && !window->restartBusy(), frameWait);
+        QTRY_VERIFY_WITH_TIMEOUT(window->controller()->framesDelivered() > 0, frameWait);
     }
 }
 
 void FramePathTeardownTest::closedWhileRecording()
 {
+    // A recording needs the program's lowest frame rate, which the instrumented build reaches
+    // only with frames of a few times fewer pixels.
+    const QSize size = TestSupport::sanitizerSlowdown() > 1 ? QSize(640, 480) : QSize(1920, 1080);
+    qputenv("VERIDAN_SYNTHETIC_DEVICES",
+            QStringLiteral("Synthetic Camera,formats=YUYV:%1x%2,fps=60").arg(size.width()).arg(size.height()).toUtf8());
     QTemporaryDir folder;
     std::unique_ptr<TeardownWindow> window = startWindow();
     VeridanVideoView *view = window->live();
-    QTRY_VERIFY_WITH_TIMEOUT(view->framesPerSecond() >= 5, 20000);
-    QVERIFY(view->initializeVideo(folder.path() + QLatin1Char('/'), 1920, 1080, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(view->framesPerSecond() >= VeridanVideoWrite::lowestFrameRate, frameWait);
+    QVERIFY(view->initializeVideo(folder.path() + QLatin1Char('/'), size.width(), size.height(), 1));
     QVERIFY(view->isRecording());
     randomMoment(window->controller());
     QPointer<VeridanFrameGrabber> grabber = window->controller()->frameGrabber();
     window.reset();
     QVERIFY(!grabber);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qputenv("VERIDAN_SYNTHETIC_DEVICES", fastCamera);
 }
 
 QTEST_MAIN(FramePathTeardownTest)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -257,6 +258,19 @@ void InstallPrefixTest::installedProgramShowsLiveVideo()
         QVERIFY(earlier.open(QIODevice::WriteOnly));
     }
 
+    // The ThreadSanitizer build's suppressions lie in the source tree, which the program
+    // does not see here: it reads a copy.
+    const QString sanitizerOptions = child.environment().value(QStringLiteral("TSAN_OPTIONS"));
+    const QRegularExpressionMatch suppressions =
+        QRegularExpression(QStringLiteral("suppressions=([^:]+)")).match(sanitizerOptions);
+    if (suppressions.hasMatch()) {
+        const QString copy = home.filePath(QStringLiteral("tsan.supp"));
+        QVERIFY(QFile::copy(suppressions.captured(1), copy));
+        child.setVariable(QStringLiteral("TSAN_OPTIONS"),
+                          QString(sanitizerOptions).replace(suppressions.capturedStart(1),
+                                                            suppressions.capturedLength(1), copy));
+    }
+
     QStringList arguments;
     if (canHideTrees()) {
         child.setProgram(QStringLiteral("unshare"), home.path());
@@ -267,7 +281,8 @@ void InstallPrefixTest::installedProgramShowsLiveVideo()
     } else {
         qInfo("No mount namespace here: the source and build trees stay visible to the program");
     }
-    QCOMPARE(child.run(arguments, 90000), 0);
+    const int code = child.run(arguments, 90000);
+    QVERIFY2(code == 0, qPrintable(QStringLiteral("exit code %1: %2").arg(code).arg(child.standardError().right(4000))));
 
     // The start kept the newest 99 earlier logs beside its own.
     QStringList logs = logFolder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);

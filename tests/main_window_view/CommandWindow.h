@@ -100,6 +100,7 @@ public:
     // Live video from a controller of width x height, without a device.
     void showLive(int width, int height)
     {
+        dropController();
         controller = new FrameSizeController(width, height);
         captureController = controller;
         frameWidth = width;
@@ -110,11 +111,16 @@ public:
         viewMode = 0;
         currentScene = liveScene;
     }
+    // Only the controller made here: one the window made itself stays the window's, which
+    // stops and joins its grabber threads when it goes.
     void dropController()
     {
+        if (!controller)
+            return;
+        if (captureController == controller)
+            captureController = nullptr;
         delete controller;
         controller = nullptr;
-        captureController = nullptr;
     }
     ~CommandWindow() override { dropController(); }
 

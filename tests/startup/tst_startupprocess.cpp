@@ -77,6 +77,7 @@ private slots:
     void restartTwiceKeepsTheArguments();
     void killedInstanceLeavesNoStaleLock();
     void logFileHoldsLinesWrittenJustBeforeExit();
+    void grabberStuckInItsCameraEndsCleanly();
 
 private:
     std::unique_ptr<QTemporaryDir> home;
@@ -189,6 +190,26 @@ void StartupProcessTest::logFileHoldsLinesWrittenJustBeforeExit()
         "^\\[\\d{4}:\\d\\d:\\d\\d::\\d\\d:\\d\\d:\\d\\d\\] \\[StartupProbe::scheduleExit:\\d+\\] last-words$"),
         QRegularExpression::MultilineOption);
     QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
+}
+
+// The camera stops answering the grabber's trigger poll for good: the window still closes,
+// the grabber is given up, and the program ends with its own exit code, without a report of
+// the ThreadSanitizer build (the stuck thread outlives nothing the program destroys).
+void StartupProcessTest::grabberStuckInItsCameraEndsCleanly()
+{
+    storeLanguage(*child, 0);
+    child->setVariable(QStringLiteral("VERIDAN_SYNTHETIC_DEVICES"),
+                       QStringLiteral("USB 2.0 Camera,formats=MJPG:640x480,button=0/0/hang"));
+    writeText(probe, QStringLiteral("exit=0@4000\n"));
+    QCOMPARE(child->run({}, 120000), 0);
+    const QString errors = child->standardError();
+    QVERIFY2(!errors.contains(QStringLiteral("ThreadSanitizer")), qPrintable(errors));
+
+    const QDir logs(child->dataFolder() + QStringLiteral("/veridan/Logs"));
+    const QStringList files = logs.entryList({QStringLiteral("*.txt")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const QString text = readText(logs.filePath(files.first()));
+    QVERIFY2(text.contains(QStringLiteral("The frame grabber thread does not end")), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(StartupProcessTest)

@@ -4,15 +4,28 @@
 // these are wrapped here: each forwards to Qt's own and tells the sanitizer what it
 // ordered (a lock acquires, an unlock releases, a wait releases and re-acquires its
 // mutex, a wake releases what the woken thread acquires, a pool task acquires what its
-// start released, a wait for a future acquires what its task released at its end, a call queued with QMetaObject::invokeMethod acquires on its receiving
-// thread what the posting thread released). Calls inside Qt are left as they are.
+// start released, a wait for a future acquires what its task released at its end, a call
+// queued with QMetaObject::invokeMethod acquires on its receiving thread what the posting
+// thread released, a wait for a thread acquires what the thread did up to its end, a
+// disconnection acquires what the sender's emissions did, the last copy of a future's
+// results or of a picture's pixels acquires what the other copies did; QtConcurrent's
+// engines run on one worker each, see QThreadPool::tryStart). Calls inside one Qt library are left as they are; calls from one Qt library into
+// another (QtConcurrent into QtCore) come here too.
+// The program itself is linked with this file in the ThreadSanitizer build as well.
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFutureInterfaceBase>
+#include <QImage>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QMutex>
 #include <QRunnable>
+#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#include <QVariant>
 #include <QWaitCondition>
+#include <QtConcurrent/qtconcurrentthreadengine.h>
 
 #include <dlfcn.h>
 #include <sanitizer/tsan_interface.h>
@@ -52,13 +65,19 @@ public:
         if (task && task->autoDelete())
             delete task;
     }
+    // A task the pool did not take stays its caller's.
+    void disown() { task = nullptr; }
     void run() override
     {
         acquire(this);
-        task->run();
-        if (task->autoDelete())
-            delete task;
+        QRunnable *const ran = task;
         task = nullptr;
+        // Read before run(), as the pool does: a task may delete itself in run() (a
+        // QtConcurrent engine does, at its end).
+        const bool owned = ran->autoDelete();
+        ran->run();
+        if (owned)
+            delete ran;
     }
 
 private:
@@ -85,6 +104,8 @@ private:
         case Call:
             acquire(ordered);
             ordered->call->call(receiver, arguments);
+            // What the call did comes before its end, wherever that is.
+            release(ordered);
             break;
         case Compare:
             *result = false;
@@ -97,7 +118,54 @@ private:
     QtPrivate::QSlotObjectBase *call;
 };
 
+// What a thread released for the calls it posted by name to an object; the object's thread
+// acquires it when such a call is delivered.
+const void *postedCalls(const QObject *receiver)
+{
+    return reinterpret_cast<const char *>(receiver) + 1;
+}
+
+// What a sender's emissions released at their end, for a disconnection of the sender.
+const void *emissions(const QObject *sender)
+{
+    return reinterpret_cast<const char *>(sender) + 2;
+}
+
+// Qt hands every event to this before its receiver, on the receiver's thread.
+bool beforeEvent(void **data)
+{
+    const auto *receiver = static_cast<const QObject *>(data[0]);
+    const auto *event = static_cast<const QEvent *>(data[1]);
+    if (receiver && event && event->type() == QEvent::MetaCall)
+        acquire(postedCalls(receiver));
+    return false;  // delivered as usual
+}
+
+// Before any thread starts; Qt reads its callback list without a lock.
+const bool eventHookRegistered = QInternal::registerCallback(QInternal::EventNotifyCallback, beforeEvent);
+
+// The QThread whose end was released (see QThread::start below).
+const char *const endMarkProperty = "_q_veridanThreadEndMark";
+
 } // namespace
+
+bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::ConnectionType type,
+                               QGenericReturnArgument ret, QGenericArgument val0, QGenericArgument val1,
+                               QGenericArgument val2, QGenericArgument val3, QGenericArgument val4,
+                               QGenericArgument val5, QGenericArgument val6, QGenericArgument val7,
+                               QGenericArgument val8, QGenericArgument val9)
+{
+    static const auto qt = qtDefinition<bool (*)(QObject *, const char *, Qt::ConnectionType, QGenericReturnArgument,
+                                                 QGenericArgument, QGenericArgument, QGenericArgument,
+                                                 QGenericArgument, QGenericArgument, QGenericArgument,
+                                                 QGenericArgument, QGenericArgument, QGenericArgument,
+                                                 QGenericArgument)>(
+        "_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
+    (void)eventHookRegistered;
+    if (object)
+        release(postedCalls(object));
+    return qt(object, member, type, ret, val0, val1, val2, val3, val4, val5, val6, val7, val8, val9);
+}
 
 bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
                                    void *ret)
@@ -193,7 +261,36 @@ void QWaitCondition::wakeAll()
     qt(this);
 }
 
-// A thread's end is released by ThreadEndMark (Platform/ThreadEndMark.h) in our run() functions.
+// A thread's end is released on the thread when it reports finished, for every QThread our
+// code starts, whatever its run(); a wait, or a look that finds it ended, acquires it.
+void QThread::start(Priority priority)
+{
+    static const auto qt = qtDefinition<void (*)(QThread *, Priority)>("_ZN7QThread5startENS_8PriorityE");
+    if (!property(endMarkProperty).isValid()) {
+        setProperty(endMarkProperty, true);
+        connect(this, &QThread::finished, this, [this] { release(this); }, Qt::DirectConnection);
+    }
+    qt(this, priority);
+}
+
+bool QThread::isFinished() const
+{
+    static const auto qt = qtDefinition<bool (*)(const QThread *)>("_ZNK7QThread10isFinishedEv");
+    const bool finished = qt(this);
+    if (finished)
+        acquire(this);
+    return finished;
+}
+
+bool QThread::isRunning() const
+{
+    static const auto qt = qtDefinition<bool (*)(const QThread *)>("_ZNK7QThread9isRunningEv");
+    const bool running = qt(this);
+    if (!running)
+        acquire(this);
+    return running;
+}
+
 bool QThread::wait(QDeadlineTimer deadline)
 {
     static const auto qt = qtDefinition<bool (*)(QThread *, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
@@ -224,12 +321,75 @@ void QThreadPool::start(std::function<void()> functionToRun, int priority)
     start(QRunnable::create(std::move(functionToRun)), priority);
 }
 
+// QtConcurrent's engines ask for their further workers this way. They hand work between
+// their workers and end on their own atomics, inside QtConcurrent, which the sanitizer
+// cannot see; so a further worker of an engine is refused, as a busy pool would, and each
+// engine runs on the one thread that started it, with its start and its end (the future's
+// result, or the return of a blocking call) ordered as any pool task or future.
+bool QThreadPool::tryStart(QRunnable *runnable)
+{
+    static const auto qt = qtDefinition<bool (*)(QThreadPool *, QRunnable *)>("_ZN11QThreadPool8tryStartEP9QRunnable");
+    if (dynamic_cast<QtConcurrent::ThreadEngineBase *>(runnable))
+        return false;
+    auto *ordered = new OrderedTask(runnable);
+    if (qt(this, ordered))
+        return true;
+    ordered->disown();
+    delete ordered;
+    return false;
+}
+
+void QSemaphore::release(int n)
+{
+    static const auto qt = qtDefinition<void (*)(QSemaphore *, int)>("_ZN10QSemaphore7releaseEi");
+    ::release(this);
+    qt(this, n);
+}
+
+void QSemaphore::acquire(int n)
+{
+    static const auto qt = qtDefinition<void (*)(QSemaphore *, int)>("_ZN10QSemaphore7acquireEi");
+    qt(this, n);
+    ::acquire(this);
+}
+
+bool QSemaphore::tryAcquire(int n)
+{
+    static const auto qt = qtDefinition<bool (*)(QSemaphore *, int)>("_ZN10QSemaphore10tryAcquireEi");
+    const bool acquired = qt(this, n);
+    if (acquired)
+        ::acquire(this);
+    return acquired;
+}
+
+bool QSemaphore::tryAcquire(int n, int timeout)
+{
+    static const auto qt = qtDefinition<bool (*)(QSemaphore *, int, int)>("_ZN10QSemaphore10tryAcquireEii");
+    const bool acquired = qt(this, n, timeout);
+    if (acquired)
+        ::acquire(this);
+    return acquired;
+}
+
 // A task's end releases what a wait for its future acquires (both sides share the mutex).
 void QFutureInterfaceBase::reportFinished()
 {
     static const auto qt = qtDefinition<void (*)(QFutureInterfaceBase *)>("_ZN20QFutureInterfaceBase14reportFinishedEv");
     release(mutex());
     qt(this);
+}
+
+// The copies of a future share its results; the copy that lets go of them last frees them,
+// after what every other copy did with them (Qt counts the copies on its own atomics).
+bool QFutureInterfaceBase::derefT() const
+{
+    static const auto qt = qtDefinition<bool (*)(const QFutureInterfaceBase *)>("_ZNK20QFutureInterfaceBase6derefTEv");
+    const void *results = reinterpret_cast<const char *>(mutex()) + 1;
+    release(results);
+    const bool others = qt(this);
+    if (!others)
+        acquire(results);
+    return others;
 }
 
 void QFutureInterfaceBase::waitForFinished()
@@ -241,6 +401,7 @@ void QFutureInterfaceBase::waitForFinished()
 
 // A connection made releases what an emission of its sender acquires: the emitting thread
 // then reads the slot object Qt keeps for the connection (Qt orders both by its own lock).
+// Released before Qt's call: an emission on another thread may find the connection at once.
 QMetaObject::Connection QObject::connectImpl(const QObject *sender, void **signal, const QObject *receiver,
                                              void **slotPointer, QtPrivate::QSlotObjectBase *slot,
                                              Qt::ConnectionType type, const int *types,
@@ -250,9 +411,8 @@ QMetaObject::Connection QObject::connectImpl(const QObject *sender, void **signa
         const QObject *, void **, const QObject *, void **, QtPrivate::QSlotObjectBase *, Qt::ConnectionType,
         const int *, const QMetaObject *)>(
         "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
-    QMetaObject::Connection connection = qt(sender, signal, receiver, slotPointer, slot, type, types, senderMetaObject);
     release(sender);
-    return connection;
+    return qt(sender, signal, receiver, slotPointer, slot, type, types, senderMetaObject);
 }
 
 void QMetaObject::activate(QObject *sender, const QMetaObject *metaObject, int localSignalIndex, void **arguments)
@@ -261,4 +421,71 @@ void QMetaObject::activate(QObject *sender, const QMetaObject *metaObject, int l
         "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
     acquire(sender);
     qt(sender, metaObject, localSignalIndex, arguments);
+    release(emissions(sender));
+}
+
+// A disconnection frees the slot objects of the connections it ends once no emission is
+// in progress (Qt counts those on its own atomics): it acquires what the sender's emissions
+// did with them.
+bool QObject::disconnect(const QObject *sender, const char *signal, const QObject *receiver, const char *method)
+{
+    static const auto qt = qtDefinition<bool (*)(const QObject *, const char *, const QObject *, const char *)>(
+        "_ZN7QObject10disconnectEPKS_PKcS1_S3_");
+    if (sender)
+        acquire(emissions(sender));
+    return qt(sender, signal, receiver, method);
+}
+
+bool QObject::disconnect(const QObject *sender, const QMetaMethod &signal, const QObject *receiver,
+                         const QMetaMethod &method)
+{
+    static const auto qt = qtDefinition<bool (*)(const QObject *, const QMetaMethod &, const QObject *,
+                                                 const QMetaMethod &)>("_ZN7QObject10disconnectEPKS_RK11QMetaMethodS1_S4_");
+    if (sender)
+        acquire(emissions(sender));
+    return qt(sender, signal, receiver, method);
+}
+
+bool QObject::disconnectImpl(const QObject *sender, void **signal, const QObject *receiver, void **slot,
+                             const QMetaObject *senderMetaObject)
+{
+    static const auto qt = qtDefinition<bool (*)(const QObject *, void **, const QObject *, void **,
+                                                 const QMetaObject *)>(
+        "_ZN7QObject14disconnectImplEPKS_PPvS1_S3_PK11QMetaObject");
+    if (sender)
+        acquire(emissions(sender));
+    return qt(sender, signal, receiver, slot, senderMetaObject);
+}
+
+// The copies of a picture share its pixels; the copy that lets go of them last frees them,
+// after what every other copy did with them (Qt counts the copies on its own atomics, each
+// count ordered both ways). The build links our calls of these through here (--wrap).
+namespace {
+
+void letGoOfPixels(const QImage *image)
+{
+    if (image->isNull())
+        return;
+    const uchar *pixels = image->constBits();
+    release(pixels);
+    acquire(pixels);
+}
+
+} // namespace
+
+extern "C" {
+void __real__ZN6QImageD1Ev(QImage *image);
+QImage &__real__ZN6QImageaSERKS_(QImage *image, const QImage &other);
+
+void __wrap__ZN6QImageD1Ev(QImage *image)
+{
+    letGoOfPixels(image);
+    __real__ZN6QImageD1Ev(image);
+}
+
+QImage &__wrap__ZN6QImageaSERKS_(QImage *image, const QImage &other)
+{
+    letGoOfPixels(image);
+    return __real__ZN6QImageaSERKS_(image, other);
+}
 }

@@ -15,6 +15,17 @@ QString outputFolder();
 // a negative n removes the key.
 void setNumberOfDecimals(int n);
 
+// How many times slower than a plain build instrumented code runs where a figure depends
+// on it (ThreadSanitizer's build): a floor of such a figure is divided by this.
+constexpr int sanitizerSlowdown()
+{
+#if defined(__SANITIZE_THREAD__)
+    return 5;
+#else
+    return 1;
+#endif
+}
+
 // The built program, started as a child process with a home of its own.
 class ChildProgram
 {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 
 namespace CameraLib {
@@ -409,18 +410,33 @@ void CameraSimulator::failIfAsked(const Key &key)
 
 void CameraSimulator::pressGpioRead(const std::string &device)
 {
-    std::lock_guard<std::mutex> guard(lock);
-    DeviceState &state = devices[device];
-    ++state.gpioReads;
-    if (state.buttonSequence.empty())
-        return;
-    const size_t index = std::min(state.buttonIndex, state.buttonSequence.size() - 1);
-    if (state.buttonIndex < state.buttonSequence.size())
-        ++state.buttonIndex;
-    const std::string &next = state.buttonSequence[index];
-    if (next == "x")
-        throw Error(EIO, "GPIO read failed");
-    state.latchedInput = std::atol(next.c_str());
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        DeviceState &state = devices[device];
+        ++state.gpioReads;
+        if (state.buttonSequence.empty())
+            return;
+        const size_t index = std::min(state.buttonIndex, state.buttonSequence.size() - 1);
+        if (state.buttonIndex < state.buttonSequence.size())
+            ++state.buttonIndex;
+        const std::string &next = state.buttonSequence[index];
+        if (next == "x")
+            throw Error(EIO, "GPIO read failed");
+        if (next != "hang") {
+            state.latchedInput = std::atol(next.c_str());
+            return;
+        }
+    }
+    neverReturn();
+}
+
+// A camera that stopped answering: the call waits for ever, holding nothing of the simulator.
+// What it waits on is never destroyed, as the caller outlives every object of the program.
+void CameraSimulator::neverReturn()
+{
+    static auto *const stuck = new std::pair<std::mutex, std::condition_variable>;
+    std::unique_lock<std::mutex> wait(stuck->first);
+    stuck->second.wait(wait, [] { return false; });
 }
 
 long CameraSimulator::gpioInput(const std::string &device)

@@ -25,7 +25,8 @@ namespace CameraLib {
 //   gpio    GPIO elements: in+read (with GPIO Out and Write), read, in, none
 //                                                                     default in+read
 //   button  the successive values that pressing GPIO Read latches into GPIO In, joined by
-//           "/"; "x" makes that press fail; the last value holds       default 0
+//           "/"; "x" makes that press fail; "hang" makes it never return (a camera
+//           that stopped answering); the last value holds             default 0
 //
 // Values live here per device name, so they outlast a close and can be set before an open.
 // Every write through a tree is recorded. Tree changes (removed, renamed or duplicated items
@@ -102,6 +103,7 @@ private:
     QVariant read(const Key &key, const QVariant &fallback);
     void write(const Key &key, const QVariant &value);
     void pressGpioRead(const std::string &device);
+    static void neverReturn();
     long gpioInput(const std::string &device);
     void failIfAsked(const Key &key);
 

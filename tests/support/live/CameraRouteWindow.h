@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindow/MainWindowCameraControls.h"
+#include "TestSupport.h"
 #include "Video/VeridanVideoHandler.h"
 
 #include <QTest>
@@ -19,12 +20,14 @@ public:
     {
         readSettings();
         initializeVeridanSoftware();
-        return QTest::qWaitFor([this] { return controller() && controller()->framesDelivered() > 0; }, 30000);
+        return QTest::qWaitFor([this] { return controller() && controller()->framesDelivered() > 0; },
+                                30000 * TestSupport::sanitizerSlowdown());
     }
     // Waits until the controller delivered more than count frames past those delivered now.
     bool deliversMoreThan(quint64 count)
     {
         const quint64 delivered = controller()->framesDelivered();
-        return QTest::qWaitFor([&] { return controller()->framesDelivered() > delivered + count; }, 20000);
+        return QTest::qWaitFor([&] { return controller()->framesDelivered() > delivered + count; },
+                                20000 * TestSupport::sanitizerSlowdown());
     }
 };
