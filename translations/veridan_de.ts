@@ -528,6 +528,16 @@
         <source>Disconnect</source>
         <translation>Trennen</translation>
     </message>
+    <message>
+        <source>S</source>
+        <comment>shortcut key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>shortcut key</comment>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>CameraControls</name>
@@ -550,6 +560,13 @@
     <message>
         <source>+56 Lens</source>
         <translation>+56-Vorsatzlinse</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSession</name>
+    <message>
+        <source>Locked: the camera controls are protected by a password</source>
+        <translation>Gesperrt: Die Kamerasteuerung ist durch ein Passwort geschützt</translation>
     </message>
 </context>
 <context>
@@ -936,12 +953,6 @@ Klicken Sie auf „Abbrechen“, um das Programm zu beenden.</translation>
         <translation>Datenbankordner ist nicht beschreibbar</translation>
     </message>
     <message>
-        <source>The database folder %1 is not writable, so the database %2 is not opened.
-Make the folder writable, or move the database to a writable folder and choose that folder for it.</source>
-        <translation>Der Datenbankordner %1 ist nicht beschreibbar, daher wird die Datenbank %2 nicht geöffnet.
-Machen Sie den Ordner beschreibbar oder verschieben Sie die Datenbank in einen beschreibbaren Ordner und wählen Sie diesen Ordner dafür aus.</translation>
-    </message>
-    <message>
         <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
         <translation>Die Datenbankdatei %1 ist leer (0 Byte) und damit beschädigt. Sie bleibt unverändert; stellen Sie sie aus einer Kopie im daneben liegenden Ordner „backup“ wieder her.</translation>
     </message>
@@ -994,6 +1005,34 @@ Machen Sie den Ordner beschreibbar oder verschieben Sie die Datenbank in einen b
     <message>
         <source>VERIDAN Database Error</source>
         <translation>VERIDAN Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The database folder %1 is not writable, so the database %2 cannot be changed there.
+Open it read-only (nothing can be added or changed), or choose a writable folder: the database is copied there and used from there on.</source>
+        <translation>Der Datenbankordner %1 ist nicht beschreibbar, daher kann die Datenbank %2 dort nicht geändert werden.
+Öffnen Sie sie schreibgeschützt (nichts kann hinzugefügt oder geändert werden), oder wählen Sie einen beschreibbaren Ordner: Die Datenbank wird dorthin kopiert und von dort aus verwendet.</translation>
+    </message>
+    <message>
+        <source>The database folder %1 is not writable, so the database %2 cannot be created there.
+Choose a writable folder for it.</source>
+        <translation>Der Datenbankordner %1 ist nicht beschreibbar, daher kann die Datenbank %2 dort nicht angelegt werden.
+Wählen Sie dafür einen beschreibbaren Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not writable either; the database %2 is not opened.</source>
+        <translation>Auch der Ordner %1 ist nicht beschreibbar; die Datenbank %2 wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Cannot copy database</source>
+        <translation>Datenbank kann nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be copied to %2: %3. It is not opened.</source>
+        <translation>Die Datenbank %1 konnte nicht nach %2 kopiert werden: %3. Sie wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The database %1 has schema %2; this version reads schema %3 and cannot change the file in a folder that is not writable.</source>
+        <translation>Die Datenbank %1 hat das Schema %2; diese Version liest Schema %3 und kann die Datei in einem nicht beschreibbaren Ordner nicht ändern.</translation>
     </message>
 </context>
 <context>
@@ -1124,129 +1163,6 @@ Machen Sie den Ordner beschreibbar oder verschieben Sie die Datenbank in einen b
     </message>
 </context>
 <context>
-    <name>DEZMainWindow</name>
-    <message>
-        <source>Database Error!</source>
-        <translation>Datenbankfehler!</translation>
-    </message>
-    <message>
-        <source>New Patient  </source>
-        <translation>Neuer Patient  </translation>
-    </message>
-    <message>
-        <source>Patient Manager</source>
-        <translation>Patientenverwaltung</translation>
-    </message>
-    <message>
-        <source> is not writable. Choose a directory to create new database.</source>
-        <translation> ist nicht beschreibbar. Wählen Sie ein Verzeichnis, um eine neue Datenbank anzulegen.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Ordner wählen</translation>
-    </message>
-    <message>
-        <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
-        <translation> ist nicht beschreibbar! Es wurde automatisch ein beschreibbarer Pfad gewählt. Ist die Datenbank unter diesem Pfad nicht vorhanden, wird dort eine neue Datenbank angelegt.</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Kategorie</translation>
-    </message>
-    <message>
-        <source>Restart the software to apply all the settings!</source>
-        <translation>Starten Sie die Software neu, um alle Einstellungen zu übernehmen!</translation>
-    </message>
-    <message>
-        <source>The recording stays in %1.</source>
-        <translation>Die Aufnahme bleibt in %1.</translation>
-    </message>
-    <message>
-        <source>The recording %1 is too large to be stored in the examination.</source>
-        <translation>Die Aufnahme %1 ist zu groß, um in der Untersuchung gespeichert zu werden.</translation>
-    </message>
-    <message>
-        <source>The recording %1 could not be read.</source>
-        <translation>Die Aufnahme %1 konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The recording %1 could not be stored in the examination.</source>
-        <translation>Die Aufnahme %1 konnte nicht in der Untersuchung gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The sound recording could not be saved as %1.</source>
-        <translation>Die Tonaufnahme konnte nicht als %1 gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Choose another place for it.</source>
-        <translation>Wählen Sie einen anderen Speicherort dafür.</translation>
-    </message>
-    <message>
-        <source>Save Sound As</source>
-        <translation>Ton speichern unter</translation>
-    </message>
-    <message>
-        <source>Sound (*.wav)</source>
-        <translation>Ton (*.wav)</translation>
-    </message>
-    <message>
-        <source>Backup of your database</source>
-        <translation>Sicherung Ihrer Datenbank</translation>
-    </message>
-    <message>
-        <source>Please make a backup of your database</source>
-        <translation>Bitte erstellen Sie eine Sicherung Ihrer Datenbank</translation>
-    </message>
-    <message>
-        <source>Backup Database</source>
-        <translation>Datenbank sichern</translation>
-    </message>
-    <message>
-        <source>The note about the database key cannot be written to %1: %2</source>
-        <translation>Der Hinweis zum Datenbankschlüssel kann nicht in %1 geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Databases backup successful!</source>
-        <translation>Datenbanksicherung erfolgreich!</translation>
-    </message>
-    <message>
-        <source>These databases could not be backed up:</source>
-        <translation>Diese Datenbanken konnten nicht gesichert werden:</translation>
-    </message>
-    <message>
-        <source>There is no live image to capture!</source>
-        <translation>Es ist kein Livebild zum Aufnehmen vorhanden!</translation>
-    </message>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>Die aktuelle Untersuchung ist signiert und kann daher nicht geändert werden!</translation>
-    </message>
-    <message>
-        <source>Image Saved!</source>
-        <translation>Bild gespeichert!</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to unfollow?</source>
-        <translation>Möchten Sie die Verlaufskontrolle wirklich beenden?</translation>
-    </message>
-    <message>
-        <source>Error deleting case</source>
-        <translation>Fehler beim Löschen des Falls</translation>
-    </message>
-    <message>
-        <source>Cannot delete a case that is open!</source>
-        <translation>Ein geöffneter Fall kann nicht gelöscht werden!</translation>
-    </message>
-    <message>
-        <source>VERIDAN Capture Error</source>
-        <translation>VERIDAN Aufnahmefehler</translation>
-    </message>
-    <message>
-        <source>Image could not be saved!</source>
-        <translation>Das Bild konnte nicht gespeichert werden!</translation>
-    </message>
-</context>
-<context>
     <name>DEZManipulator</name>
     <message>
         <source>Examination: </source>
@@ -1285,6 +1201,18 @@ Anzahl zu schreibender Dateien: </translation>
     <message>
         <source>Files not copied: %1</source>
         <translation>Nicht kopierte Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Exporting the case...</source>
+        <translation>Untersuchung wird exportiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; no file of it was kept.</source>
+        <translation>Der Export wurde abgebrochen; keine seiner Dateien wurde behalten.</translation>
     </message>
 </context>
 <context>
@@ -2052,6 +1980,26 @@ Möchten Sie wirklich eine andere DXF-Datei wählen??</translation>
     <message>
         <source>Enable/Disable Auto WB</source>
         <translation>Auto-WA ein/aus</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>shortcut key</comment>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>shortcut key</comment>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>shortcut key</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>shortcut key</comment>
+        <translation>Left</translation>
     </message>
 </context>
 <context>
@@ -3100,232 +3048,6 @@ padding-bottom: 10px;</translation>
         <translation>Auflösung der USB-Capture-Karte</translation>
     </message>
     <message>
-        <source>Searching for VERIDAN Camera......</source>
-        <translation>VERIDAN-Kamera wird gesucht......</translation>
-    </message>
-    <message>
-        <source>Barcode reader failure</source>
-        <translation>Fehler des Barcodelesers</translation>
-    </message>
-    <message>
-        <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
-        <translation>Kein Barcode oder Data-Matrix-Code gefunden. Vergrößern Sie die Ansicht für eine höhere Vergrößerung und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Fehler!</translation>
-    </message>
-    <message>
-        <source>Failed to find the template. Contact Veridan support team.</source>
-        <translation>Die Vorlage wurde nicht gefunden. Wenden Sie sich an den Veridan-Support.</translation>
-    </message>
-    <message>
-        <source>Excel File Exists</source>
-        <translation>Excel-Datei vorhanden</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Überschreiben</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Datei speichern</translation>
-    </message>
-    <message>
-        <source>Excel File (*.xlsx)</source>
-        <translation>Excel-Datei (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Error Saving Excel File!</source>
-        <translation>Fehler beim Speichern der Excel-Datei!</translation>
-    </message>
-    <message>
-        <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
-        <translation>Die Excel-Datei konnte nicht erstellt werden. Das Bild wurde in die Zwischenablage kopiert, damit Sie es manuell speichern können.</translation>
-    </message>
-    <message>
-        <source>Failed to create an excel file.</source>
-        <translation>Die Excel-Datei konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Excel File Removal Error</source>
-        <translation>Fehler beim Entfernen der Excel-Datei</translation>
-    </message>
-    <message>
-        <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
-        <translation>Die Excel-Datei konnte wegen fehlender Berechtigungen nicht entfernt werden. Bitte entfernen Sie sie manuell und klicken Sie auf OK, um eine neue Datei zu erstellen</translation>
-    </message>
-    <message>
-        <source>Open Barcode Template</source>
-        <translation>Barcode-Vorlage öffnen</translation>
-    </message>
-    <message>
-        <source>Scan the barcode and save the ID to the Excel workbook template
-</source>
-        <translation>Scannen Sie den Barcode und speichern Sie die ID in der Excel-Arbeitsmappenvorlage
-</translation>
-    </message>
-    <message>
-        <source>Standard Calibration of 1  mm is adjusted by 
-</source>
-        <translation>Die Standardkalibrierung von 1  mm wird angepasst um 
-</translation>
-    </message>
-    <message>
-        <source> for current calibration.</source>
-        <translation> für die aktuelle Kalibrierung.</translation>
-    </message>
-    <message>
-        <source>VERIDAN</source>
-        <translation>VERIDAN</translation>
-    </message>
-    <message>
-        <source>Do you want to save auto calibration values?</source>
-        <translation>Möchten Sie die Werte der automatischen Kalibrierung speichern?</translation>
-    </message>
-    <message>
-        <source>Calibration Modified!</source>
-        <translation>Kalibrierung geändert!</translation>
-    </message>
-    <message>
-        <source>Reseting Error Function</source>
-        <translation>Fehler beim Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
-        <translation>Möchten Sie den angepassten Kalibrierfaktor der aktuellen Vergrößerung wirklich auf den Werkseinstellungswert zurücksetzen?</translation>
-    </message>
-    <message>
-        <source>Reset entire zoom range to factory defaults</source>
-        <translation>Gesamten Zoombereich auf Werkseinstellungen zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Kalibrierte Pixelgröße: </translation>
-    </message>
-    <message>
-        <source>Failed Calibration</source>
-        <translation>Kalibrierung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Select a camera for calibration!</source>
-        <translation>Wählen Sie eine Kamera für die Kalibrierung!</translation>
-    </message>
-    <message>
-        <source>Please wait while the calibration is in progress...!</source>
-        <translation>Bitte warten Sie, die Kalibrierung wird durchgeführt...!</translation>
-    </message>
-    <message>
-        <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
-        <translation>Die automatische Kalibrierung ist bei Zoomstufe %1 fehlgeschlagen: Im Bild wurde keine Maßstabsteilung mit dem angegebenen Abstand gefunden. Es wurden keine Kalibrierwerte gespeichert.</translation>
-    </message>
-    <message>
-        <source>Calibration is complete!</source>
-        <translation>Kalibrierung abgeschlossen!</translation>
-    </message>
-    <message>
-        <source>No VERIDAN video capture hardware found. Please select Input device.</source>
-        <translation>Keine VERIDAN-Videoaufnahmehardware gefunden. Bitte wählen Sie ein Eingabegerät.</translation>
-    </message>
-    <message>
-        <source>No video capture hardware.</source>
-        <translation>Keine Videoaufnahmehardware.</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Gerät:</translation>
-    </message>
-    <message>
-        <source>System Error!</source>
-        <translation>Systemfehler!</translation>
-    </message>
-    <message>
-        <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
-        <translation>Ein unbekannter Fehler ist aufgetreten. Die VERIDAN-Software wird neu gestartet!</translation>
-    </message>
-    <message>
-        <source>Capillaroscopy device is disconnected!
-Press Enter or F12 to restore</source>
-        <translation>Das Kapillarmikroskop ist getrennt!
-Drücken Sie Enter oder F12 zum Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Lens distortion correction is disabled!</source>
-        <translation>Die Korrektur der Objektivverzeichnung ist deaktiviert!</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls first!</source>
-        <translation>Schalten Sie zuerst die Kamerasteuerung ein!</translation>
-    </message>
-    <message>
-        <source>Format: </source>
-        <translation>Format: </translation>
-    </message>
-    <message>
-        <source>Device Name: </source>
-        <translation>Gerätename: </translation>
-    </message>
-    <message>
-        <source>Digital Zoom: </source>
-        <translation>Digitalzoom: </translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>Pixel</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>Kalibrierte Pixelgröße: Nicht kalibriert</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>Vergrößerung: Nicht ausgewählt</translation>
-    </message>
-    <message>
-        <source>Freeze Live Image</source>
-        <translation>Livebild einfrieren</translation>
-    </message>
-    <message>
-        <source>Freeze Live Image [Space]</source>
-        <translation>Livebild einfrieren [Space]</translation>
-    </message>
-    <message>
-        <source>Show Live Image [Space]</source>
-        <translation>Livebild anzeigen [Space]</translation>
-    </message>
-    <message>
-        <source>Veridan Preferences Login</source>
-        <translation>Veridan-Anmeldung für Einstellungen</translation>
-    </message>
-    <message>
-        <source>Preferences Login</source>
-        <translation>Anmeldung für Einstellungen</translation>
-    </message>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>Die aktuelle Untersuchung ist signiert und kann daher nicht geändert werden!</translation>
-    </message>
-    <message>
-        <source>Video Recording Failed! Check if the video is in live mode!</source>
-        <translation>Videoaufnahme fehlgeschlagen! Prüfen Sie, ob sich das Video im Livemodus befindet!</translation>
-    </message>
-    <message>
-        <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
-        <translation>Zeitrafferaufnahme abgebrochen! Zeitraffer ist mit weniger als 5 Bildern nicht möglich.</translation>
-    </message>
-    <message>
         <source>Mouse Right Click: Disconnect
 Mouse Left Click: Show Camera Controls Dialog</source>
         <translation>Rechtsklick: Trennen
@@ -3334,109 +3056,6 @@ Linksklick: Dialog Kamerasteuerung anzeigen</translation>
     <message>
         <source>Camera Controls</source>
         <translation>Kamerasteuerung</translation>
-    </message>
-    <message>
-        <source>No VERIDAN Camera!</source>
-        <translation>Keine VERIDAN-Kamera!</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Ausführen</translation>
-    </message>
-    <message>
-        <source>Camera Failure!</source>
-        <translation>Kamerafehler!</translation>
-    </message>
-    <message>
-        <source>Camera failed to respond! Try reconnecting the serial port!</source>
-        <translation>Die Kamera reagiert nicht! Versuchen Sie, die serielle Schnittstelle neu zu verbinden!</translation>
-    </message>
-    <message>
-        <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
-        <translation>Keine VERIDAN-Kamera erkannt (K70/K50/P70/M48/HLZ)! Prüfen Sie die Verbindung der seriellen Schnittstelle!</translation>
-    </message>
-    <message>
-        <source>Processing Failed!</source>
-        <translation>Verarbeitung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Processed!</source>
-        <translation>Verarbeitet!</translation>
-    </message>
-    <message>
-        <source>Please wait while it may take up to 15 seconds...</source>
-        <translation>Bitte warten, dies kann bis zu 15 Sekunden dauern...</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Failed to save the stacked picture!</source>
-        <translation>Das gestapelte Bild konnte nicht gespeichert werden!</translation>
-    </message>
-    <message>
-        <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
-        <translation>Ein Bild des automatischen Focus Stackings konnte nicht gespeichert werden! Der Durchlauf wurde abgebrochen; die zuvor gespeicherten Bilder bleiben erhalten.</translation>
-    </message>
-</context>
-<context>
-    <name>MainwindowMeasurements</name>
-    <message>
-        <source>Camera is uncalibrated! Select your lens magnification</source>
-        <translation>Die Kamera ist nicht kalibriert! Wählen Sie die Objektivvergrößerung</translation>
-    </message>
-    <message>
-        <source>Hide table</source>
-        <translation>Tabelle ausblenden</translation>
-    </message>
-    <message>
-        <source>Show table</source>
-        <translation>Tabelle anzeigen</translation>
-    </message>
-    <message>
-        <source>Veridan</source>
-        <translation>Veridan</translation>
-    </message>
-    <message>
-        <source>You have to enter a distance above zero.</source>
-        <translation>Sie müssen einen Abstand größer als null eingeben.</translation>
-    </message>
-    <message>
-        <source>Grid size</source>
-        <translation>Rastergröße</translation>
-    </message>
-    <message>
-        <source>Enter the grid size </source>
-        <translation>Rastergröße eingeben </translation>
-    </message>
-    <message>
-        <source>Enter the grid size [pixels]:</source>
-        <translation>Rastergröße eingeben [Pixel]:</translation>
-    </message>
-    <message>
-        <source>Enter the gauge diameter</source>
-        <translation>Durchmesser der Messlehre eingeben</translation>
-    </message>
-    <message>
-        <source>Range</source>
-        <translation>Bereich</translation>
-    </message>
-    <message>
-        <source>Gauge Diameter</source>
-        <translation>Durchmesser der Messlehre</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3283,11 @@ Linksklick: Dialog Kamerasteuerung anzeigen</translation>
     <message>
         <source>the database key does not open this file, or it is no database (%1)</source>
         <translation>Der Datenbankschlüssel öffnet diese Datei nicht, oder sie ist keine Datenbank (%1)</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
     </message>
 </context>
 <context>
@@ -3941,6 +3565,18 @@ Linksklick: Dialog Kamerasteuerung anzeigen</translation>
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Open Read-Only</source>
+        <translation>Schreibgeschützt öffnen</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Anderen Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the database</source>
+        <translation>Ordner für die Datenbank wählen</translation>
     </message>
 </context>
 <context>
@@ -4889,6 +4525,420 @@ Möchten Sie die Messungen vorher speichern?</translation>
         <source>Draw a triangle by dragging</source>
         <translation>Dreieck durch Ziehen zeichnen</translation>
     </message>
+    <message>
+        <source>Database Error!</source>
+        <translation>Datenbankfehler!</translation>
+    </message>
+    <message>
+        <source>New Patient  </source>
+        <translation>Neuer Patient  </translation>
+    </message>
+    <message>
+        <source>Patient Manager</source>
+        <translation>Patientenverwaltung</translation>
+    </message>
+    <message>
+        <source> is not writable. Choose a directory to create new database.</source>
+        <translation> ist nicht beschreibbar. Wählen Sie ein Verzeichnis, um eine neue Datenbank anzulegen.</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
+        <translation> ist nicht beschreibbar! Es wurde automatisch ein beschreibbarer Pfad gewählt. Ist die Datenbank unter diesem Pfad nicht vorhanden, wird dort eine neue Datenbank angelegt.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Restart the software to apply all the settings!</source>
+        <translation>Starten Sie die Software neu, um alle Einstellungen zu übernehmen!</translation>
+    </message>
+    <message>
+        <source>The recording stays in %1.</source>
+        <translation>Die Aufnahme bleibt in %1.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is too large to be stored in the examination.</source>
+        <translation>Die Aufnahme %1 ist zu groß, um in der Untersuchung gespeichert zu werden.</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be read.</source>
+        <translation>Die Aufnahme %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be stored in the examination.</source>
+        <translation>Die Aufnahme %1 konnte nicht in der Untersuchung gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The sound recording could not be saved as %1.</source>
+        <translation>Die Tonaufnahme konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Choose another place for it.</source>
+        <translation>Wählen Sie einen anderen Speicherort dafür.</translation>
+    </message>
+    <message>
+        <source>Save Sound As</source>
+        <translation>Ton speichern unter</translation>
+    </message>
+    <message>
+        <source>Sound (*.wav)</source>
+        <translation>Ton (*.wav)</translation>
+    </message>
+    <message>
+        <source>Backup of your database</source>
+        <translation>Sicherung Ihrer Datenbank</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Bitte erstellen Sie eine Sicherung Ihrer Datenbank</translation>
+    </message>
+    <message>
+        <source>Backup Database</source>
+        <translation>Datenbank sichern</translation>
+    </message>
+    <message>
+        <source>The note about the database key cannot be written to %1: %2</source>
+        <translation>Der Hinweis zum Datenbankschlüssel kann nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Databases backup successful!</source>
+        <translation>Datenbanksicherung erfolgreich!</translation>
+    </message>
+    <message>
+        <source>These databases could not be backed up:</source>
+        <translation>Diese Datenbanken konnten nicht gesichert werden:</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Es ist kein Livebild zum Aufnehmen vorhanden!</translation>
+    </message>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed!</source>
+        <translation>Die aktuelle Untersuchung ist signiert und kann daher nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unfollow?</source>
+        <translation>Möchten Sie die Verlaufskontrolle wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Fehler beim Löschen des Falls</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>Ein geöffneter Fall kann nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>VERIDAN Capture Error</source>
+        <translation>VERIDAN Aufnahmefehler</translation>
+    </message>
+    <message>
+        <source>Image could not be saved!</source>
+        <translation>Das Bild konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Searching for VERIDAN Camera......</source>
+        <translation>VERIDAN-Kamera wird gesucht......</translation>
+    </message>
+    <message>
+        <source>Barcode reader failure</source>
+        <translation>Fehler des Barcodelesers</translation>
+    </message>
+    <message>
+        <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
+        <translation>Kein Barcode oder Data-Matrix-Code gefunden. Vergrößern Sie die Ansicht für eine höhere Vergrößerung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>Failed to find the template. Contact Veridan support team.</source>
+        <translation>Die Vorlage wurde nicht gefunden. Wenden Sie sich an den Veridan-Support.</translation>
+    </message>
+    <message>
+        <source>Excel File Exists</source>
+        <translation>Excel-Datei vorhanden</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Excel File (*.xlsx)</source>
+        <translation>Excel-Datei (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Error Saving Excel File!</source>
+        <translation>Fehler beim Speichern der Excel-Datei!</translation>
+    </message>
+    <message>
+        <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
+        <translation>Die Excel-Datei konnte nicht erstellt werden. Das Bild wurde in die Zwischenablage kopiert, damit Sie es manuell speichern können.</translation>
+    </message>
+    <message>
+        <source>Failed to create an excel file.</source>
+        <translation>Die Excel-Datei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Excel File Removal Error</source>
+        <translation>Fehler beim Entfernen der Excel-Datei</translation>
+    </message>
+    <message>
+        <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
+        <translation>Die Excel-Datei konnte wegen fehlender Berechtigungen nicht entfernt werden. Bitte entfernen Sie sie manuell und klicken Sie auf OK, um eine neue Datei zu erstellen</translation>
+    </message>
+    <message>
+        <source>Open Barcode Template</source>
+        <translation>Barcode-Vorlage öffnen</translation>
+    </message>
+    <message>
+        <source>Scan the barcode and save the ID to the Excel workbook template
+</source>
+        <translation>Scannen Sie den Barcode und speichern Sie die ID in der Excel-Arbeitsmappenvorlage
+</translation>
+    </message>
+    <message>
+        <source>VERIDAN</source>
+        <translation>VERIDAN</translation>
+    </message>
+    <message>
+        <source>Do you want to save auto calibration values?</source>
+        <translation>Möchten Sie die Werte der automatischen Kalibrierung speichern?</translation>
+    </message>
+    <message>
+        <source>Reseting Error Function</source>
+        <translation>Fehler beim Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
+        <translation>Möchten Sie den angepassten Kalibrierfaktor der aktuellen Vergrößerung wirklich auf den Werkseinstellungswert zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Reset entire zoom range to factory defaults</source>
+        <translation>Gesamten Zoombereich auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Failed Calibration</source>
+        <translation>Kalibrierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Select a camera for calibration!</source>
+        <translation>Wählen Sie eine Kamera für die Kalibrierung!</translation>
+    </message>
+    <message>
+        <source>Please wait while the calibration is in progress...!</source>
+        <translation>Bitte warten Sie, die Kalibrierung wird durchgeführt...!</translation>
+    </message>
+    <message>
+        <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
+        <translation>Die automatische Kalibrierung ist bei Zoomstufe %1 fehlgeschlagen: Im Bild wurde keine Maßstabsteilung mit dem angegebenen Abstand gefunden. Es wurden keine Kalibrierwerte gespeichert.</translation>
+    </message>
+    <message>
+        <source>Calibration is complete!</source>
+        <translation>Kalibrierung abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>No VERIDAN video capture hardware found. Please select Input device.</source>
+        <translation>Keine VERIDAN-Videoaufnahmehardware gefunden. Bitte wählen Sie ein Eingabegerät.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Keine Videoaufnahmehardware.</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>Eingabegerät</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>Systemfehler!</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten. Die VERIDAN-Software wird neu gestartet!</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy device is disconnected!
+Press Enter or F12 to restore</source>
+        <translation>Das Kapillarmikroskop ist getrennt!
+Drücken Sie Enter oder F12 zum Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Lens distortion correction is disabled!</source>
+        <translation>Die Korrektur der Objektivverzeichnung ist deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls first!</source>
+        <translation>Schalten Sie zuerst die Kamerasteuerung ein!</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Vergrößerung: Nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>Livebild einfrieren</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Livebild einfrieren [Space]</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>Livebild anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Livebild anzeigen [Space]</translation>
+    </message>
+    <message>
+        <source>The camera refused the resolution %1 x %2.
+Live video goes on at %3 x %4.</source>
+        <translation>Die Kamera hat die Auflösung %1 x %2 abgelehnt.
+Das Livebild läuft mit %3 x %4 weiter.</translation>
+    </message>
+    <message>
+        <source>Veridan Preferences Login</source>
+        <translation>Veridan-Anmeldung für Einstellungen</translation>
+    </message>
+    <message>
+        <source>Preferences Login</source>
+        <translation>Anmeldung für Einstellungen</translation>
+    </message>
+    <message>
+        <source>Camera controls are locked!</source>
+        <translation>Die Kamerasteuerung ist gesperrt!</translation>
+    </message>
+    <message>
+        <source>Camera controls are locked by password</source>
+        <translation>Die Kamerasteuerung ist durch ein Passwort gesperrt</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! Check if the video is in live mode!</source>
+        <translation>Videoaufnahme fehlgeschlagen! Prüfen Sie, ob sich das Video im Livemodus befindet!</translation>
+    </message>
+    <message>
+        <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
+        <translation>Zeitrafferaufnahme abgebrochen! Zeitraffer ist mit weniger als 5 Bildern nicht möglich.</translation>
+    </message>
+    <message>
+        <source>No VERIDAN Camera!</source>
+        <translation>Keine VERIDAN-Kamera!</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Camera Failure!</source>
+        <translation>Kamerafehler!</translation>
+    </message>
+    <message>
+        <source>Camera failed to respond! Try reconnecting the serial port!</source>
+        <translation>Die Kamera reagiert nicht! Versuchen Sie, die serielle Schnittstelle neu zu verbinden!</translation>
+    </message>
+    <message>
+        <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
+        <translation>Keine VERIDAN-Kamera erkannt (K70/K50/P70/M48/HLZ)! Prüfen Sie die Verbindung der seriellen Schnittstelle!</translation>
+    </message>
+    <message>
+        <source>Processing Failed!</source>
+        <translation>Verarbeitung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Processed!</source>
+        <translation>Verarbeitet!</translation>
+    </message>
+    <message>
+        <source>Please wait while it may take up to 15 seconds...</source>
+        <translation>Bitte warten, dies kann bis zu 15 Sekunden dauern...</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Failed to save the stacked picture!</source>
+        <translation>Das gestapelte Bild konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
+        <translation>Ein Bild des automatischen Focus Stackings konnte nicht gespeichert werden! Der Durchlauf wurde abgebrochen; die zuvor gespeicherten Bilder bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Tabelle ausblenden</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Tabelle anzeigen</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Sie müssen einen Abstand größer als null eingeben.</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Rastergröße</translation>
+    </message>
+    <message>
+        <source>Enter the grid size </source>
+        <translation>Rastergröße eingeben </translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Rastergröße eingeben [Pixel]:</translation>
+    </message>
+    <message>
+        <source>Enter the gauge diameter</source>
+        <translation>Durchmesser der Messlehre eingeben</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Gauge Diameter</source>
+        <translation>Durchmesser der Messlehre</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>This camera does not offer %1 x %2.</source>
+        <translation>Diese Kamera bietet %1 x %2 nicht an.</translation>
+    </message>
 </context>
 <context>
     <name>VeridanMeasurementsHandler</name>
@@ -5383,6 +5433,10 @@ Möchten Sie die Messungen vorher speichern?</translation>
         <source>Dropped</source>
         <translation>Verworfen</translation>
     </message>
+    <message>
+        <source>Frame Rate: %1 fps</source>
+        <translation>Bildrate: %1 fps</translation>
+    </message>
 </context>
 <context>
     <name>autocalibrationForm</name>
@@ -5539,6 +5593,36 @@ geben Sie den gemessenen Abstand und die Einheit ein:</translation>
     <message>
         <source>Zoom Out [DOWN]</source>
         <translation>Verkleinern [DOWN]</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>shortcut key</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>shortcut key</comment>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>shortcut key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <comment>shortcut key</comment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>shortcut key</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>shortcut key</comment>
+        <translation>Ctrl+F</translation>
     </message>
 </context>
 <context>
@@ -5982,6 +6066,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>magnificationDialog</name>
@@ -6112,6 +6201,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>rectangleDialog</name>
@@ -6142,6 +6236,16 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>shortcut key</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
     </message>
 </context>
 <context>

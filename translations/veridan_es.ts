@@ -528,6 +528,16 @@
         <source>Disconnect</source>
         <translation>Desconectar</translation>
     </message>
+    <message>
+        <source>S</source>
+        <comment>shortcut key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>shortcut key</comment>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>CameraControls</name>
@@ -550,6 +560,13 @@
     <message>
         <source>+56 Lens</source>
         <translation>Lente +56</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSession</name>
+    <message>
+        <source>Locked: the camera controls are protected by a password</source>
+        <translation>Bloqueado: los controles de la cámara están protegidos por una contraseña</translation>
     </message>
 </context>
 <context>
@@ -936,12 +953,6 @@ Haga clic en Cancelar para salir.</translation>
         <translation>La carpeta de la base de datos no admite escritura</translation>
     </message>
     <message>
-        <source>The database folder %1 is not writable, so the database %2 is not opened.
-Make the folder writable, or move the database to a writable folder and choose that folder for it.</source>
-        <translation>La carpeta de base de datos %1 no admite escritura, por lo que la base de datos %2 no se abre.
-Habilite la escritura en la carpeta o mueva la base de datos a una carpeta con permiso de escritura y elija esa carpeta para ella.</translation>
-    </message>
-    <message>
         <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
         <translation>El archivo de base de datos %1 está vacío (0 bytes): está dañado. Se deja tal como está; restáurelo a partir de una copia de la carpeta «backup» situada junto a él.</translation>
     </message>
@@ -994,6 +1005,34 @@ Habilite la escritura en la carpeta o mueva la base de datos a una carpeta con p
     <message>
         <source>VERIDAN Database Error</source>
         <translation>Error de base de datos de VERIDAN</translation>
+    </message>
+    <message>
+        <source>The database folder %1 is not writable, so the database %2 cannot be changed there.
+Open it read-only (nothing can be added or changed), or choose a writable folder: the database is copied there and used from there on.</source>
+        <translation>La carpeta de bases de datos %1 no admite escritura, por lo que la base de datos %2 no se puede modificar allí.
+Ábrala en modo de solo lectura (no se podrá añadir ni cambiar nada) o elija una carpeta con permiso de escritura: la base de datos se copiará allí y se usará desde allí.</translation>
+    </message>
+    <message>
+        <source>The database folder %1 is not writable, so the database %2 cannot be created there.
+Choose a writable folder for it.</source>
+        <translation>La carpeta de bases de datos %1 no admite escritura, por lo que la base de datos %2 no se puede crear allí.
+Elija una carpeta con permiso de escritura para ella.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not writable either; the database %2 is not opened.</source>
+        <translation>La carpeta %1 tampoco admite escritura; la base de datos %2 no se abre.</translation>
+    </message>
+    <message>
+        <source>Cannot copy database</source>
+        <translation>No se puede copiar la base de datos</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be copied to %2: %3. It is not opened.</source>
+        <translation>No se pudo copiar la base de datos %1 en %2: %3. No se abre.</translation>
+    </message>
+    <message>
+        <source>The database %1 has schema %2; this version reads schema %3 and cannot change the file in a folder that is not writable.</source>
+        <translation>La base de datos %1 tiene el esquema %2; esta versión lee el esquema %3 y no puede modificar el archivo en una carpeta sin permiso de escritura.</translation>
     </message>
 </context>
 <context>
@@ -1124,129 +1163,6 @@ Habilite la escritura en la carpeta o mueva la base de datos a una carpeta con p
     </message>
 </context>
 <context>
-    <name>DEZMainWindow</name>
-    <message>
-        <source>Database Error!</source>
-        <translation>¡Error de base de datos!</translation>
-    </message>
-    <message>
-        <source>New Patient  </source>
-        <translation>Nuevo paciente  </translation>
-    </message>
-    <message>
-        <source>Patient Manager</source>
-        <translation>Gestor de pacientes</translation>
-    </message>
-    <message>
-        <source> is not writable. Choose a directory to create new database.</source>
-        <translation> no admite escritura. Elija un directorio para crear una nueva base de datos.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Elegir carpeta</translation>
-    </message>
-    <message>
-        <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
-        <translation> ¡no admite escritura! Se ha seleccionado automáticamente una ruta con permiso de escritura. Si la base de datos no está disponible en esa ruta, se creará en ella una nueva base de datos.</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Restart the software to apply all the settings!</source>
-        <translation>¡Reinicie el software para aplicar todos los ajustes!</translation>
-    </message>
-    <message>
-        <source>The recording stays in %1.</source>
-        <translation>La grabación permanece en %1.</translation>
-    </message>
-    <message>
-        <source>The recording %1 is too large to be stored in the examination.</source>
-        <translation>La grabación %1 es demasiado grande para guardarla en la exploración.</translation>
-    </message>
-    <message>
-        <source>The recording %1 could not be read.</source>
-        <translation>No se pudo leer la grabación %1.</translation>
-    </message>
-    <message>
-        <source>The recording %1 could not be stored in the examination.</source>
-        <translation>No se pudo guardar la grabación %1 en la exploración.</translation>
-    </message>
-    <message>
-        <source>The sound recording could not be saved as %1.</source>
-        <translation>No se pudo guardar la grabación de sonido como %1.</translation>
-    </message>
-    <message>
-        <source>Choose another place for it.</source>
-        <translation>Elija otra ubicación.</translation>
-    </message>
-    <message>
-        <source>Save Sound As</source>
-        <translation>Guardar sonido como</translation>
-    </message>
-    <message>
-        <source>Sound (*.wav)</source>
-        <translation>Sonido (*.wav)</translation>
-    </message>
-    <message>
-        <source>Backup of your database</source>
-        <translation>Copia de seguridad de su base de datos</translation>
-    </message>
-    <message>
-        <source>Please make a backup of your database</source>
-        <translation>Haga una copia de seguridad de su base de datos</translation>
-    </message>
-    <message>
-        <source>Backup Database</source>
-        <translation>Copia de seguridad de la base de datos</translation>
-    </message>
-    <message>
-        <source>The note about the database key cannot be written to %1: %2</source>
-        <translation>La nota sobre la clave de la base de datos no se puede escribir en %1: %2</translation>
-    </message>
-    <message>
-        <source>Databases backup successful!</source>
-        <translation>¡Copia de seguridad de las bases de datos realizada correctamente!</translation>
-    </message>
-    <message>
-        <source>These databases could not be backed up:</source>
-        <translation>No se pudo hacer copia de seguridad de estas bases de datos:</translation>
-    </message>
-    <message>
-        <source>There is no live image to capture!</source>
-        <translation>¡No hay imagen en vivo que capturar!</translation>
-    </message>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>La exploración actual está firmada; por tanto, ¡no se puede modificar!</translation>
-    </message>
-    <message>
-        <source>Image Saved!</source>
-        <translation>¡Imagen guardada!</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to unfollow?</source>
-        <translation>¿Está seguro de que desea dejar de hacer el seguimiento?</translation>
-    </message>
-    <message>
-        <source>Error deleting case</source>
-        <translation>Error al eliminar el caso</translation>
-    </message>
-    <message>
-        <source>Cannot delete a case that is open!</source>
-        <translation>¡No se puede eliminar un caso abierto!</translation>
-    </message>
-    <message>
-        <source>VERIDAN Capture Error</source>
-        <translation>Error de captura de VERIDAN</translation>
-    </message>
-    <message>
-        <source>Image could not be saved!</source>
-        <translation>¡No se pudo guardar la imagen!</translation>
-    </message>
-</context>
-<context>
     <name>DEZManipulator</name>
     <message>
         <source>Examination: </source>
@@ -1285,6 +1201,18 @@ Número de archivos que se escribirán: </translation>
     <message>
         <source>Files not copied: %1</source>
         <translation>Archivos no copiados: %1</translation>
+    </message>
+    <message>
+        <source>Exporting the case...</source>
+        <translation>Exportando el caso...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; no file of it was kept.</source>
+        <translation>La exportación se canceló; no se conservó ningún archivo de ella.</translation>
     </message>
 </context>
 <context>
@@ -2052,6 +1980,26 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Enable/Disable Auto WB</source>
         <translation>Activar/desactivar BB automático</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>shortcut key</comment>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>shortcut key</comment>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>shortcut key</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>shortcut key</comment>
+        <translation>Left</translation>
     </message>
 </context>
 <context>
@@ -3100,232 +3048,6 @@ padding-bottom: 10px;</translation>
         <translation>Resolución de la capturadora USB</translation>
     </message>
     <message>
-        <source>Searching for VERIDAN Camera......</source>
-        <translation>Buscando cámara VERIDAN......</translation>
-    </message>
-    <message>
-        <source>Barcode reader failure</source>
-        <translation>Error del lector de códigos de barras</translation>
-    </message>
-    <message>
-        <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
-        <translation>No se ha encontrado ningún código de barras ni DataMatrix. Acerque el zoom para obtener más aumento y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>¡Error!</translation>
-    </message>
-    <message>
-        <source>Failed to find the template. Contact Veridan support team.</source>
-        <translation>No se encontró la plantilla. Póngase en contacto con el equipo de soporte de Veridan.</translation>
-    </message>
-    <message>
-        <source>Excel File Exists</source>
-        <translation>El archivo de Excel ya existe</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Sobrescribir</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Guardar archivo</translation>
-    </message>
-    <message>
-        <source>Excel File (*.xlsx)</source>
-        <translation>Archivo de Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Error Saving Excel File!</source>
-        <translation>¡Error al guardar el archivo de Excel!</translation>
-    </message>
-    <message>
-        <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
-        <translation>No se pudo crear el archivo de Excel. La imagen se ha copiado al portapapeles para que pueda guardarla manualmente.</translation>
-    </message>
-    <message>
-        <source>Failed to create an excel file.</source>
-        <translation>No se pudo crear el archivo de Excel.</translation>
-    </message>
-    <message>
-        <source>Excel File Removal Error</source>
-        <translation>Error al eliminar el archivo de Excel</translation>
-    </message>
-    <message>
-        <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
-        <translation>No se pudo eliminar el archivo de Excel por falta de permisos. Elimínelo manualmente y haga clic en Aceptar para crear un archivo nuevo</translation>
-    </message>
-    <message>
-        <source>Open Barcode Template</source>
-        <translation>Abrir plantilla de código de barras</translation>
-    </message>
-    <message>
-        <source>Scan the barcode and save the ID to the Excel workbook template
-</source>
-        <translation>Escanee el código de barras y guarde el ID en la plantilla del libro de Excel
-</translation>
-    </message>
-    <message>
-        <source>Standard Calibration of 1  mm is adjusted by 
-</source>
-        <translation>La calibración estándar de 1  mm se ajusta en 
-</translation>
-    </message>
-    <message>
-        <source> for current calibration.</source>
-        <translation> para la calibración actual.</translation>
-    </message>
-    <message>
-        <source>VERIDAN</source>
-        <translation>VERIDAN</translation>
-    </message>
-    <message>
-        <source>Do you want to save auto calibration values?</source>
-        <translation>¿Desea guardar los valores de calibración automática?</translation>
-    </message>
-    <message>
-        <source>Calibration Modified!</source>
-        <translation>¡Calibración modificada!</translation>
-    </message>
-    <message>
-        <source>Reseting Error Function</source>
-        <translation>Error al restablecer</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
-        <translation>¿Está seguro de que desea restablecer el factor de calibración ajustado del aumento actual al valor predeterminado de fábrica?</translation>
-    </message>
-    <message>
-        <source>Reset entire zoom range to factory defaults</source>
-        <translation>Restablecer todo el rango de zoom a los valores de fábrica</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Tamaño de píxel calibrado: </translation>
-    </message>
-    <message>
-        <source>Failed Calibration</source>
-        <translation>Calibración fallida</translation>
-    </message>
-    <message>
-        <source>Select a camera for calibration!</source>
-        <translation>¡Seleccione una cámara para la calibración!</translation>
-    </message>
-    <message>
-        <source>Please wait while the calibration is in progress...!</source>
-        <translation>¡Espere mientras se realiza la calibración...!</translation>
-    </message>
-    <message>
-        <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
-        <translation>La calibración automática ha fallado en el paso de zoom %1: no se ha encontrado en la imagen ninguna escala de la distancia indicada. No se ha guardado ningún valor de calibración.</translation>
-    </message>
-    <message>
-        <source>Calibration is complete!</source>
-        <translation>¡Calibración completada!</translation>
-    </message>
-    <message>
-        <source>No VERIDAN video capture hardware found. Please select Input device.</source>
-        <translation>No se ha encontrado hardware de captura de vídeo VERIDAN. Seleccione un dispositivo de entrada.</translation>
-    </message>
-    <message>
-        <source>No video capture hardware.</source>
-        <translation>No hay hardware de captura de vídeo.</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Dispositivo:</translation>
-    </message>
-    <message>
-        <source>System Error!</source>
-        <translation>¡Error del sistema!</translation>
-    </message>
-    <message>
-        <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
-        <translation>Se ha producido un error desconocido. ¡El software VERIDAN se reiniciará!</translation>
-    </message>
-    <message>
-        <source>Capillaroscopy device is disconnected!
-Press Enter or F12 to restore</source>
-        <translation>¡El capilaroscopio está desconectado!
-Pulse Intro o F12 para restablecer la conexión</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
-        <source>Lens distortion correction is disabled!</source>
-        <translation>¡La corrección de la distorsión del objetivo está desactivada!</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls first!</source>
-        <translation>¡Active primero los controles de cámara!</translation>
-    </message>
-    <message>
-        <source>Format: </source>
-        <translation>Formato: </translation>
-    </message>
-    <message>
-        <source>Device Name: </source>
-        <translation>Nombre del dispositivo: </translation>
-    </message>
-    <message>
-        <source>Digital Zoom: </source>
-        <translation>Zoom digital: </translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>píxeles</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>Tamaño de píxel calibrado: sin calibrar</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>Aumento: no seleccionado</translation>
-    </message>
-    <message>
-        <source>Freeze Live Image</source>
-        <translation>Congelar imagen en vivo</translation>
-    </message>
-    <message>
-        <source>Freeze Live Image [Space]</source>
-        <translation>Congelar imagen en vivo [Space]</translation>
-    </message>
-    <message>
-        <source>Show Live Image [Space]</source>
-        <translation>Mostrar imagen en vivo [Space]</translation>
-    </message>
-    <message>
-        <source>Veridan Preferences Login</source>
-        <translation>Inicio de sesión en preferencias de Veridan</translation>
-    </message>
-    <message>
-        <source>Preferences Login</source>
-        <translation>Inicio de sesión en preferencias</translation>
-    </message>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>La exploración actual está firmada; por tanto, ¡no se puede modificar!</translation>
-    </message>
-    <message>
-        <source>Video Recording Failed! Check if the video is in live mode!</source>
-        <translation>¡Error en la grabación de vídeo! ¡Compruebe que el vídeo está en modo en vivo!</translation>
-    </message>
-    <message>
-        <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
-        <translation>¡Grabación time-lapse cancelada! No se puede realizar un time-lapse con menos de 5 fotogramas.</translation>
-    </message>
-    <message>
         <source>Mouse Right Click: Disconnect
 Mouse Left Click: Show Camera Controls Dialog</source>
         <translation>Clic derecho: desconectar
@@ -3334,109 +3056,6 @@ Clic izquierdo: mostrar el diálogo de controles de cámara</translation>
     <message>
         <source>Camera Controls</source>
         <translation>Controles de cámara</translation>
-    </message>
-    <message>
-        <source>No VERIDAN Camera!</source>
-        <translation>¡No hay cámara VERIDAN!</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Ejecutar</translation>
-    </message>
-    <message>
-        <source>Camera Failure!</source>
-        <translation>¡Fallo de la cámara!</translation>
-    </message>
-    <message>
-        <source>Camera failed to respond! Try reconnecting the serial port!</source>
-        <translation>¡La cámara no responde! ¡Intente volver a conectar el puerto serie!</translation>
-    </message>
-    <message>
-        <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
-        <translation>¡No se ha detectado ninguna cámara VERIDAN (K70/K50/P70/M48/HLZ)! ¡Compruebe la conexión del puerto serie!</translation>
-    </message>
-    <message>
-        <source>Processing Failed!</source>
-        <translation>¡Error de procesamiento!</translation>
-    </message>
-    <message>
-        <source>Processed!</source>
-        <translation>¡Procesado!</translation>
-    </message>
-    <message>
-        <source>Please wait while it may take up to 15 seconds...</source>
-        <translation>Espere, esto puede tardar hasta 15 segundos...</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Failed to save the stacked picture!</source>
-        <translation>¡No se pudo guardar la imagen apilada!</translation>
-    </message>
-    <message>
-        <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
-        <translation>¡No se pudo guardar un fotograma del apilamiento de enfoque automático! Se ha detenido la pasada; las imágenes guardadas antes se conservan.</translation>
-    </message>
-</context>
-<context>
-    <name>MainwindowMeasurements</name>
-    <message>
-        <source>Camera is uncalibrated! Select your lens magnification</source>
-        <translation>¡La cámara no está calibrada! Seleccione el aumento del objetivo</translation>
-    </message>
-    <message>
-        <source>Hide table</source>
-        <translation>Ocultar tabla</translation>
-    </message>
-    <message>
-        <source>Show table</source>
-        <translation>Mostrar tabla</translation>
-    </message>
-    <message>
-        <source>Veridan</source>
-        <translation>Veridan</translation>
-    </message>
-    <message>
-        <source>You have to enter a distance above zero.</source>
-        <translation>Debe introducir una distancia mayor que cero.</translation>
-    </message>
-    <message>
-        <source>Grid size</source>
-        <translation>Tamaño de cuadrícula</translation>
-    </message>
-    <message>
-        <source>Enter the grid size </source>
-        <translation>Introduzca el tamaño de cuadrícula </translation>
-    </message>
-    <message>
-        <source>Enter the grid size [pixels]:</source>
-        <translation>Introduzca el tamaño de cuadrícula [píxeles]:</translation>
-    </message>
-    <message>
-        <source>Enter the gauge diameter</source>
-        <translation>Introduzca el diámetro de la galga</translation>
-    </message>
-    <message>
-        <source>Range</source>
-        <translation>Rango</translation>
-    </message>
-    <message>
-        <source>Gauge Diameter</source>
-        <translation>Diámetro de la galga</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Anchura</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Altura</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3283,11 @@ Clic izquierdo: mostrar el diálogo de controles de cámara</translation>
     <message>
         <source>the database key does not open this file, or it is no database (%1)</source>
         <translation>la clave de base de datos no abre este archivo, o no es una base de datos (%1)</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
     </message>
 </context>
 <context>
@@ -3941,6 +3565,18 @@ Clic izquierdo: mostrar el diálogo de controles de cámara</translation>
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Open Read-Only</source>
+        <translation>Abrir solo lectura</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the database</source>
+        <translation>Elija una carpeta para la base de datos</translation>
     </message>
 </context>
 <context>
@@ -4889,6 +4525,420 @@ Do you want to save the measurements first?</source>
         <source>Draw a triangle by dragging</source>
         <translation>Dibuje un triángulo arrastrando</translation>
     </message>
+    <message>
+        <source>Database Error!</source>
+        <translation>¡Error de base de datos!</translation>
+    </message>
+    <message>
+        <source>New Patient  </source>
+        <translation>Nuevo paciente  </translation>
+    </message>
+    <message>
+        <source>Patient Manager</source>
+        <translation>Gestor de pacientes</translation>
+    </message>
+    <message>
+        <source> is not writable. Choose a directory to create new database.</source>
+        <translation> no admite escritura. Elija un directorio para crear una nueva base de datos.</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
+        <translation> ¡no admite escritura! Se ha seleccionado automáticamente una ruta con permiso de escritura. Si la base de datos no está disponible en esa ruta, se creará en ella una nueva base de datos.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Restart the software to apply all the settings!</source>
+        <translation>¡Reinicie el software para aplicar todos los ajustes!</translation>
+    </message>
+    <message>
+        <source>The recording stays in %1.</source>
+        <translation>La grabación permanece en %1.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is too large to be stored in the examination.</source>
+        <translation>La grabación %1 es demasiado grande para guardarla en la exploración.</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be read.</source>
+        <translation>No se pudo leer la grabación %1.</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be stored in the examination.</source>
+        <translation>No se pudo guardar la grabación %1 en la exploración.</translation>
+    </message>
+    <message>
+        <source>The sound recording could not be saved as %1.</source>
+        <translation>No se pudo guardar la grabación de sonido como %1.</translation>
+    </message>
+    <message>
+        <source>Choose another place for it.</source>
+        <translation>Elija otra ubicación.</translation>
+    </message>
+    <message>
+        <source>Save Sound As</source>
+        <translation>Guardar sonido como</translation>
+    </message>
+    <message>
+        <source>Sound (*.wav)</source>
+        <translation>Sonido (*.wav)</translation>
+    </message>
+    <message>
+        <source>Backup of your database</source>
+        <translation>Copia de seguridad de su base de datos</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Haga una copia de seguridad de su base de datos</translation>
+    </message>
+    <message>
+        <source>Backup Database</source>
+        <translation>Copia de seguridad de la base de datos</translation>
+    </message>
+    <message>
+        <source>The note about the database key cannot be written to %1: %2</source>
+        <translation>La nota sobre la clave de la base de datos no se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Databases backup successful!</source>
+        <translation>¡Copia de seguridad de las bases de datos realizada correctamente!</translation>
+    </message>
+    <message>
+        <source>These databases could not be backed up:</source>
+        <translation>No se pudo hacer copia de seguridad de estas bases de datos:</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>¡No hay imagen en vivo que capturar!</translation>
+    </message>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed!</source>
+        <translation>La exploración actual está firmada; por tanto, ¡no se puede modificar!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unfollow?</source>
+        <translation>¿Está seguro de que desea dejar de hacer el seguimiento?</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Error al eliminar el caso</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>¡No se puede eliminar un caso abierto!</translation>
+    </message>
+    <message>
+        <source>VERIDAN Capture Error</source>
+        <translation>Error de captura de VERIDAN</translation>
+    </message>
+    <message>
+        <source>Image could not be saved!</source>
+        <translation>¡No se pudo guardar la imagen!</translation>
+    </message>
+    <message>
+        <source>Searching for VERIDAN Camera......</source>
+        <translation>Buscando cámara VERIDAN......</translation>
+    </message>
+    <message>
+        <source>Barcode reader failure</source>
+        <translation>Error del lector de códigos de barras</translation>
+    </message>
+    <message>
+        <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
+        <translation>No se ha encontrado ningún código de barras ni DataMatrix. Acerque el zoom para obtener más aumento y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <source>Failed to find the template. Contact Veridan support team.</source>
+        <translation>No se encontró la plantilla. Póngase en contacto con el equipo de soporte de Veridan.</translation>
+    </message>
+    <message>
+        <source>Excel File Exists</source>
+        <translation>El archivo de Excel ya existe</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Excel File (*.xlsx)</source>
+        <translation>Archivo de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Error Saving Excel File!</source>
+        <translation>¡Error al guardar el archivo de Excel!</translation>
+    </message>
+    <message>
+        <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
+        <translation>No se pudo crear el archivo de Excel. La imagen se ha copiado al portapapeles para que pueda guardarla manualmente.</translation>
+    </message>
+    <message>
+        <source>Failed to create an excel file.</source>
+        <translation>No se pudo crear el archivo de Excel.</translation>
+    </message>
+    <message>
+        <source>Excel File Removal Error</source>
+        <translation>Error al eliminar el archivo de Excel</translation>
+    </message>
+    <message>
+        <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
+        <translation>No se pudo eliminar el archivo de Excel por falta de permisos. Elimínelo manualmente y haga clic en Aceptar para crear un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>Open Barcode Template</source>
+        <translation>Abrir plantilla de código de barras</translation>
+    </message>
+    <message>
+        <source>Scan the barcode and save the ID to the Excel workbook template
+</source>
+        <translation>Escanee el código de barras y guarde el ID en la plantilla del libro de Excel
+</translation>
+    </message>
+    <message>
+        <source>VERIDAN</source>
+        <translation>VERIDAN</translation>
+    </message>
+    <message>
+        <source>Do you want to save auto calibration values?</source>
+        <translation>¿Desea guardar los valores de calibración automática?</translation>
+    </message>
+    <message>
+        <source>Reseting Error Function</source>
+        <translation>Error al restablecer</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
+        <translation>¿Está seguro de que desea restablecer el factor de calibración ajustado del aumento actual al valor predeterminado de fábrica?</translation>
+    </message>
+    <message>
+        <source>Reset entire zoom range to factory defaults</source>
+        <translation>Restablecer todo el rango de zoom a los valores de fábrica</translation>
+    </message>
+    <message>
+        <source>Failed Calibration</source>
+        <translation>Calibración fallida</translation>
+    </message>
+    <message>
+        <source>Select a camera for calibration!</source>
+        <translation>¡Seleccione una cámara para la calibración!</translation>
+    </message>
+    <message>
+        <source>Please wait while the calibration is in progress...!</source>
+        <translation>¡Espere mientras se realiza la calibración...!</translation>
+    </message>
+    <message>
+        <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
+        <translation>La calibración automática ha fallado en el paso de zoom %1: no se ha encontrado en la imagen ninguna escala de la distancia indicada. No se ha guardado ningún valor de calibración.</translation>
+    </message>
+    <message>
+        <source>Calibration is complete!</source>
+        <translation>¡Calibración completada!</translation>
+    </message>
+    <message>
+        <source>No VERIDAN video capture hardware found. Please select Input device.</source>
+        <translation>No se ha encontrado hardware de captura de vídeo VERIDAN. Seleccione un dispositivo de entrada.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>No hay hardware de captura de vídeo.</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>Dispositivo de entrada</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>¡Error del sistema!</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
+        <translation>Se ha producido un error desconocido. ¡El software VERIDAN se reiniciará!</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy device is disconnected!
+Press Enter or F12 to restore</source>
+        <translation>¡El capilaroscopio está desconectado!
+Pulse Intro o F12 para restablecer la conexión</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Lens distortion correction is disabled!</source>
+        <translation>¡La corrección de la distorsión del objetivo está desactivada!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls first!</source>
+        <translation>¡Active primero los controles de cámara!</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Aumento: no seleccionado</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>Congelar imagen en vivo</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Congelar imagen en vivo [Space]</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>Mostrar imagen en vivo</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Mostrar imagen en vivo [Space]</translation>
+    </message>
+    <message>
+        <source>The camera refused the resolution %1 x %2.
+Live video goes on at %3 x %4.</source>
+        <translation>La cámara rechazó la resolución %1 x %2.
+El vídeo en directo continúa a %3 x %4.</translation>
+    </message>
+    <message>
+        <source>Veridan Preferences Login</source>
+        <translation>Inicio de sesión en preferencias de Veridan</translation>
+    </message>
+    <message>
+        <source>Preferences Login</source>
+        <translation>Inicio de sesión en preferencias</translation>
+    </message>
+    <message>
+        <source>Camera controls are locked!</source>
+        <translation>¡Los controles de la cámara están bloqueados!</translation>
+    </message>
+    <message>
+        <source>Camera controls are locked by password</source>
+        <translation>Los controles de la cámara están bloqueados con contraseña</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! Check if the video is in live mode!</source>
+        <translation>¡Error en la grabación de vídeo! ¡Compruebe que el vídeo está en modo en vivo!</translation>
+    </message>
+    <message>
+        <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
+        <translation>¡Grabación time-lapse cancelada! No se puede realizar un time-lapse con menos de 5 fotogramas.</translation>
+    </message>
+    <message>
+        <source>No VERIDAN Camera!</source>
+        <translation>¡No hay cámara VERIDAN!</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Camera Failure!</source>
+        <translation>¡Fallo de la cámara!</translation>
+    </message>
+    <message>
+        <source>Camera failed to respond! Try reconnecting the serial port!</source>
+        <translation>¡La cámara no responde! ¡Intente volver a conectar el puerto serie!</translation>
+    </message>
+    <message>
+        <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
+        <translation>¡No se ha detectado ninguna cámara VERIDAN (K70/K50/P70/M48/HLZ)! ¡Compruebe la conexión del puerto serie!</translation>
+    </message>
+    <message>
+        <source>Processing Failed!</source>
+        <translation>¡Error de procesamiento!</translation>
+    </message>
+    <message>
+        <source>Processed!</source>
+        <translation>¡Procesado!</translation>
+    </message>
+    <message>
+        <source>Please wait while it may take up to 15 seconds...</source>
+        <translation>Espere, esto puede tardar hasta 15 segundos...</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Failed to save the stacked picture!</source>
+        <translation>¡No se pudo guardar la imagen apilada!</translation>
+    </message>
+    <message>
+        <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
+        <translation>¡No se pudo guardar un fotograma del apilamiento de enfoque automático! Se ha detenido la pasada; las imágenes guardadas antes se conservan.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Ocultar tabla</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Mostrar tabla</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Debe introducir una distancia mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Tamaño de cuadrícula</translation>
+    </message>
+    <message>
+        <source>Enter the grid size </source>
+        <translation>Introduzca el tamaño de cuadrícula </translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Introduzca el tamaño de cuadrícula [píxeles]:</translation>
+    </message>
+    <message>
+        <source>Enter the gauge diameter</source>
+        <translation>Introduzca el diámetro de la galga</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Gauge Diameter</source>
+        <translation>Diámetro de la galga</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>This camera does not offer %1 x %2.</source>
+        <translation>Esta cámara no ofrece %1 x %2.</translation>
+    </message>
 </context>
 <context>
     <name>VeridanMeasurementsHandler</name>
@@ -5383,6 +5433,10 @@ Do you want to save the measurements first?</source>
         <source>Dropped</source>
         <translation>Descartados</translation>
     </message>
+    <message>
+        <source>Frame Rate: %1 fps</source>
+        <translation>Velocidad de fotogramas: %1 fps</translation>
+    </message>
 </context>
 <context>
     <name>autocalibrationForm</name>
@@ -5539,6 +5593,36 @@ introduzca la distancia medida y la unidad:</translation>
     <message>
         <source>Zoom Out [DOWN]</source>
         <translation>Alejar [DOWN]</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>shortcut key</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>shortcut key</comment>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>shortcut key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <comment>shortcut key</comment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>shortcut key</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>shortcut key</comment>
+        <translation>Ctrl+F</translation>
     </message>
 </context>
 <context>
@@ -5982,6 +6066,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>magnificationDialog</name>
@@ -6112,6 +6201,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>rectangleDialog</name>
@@ -6142,6 +6236,16 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>shortcut key</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
     </message>
 </context>
 <context>

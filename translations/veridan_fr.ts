@@ -528,6 +528,16 @@
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
     </message>
+    <message>
+        <source>S</source>
+        <comment>shortcut key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>shortcut key</comment>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>CameraControls</name>
@@ -550,6 +560,13 @@
     <message>
         <source>+56 Lens</source>
         <translation>Lentille +56</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSession</name>
+    <message>
+        <source>Locked: the camera controls are protected by a password</source>
+        <translation>Verrouillé : les commandes de la caméra sont protégées par un mot de passe</translation>
     </message>
 </context>
 <context>
@@ -936,12 +953,6 @@ Cliquez sur Annuler pour quitter.</translation>
         <translation>Le dossier de la base de données n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
-        <source>The database folder %1 is not writable, so the database %2 is not opened.
-Make the folder writable, or move the database to a writable folder and choose that folder for it.</source>
-        <translation>Le dossier de base de données %1 n&apos;est pas accessible en écriture&#xa0;; la base de données %2 n&apos;est donc pas ouverte.
-Rendez le dossier accessible en écriture, ou déplacez la base de données dans un dossier accessible en écriture et choisissez ce dossier pour elle.</translation>
-    </message>
-    <message>
         <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
         <translation>Le fichier de base de données %1 est vide (0 octet)&#xa0;: il est endommagé. Il est laissé tel quel&#xa0;; restaurez-le à partir d&apos;une copie du dossier «&#xa0;backup&#xa0;» situé à côté.</translation>
     </message>
@@ -994,6 +1005,34 @@ Rendez le dossier accessible en écriture, ou déplacez la base de données dans
     <message>
         <source>VERIDAN Database Error</source>
         <translation>Erreur de base de données VERIDAN</translation>
+    </message>
+    <message>
+        <source>The database folder %1 is not writable, so the database %2 cannot be changed there.
+Open it read-only (nothing can be added or changed), or choose a writable folder: the database is copied there and used from there on.</source>
+        <translation>Le dossier de bases de données %1 n’est pas accessible en écriture : la base de données %2 ne peut pas y être modifiée.
+Ouvrez-la en lecture seule (rien ne peut être ajouté ni modifié) ou choisissez un dossier accessible en écriture : la base de données y sera copiée et utilisée depuis ce dossier.</translation>
+    </message>
+    <message>
+        <source>The database folder %1 is not writable, so the database %2 cannot be created there.
+Choose a writable folder for it.</source>
+        <translation>Le dossier de bases de données %1 n’est pas accessible en écriture : la base de données %2 ne peut pas y être créée.
+Choisissez pour elle un dossier accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not writable either; the database %2 is not opened.</source>
+        <translation>Le dossier %1 n’est pas non plus accessible en écriture ; la base de données %2 n’est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>Cannot copy database</source>
+        <translation>Impossible de copier la base de données</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be copied to %2: %3. It is not opened.</source>
+        <translation>La base de données %1 n’a pas pu être copiée vers %2 : %3. Elle n’est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>The database %1 has schema %2; this version reads schema %3 and cannot change the file in a folder that is not writable.</source>
+        <translation>La base de données %1 a le schéma %2 ; cette version lit le schéma %3 et ne peut pas modifier le fichier dans un dossier non accessible en écriture.</translation>
     </message>
 </context>
 <context>
@@ -1124,129 +1163,6 @@ Rendez le dossier accessible en écriture, ou déplacez la base de données dans
     </message>
 </context>
 <context>
-    <name>DEZMainWindow</name>
-    <message>
-        <source>Database Error!</source>
-        <translation>Erreur de base de données&#xa0;!</translation>
-    </message>
-    <message>
-        <source>New Patient  </source>
-        <translation>Nouveau patient  </translation>
-    </message>
-    <message>
-        <source>Patient Manager</source>
-        <translation>Gestion des patients</translation>
-    </message>
-    <message>
-        <source> is not writable. Choose a directory to create new database.</source>
-        <translation> n&apos;est pas accessible en écriture. Choisissez un répertoire pour créer une nouvelle base de données.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
-        <translation> n&apos;est pas accessible en écriture&#xa0;! Un chemin accessible en écriture a été sélectionné automatiquement. Une nouvelle base de données y sera créée si la base de données n&apos;existe pas à cet emplacement.</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Catégorie</translation>
-    </message>
-    <message>
-        <source>Restart the software to apply all the settings!</source>
-        <translation>Redémarrez le logiciel pour appliquer tous les paramètres&#xa0;!</translation>
-    </message>
-    <message>
-        <source>The recording stays in %1.</source>
-        <translation>L&apos;enregistrement reste dans %1.</translation>
-    </message>
-    <message>
-        <source>The recording %1 is too large to be stored in the examination.</source>
-        <translation>L&apos;enregistrement %1 est trop volumineux pour être stocké dans l&apos;examen.</translation>
-    </message>
-    <message>
-        <source>The recording %1 could not be read.</source>
-        <translation>L&apos;enregistrement %1 n&apos;a pas pu être lu.</translation>
-    </message>
-    <message>
-        <source>The recording %1 could not be stored in the examination.</source>
-        <translation>L&apos;enregistrement %1 n&apos;a pas pu être stocké dans l&apos;examen.</translation>
-    </message>
-    <message>
-        <source>The sound recording could not be saved as %1.</source>
-        <translation>L&apos;enregistrement sonore n&apos;a pas pu être enregistré sous %1.</translation>
-    </message>
-    <message>
-        <source>Choose another place for it.</source>
-        <translation>Choisissez un autre emplacement.</translation>
-    </message>
-    <message>
-        <source>Save Sound As</source>
-        <translation>Enregistrer le son sous</translation>
-    </message>
-    <message>
-        <source>Sound (*.wav)</source>
-        <translation>Son (*.wav)</translation>
-    </message>
-    <message>
-        <source>Backup of your database</source>
-        <translation>Sauvegarde de votre base de données</translation>
-    </message>
-    <message>
-        <source>Please make a backup of your database</source>
-        <translation>Veuillez effectuer une sauvegarde de votre base de données</translation>
-    </message>
-    <message>
-        <source>Backup Database</source>
-        <translation>Sauvegarder la base de données</translation>
-    </message>
-    <message>
-        <source>The note about the database key cannot be written to %1: %2</source>
-        <translation>La note concernant la clé de base de données ne peut pas être écrite dans %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Databases backup successful!</source>
-        <translation>Sauvegarde des bases de données réussie&#xa0;!</translation>
-    </message>
-    <message>
-        <source>These databases could not be backed up:</source>
-        <translation>Les bases de données suivantes n&apos;ont pas pu être sauvegardées&#xa0;:</translation>
-    </message>
-    <message>
-        <source>There is no live image to capture!</source>
-        <translation>Aucune image en direct à capturer&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>L&apos;examen en cours est signé, il ne peut donc pas être modifié&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Image Saved!</source>
-        <translation>Image enregistrée&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to unfollow?</source>
-        <translation>Voulez-vous vraiment arrêter le suivi&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Error deleting case</source>
-        <translation>Erreur lors de la suppression du dossier</translation>
-    </message>
-    <message>
-        <source>Cannot delete a case that is open!</source>
-        <translation>Impossible de supprimer un dossier ouvert&#xa0;!</translation>
-    </message>
-    <message>
-        <source>VERIDAN Capture Error</source>
-        <translation>Erreur de capture VERIDAN</translation>
-    </message>
-    <message>
-        <source>Image could not be saved!</source>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée&#xa0;!</translation>
-    </message>
-</context>
-<context>
     <name>DEZManipulator</name>
     <message>
         <source>Examination: </source>
@@ -1285,6 +1201,18 @@ Nombre de fichiers à écrire&#xa0;: </translation>
     <message>
         <source>Files not copied: %1</source>
         <translation>Fichiers non copiés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Exporting the case...</source>
+        <translation>Exportation du dossier...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; no file of it was kept.</source>
+        <translation>L’exportation a été annulée ; aucun de ses fichiers n’a été conservé.</translation>
     </message>
 </context>
 <context>
@@ -2052,6 +1980,26 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     <message>
         <source>Enable/Disable Auto WB</source>
         <translation>Activer/désactiver la BB auto</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>shortcut key</comment>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>shortcut key</comment>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>shortcut key</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>shortcut key</comment>
+        <translation>Left</translation>
     </message>
 </context>
 <context>
@@ -3100,232 +3048,6 @@ padding-bottom: 10px;</translation>
         <translation>Résolution de la carte d&apos;acquisition USB</translation>
     </message>
     <message>
-        <source>Searching for VERIDAN Camera......</source>
-        <translation>Recherche de la caméra VERIDAN......</translation>
-    </message>
-    <message>
-        <source>Barcode reader failure</source>
-        <translation>Échec du lecteur de codes-barres</translation>
-    </message>
-    <message>
-        <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
-        <translation>Aucun code-barres ni code DataMatrix trouvé. Zoomez pour obtenir un grossissement plus élevé, puis réessayez.</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Erreur&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Failed to find the template. Contact Veridan support team.</source>
-        <translation>Modèle introuvable. Contactez l&apos;assistance Veridan.</translation>
-    </message>
-    <message>
-        <source>Excel File Exists</source>
-        <translation>Le fichier Excel existe</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Enregistrer le fichier</translation>
-    </message>
-    <message>
-        <source>Excel File (*.xlsx)</source>
-        <translation>Fichier Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Error Saving Excel File!</source>
-        <translation>Erreur d&apos;enregistrement du fichier Excel&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
-        <translation>Impossible de créer un fichier Excel. L&apos;image a été copiée dans le presse-papiers pour que vous puissiez l&apos;enregistrer manuellement.</translation>
-    </message>
-    <message>
-        <source>Failed to create an excel file.</source>
-        <translation>Impossible de créer un fichier Excel.</translation>
-    </message>
-    <message>
-        <source>Excel File Removal Error</source>
-        <translation>Erreur de suppression du fichier Excel</translation>
-    </message>
-    <message>
-        <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
-        <translation>Impossible de supprimer le fichier Excel faute d&apos;autorisations suffisantes. Veuillez le supprimer manuellement et cliquer sur OK pour créer un nouveau fichier</translation>
-    </message>
-    <message>
-        <source>Open Barcode Template</source>
-        <translation>Ouvrir un modèle de code-barres</translation>
-    </message>
-    <message>
-        <source>Scan the barcode and save the ID to the Excel workbook template
-</source>
-        <translation>Scannez le code-barres et enregistrez l&apos;ID dans le modèle de classeur Excel
-</translation>
-    </message>
-    <message>
-        <source>Standard Calibration of 1  mm is adjusted by 
-</source>
-        <translation>L&apos;étalonnage standard de 1  mm est corrigé de 
-</translation>
-    </message>
-    <message>
-        <source> for current calibration.</source>
-        <translation> pour l&apos;étalonnage actuel.</translation>
-    </message>
-    <message>
-        <source>VERIDAN</source>
-        <translation>VERIDAN</translation>
-    </message>
-    <message>
-        <source>Do you want to save auto calibration values?</source>
-        <translation>Voulez-vous enregistrer les valeurs d&apos;étalonnage automatique&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Calibration Modified!</source>
-        <translation>Étalonnage modifié&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Reseting Error Function</source>
-        <translation>Erreur de réinitialisation</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
-        <translation>Voulez-vous vraiment rétablir la valeur d&apos;usine du facteur d&apos;étalonnage corrigé pour le grossissement actuel&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Reset entire zoom range to factory defaults</source>
-        <translation>Rétablir les valeurs d&apos;usine pour toute la plage de zoom</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Taille de pixel étalonnée&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Failed Calibration</source>
-        <translation>Échec de l&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>Select a camera for calibration!</source>
-        <translation>Sélectionnez une caméra pour l&apos;étalonnage&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Please wait while the calibration is in progress...!</source>
-        <translation>Veuillez patienter pendant l&apos;étalonnage...!</translation>
-    </message>
-    <message>
-        <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
-        <translation>L&apos;étalonnage automatique a échoué au pas de zoom %1&#xa0;: aucune graduation de la distance indiquée n&apos;a été trouvée dans l&apos;image. Aucune valeur d&apos;étalonnage n&apos;a été enregistrée.</translation>
-    </message>
-    <message>
-        <source>Calibration is complete!</source>
-        <translation>Étalonnage terminé&#xa0;!</translation>
-    </message>
-    <message>
-        <source>No VERIDAN video capture hardware found. Please select Input device.</source>
-        <translation>Aucun matériel d&apos;acquisition vidéo VERIDAN trouvé. Veuillez sélectionner un périphérique d&apos;entrée.</translation>
-    </message>
-    <message>
-        <source>No video capture hardware.</source>
-        <translation>Aucun matériel d&apos;acquisition vidéo.</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Périphérique&#xa0;:</translation>
-    </message>
-    <message>
-        <source>System Error!</source>
-        <translation>Erreur système&#xa0;!</translation>
-    </message>
-    <message>
-        <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
-        <translation>Une erreur inconnue s&apos;est produite. Le logiciel VERIDAN va redémarrer&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Capillaroscopy device is disconnected!
-Press Enter or F12 to restore</source>
-        <translation>Le capillaroscope est déconnecté&#xa0;!
-Appuyez sur Entrée ou F12 pour rétablir la connexion</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>Lens distortion correction is disabled!</source>
-        <translation>La correction de la distorsion de l&apos;objectif est désactivée&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls first!</source>
-        <translation>Activez d&apos;abord les commandes de la caméra&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Format: </source>
-        <translation>Format&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Device Name: </source>
-        <translation>Nom de l&apos;appareil&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Digital Zoom: </source>
-        <translation>Zoom numérique&#xa0;: </translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>pixels</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>Taille de pixel étalonnée&#xa0;: non étalonnée</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>Grossissement&#xa0;: non sélectionné</translation>
-    </message>
-    <message>
-        <source>Freeze Live Image</source>
-        <translation>Figer l&apos;image en direct</translation>
-    </message>
-    <message>
-        <source>Freeze Live Image [Space]</source>
-        <translation>Figer l&apos;image en direct [Space]</translation>
-    </message>
-    <message>
-        <source>Show Live Image [Space]</source>
-        <translation>Afficher l&apos;image en direct [Space]</translation>
-    </message>
-    <message>
-        <source>Veridan Preferences Login</source>
-        <translation>Connexion aux préférences Veridan</translation>
-    </message>
-    <message>
-        <source>Preferences Login</source>
-        <translation>Connexion aux préférences</translation>
-    </message>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>L&apos;examen en cours est signé, il ne peut donc pas être modifié&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Video Recording Failed! Check if the video is in live mode!</source>
-        <translation>Échec de l&apos;enregistrement vidéo&#xa0;! Vérifiez que la vidéo est en mode direct&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
-        <translation>L&apos;enregistrement accéléré est annulé&#xa0;! Impossible d&apos;enregistrer en accéléré avec moins de 5 images.</translation>
-    </message>
-    <message>
         <source>Mouse Right Click: Disconnect
 Mouse Left Click: Show Camera Controls Dialog</source>
         <translation>Clic droit&#xa0;: déconnecter
@@ -3334,109 +3056,6 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     <message>
         <source>Camera Controls</source>
         <translation>Commandes de la caméra</translation>
-    </message>
-    <message>
-        <source>No VERIDAN Camera!</source>
-        <translation>Aucune caméra VERIDAN&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuel</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Exécuter</translation>
-    </message>
-    <message>
-        <source>Camera Failure!</source>
-        <translation>Défaillance de la caméra&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Camera failed to respond! Try reconnecting the serial port!</source>
-        <translation>La caméra ne répond pas&#xa0;! Essayez de reconnecter le port série&#xa0;!</translation>
-    </message>
-    <message>
-        <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
-        <translation>Aucune caméra VERIDAN détectée (K70/K50/P70/M48/HLZ)&#xa0;! Vérifiez la connexion du port série&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Processing Failed!</source>
-        <translation>Échec du traitement&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Processed!</source>
-        <translation>Traitement terminé&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Please wait while it may take up to 15 seconds...</source>
-        <translation>Veuillez patienter, cela peut prendre jusqu&apos;à 15 secondes...</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Failed to save the stacked picture!</source>
-        <translation>Échec de l&apos;enregistrement de l&apos;image empilée&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
-        <translation>Échec de l&apos;enregistrement d&apos;une image de l&apos;empilement automatique de mise au point&#xa0;! Le passage a été interrompu&#xa0;; les images enregistrées auparavant sont conservées.</translation>
-    </message>
-</context>
-<context>
-    <name>MainwindowMeasurements</name>
-    <message>
-        <source>Camera is uncalibrated! Select your lens magnification</source>
-        <translation>La caméra n&apos;est pas étalonnée&#xa0;! Sélectionnez le grossissement de l&apos;objectif</translation>
-    </message>
-    <message>
-        <source>Hide table</source>
-        <translation>Masquer le tableau</translation>
-    </message>
-    <message>
-        <source>Show table</source>
-        <translation>Afficher le tableau</translation>
-    </message>
-    <message>
-        <source>Veridan</source>
-        <translation>Veridan</translation>
-    </message>
-    <message>
-        <source>You have to enter a distance above zero.</source>
-        <translation>Vous devez saisir une distance supérieure à zéro.</translation>
-    </message>
-    <message>
-        <source>Grid size</source>
-        <translation>Taille de la grille</translation>
-    </message>
-    <message>
-        <source>Enter the grid size </source>
-        <translation>Saisissez la taille de la grille </translation>
-    </message>
-    <message>
-        <source>Enter the grid size [pixels]:</source>
-        <translation>Saisissez la taille de la grille [pixels]&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Enter the gauge diameter</source>
-        <translation>Saisissez le diamètre de la jauge</translation>
-    </message>
-    <message>
-        <source>Range</source>
-        <translation>Plage</translation>
-    </message>
-    <message>
-        <source>Gauge Diameter</source>
-        <translation>Diamètre de la jauge</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Hauteur</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3283,11 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     <message>
         <source>the database key does not open this file, or it is no database (%1)</source>
         <translation>la clé de base de données n&apos;ouvre pas ce fichier, ou ce n&apos;est pas une base de données (%1)</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
     </message>
 </context>
 <context>
@@ -3941,6 +3565,18 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Open Read-Only</source>
+        <translation>Ouvrir en lecture seule</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Choisir un autre dossier</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the database</source>
+        <translation>Choisissez un dossier pour la base de données</translation>
     </message>
 </context>
 <context>
@@ -4889,6 +4525,420 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
         <source>Draw a triangle by dragging</source>
         <translation>Tracez un triangle en faisant glisser</translation>
     </message>
+    <message>
+        <source>Database Error!</source>
+        <translation>Erreur de base de données&#xa0;!</translation>
+    </message>
+    <message>
+        <source>New Patient  </source>
+        <translation>Nouveau patient  </translation>
+    </message>
+    <message>
+        <source>Patient Manager</source>
+        <translation>Gestion des patients</translation>
+    </message>
+    <message>
+        <source> is not writable. Choose a directory to create new database.</source>
+        <translation> n&apos;est pas accessible en écriture. Choisissez un répertoire pour créer une nouvelle base de données.</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
+        <translation> n&apos;est pas accessible en écriture&#xa0;! Un chemin accessible en écriture a été sélectionné automatiquement. Une nouvelle base de données y sera créée si la base de données n&apos;existe pas à cet emplacement.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Restart the software to apply all the settings!</source>
+        <translation>Redémarrez le logiciel pour appliquer tous les paramètres&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The recording stays in %1.</source>
+        <translation>L&apos;enregistrement reste dans %1.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is too large to be stored in the examination.</source>
+        <translation>L&apos;enregistrement %1 est trop volumineux pour être stocké dans l&apos;examen.</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be read.</source>
+        <translation>L&apos;enregistrement %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be stored in the examination.</source>
+        <translation>L&apos;enregistrement %1 n&apos;a pas pu être stocké dans l&apos;examen.</translation>
+    </message>
+    <message>
+        <source>The sound recording could not be saved as %1.</source>
+        <translation>L&apos;enregistrement sonore n&apos;a pas pu être enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Choose another place for it.</source>
+        <translation>Choisissez un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>Save Sound As</source>
+        <translation>Enregistrer le son sous</translation>
+    </message>
+    <message>
+        <source>Sound (*.wav)</source>
+        <translation>Son (*.wav)</translation>
+    </message>
+    <message>
+        <source>Backup of your database</source>
+        <translation>Sauvegarde de votre base de données</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Veuillez effectuer une sauvegarde de votre base de données</translation>
+    </message>
+    <message>
+        <source>Backup Database</source>
+        <translation>Sauvegarder la base de données</translation>
+    </message>
+    <message>
+        <source>The note about the database key cannot be written to %1: %2</source>
+        <translation>La note concernant la clé de base de données ne peut pas être écrite dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Databases backup successful!</source>
+        <translation>Sauvegarde des bases de données réussie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>These databases could not be backed up:</source>
+        <translation>Les bases de données suivantes n&apos;ont pas pu être sauvegardées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Aucune image en direct à capturer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed!</source>
+        <translation>L&apos;examen en cours est signé, il ne peut donc pas être modifié&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unfollow?</source>
+        <translation>Voulez-vous vraiment arrêter le suivi&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Erreur lors de la suppression du dossier</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>Impossible de supprimer un dossier ouvert&#xa0;!</translation>
+    </message>
+    <message>
+        <source>VERIDAN Capture Error</source>
+        <translation>Erreur de capture VERIDAN</translation>
+    </message>
+    <message>
+        <source>Image could not be saved!</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Searching for VERIDAN Camera......</source>
+        <translation>Recherche de la caméra VERIDAN......</translation>
+    </message>
+    <message>
+        <source>Barcode reader failure</source>
+        <translation>Échec du lecteur de codes-barres</translation>
+    </message>
+    <message>
+        <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
+        <translation>Aucun code-barres ni code DataMatrix trouvé. Zoomez pour obtenir un grossissement plus élevé, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Erreur&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Failed to find the template. Contact Veridan support team.</source>
+        <translation>Modèle introuvable. Contactez l&apos;assistance Veridan.</translation>
+    </message>
+    <message>
+        <source>Excel File Exists</source>
+        <translation>Le fichier Excel existe</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Excel File (*.xlsx)</source>
+        <translation>Fichier Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Error Saving Excel File!</source>
+        <translation>Erreur d&apos;enregistrement du fichier Excel&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
+        <translation>Impossible de créer un fichier Excel. L&apos;image a été copiée dans le presse-papiers pour que vous puissiez l&apos;enregistrer manuellement.</translation>
+    </message>
+    <message>
+        <source>Failed to create an excel file.</source>
+        <translation>Impossible de créer un fichier Excel.</translation>
+    </message>
+    <message>
+        <source>Excel File Removal Error</source>
+        <translation>Erreur de suppression du fichier Excel</translation>
+    </message>
+    <message>
+        <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
+        <translation>Impossible de supprimer le fichier Excel faute d&apos;autorisations suffisantes. Veuillez le supprimer manuellement et cliquer sur OK pour créer un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Open Barcode Template</source>
+        <translation>Ouvrir un modèle de code-barres</translation>
+    </message>
+    <message>
+        <source>Scan the barcode and save the ID to the Excel workbook template
+</source>
+        <translation>Scannez le code-barres et enregistrez l&apos;ID dans le modèle de classeur Excel
+</translation>
+    </message>
+    <message>
+        <source>VERIDAN</source>
+        <translation>VERIDAN</translation>
+    </message>
+    <message>
+        <source>Do you want to save auto calibration values?</source>
+        <translation>Voulez-vous enregistrer les valeurs d&apos;étalonnage automatique&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Reseting Error Function</source>
+        <translation>Erreur de réinitialisation</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
+        <translation>Voulez-vous vraiment rétablir la valeur d&apos;usine du facteur d&apos;étalonnage corrigé pour le grossissement actuel&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Reset entire zoom range to factory defaults</source>
+        <translation>Rétablir les valeurs d&apos;usine pour toute la plage de zoom</translation>
+    </message>
+    <message>
+        <source>Failed Calibration</source>
+        <translation>Échec de l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Select a camera for calibration!</source>
+        <translation>Sélectionnez une caméra pour l&apos;étalonnage&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please wait while the calibration is in progress...!</source>
+        <translation>Veuillez patienter pendant l&apos;étalonnage...!</translation>
+    </message>
+    <message>
+        <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
+        <translation>L&apos;étalonnage automatique a échoué au pas de zoom %1&#xa0;: aucune graduation de la distance indiquée n&apos;a été trouvée dans l&apos;image. Aucune valeur d&apos;étalonnage n&apos;a été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Calibration is complete!</source>
+        <translation>Étalonnage terminé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No VERIDAN video capture hardware found. Please select Input device.</source>
+        <translation>Aucun matériel d&apos;acquisition vidéo VERIDAN trouvé. Veuillez sélectionner un périphérique d&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Aucun matériel d&apos;acquisition vidéo.</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>Périphérique d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Périphérique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>Erreur système&#xa0;!</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
+        <translation>Une erreur inconnue s&apos;est produite. Le logiciel VERIDAN va redémarrer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy device is disconnected!
+Press Enter or F12 to restore</source>
+        <translation>Le capillaroscope est déconnecté&#xa0;!
+Appuyez sur Entrée ou F12 pour rétablir la connexion</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Lens distortion correction is disabled!</source>
+        <translation>La correction de la distorsion de l&apos;objectif est désactivée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls first!</source>
+        <translation>Activez d&apos;abord les commandes de la caméra&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Grossissement&#xa0;: non sélectionné</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>Figer l&apos;image en direct</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Figer l&apos;image en direct [Space]</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>Afficher l&apos;image en direct</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Afficher l&apos;image en direct [Space]</translation>
+    </message>
+    <message>
+        <source>The camera refused the resolution %1 x %2.
+Live video goes on at %3 x %4.</source>
+        <translation>La caméra a refusé la résolution %1 x %2.
+La vidéo en direct continue en %3 x %4.</translation>
+    </message>
+    <message>
+        <source>Veridan Preferences Login</source>
+        <translation>Connexion aux préférences Veridan</translation>
+    </message>
+    <message>
+        <source>Preferences Login</source>
+        <translation>Connexion aux préférences</translation>
+    </message>
+    <message>
+        <source>Camera controls are locked!</source>
+        <translation>Les commandes de la caméra sont verrouillées !</translation>
+    </message>
+    <message>
+        <source>Camera controls are locked by password</source>
+        <translation>Les commandes de la caméra sont verrouillées par mot de passe</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! Check if the video is in live mode!</source>
+        <translation>Échec de l&apos;enregistrement vidéo&#xa0;! Vérifiez que la vidéo est en mode direct&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
+        <translation>L&apos;enregistrement accéléré est annulé&#xa0;! Impossible d&apos;enregistrer en accéléré avec moins de 5 images.</translation>
+    </message>
+    <message>
+        <source>No VERIDAN Camera!</source>
+        <translation>Aucune caméra VERIDAN&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Camera Failure!</source>
+        <translation>Défaillance de la caméra&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Camera failed to respond! Try reconnecting the serial port!</source>
+        <translation>La caméra ne répond pas&#xa0;! Essayez de reconnecter le port série&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
+        <translation>Aucune caméra VERIDAN détectée (K70/K50/P70/M48/HLZ)&#xa0;! Vérifiez la connexion du port série&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Processing Failed!</source>
+        <translation>Échec du traitement&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Processed!</source>
+        <translation>Traitement terminé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please wait while it may take up to 15 seconds...</source>
+        <translation>Veuillez patienter, cela peut prendre jusqu&apos;à 15 secondes...</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Failed to save the stacked picture!</source>
+        <translation>Échec de l&apos;enregistrement de l&apos;image empilée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
+        <translation>Échec de l&apos;enregistrement d&apos;une image de l&apos;empilement automatique de mise au point&#xa0;! Le passage a été interrompu&#xa0;; les images enregistrées auparavant sont conservées.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Masquer le tableau</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Afficher le tableau</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Vous devez saisir une distance supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message>
+        <source>Enter the grid size </source>
+        <translation>Saisissez la taille de la grille </translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Saisissez la taille de la grille [pixels]&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter the gauge diameter</source>
+        <translation>Saisissez le diamètre de la jauge</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Gauge Diameter</source>
+        <translation>Diamètre de la jauge</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>This camera does not offer %1 x %2.</source>
+        <translation>Cette caméra ne propose pas %1 x %2.</translation>
+    </message>
 </context>
 <context>
     <name>VeridanMeasurementsHandler</name>
@@ -5383,6 +5433,10 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
         <source>Dropped</source>
         <translation>Perdues</translation>
     </message>
+    <message>
+        <source>Frame Rate: %1 fps</source>
+        <translation>Fréquence d’images : %1 fps</translation>
+    </message>
 </context>
 <context>
     <name>autocalibrationForm</name>
@@ -5539,6 +5593,36 @@ saisissez la distance mesurée et l&apos;unité&#xa0;:</translation>
     <message>
         <source>Zoom Out [DOWN]</source>
         <translation>Zoom arrière [DOWN]</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>shortcut key</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>shortcut key</comment>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>shortcut key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <comment>shortcut key</comment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>shortcut key</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>shortcut key</comment>
+        <translation>Ctrl+F</translation>
     </message>
 </context>
 <context>
@@ -5982,6 +6066,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>magnificationDialog</name>
@@ -6112,6 +6201,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>rectangleDialog</name>
@@ -6142,6 +6236,16 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>shortcut key</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
     </message>
 </context>
 <context>

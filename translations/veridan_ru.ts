@@ -528,6 +528,16 @@
         <source>Disconnect</source>
         <translation>Отключить</translation>
     </message>
+    <message>
+        <source>S</source>
+        <comment>shortcut key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>shortcut key</comment>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>CameraControls</name>
@@ -550,6 +560,13 @@
     <message>
         <source>+56 Lens</source>
         <translation>Линза +56</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSession</name>
+    <message>
+        <source>Locked: the camera controls are protected by a password</source>
+        <translation>Заблокировано: управление камерой защищено паролем</translation>
     </message>
 </context>
 <context>
@@ -936,12 +953,6 @@ Click Cancel to exit.</source>
         <translation>Нет прав на запись в папку базы данных</translation>
     </message>
     <message>
-        <source>The database folder %1 is not writable, so the database %2 is not opened.
-Make the folder writable, or move the database to a writable folder and choose that folder for it.</source>
-        <translation>Нет прав на запись в папку базы данных %1, поэтому база данных %2 не открыта.
-Разрешите запись в папку или переместите базу данных в доступную для записи папку и выберите эту папку для неё.</translation>
-    </message>
-    <message>
         <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
         <translation>Файл базы данных %1 пуст (0 байт): он повреждён. Файл оставлен без изменений; восстановите его из копии в папке «backup» рядом с ним.</translation>
     </message>
@@ -994,6 +1005,34 @@ Make the folder writable, or move the database to a writable folder and choose t
     <message>
         <source>VERIDAN Database Error</source>
         <translation>Ошибка базы данных VERIDAN</translation>
+    </message>
+    <message>
+        <source>The database folder %1 is not writable, so the database %2 cannot be changed there.
+Open it read-only (nothing can be added or changed), or choose a writable folder: the database is copied there and used from there on.</source>
+        <translation>Папка баз данных %1 недоступна для записи, поэтому базу данных %2 нельзя в ней изменить.
+Откройте её только для чтения (ничего нельзя будет добавить или изменить) или выберите папку, доступную для записи: база данных будет скопирована туда и далее будет использоваться оттуда.</translation>
+    </message>
+    <message>
+        <source>The database folder %1 is not writable, so the database %2 cannot be created there.
+Choose a writable folder for it.</source>
+        <translation>Папка баз данных %1 недоступна для записи, поэтому базу данных %2 нельзя в ней создать.
+Выберите для неё папку, доступную для записи.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not writable either; the database %2 is not opened.</source>
+        <translation>Папка %1 тоже недоступна для записи; база данных %2 не открыта.</translation>
+    </message>
+    <message>
+        <source>Cannot copy database</source>
+        <translation>Не удаётся скопировать базу данных</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be copied to %2: %3. It is not opened.</source>
+        <translation>Не удалось скопировать базу данных %1 в %2: %3. Она не открыта.</translation>
+    </message>
+    <message>
+        <source>The database %1 has schema %2; this version reads schema %3 and cannot change the file in a folder that is not writable.</source>
+        <translation>База данных %1 имеет схему %2; эта версия читает схему %3 и не может изменить файл в папке, недоступной для записи.</translation>
     </message>
 </context>
 <context>
@@ -1124,129 +1163,6 @@ Make the folder writable, or move the database to a writable folder and choose t
     </message>
 </context>
 <context>
-    <name>DEZMainWindow</name>
-    <message>
-        <source>Database Error!</source>
-        <translation>Ошибка базы данных!</translation>
-    </message>
-    <message>
-        <source>New Patient  </source>
-        <translation>Новый пациент  </translation>
-    </message>
-    <message>
-        <source>Patient Manager</source>
-        <translation>Менеджер пациентов</translation>
-    </message>
-    <message>
-        <source> is not writable. Choose a directory to create new database.</source>
-        <translation> недоступен для записи. Выберите папку для создания новой базы данных.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
-        <translation> недоступен для записи! Автоматически выбран путь с правом записи. Если база данных по этому пути отсутствует, новая база данных будет создана по автоматически выбранному пути.</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Категория</translation>
-    </message>
-    <message>
-        <source>Restart the software to apply all the settings!</source>
-        <translation>Перезапустите программу, чтобы применить все настройки!</translation>
-    </message>
-    <message>
-        <source>The recording stays in %1.</source>
-        <translation>Запись остаётся в %1.</translation>
-    </message>
-    <message>
-        <source>The recording %1 is too large to be stored in the examination.</source>
-        <translation>Запись %1 слишком велика для сохранения в обследовании.</translation>
-    </message>
-    <message>
-        <source>The recording %1 could not be read.</source>
-        <translation>Не удалось прочитать запись %1.</translation>
-    </message>
-    <message>
-        <source>The recording %1 could not be stored in the examination.</source>
-        <translation>Не удалось сохранить запись %1 в обследовании.</translation>
-    </message>
-    <message>
-        <source>The sound recording could not be saved as %1.</source>
-        <translation>Не удалось сохранить звукозапись как %1.</translation>
-    </message>
-    <message>
-        <source>Choose another place for it.</source>
-        <translation>Выберите для неё другое место.</translation>
-    </message>
-    <message>
-        <source>Save Sound As</source>
-        <translation>Сохранить звук как</translation>
-    </message>
-    <message>
-        <source>Sound (*.wav)</source>
-        <translation>Звук (*.wav)</translation>
-    </message>
-    <message>
-        <source>Backup of your database</source>
-        <translation>Резервная копия базы данных</translation>
-    </message>
-    <message>
-        <source>Please make a backup of your database</source>
-        <translation>Создайте резервную копию базы данных</translation>
-    </message>
-    <message>
-        <source>Backup Database</source>
-        <translation>Резервное копирование базы данных</translation>
-    </message>
-    <message>
-        <source>The note about the database key cannot be written to %1: %2</source>
-        <translation>Не удаётся записать примечание о ключе базы данных в %1: %2</translation>
-    </message>
-    <message>
-        <source>Databases backup successful!</source>
-        <translation>Резервное копирование баз данных выполнено!</translation>
-    </message>
-    <message>
-        <source>These databases could not be backed up:</source>
-        <translation>Не удалось создать резервные копии этих баз данных:</translation>
-    </message>
-    <message>
-        <source>There is no live image to capture!</source>
-        <translation>Нет живого изображения для съёмки!</translation>
-    </message>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>Текущее обследование подписано, поэтому его нельзя изменить!</translation>
-    </message>
-    <message>
-        <source>Image Saved!</source>
-        <translation>Изображение сохранено!</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to unfollow?</source>
-        <translation>Вы действительно хотите прекратить наблюдение?</translation>
-    </message>
-    <message>
-        <source>Error deleting case</source>
-        <translation>Ошибка удаления случая</translation>
-    </message>
-    <message>
-        <source>Cannot delete a case that is open!</source>
-        <translation>Нельзя удалить открытый случай!</translation>
-    </message>
-    <message>
-        <source>VERIDAN Capture Error</source>
-        <translation>Ошибка съёмки VERIDAN</translation>
-    </message>
-    <message>
-        <source>Image could not be saved!</source>
-        <translation>Не удалось сохранить изображение!</translation>
-    </message>
-</context>
-<context>
     <name>DEZManipulator</name>
     <message>
         <source>Examination: </source>
@@ -1285,6 +1201,18 @@ Number of Files to write: </source>
     <message>
         <source>Files not copied: %1</source>
         <translation>Файлы не скопированы: %1</translation>
+    </message>
+    <message>
+        <source>Exporting the case...</source>
+        <translation>Экспорт случая...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; no file of it was kept.</source>
+        <translation>Экспорт отменён; ни один его файл не сохранён.</translation>
     </message>
 </context>
 <context>
@@ -2053,6 +1981,26 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Enable/Disable Auto WB</source>
         <translation>Включить/выключить авто-ББ</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>shortcut key</comment>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>shortcut key</comment>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>shortcut key</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>shortcut key</comment>
+        <translation>Left</translation>
     </message>
 </context>
 <context>
@@ -3101,232 +3049,6 @@ padding-bottom: 10px;</translation>
         <translation>Разрешение USB-устройства захвата</translation>
     </message>
     <message>
-        <source>Searching for VERIDAN Camera......</source>
-        <translation>Поиск камеры VERIDAN......</translation>
-    </message>
-    <message>
-        <source>Barcode reader failure</source>
-        <translation>Ошибка считывателя штрихкодов</translation>
-    </message>
-    <message>
-        <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
-        <translation>Штрихкод или DataMatrix не найден. Увеличьте изображение и повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Ошибка!</translation>
-    </message>
-    <message>
-        <source>Failed to find the template. Contact Veridan support team.</source>
-        <translation>Не удалось найти шаблон. Обратитесь в службу поддержки Veridan.</translation>
-    </message>
-    <message>
-        <source>Excel File Exists</source>
-        <translation>Файл Excel существует</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Перезаписать</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Сохранить файл</translation>
-    </message>
-    <message>
-        <source>Excel File (*.xlsx)</source>
-        <translation>Файл Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Error Saving Excel File!</source>
-        <translation>Ошибка сохранения файла Excel!</translation>
-    </message>
-    <message>
-        <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
-        <translation>Не удалось создать файл Excel. Изображение скопировано в буфер обмена, чтобы его можно было сохранить вручную.</translation>
-    </message>
-    <message>
-        <source>Failed to create an excel file.</source>
-        <translation>Не удалось создать файл Excel.</translation>
-    </message>
-    <message>
-        <source>Excel File Removal Error</source>
-        <translation>Ошибка удаления файла Excel</translation>
-    </message>
-    <message>
-        <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
-        <translation>Не удалось удалить файл Excel из-за недостатка прав. Удалите его вручную и нажмите OK, чтобы создать новый файл</translation>
-    </message>
-    <message>
-        <source>Open Barcode Template</source>
-        <translation>Открыть шаблон штрихкода</translation>
-    </message>
-    <message>
-        <source>Scan the barcode and save the ID to the Excel workbook template
-</source>
-        <translation>Отсканируйте штрихкод и сохраните ID в шаблон книги Excel
-</translation>
-    </message>
-    <message>
-        <source>Standard Calibration of 1  mm is adjusted by 
-</source>
-        <translation>Стандартная калибровка 1  mm скорректирована на 
-</translation>
-    </message>
-    <message>
-        <source> for current calibration.</source>
-        <translation> для текущей калибровки.</translation>
-    </message>
-    <message>
-        <source>VERIDAN</source>
-        <translation>VERIDAN</translation>
-    </message>
-    <message>
-        <source>Do you want to save auto calibration values?</source>
-        <translation>Сохранить значения автокалибровки?</translation>
-    </message>
-    <message>
-        <source>Calibration Modified!</source>
-        <translation>Калибровка изменена!</translation>
-    </message>
-    <message>
-        <source>Reseting Error Function</source>
-        <translation>Ошибка функции сброса</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
-        <translation>Вы действительно хотите сбросить скорректированный коэффициент калибровки для текущего увеличения до заводского значения?</translation>
-    </message>
-    <message>
-        <source>Reset entire zoom range to factory defaults</source>
-        <translation>Сбросить весь диапазон зума до заводских значений</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Калиброванный размер пикселя: </translation>
-    </message>
-    <message>
-        <source>Failed Calibration</source>
-        <translation>Ошибка калибровки</translation>
-    </message>
-    <message>
-        <source>Select a camera for calibration!</source>
-        <translation>Выберите камеру для калибровки!</translation>
-    </message>
-    <message>
-        <source>Please wait while the calibration is in progress...!</source>
-        <translation>Подождите, выполняется калибровка...!</translation>
-    </message>
-    <message>
-        <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
-        <translation>Автокалибровка не удалась на шаге зума %1: на снимке не найдена шкала линейки заданного расстояния. Значения калибровки не сохранены.</translation>
-    </message>
-    <message>
-        <source>Calibration is complete!</source>
-        <translation>Калибровка завершена!</translation>
-    </message>
-    <message>
-        <source>No VERIDAN video capture hardware found. Please select Input device.</source>
-        <translation>Оборудование видеозахвата VERIDAN не найдено. Выберите устройство ввода.</translation>
-    </message>
-    <message>
-        <source>No video capture hardware.</source>
-        <translation>Нет оборудования видеозахвата.</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Устройство:</translation>
-    </message>
-    <message>
-        <source>System Error!</source>
-        <translation>Системная ошибка!</translation>
-    </message>
-    <message>
-        <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
-        <translation>Произошла неизвестная ошибка. Программа VERIDAN будет перезапущена!</translation>
-    </message>
-    <message>
-        <source>Capillaroscopy device is disconnected!
-Press Enter or F12 to restore</source>
-        <translation>Капилляроскоп отключён!
-Нажмите Enter или F12 для восстановления</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Восстановить</translation>
-    </message>
-    <message>
-        <source>Lens distortion correction is disabled!</source>
-        <translation>Коррекция дисторсии объектива отключена!</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls first!</source>
-        <translation>Сначала включите управление камерой!</translation>
-    </message>
-    <message>
-        <source>Format: </source>
-        <translation>Формат: </translation>
-    </message>
-    <message>
-        <source>Device Name: </source>
-        <translation>Имя устройства: </translation>
-    </message>
-    <message>
-        <source>Digital Zoom: </source>
-        <translation>Цифровой зум: </translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>пикселей</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>Калиброванный размер пикселя: не откалиброван</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>Увеличение: не выбрано</translation>
-    </message>
-    <message>
-        <source>Freeze Live Image</source>
-        <translation>Заморозить живое изображение</translation>
-    </message>
-    <message>
-        <source>Freeze Live Image [Space]</source>
-        <translation>Заморозить живое изображение [Space]</translation>
-    </message>
-    <message>
-        <source>Show Live Image [Space]</source>
-        <translation>Показать живое изображение [Space]</translation>
-    </message>
-    <message>
-        <source>Veridan Preferences Login</source>
-        <translation>Вход в настройки Veridan</translation>
-    </message>
-    <message>
-        <source>Preferences Login</source>
-        <translation>Вход в настройки</translation>
-    </message>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>Текущее обследование подписано, поэтому его нельзя изменить!</translation>
-    </message>
-    <message>
-        <source>Video Recording Failed! Check if the video is in live mode!</source>
-        <translation>Ошибка записи видео! Проверьте, что видео в живом режиме!</translation>
-    </message>
-    <message>
-        <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
-        <translation>Цейтраферная запись отменена! Цейтраферная съёмка невозможна менее чем для 5 кадров.</translation>
-    </message>
-    <message>
         <source>Mouse Right Click: Disconnect
 Mouse Left Click: Show Camera Controls Dialog</source>
         <translation>Правая кнопка мыши: отключить
@@ -3335,109 +3057,6 @@ Mouse Left Click: Show Camera Controls Dialog</source>
     <message>
         <source>Camera Controls</source>
         <translation>Управление камерой</translation>
-    </message>
-    <message>
-        <source>No VERIDAN Camera!</source>
-        <translation>Нет камеры VERIDAN!</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Вручную</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Запуск</translation>
-    </message>
-    <message>
-        <source>Camera Failure!</source>
-        <translation>Сбой камеры!</translation>
-    </message>
-    <message>
-        <source>Camera failed to respond! Try reconnecting the serial port!</source>
-        <translation>Камера не отвечает! Попробуйте переподключить последовательный порт!</translation>
-    </message>
-    <message>
-        <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
-        <translation>Камера VERIDAN не обнаружена (K70/K50/P70/M48/HLZ)! Проверьте подключение последовательного порта!</translation>
-    </message>
-    <message>
-        <source>Processing Failed!</source>
-        <translation>Ошибка обработки!</translation>
-    </message>
-    <message>
-        <source>Processed!</source>
-        <translation>Обработано!</translation>
-    </message>
-    <message>
-        <source>Please wait while it may take up to 15 seconds...</source>
-        <translation>Подождите, это может занять до 15 секунд...</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Авто</translation>
-    </message>
-    <message>
-        <source>Failed to save the stacked picture!</source>
-        <translation>Не удалось сохранить совмещённый снимок!</translation>
-    </message>
-    <message>
-        <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
-        <translation>Не удалось сохранить кадр автоматического фокус-стекинга! Проход остановлен; сохранённые до этого снимки сохраняются.</translation>
-    </message>
-</context>
-<context>
-    <name>MainwindowMeasurements</name>
-    <message>
-        <source>Camera is uncalibrated! Select your lens magnification</source>
-        <translation>Камера не откалибрована! Выберите увеличение объектива</translation>
-    </message>
-    <message>
-        <source>Hide table</source>
-        <translation>Скрыть таблицу</translation>
-    </message>
-    <message>
-        <source>Show table</source>
-        <translation>Показать таблицу</translation>
-    </message>
-    <message>
-        <source>Veridan</source>
-        <translation>Veridan</translation>
-    </message>
-    <message>
-        <source>You have to enter a distance above zero.</source>
-        <translation>Необходимо ввести расстояние больше нуля.</translation>
-    </message>
-    <message>
-        <source>Grid size</source>
-        <translation>Размер сетки</translation>
-    </message>
-    <message>
-        <source>Enter the grid size </source>
-        <translation>Введите размер сетки </translation>
-    </message>
-    <message>
-        <source>Enter the grid size [pixels]:</source>
-        <translation>Введите размер сетки [пиксели]:</translation>
-    </message>
-    <message>
-        <source>Enter the gauge diameter</source>
-        <translation>Введите диаметр калибра</translation>
-    </message>
-    <message>
-        <source>Range</source>
-        <translation>Диапазон</translation>
-    </message>
-    <message>
-        <source>Gauge Diameter</source>
-        <translation>Диаметр калибра</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ширина</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Высота</translation>
     </message>
 </context>
 <context>
@@ -3665,6 +3284,11 @@ Mouse Left Click: Show Camera Controls Dialog</source>
     <message>
         <source>the database key does not open this file, or it is no database (%1)</source>
         <translation>ключ базы данных не открывает этот файл, или это не база данных (%1)</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
     </message>
 </context>
 <context>
@@ -3942,6 +3566,18 @@ Mouse Left Click: Show Camera Controls Dialog</source>
     <message>
         <source>Next</source>
         <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Open Read-Only</source>
+        <translation>Открыть только для чтения</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Выбрать другую папку</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the database</source>
+        <translation>Выберите папку для базы данных</translation>
     </message>
 </context>
 <context>
@@ -4890,6 +4526,420 @@ Do you want to save the measurements first?</source>
         <source>Draw a triangle by dragging</source>
         <translation>Нарисуйте треугольник перетаскиванием</translation>
     </message>
+    <message>
+        <source>Database Error!</source>
+        <translation>Ошибка базы данных!</translation>
+    </message>
+    <message>
+        <source>New Patient  </source>
+        <translation>Новый пациент  </translation>
+    </message>
+    <message>
+        <source>Patient Manager</source>
+        <translation>Менеджер пациентов</translation>
+    </message>
+    <message>
+        <source> is not writable. Choose a directory to create new database.</source>
+        <translation> недоступен для записи. Выберите папку для создания новой базы данных.</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
+        <translation> недоступен для записи! Автоматически выбран путь с правом записи. Если база данных по этому пути отсутствует, новая база данных будет создана по автоматически выбранному пути.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Restart the software to apply all the settings!</source>
+        <translation>Перезапустите программу, чтобы применить все настройки!</translation>
+    </message>
+    <message>
+        <source>The recording stays in %1.</source>
+        <translation>Запись остаётся в %1.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is too large to be stored in the examination.</source>
+        <translation>Запись %1 слишком велика для сохранения в обследовании.</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be read.</source>
+        <translation>Не удалось прочитать запись %1.</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be stored in the examination.</source>
+        <translation>Не удалось сохранить запись %1 в обследовании.</translation>
+    </message>
+    <message>
+        <source>The sound recording could not be saved as %1.</source>
+        <translation>Не удалось сохранить звукозапись как %1.</translation>
+    </message>
+    <message>
+        <source>Choose another place for it.</source>
+        <translation>Выберите для неё другое место.</translation>
+    </message>
+    <message>
+        <source>Save Sound As</source>
+        <translation>Сохранить звук как</translation>
+    </message>
+    <message>
+        <source>Sound (*.wav)</source>
+        <translation>Звук (*.wav)</translation>
+    </message>
+    <message>
+        <source>Backup of your database</source>
+        <translation>Резервная копия базы данных</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Создайте резервную копию базы данных</translation>
+    </message>
+    <message>
+        <source>Backup Database</source>
+        <translation>Резервное копирование базы данных</translation>
+    </message>
+    <message>
+        <source>The note about the database key cannot be written to %1: %2</source>
+        <translation>Не удаётся записать примечание о ключе базы данных в %1: %2</translation>
+    </message>
+    <message>
+        <source>Databases backup successful!</source>
+        <translation>Резервное копирование баз данных выполнено!</translation>
+    </message>
+    <message>
+        <source>These databases could not be backed up:</source>
+        <translation>Не удалось создать резервные копии этих баз данных:</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Нет живого изображения для съёмки!</translation>
+    </message>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed!</source>
+        <translation>Текущее обследование подписано, поэтому его нельзя изменить!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unfollow?</source>
+        <translation>Вы действительно хотите прекратить наблюдение?</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Ошибка удаления случая</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>Нельзя удалить открытый случай!</translation>
+    </message>
+    <message>
+        <source>VERIDAN Capture Error</source>
+        <translation>Ошибка съёмки VERIDAN</translation>
+    </message>
+    <message>
+        <source>Image could not be saved!</source>
+        <translation>Не удалось сохранить изображение!</translation>
+    </message>
+    <message>
+        <source>Searching for VERIDAN Camera......</source>
+        <translation>Поиск камеры VERIDAN......</translation>
+    </message>
+    <message>
+        <source>Barcode reader failure</source>
+        <translation>Ошибка считывателя штрихкодов</translation>
+    </message>
+    <message>
+        <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
+        <translation>Штрихкод или DataMatrix не найден. Увеличьте изображение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Failed to find the template. Contact Veridan support team.</source>
+        <translation>Не удалось найти шаблон. Обратитесь в службу поддержки Veridan.</translation>
+    </message>
+    <message>
+        <source>Excel File Exists</source>
+        <translation>Файл Excel существует</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Excel File (*.xlsx)</source>
+        <translation>Файл Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Error Saving Excel File!</source>
+        <translation>Ошибка сохранения файла Excel!</translation>
+    </message>
+    <message>
+        <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
+        <translation>Не удалось создать файл Excel. Изображение скопировано в буфер обмена, чтобы его можно было сохранить вручную.</translation>
+    </message>
+    <message>
+        <source>Failed to create an excel file.</source>
+        <translation>Не удалось создать файл Excel.</translation>
+    </message>
+    <message>
+        <source>Excel File Removal Error</source>
+        <translation>Ошибка удаления файла Excel</translation>
+    </message>
+    <message>
+        <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
+        <translation>Не удалось удалить файл Excel из-за недостатка прав. Удалите его вручную и нажмите OK, чтобы создать новый файл</translation>
+    </message>
+    <message>
+        <source>Open Barcode Template</source>
+        <translation>Открыть шаблон штрихкода</translation>
+    </message>
+    <message>
+        <source>Scan the barcode and save the ID to the Excel workbook template
+</source>
+        <translation>Отсканируйте штрихкод и сохраните ID в шаблон книги Excel
+</translation>
+    </message>
+    <message>
+        <source>VERIDAN</source>
+        <translation>VERIDAN</translation>
+    </message>
+    <message>
+        <source>Do you want to save auto calibration values?</source>
+        <translation>Сохранить значения автокалибровки?</translation>
+    </message>
+    <message>
+        <source>Reseting Error Function</source>
+        <translation>Ошибка функции сброса</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
+        <translation>Вы действительно хотите сбросить скорректированный коэффициент калибровки для текущего увеличения до заводского значения?</translation>
+    </message>
+    <message>
+        <source>Reset entire zoom range to factory defaults</source>
+        <translation>Сбросить весь диапазон зума до заводских значений</translation>
+    </message>
+    <message>
+        <source>Failed Calibration</source>
+        <translation>Ошибка калибровки</translation>
+    </message>
+    <message>
+        <source>Select a camera for calibration!</source>
+        <translation>Выберите камеру для калибровки!</translation>
+    </message>
+    <message>
+        <source>Please wait while the calibration is in progress...!</source>
+        <translation>Подождите, выполняется калибровка...!</translation>
+    </message>
+    <message>
+        <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
+        <translation>Автокалибровка не удалась на шаге зума %1: на снимке не найдена шкала линейки заданного расстояния. Значения калибровки не сохранены.</translation>
+    </message>
+    <message>
+        <source>Calibration is complete!</source>
+        <translation>Калибровка завершена!</translation>
+    </message>
+    <message>
+        <source>No VERIDAN video capture hardware found. Please select Input device.</source>
+        <translation>Оборудование видеозахвата VERIDAN не найдено. Выберите устройство ввода.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Нет оборудования видеозахвата.</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>Устройство ввода</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Устройство:</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>Системная ошибка!</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
+        <translation>Произошла неизвестная ошибка. Программа VERIDAN будет перезапущена!</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy device is disconnected!
+Press Enter or F12 to restore</source>
+        <translation>Капилляроскоп отключён!
+Нажмите Enter или F12 для восстановления</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Lens distortion correction is disabled!</source>
+        <translation>Коррекция дисторсии объектива отключена!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls first!</source>
+        <translation>Сначала включите управление камерой!</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Увеличение: не выбрано</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>Заморозить живое изображение</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Заморозить живое изображение [Space]</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>Показать живое изображение</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Показать живое изображение [Space]</translation>
+    </message>
+    <message>
+        <source>The camera refused the resolution %1 x %2.
+Live video goes on at %3 x %4.</source>
+        <translation>Камера отклонила разрешение %1 x %2.
+Видео в реальном времени продолжается с разрешением %3 x %4.</translation>
+    </message>
+    <message>
+        <source>Veridan Preferences Login</source>
+        <translation>Вход в настройки Veridan</translation>
+    </message>
+    <message>
+        <source>Preferences Login</source>
+        <translation>Вход в настройки</translation>
+    </message>
+    <message>
+        <source>Camera controls are locked!</source>
+        <translation>Управление камерой заблокировано!</translation>
+    </message>
+    <message>
+        <source>Camera controls are locked by password</source>
+        <translation>Управление камерой заблокировано паролем</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! Check if the video is in live mode!</source>
+        <translation>Ошибка записи видео! Проверьте, что видео в живом режиме!</translation>
+    </message>
+    <message>
+        <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
+        <translation>Цейтраферная запись отменена! Цейтраферная съёмка невозможна менее чем для 5 кадров.</translation>
+    </message>
+    <message>
+        <source>No VERIDAN Camera!</source>
+        <translation>Нет камеры VERIDAN!</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Camera Failure!</source>
+        <translation>Сбой камеры!</translation>
+    </message>
+    <message>
+        <source>Camera failed to respond! Try reconnecting the serial port!</source>
+        <translation>Камера не отвечает! Попробуйте переподключить последовательный порт!</translation>
+    </message>
+    <message>
+        <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
+        <translation>Камера VERIDAN не обнаружена (K70/K50/P70/M48/HLZ)! Проверьте подключение последовательного порта!</translation>
+    </message>
+    <message>
+        <source>Processing Failed!</source>
+        <translation>Ошибка обработки!</translation>
+    </message>
+    <message>
+        <source>Processed!</source>
+        <translation>Обработано!</translation>
+    </message>
+    <message>
+        <source>Please wait while it may take up to 15 seconds...</source>
+        <translation>Подождите, это может занять до 15 секунд...</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Failed to save the stacked picture!</source>
+        <translation>Не удалось сохранить совмещённый снимок!</translation>
+    </message>
+    <message>
+        <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
+        <translation>Не удалось сохранить кадр автоматического фокус-стекинга! Проход остановлен; сохранённые до этого снимки сохраняются.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Скрыть таблицу</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Показать таблицу</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Необходимо ввести расстояние больше нуля.</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Размер сетки</translation>
+    </message>
+    <message>
+        <source>Enter the grid size </source>
+        <translation>Введите размер сетки </translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Введите размер сетки [пиксели]:</translation>
+    </message>
+    <message>
+        <source>Enter the gauge diameter</source>
+        <translation>Введите диаметр калибра</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Gauge Diameter</source>
+        <translation>Диаметр калибра</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>This camera does not offer %1 x %2.</source>
+        <translation>Эта камера не поддерживает %1 x %2.</translation>
+    </message>
 </context>
 <context>
     <name>VeridanMeasurementsHandler</name>
@@ -5384,6 +5434,10 @@ Do you want to save the measurements first?</source>
         <source>Dropped</source>
         <translation>Пропущено</translation>
     </message>
+    <message>
+        <source>Frame Rate: %1 fps</source>
+        <translation>Частота кадров: %1 кадр/с</translation>
+    </message>
 </context>
 <context>
     <name>autocalibrationForm</name>
@@ -5540,6 +5594,36 @@ enter measured distance and unit:</source>
     <message>
         <source>Zoom Out [DOWN]</source>
         <translation>Уменьшить [DOWN]</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>shortcut key</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>shortcut key</comment>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>shortcut key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <comment>shortcut key</comment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>shortcut key</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>shortcut key</comment>
+        <translation>Ctrl+F</translation>
     </message>
 </context>
 <context>
@@ -5983,6 +6067,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <source>Help</source>
         <translation>Справка</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>magnificationDialog</name>
@@ -6113,6 +6202,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>rectangleDialog</name>
@@ -6143,6 +6237,16 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>shortcut key</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
     </message>
 </context>
 <context>

@@ -528,6 +528,16 @@
         <source>Disconnect</source>
         <translation>Koppla från</translation>
     </message>
+    <message>
+        <source>S</source>
+        <comment>shortcut key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>shortcut key</comment>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>CameraControls</name>
@@ -550,6 +560,13 @@
     <message>
         <source>+56 Lens</source>
         <translation>Lins +56</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSession</name>
+    <message>
+        <source>Locked: the camera controls are protected by a password</source>
+        <translation>Låst: kamerareglagen är skyddade med ett lösenord</translation>
     </message>
 </context>
 <context>
@@ -936,12 +953,6 @@ Klicka på Avbryt för att avsluta.</translation>
         <translation>Databasmappen är skrivskyddad</translation>
     </message>
     <message>
-        <source>The database folder %1 is not writable, so the database %2 is not opened.
-Make the folder writable, or move the database to a writable folder and choose that folder for it.</source>
-        <translation>Databasmappen %1 är skrivskyddad, så databasen %2 öppnas inte.
-Gör mappen skrivbar, eller flytta databasen till en skrivbar mapp och välj den mappen för den.</translation>
-    </message>
-    <message>
         <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
         <translation>Databasfilen %1 är tom (0 byte): den är skadad. Den lämnas som den är; återställ den från en kopia i mappen &quot;backup&quot; bredvid den.</translation>
     </message>
@@ -994,6 +1005,34 @@ Gör mappen skrivbar, eller flytta databasen till en skrivbar mapp och välj den
     <message>
         <source>VERIDAN Database Error</source>
         <translation>VERIDAN databasfel</translation>
+    </message>
+    <message>
+        <source>The database folder %1 is not writable, so the database %2 cannot be changed there.
+Open it read-only (nothing can be added or changed), or choose a writable folder: the database is copied there and used from there on.</source>
+        <translation>Databasmappen %1 är skrivskyddad, så databasen %2 kan inte ändras där.
+Öppna den skrivskyddad (inget kan läggas till eller ändras), eller välj en skrivbar mapp: databasen kopieras dit och används därifrån.</translation>
+    </message>
+    <message>
+        <source>The database folder %1 is not writable, so the database %2 cannot be created there.
+Choose a writable folder for it.</source>
+        <translation>Databasmappen %1 är skrivskyddad, så databasen %2 kan inte skapas där.
+Välj en skrivbar mapp för den.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not writable either; the database %2 is not opened.</source>
+        <translation>Mappen %1 är inte heller skrivbar; databasen %2 öppnas inte.</translation>
+    </message>
+    <message>
+        <source>Cannot copy database</source>
+        <translation>Databasen kan inte kopieras</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be copied to %2: %3. It is not opened.</source>
+        <translation>Databasen %1 kunde inte kopieras till %2: %3. Den öppnas inte.</translation>
+    </message>
+    <message>
+        <source>The database %1 has schema %2; this version reads schema %3 and cannot change the file in a folder that is not writable.</source>
+        <translation>Databasen %1 har schema %2; den här versionen läser schema %3 och kan inte ändra filen i en mapp som inte är skrivbar.</translation>
     </message>
 </context>
 <context>
@@ -1124,129 +1163,6 @@ Gör mappen skrivbar, eller flytta databasen till en skrivbar mapp och välj den
     </message>
 </context>
 <context>
-    <name>DEZMainWindow</name>
-    <message>
-        <source>Database Error!</source>
-        <translation>Databasfel!</translation>
-    </message>
-    <message>
-        <source>New Patient  </source>
-        <translation>Ny patient  </translation>
-    </message>
-    <message>
-        <source>Patient Manager</source>
-        <translation>Patienthanteraren</translation>
-    </message>
-    <message>
-        <source> is not writable. Choose a directory to create new database.</source>
-        <translation> är skrivskyddad. Välj en mapp där den nya databasen ska skapas.</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Välj mapp</translation>
-    </message>
-    <message>
-        <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
-        <translation> är skrivskyddad! En skrivbar sökväg har valts automatiskt. Den nya databasen skapas i den automatiskt valda sökvägen om databasen inte finns i sökvägen.</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Kategori</translation>
-    </message>
-    <message>
-        <source>Restart the software to apply all the settings!</source>
-        <translation>Starta om programmet för att tillämpa alla inställningar!</translation>
-    </message>
-    <message>
-        <source>The recording stays in %1.</source>
-        <translation>Inspelningen finns kvar i %1.</translation>
-    </message>
-    <message>
-        <source>The recording %1 is too large to be stored in the examination.</source>
-        <translation>Inspelningen %1 är för stor för att lagras i undersökningen.</translation>
-    </message>
-    <message>
-        <source>The recording %1 could not be read.</source>
-        <translation>Inspelningen %1 kunde inte läsas.</translation>
-    </message>
-    <message>
-        <source>The recording %1 could not be stored in the examination.</source>
-        <translation>Inspelningen %1 kunde inte lagras i undersökningen.</translation>
-    </message>
-    <message>
-        <source>The sound recording could not be saved as %1.</source>
-        <translation>Ljudinspelningen kunde inte sparas som %1.</translation>
-    </message>
-    <message>
-        <source>Choose another place for it.</source>
-        <translation>Välj en annan plats för den.</translation>
-    </message>
-    <message>
-        <source>Save Sound As</source>
-        <translation>Spara ljud som</translation>
-    </message>
-    <message>
-        <source>Sound (*.wav)</source>
-        <translation>Ljud (*.wav)</translation>
-    </message>
-    <message>
-        <source>Backup of your database</source>
-        <translation>Säkerhetskopia av databasen</translation>
-    </message>
-    <message>
-        <source>Please make a backup of your database</source>
-        <translation>Gör en säkerhetskopia av databasen</translation>
-    </message>
-    <message>
-        <source>Backup Database</source>
-        <translation>Säkerhetskopiera databas</translation>
-    </message>
-    <message>
-        <source>The note about the database key cannot be written to %1: %2</source>
-        <translation>Anteckningen om databasnyckeln kan inte skrivas till %1: %2</translation>
-    </message>
-    <message>
-        <source>Databases backup successful!</source>
-        <translation>Säkerhetskopieringen av databaserna lyckades!</translation>
-    </message>
-    <message>
-        <source>These databases could not be backed up:</source>
-        <translation>Följande databaser kunde inte säkerhetskopieras:</translation>
-    </message>
-    <message>
-        <source>There is no live image to capture!</source>
-        <translation>Det finns ingen livebild att ta!</translation>
-    </message>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>Den aktuella undersökningen är signerad, därför kan den inte ändras!</translation>
-    </message>
-    <message>
-        <source>Image Saved!</source>
-        <translation>Bilden har sparats!</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to unfollow?</source>
-        <translation>Vill du avsluta uppföljningen?</translation>
-    </message>
-    <message>
-        <source>Error deleting case</source>
-        <translation>Fel vid borttagning av fall</translation>
-    </message>
-    <message>
-        <source>Cannot delete a case that is open!</source>
-        <translation>Ett öppet fall kan inte tas bort!</translation>
-    </message>
-    <message>
-        <source>VERIDAN Capture Error</source>
-        <translation>VERIDAN bildtagningsfel</translation>
-    </message>
-    <message>
-        <source>Image could not be saved!</source>
-        <translation>Bilden kunde inte sparas!</translation>
-    </message>
-</context>
-<context>
     <name>DEZManipulator</name>
     <message>
         <source>Examination: </source>
@@ -1285,6 +1201,18 @@ Antal filer som ska skrivas: </translation>
     <message>
         <source>Files not copied: %1</source>
         <translation>Filer som inte kopierades: %1</translation>
+    </message>
+    <message>
+        <source>Exporting the case...</source>
+        <translation>Fallet exporteras...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; no file of it was kept.</source>
+        <translation>Exporten avbröts; inga av dess filer behölls.</translation>
     </message>
 </context>
 <context>
@@ -2052,6 +1980,26 @@ Vill du välja en annan DXF-fil??</translation>
     <message>
         <source>Enable/Disable Auto WB</source>
         <translation>Aktivera/inaktivera auto-VB</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>shortcut key</comment>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>shortcut key</comment>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>shortcut key</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>shortcut key</comment>
+        <translation>Left</translation>
     </message>
 </context>
 <context>
@@ -3100,232 +3048,6 @@ padding-bottom: 10px;</translation>
         <translation>Upplösning för USB-fångstkort</translation>
     </message>
     <message>
-        <source>Searching for VERIDAN Camera......</source>
-        <translation>Söker efter VERIDAN-kamera......</translation>
-    </message>
-    <message>
-        <source>Barcode reader failure</source>
-        <translation>Fel i streckkodsläsaren</translation>
-    </message>
-    <message>
-        <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
-        <translation>Ingen streckkod eller datamatrix hittades. Zooma in för högre förstoring och försök igen.</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>Fel!</translation>
-    </message>
-    <message>
-        <source>Failed to find the template. Contact Veridan support team.</source>
-        <translation>Mallen hittades inte. Kontakta Veridans supportteam.</translation>
-    </message>
-    <message>
-        <source>Excel File Exists</source>
-        <translation>Excel-filen finns redan</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Spara som</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Skriv över</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Spara fil</translation>
-    </message>
-    <message>
-        <source>Excel File (*.xlsx)</source>
-        <translation>Excel-fil (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Error Saving Excel File!</source>
-        <translation>Fel när Excel-filen sparades!</translation>
-    </message>
-    <message>
-        <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
-        <translation>Det gick inte att skapa en Excel-fil. Bilden har sparats i urklipp så att den kan sparas manuellt.</translation>
-    </message>
-    <message>
-        <source>Failed to create an excel file.</source>
-        <translation>Det gick inte att skapa en Excel-fil.</translation>
-    </message>
-    <message>
-        <source>Excel File Removal Error</source>
-        <translation>Fel vid borttagning av Excel-fil</translation>
-    </message>
-    <message>
-        <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
-        <translation>Excel-filen kunde inte tas bort på grund av otillräckliga behörigheter. Ta bort den manuellt och klicka på OK för att skapa en ny fil</translation>
-    </message>
-    <message>
-        <source>Open Barcode Template</source>
-        <translation>Öppna streckkodsmall</translation>
-    </message>
-    <message>
-        <source>Scan the barcode and save the ID to the Excel workbook template
-</source>
-        <translation>Skanna streckkoden och spara ID:t i Excel-arbetsboksmallen
-</translation>
-    </message>
-    <message>
-        <source>Standard Calibration of 1  mm is adjusted by 
-</source>
-        <translation>Standardkalibreringen på 1  mm justeras med 
-</translation>
-    </message>
-    <message>
-        <source> for current calibration.</source>
-        <translation> för aktuell kalibrering.</translation>
-    </message>
-    <message>
-        <source>VERIDAN</source>
-        <translation>VERIDAN</translation>
-    </message>
-    <message>
-        <source>Do you want to save auto calibration values?</source>
-        <translation>Vill du spara de automatiska kalibreringsvärdena?</translation>
-    </message>
-    <message>
-        <source>Calibration Modified!</source>
-        <translation>Kalibreringen har ändrats!</translation>
-    </message>
-    <message>
-        <source>Reseting Error Function</source>
-        <translation>Fel i återställningsfunktionen</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
-        <translation>Vill du återställa den justerade kalibreringsfaktorn för aktuell förstoring till fabriksvärdet?</translation>
-    </message>
-    <message>
-        <source>Reset entire zoom range to factory defaults</source>
-        <translation>Återställ hela zoomområdet till fabriksvärden</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>Kalibrerad pixelstorlek: </translation>
-    </message>
-    <message>
-        <source>Failed Calibration</source>
-        <translation>Kalibreringen misslyckades</translation>
-    </message>
-    <message>
-        <source>Select a camera for calibration!</source>
-        <translation>Välj en kamera för kalibrering!</translation>
-    </message>
-    <message>
-        <source>Please wait while the calibration is in progress...!</source>
-        <translation>Vänta medan kalibreringen pågår...!</translation>
-    </message>
-    <message>
-        <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
-        <translation>Den automatiska kalibreringen misslyckades vid zoomsteg %1: ingen linjalskala med det angivna avståndet hittades i bilden. Inga kalibreringsvärden sparades.</translation>
-    </message>
-    <message>
-        <source>Calibration is complete!</source>
-        <translation>Kalibreringen är klar!</translation>
-    </message>
-    <message>
-        <source>No VERIDAN video capture hardware found. Please select Input device.</source>
-        <translation>Ingen VERIDAN-maskinvara för videofångst hittades. Välj indataenhet.</translation>
-    </message>
-    <message>
-        <source>No video capture hardware.</source>
-        <translation>Ingen maskinvara för videofångst.</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Enhet:</translation>
-    </message>
-    <message>
-        <source>System Error!</source>
-        <translation>Systemfel!</translation>
-    </message>
-    <message>
-        <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
-        <translation>Ett okänt fel har inträffat. VERIDAN-programmet startas om!</translation>
-    </message>
-    <message>
-        <source>Capillaroscopy device is disconnected!
-Press Enter or F12 to restore</source>
-        <translation>Kapillaroskopet är frånkopplat!
-Tryck på Enter eller F12 för att återställa</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Återställ</translation>
-    </message>
-    <message>
-        <source>Lens distortion correction is disabled!</source>
-        <translation>Korrigering av objektivdistorsion är inaktiverad!</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls first!</source>
-        <translation>Aktivera kamerastyrningen först!</translation>
-    </message>
-    <message>
-        <source>Format: </source>
-        <translation>Format: </translation>
-    </message>
-    <message>
-        <source>Device Name: </source>
-        <translation>Enhetsnamn: </translation>
-    </message>
-    <message>
-        <source>Digital Zoom: </source>
-        <translation>Digital zoom: </translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>pixlar</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>Kalibrerad pixelstorlek: Okalibrerad</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>Förstoring: Ej vald</translation>
-    </message>
-    <message>
-        <source>Freeze Live Image</source>
-        <translation>Frys livebild</translation>
-    </message>
-    <message>
-        <source>Freeze Live Image [Space]</source>
-        <translation>Frys livebild [Space]</translation>
-    </message>
-    <message>
-        <source>Show Live Image [Space]</source>
-        <translation>Visa livebild [Space]</translation>
-    </message>
-    <message>
-        <source>Veridan Preferences Login</source>
-        <translation>Inloggning till Veridan-inställningar</translation>
-    </message>
-    <message>
-        <source>Preferences Login</source>
-        <translation>Inloggning till inställningar</translation>
-    </message>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>Den aktuella undersökningen är signerad, därför kan den inte ändras!</translation>
-    </message>
-    <message>
-        <source>Video Recording Failed! Check if the video is in live mode!</source>
-        <translation>Videoinspelningen misslyckades! Kontrollera att videon är i liveläge!</translation>
-    </message>
-    <message>
-        <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
-        <translation>Tidsförloppsinspelningen avbröts! Tidsförlopp kan inte köras för färre än 5 bilder.</translation>
-    </message>
-    <message>
         <source>Mouse Right Click: Disconnect
 Mouse Left Click: Show Camera Controls Dialog</source>
         <translation>Högerklick: Koppla från
@@ -3334,109 +3056,6 @@ Vänsterklick: Visa dialogrutan för kamerastyrning</translation>
     <message>
         <source>Camera Controls</source>
         <translation>Kamerastyrning</translation>
-    </message>
-    <message>
-        <source>No VERIDAN Camera!</source>
-        <translation>Ingen VERIDAN-kamera!</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Kör</translation>
-    </message>
-    <message>
-        <source>Camera Failure!</source>
-        <translation>Kamerafel!</translation>
-    </message>
-    <message>
-        <source>Camera failed to respond! Try reconnecting the serial port!</source>
-        <translation>Kameran svarar inte! Försök att ansluta serieporten igen!</translation>
-    </message>
-    <message>
-        <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
-        <translation>Ingen VERIDAN-kamera hittades (K70/K50/P70/M48/HLZ)! Kontrollera serieportsanslutningen!</translation>
-    </message>
-    <message>
-        <source>Processing Failed!</source>
-        <translation>Bearbetningen misslyckades!</translation>
-    </message>
-    <message>
-        <source>Processed!</source>
-        <translation>Bearbetat!</translation>
-    </message>
-    <message>
-        <source>Please wait while it may take up to 15 seconds...</source>
-        <translation>Vänta, det kan ta upp till 15 sekunder...</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Failed to save the stacked picture!</source>
-        <translation>Den stackade bilden kunde inte sparas!</translation>
-    </message>
-    <message>
-        <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
-        <translation>En bild från den automatiska fokusstackningen kunde inte sparas! Körningen stoppades; bilderna som sparats dessförinnan behålls.</translation>
-    </message>
-</context>
-<context>
-    <name>MainwindowMeasurements</name>
-    <message>
-        <source>Camera is uncalibrated! Select your lens magnification</source>
-        <translation>Kameran är okalibrerad! Välj objektivets förstoring</translation>
-    </message>
-    <message>
-        <source>Hide table</source>
-        <translation>Dölj tabell</translation>
-    </message>
-    <message>
-        <source>Show table</source>
-        <translation>Visa tabell</translation>
-    </message>
-    <message>
-        <source>Veridan</source>
-        <translation>Veridan</translation>
-    </message>
-    <message>
-        <source>You have to enter a distance above zero.</source>
-        <translation>Du måste ange ett avstånd större än noll.</translation>
-    </message>
-    <message>
-        <source>Grid size</source>
-        <translation>Rutnätsstorlek</translation>
-    </message>
-    <message>
-        <source>Enter the grid size </source>
-        <translation>Ange rutnätsstorlek </translation>
-    </message>
-    <message>
-        <source>Enter the grid size [pixels]:</source>
-        <translation>Ange rutnätsstorlek [pixlar]:</translation>
-    </message>
-    <message>
-        <source>Enter the gauge diameter</source>
-        <translation>Ange tolkens diameter</translation>
-    </message>
-    <message>
-        <source>Range</source>
-        <translation>Område</translation>
-    </message>
-    <message>
-        <source>Gauge Diameter</source>
-        <translation>Tolkdiameter</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Bredd</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höjd</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3283,11 @@ Vänsterklick: Visa dialogrutan för kamerastyrning</translation>
     <message>
         <source>the database key does not open this file, or it is no database (%1)</source>
         <translation>databasnyckeln öppnar inte den här filen, eller så är den ingen databas (%1)</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
     </message>
 </context>
 <context>
@@ -3941,6 +3565,18 @@ Vänsterklick: Visa dialogrutan för kamerastyrning</translation>
     <message>
         <source>Next</source>
         <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Open Read-Only</source>
+        <translation>Öppna skrivskyddad</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Välj en annan mapp</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the database</source>
+        <translation>Välj en mapp för databasen</translation>
     </message>
 </context>
 <context>
@@ -4889,6 +4525,420 @@ Vill du spara mätningarna först?</translation>
         <source>Draw a triangle by dragging</source>
         <translation>Rita en triangel genom att dra</translation>
     </message>
+    <message>
+        <source>Database Error!</source>
+        <translation>Databasfel!</translation>
+    </message>
+    <message>
+        <source>New Patient  </source>
+        <translation>Ny patient  </translation>
+    </message>
+    <message>
+        <source>Patient Manager</source>
+        <translation>Patienthanteraren</translation>
+    </message>
+    <message>
+        <source> is not writable. Choose a directory to create new database.</source>
+        <translation> är skrivskyddad. Välj en mapp där den nya databasen ska skapas.</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Välj mapp</translation>
+    </message>
+    <message>
+        <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
+        <translation> är skrivskyddad! En skrivbar sökväg har valts automatiskt. Den nya databasen skapas i den automatiskt valda sökvägen om databasen inte finns i sökvägen.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Restart the software to apply all the settings!</source>
+        <translation>Starta om programmet för att tillämpa alla inställningar!</translation>
+    </message>
+    <message>
+        <source>The recording stays in %1.</source>
+        <translation>Inspelningen finns kvar i %1.</translation>
+    </message>
+    <message>
+        <source>The recording %1 is too large to be stored in the examination.</source>
+        <translation>Inspelningen %1 är för stor för att lagras i undersökningen.</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be read.</source>
+        <translation>Inspelningen %1 kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be stored in the examination.</source>
+        <translation>Inspelningen %1 kunde inte lagras i undersökningen.</translation>
+    </message>
+    <message>
+        <source>The sound recording could not be saved as %1.</source>
+        <translation>Ljudinspelningen kunde inte sparas som %1.</translation>
+    </message>
+    <message>
+        <source>Choose another place for it.</source>
+        <translation>Välj en annan plats för den.</translation>
+    </message>
+    <message>
+        <source>Save Sound As</source>
+        <translation>Spara ljud som</translation>
+    </message>
+    <message>
+        <source>Sound (*.wav)</source>
+        <translation>Ljud (*.wav)</translation>
+    </message>
+    <message>
+        <source>Backup of your database</source>
+        <translation>Säkerhetskopia av databasen</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>Gör en säkerhetskopia av databasen</translation>
+    </message>
+    <message>
+        <source>Backup Database</source>
+        <translation>Säkerhetskopiera databas</translation>
+    </message>
+    <message>
+        <source>The note about the database key cannot be written to %1: %2</source>
+        <translation>Anteckningen om databasnyckeln kan inte skrivas till %1: %2</translation>
+    </message>
+    <message>
+        <source>Databases backup successful!</source>
+        <translation>Säkerhetskopieringen av databaserna lyckades!</translation>
+    </message>
+    <message>
+        <source>These databases could not be backed up:</source>
+        <translation>Följande databaser kunde inte säkerhetskopieras:</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>Det finns ingen livebild att ta!</translation>
+    </message>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed!</source>
+        <translation>Den aktuella undersökningen är signerad, därför kan den inte ändras!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unfollow?</source>
+        <translation>Vill du avsluta uppföljningen?</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>Fel vid borttagning av fall</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>Ett öppet fall kan inte tas bort!</translation>
+    </message>
+    <message>
+        <source>VERIDAN Capture Error</source>
+        <translation>VERIDAN bildtagningsfel</translation>
+    </message>
+    <message>
+        <source>Image could not be saved!</source>
+        <translation>Bilden kunde inte sparas!</translation>
+    </message>
+    <message>
+        <source>Searching for VERIDAN Camera......</source>
+        <translation>Söker efter VERIDAN-kamera......</translation>
+    </message>
+    <message>
+        <source>Barcode reader failure</source>
+        <translation>Fel i streckkodsläsaren</translation>
+    </message>
+    <message>
+        <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
+        <translation>Ingen streckkod eller datamatrix hittades. Zooma in för högre förstoring och försök igen.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fel!</translation>
+    </message>
+    <message>
+        <source>Failed to find the template. Contact Veridan support team.</source>
+        <translation>Mallen hittades inte. Kontakta Veridans supportteam.</translation>
+    </message>
+    <message>
+        <source>Excel File Exists</source>
+        <translation>Excel-filen finns redan</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Skriv över</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Excel File (*.xlsx)</source>
+        <translation>Excel-fil (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Error Saving Excel File!</source>
+        <translation>Fel när Excel-filen sparades!</translation>
+    </message>
+    <message>
+        <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
+        <translation>Det gick inte att skapa en Excel-fil. Bilden har sparats i urklipp så att den kan sparas manuellt.</translation>
+    </message>
+    <message>
+        <source>Failed to create an excel file.</source>
+        <translation>Det gick inte att skapa en Excel-fil.</translation>
+    </message>
+    <message>
+        <source>Excel File Removal Error</source>
+        <translation>Fel vid borttagning av Excel-fil</translation>
+    </message>
+    <message>
+        <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
+        <translation>Excel-filen kunde inte tas bort på grund av otillräckliga behörigheter. Ta bort den manuellt och klicka på OK för att skapa en ny fil</translation>
+    </message>
+    <message>
+        <source>Open Barcode Template</source>
+        <translation>Öppna streckkodsmall</translation>
+    </message>
+    <message>
+        <source>Scan the barcode and save the ID to the Excel workbook template
+</source>
+        <translation>Skanna streckkoden och spara ID:t i Excel-arbetsboksmallen
+</translation>
+    </message>
+    <message>
+        <source>VERIDAN</source>
+        <translation>VERIDAN</translation>
+    </message>
+    <message>
+        <source>Do you want to save auto calibration values?</source>
+        <translation>Vill du spara de automatiska kalibreringsvärdena?</translation>
+    </message>
+    <message>
+        <source>Reseting Error Function</source>
+        <translation>Fel i återställningsfunktionen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
+        <translation>Vill du återställa den justerade kalibreringsfaktorn för aktuell förstoring till fabriksvärdet?</translation>
+    </message>
+    <message>
+        <source>Reset entire zoom range to factory defaults</source>
+        <translation>Återställ hela zoomområdet till fabriksvärden</translation>
+    </message>
+    <message>
+        <source>Failed Calibration</source>
+        <translation>Kalibreringen misslyckades</translation>
+    </message>
+    <message>
+        <source>Select a camera for calibration!</source>
+        <translation>Välj en kamera för kalibrering!</translation>
+    </message>
+    <message>
+        <source>Please wait while the calibration is in progress...!</source>
+        <translation>Vänta medan kalibreringen pågår...!</translation>
+    </message>
+    <message>
+        <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
+        <translation>Den automatiska kalibreringen misslyckades vid zoomsteg %1: ingen linjalskala med det angivna avståndet hittades i bilden. Inga kalibreringsvärden sparades.</translation>
+    </message>
+    <message>
+        <source>Calibration is complete!</source>
+        <translation>Kalibreringen är klar!</translation>
+    </message>
+    <message>
+        <source>No VERIDAN video capture hardware found. Please select Input device.</source>
+        <translation>Ingen VERIDAN-maskinvara för videofångst hittades. Välj indataenhet.</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>Ingen maskinvara för videofångst.</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>Indataenhet</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Enhet:</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>Systemfel!</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
+        <translation>Ett okänt fel har inträffat. VERIDAN-programmet startas om!</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy device is disconnected!
+Press Enter or F12 to restore</source>
+        <translation>Kapillaroskopet är frånkopplat!
+Tryck på Enter eller F12 för att återställa</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Lens distortion correction is disabled!</source>
+        <translation>Korrigering av objektivdistorsion är inaktiverad!</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls first!</source>
+        <translation>Aktivera kamerastyrningen först!</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>Förstoring: Ej vald</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>Frys livebild</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>Frys livebild [Space]</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>Visa livebild</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>Visa livebild [Space]</translation>
+    </message>
+    <message>
+        <source>The camera refused the resolution %1 x %2.
+Live video goes on at %3 x %4.</source>
+        <translation>Kameran avvisade upplösningen %1 x %2.
+Livevideon fortsätter med %3 x %4.</translation>
+    </message>
+    <message>
+        <source>Veridan Preferences Login</source>
+        <translation>Inloggning till Veridan-inställningar</translation>
+    </message>
+    <message>
+        <source>Preferences Login</source>
+        <translation>Inloggning till inställningar</translation>
+    </message>
+    <message>
+        <source>Camera controls are locked!</source>
+        <translation>Kamerareglagen är låsta!</translation>
+    </message>
+    <message>
+        <source>Camera controls are locked by password</source>
+        <translation>Kamerareglagen är låsta med lösenord</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! Check if the video is in live mode!</source>
+        <translation>Videoinspelningen misslyckades! Kontrollera att videon är i liveläge!</translation>
+    </message>
+    <message>
+        <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
+        <translation>Tidsförloppsinspelningen avbröts! Tidsförlopp kan inte köras för färre än 5 bilder.</translation>
+    </message>
+    <message>
+        <source>No VERIDAN Camera!</source>
+        <translation>Ingen VERIDAN-kamera!</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Kör</translation>
+    </message>
+    <message>
+        <source>Camera Failure!</source>
+        <translation>Kamerafel!</translation>
+    </message>
+    <message>
+        <source>Camera failed to respond! Try reconnecting the serial port!</source>
+        <translation>Kameran svarar inte! Försök att ansluta serieporten igen!</translation>
+    </message>
+    <message>
+        <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
+        <translation>Ingen VERIDAN-kamera hittades (K70/K50/P70/M48/HLZ)! Kontrollera serieportsanslutningen!</translation>
+    </message>
+    <message>
+        <source>Processing Failed!</source>
+        <translation>Bearbetningen misslyckades!</translation>
+    </message>
+    <message>
+        <source>Processed!</source>
+        <translation>Bearbetat!</translation>
+    </message>
+    <message>
+        <source>Please wait while it may take up to 15 seconds...</source>
+        <translation>Vänta, det kan ta upp till 15 sekunder...</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Failed to save the stacked picture!</source>
+        <translation>Den stackade bilden kunde inte sparas!</translation>
+    </message>
+    <message>
+        <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
+        <translation>En bild från den automatiska fokusstackningen kunde inte sparas! Körningen stoppades; bilderna som sparats dessförinnan behålls.</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>Dölj tabell</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>Visa tabell</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>Du måste ange ett avstånd större än noll.</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Rutnätsstorlek</translation>
+    </message>
+    <message>
+        <source>Enter the grid size </source>
+        <translation>Ange rutnätsstorlek </translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>Ange rutnätsstorlek [pixlar]:</translation>
+    </message>
+    <message>
+        <source>Enter the gauge diameter</source>
+        <translation>Ange tolkens diameter</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Område</translation>
+    </message>
+    <message>
+        <source>Gauge Diameter</source>
+        <translation>Tolkdiameter</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
+    </message>
+    <message>
+        <source>This camera does not offer %1 x %2.</source>
+        <translation>Den här kameran erbjuder inte %1 x %2.</translation>
+    </message>
 </context>
 <context>
     <name>VeridanMeasurementsHandler</name>
@@ -5383,6 +5433,10 @@ Vill du spara mätningarna först?</translation>
         <source>Dropped</source>
         <translation>Tappade</translation>
     </message>
+    <message>
+        <source>Frame Rate: %1 fps</source>
+        <translation>Bildfrekvens: %1 fps</translation>
+    </message>
 </context>
 <context>
     <name>autocalibrationForm</name>
@@ -5539,6 +5593,36 @@ ange uppmätt avstånd och enhet:</translation>
     <message>
         <source>Zoom Out [DOWN]</source>
         <translation>Zooma ut [DOWN]</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>shortcut key</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>shortcut key</comment>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>shortcut key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <comment>shortcut key</comment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>shortcut key</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>shortcut key</comment>
+        <translation>Ctrl+F</translation>
     </message>
 </context>
 <context>
@@ -5982,6 +6066,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <source>Help</source>
         <translation>Hjälp</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>magnificationDialog</name>
@@ -6112,6 +6201,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>rectangleDialog</name>
@@ -6142,6 +6236,16 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>shortcut key</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
     </message>
 </context>
 <context>

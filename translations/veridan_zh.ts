@@ -528,6 +528,16 @@
         <source>Disconnect</source>
         <translation>断开</translation>
     </message>
+    <message>
+        <source>S</source>
+        <comment>shortcut key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>shortcut key</comment>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>CameraControls</name>
@@ -550,6 +560,13 @@
     <message>
         <source>+56 Lens</source>
         <translation>+56 镜片</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSession</name>
+    <message>
+        <source>Locked: the camera controls are protected by a password</source>
+        <translation>已锁定：相机控制受密码保护</translation>
     </message>
 </context>
 <context>
@@ -936,12 +953,6 @@ Click Cancel to exit.</source>
         <translation>数据库文件夹不可写</translation>
     </message>
     <message>
-        <source>The database folder %1 is not writable, so the database %2 is not opened.
-Make the folder writable, or move the database to a writable folder and choose that folder for it.</source>
-        <translation>数据库文件夹 %1 不可写，因此未打开数据库 %2。
-请使该文件夹可写，或将数据库移动到可写文件夹并为其选择该文件夹。</translation>
-    </message>
-    <message>
         <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
         <translation>数据库文件 %1 为空（0 字节）：文件已损坏。文件保持原样；请从其旁边“backup”文件夹中的副本恢复。</translation>
     </message>
@@ -994,6 +1005,34 @@ Make the folder writable, or move the database to a writable folder and choose t
     <message>
         <source>VERIDAN Database Error</source>
         <translation>VERIDAN 数据库错误</translation>
+    </message>
+    <message>
+        <source>The database folder %1 is not writable, so the database %2 cannot be changed there.
+Open it read-only (nothing can be added or changed), or choose a writable folder: the database is copied there and used from there on.</source>
+        <translation>数据库文件夹 %1 不可写入，因此无法在其中更改数据库 %2。
+请以只读方式打开（无法添加或更改任何内容），或选择一个可写入的文件夹：数据库将被复制到该处并从此处使用。</translation>
+    </message>
+    <message>
+        <source>The database folder %1 is not writable, so the database %2 cannot be created there.
+Choose a writable folder for it.</source>
+        <translation>数据库文件夹 %1 不可写入，因此无法在其中创建数据库 %2。
+请为其选择一个可写入的文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not writable either; the database %2 is not opened.</source>
+        <translation>文件夹 %1 同样不可写入；数据库 %2 未打开。</translation>
+    </message>
+    <message>
+        <source>Cannot copy database</source>
+        <translation>无法复制数据库</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be copied to %2: %3. It is not opened.</source>
+        <translation>无法将数据库 %1 复制到 %2：%3。数据库未打开。</translation>
+    </message>
+    <message>
+        <source>The database %1 has schema %2; this version reads schema %3 and cannot change the file in a folder that is not writable.</source>
+        <translation>数据库 %1 的架构为 %2；此版本读取架构 %3，无法在不可写入的文件夹中更改该文件。</translation>
     </message>
 </context>
 <context>
@@ -1124,129 +1163,6 @@ Make the folder writable, or move the database to a writable folder and choose t
     </message>
 </context>
 <context>
-    <name>DEZMainWindow</name>
-    <message>
-        <source>Database Error!</source>
-        <translation>数据库错误！</translation>
-    </message>
-    <message>
-        <source>New Patient  </source>
-        <translation>新患者  </translation>
-    </message>
-    <message>
-        <source>Patient Manager</source>
-        <translation>患者管理器</translation>
-    </message>
-    <message>
-        <source> is not writable. Choose a directory to create new database.</source>
-        <translation> 不可写。请选择用于创建新数据库的目录。</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
-        <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
-        <translation> 不可写！已自动选择可写路径。如果该路径下没有数据库，将在自动选择的路径中创建新数据库。</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>类别</translation>
-    </message>
-    <message>
-        <source>Restart the software to apply all the settings!</source>
-        <translation>请重新启动软件以应用所有设置！</translation>
-    </message>
-    <message>
-        <source>The recording stays in %1.</source>
-        <translation>录音保留在 %1 中。</translation>
-    </message>
-    <message>
-        <source>The recording %1 is too large to be stored in the examination.</source>
-        <translation>录音 %1 太大，无法存储到检查中。</translation>
-    </message>
-    <message>
-        <source>The recording %1 could not be read.</source>
-        <translation>无法读取录音 %1。</translation>
-    </message>
-    <message>
-        <source>The recording %1 could not be stored in the examination.</source>
-        <translation>无法将录音 %1 存储到检查中。</translation>
-    </message>
-    <message>
-        <source>The sound recording could not be saved as %1.</source>
-        <translation>无法将录音保存为 %1。</translation>
-    </message>
-    <message>
-        <source>Choose another place for it.</source>
-        <translation>请为其选择其他位置。</translation>
-    </message>
-    <message>
-        <source>Save Sound As</source>
-        <translation>声音另存为</translation>
-    </message>
-    <message>
-        <source>Sound (*.wav)</source>
-        <translation>声音 (*.wav)</translation>
-    </message>
-    <message>
-        <source>Backup of your database</source>
-        <translation>数据库备份</translation>
-    </message>
-    <message>
-        <source>Please make a backup of your database</source>
-        <translation>请备份您的数据库</translation>
-    </message>
-    <message>
-        <source>Backup Database</source>
-        <translation>备份数据库</translation>
-    </message>
-    <message>
-        <source>The note about the database key cannot be written to %1: %2</source>
-        <translation>无法将有关数据库密钥的说明写入 %1：%2</translation>
-    </message>
-    <message>
-        <source>Databases backup successful!</source>
-        <translation>数据库备份成功！</translation>
-    </message>
-    <message>
-        <source>These databases could not be backed up:</source>
-        <translation>以下数据库无法备份：</translation>
-    </message>
-    <message>
-        <source>There is no live image to capture!</source>
-        <translation>没有可拍摄的实时图像！</translation>
-    </message>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>当前检查已签署，因此无法更改！</translation>
-    </message>
-    <message>
-        <source>Image Saved!</source>
-        <translation>图像已保存！</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to unfollow?</source>
-        <translation>您确定要取消随访吗？</translation>
-    </message>
-    <message>
-        <source>Error deleting case</source>
-        <translation>删除病例时出错</translation>
-    </message>
-    <message>
-        <source>Cannot delete a case that is open!</source>
-        <translation>无法删除已打开的病例！</translation>
-    </message>
-    <message>
-        <source>VERIDAN Capture Error</source>
-        <translation>VERIDAN 拍摄错误</translation>
-    </message>
-    <message>
-        <source>Image could not be saved!</source>
-        <translation>无法保存图像！</translation>
-    </message>
-</context>
-<context>
     <name>DEZManipulator</name>
     <message>
         <source>Examination: </source>
@@ -1285,6 +1201,18 @@ Number of Files to write: </source>
     <message>
         <source>Files not copied: %1</source>
         <translation>未复制的文件：%1</translation>
+    </message>
+    <message>
+        <source>Exporting the case...</source>
+        <translation>正在导出病例...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; no file of it was kept.</source>
+        <translation>导出已取消；未保留任何导出文件。</translation>
     </message>
 </context>
 <context>
@@ -2051,6 +1979,26 @@ Are you sure you want to choose another dxf??</source>
     <message>
         <source>Enable/Disable Auto WB</source>
         <translation>启用/禁用自动白平衡</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>shortcut key</comment>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>shortcut key</comment>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>shortcut key</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>shortcut key</comment>
+        <translation>Left</translation>
     </message>
 </context>
 <context>
@@ -3099,232 +3047,6 @@ padding-bottom: 10px;</translation>
         <translation>USB 采集卡分辨率</translation>
     </message>
     <message>
-        <source>Searching for VERIDAN Camera......</source>
-        <translation>正在搜索 VERIDAN 相机......</translation>
-    </message>
-    <message>
-        <source>Barcode reader failure</source>
-        <translation>条码读取失败</translation>
-    </message>
-    <message>
-        <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
-        <translation>未找到条码或 DataMatrix 码。请放大以获得更高倍率后重试。</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>错误！</translation>
-    </message>
-    <message>
-        <source>Failed to find the template. Contact Veridan support team.</source>
-        <translation>找不到模板。请联系 Veridan 支持团队。</translation>
-    </message>
-    <message>
-        <source>Excel File Exists</source>
-        <translation>Excel 文件已存在</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存为</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>覆盖</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>保存文件</translation>
-    </message>
-    <message>
-        <source>Excel File (*.xlsx)</source>
-        <translation>Excel 文件 (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Error Saving Excel File!</source>
-        <translation>保存 Excel 文件时出错！</translation>
-    </message>
-    <message>
-        <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
-        <translation>创建 Excel 文件失败。图像已复制到剪贴板，以便手动保存。</translation>
-    </message>
-    <message>
-        <source>Failed to create an excel file.</source>
-        <translation>创建 Excel 文件失败。</translation>
-    </message>
-    <message>
-        <source>Excel File Removal Error</source>
-        <translation>删除 Excel 文件出错</translation>
-    </message>
-    <message>
-        <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
-        <translation>由于权限不足，无法删除该 Excel 文件。请手动删除，然后单击“确定”创建新文件</translation>
-    </message>
-    <message>
-        <source>Open Barcode Template</source>
-        <translation>打开条码模板</translation>
-    </message>
-    <message>
-        <source>Scan the barcode and save the ID to the Excel workbook template
-</source>
-        <translation>扫描条码并将 ID 保存到 Excel 工作簿模板
-</translation>
-    </message>
-    <message>
-        <source>Standard Calibration of 1  mm is adjusted by 
-</source>
-        <translation>1  mm 标准校准的调整量为 
-</translation>
-    </message>
-    <message>
-        <source> for current calibration.</source>
-        <translation> （用于当前校准）。</translation>
-    </message>
-    <message>
-        <source>VERIDAN</source>
-        <translation>VERIDAN</translation>
-    </message>
-    <message>
-        <source>Do you want to save auto calibration values?</source>
-        <translation>是否保存自动校准值？</translation>
-    </message>
-    <message>
-        <source>Calibration Modified!</source>
-        <translation>校准已修改！</translation>
-    </message>
-    <message>
-        <source>Reseting Error Function</source>
-        <translation>重置功能错误</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
-        <translation>确定要将当前放大倍率的已调整校准系数重置为出厂默认值吗？</translation>
-    </message>
-    <message>
-        <source>Reset entire zoom range to factory defaults</source>
-        <translation>将整个变焦范围重置为出厂默认值</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: </source>
-        <translation>校准像素尺寸： </translation>
-    </message>
-    <message>
-        <source>Failed Calibration</source>
-        <translation>校准失败</translation>
-    </message>
-    <message>
-        <source>Select a camera for calibration!</source>
-        <translation>请选择要校准的相机！</translation>
-    </message>
-    <message>
-        <source>Please wait while the calibration is in progress...!</source>
-        <translation>正在校准，请稍候...！</translation>
-    </message>
-    <message>
-        <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
-        <translation>在变焦级 %1 自动校准失败：图片中未找到给定距离的标尺刻度。未保存任何校准值。</translation>
-    </message>
-    <message>
-        <source>Calibration is complete!</source>
-        <translation>校准完成！</translation>
-    </message>
-    <message>
-        <source>No VERIDAN video capture hardware found. Please select Input device.</source>
-        <translation>未找到 VERIDAN 视频采集硬件。请选择输入设备。</translation>
-    </message>
-    <message>
-        <source>No video capture hardware.</source>
-        <translation>无视频采集硬件。</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>设备：</translation>
-    </message>
-    <message>
-        <source>System Error!</source>
-        <translation>系统错误！</translation>
-    </message>
-    <message>
-        <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
-        <translation>发生未知错误。VERIDAN 软件将重新启动！</translation>
-    </message>
-    <message>
-        <source>Capillaroscopy device is disconnected!
-Press Enter or F12 to restore</source>
-        <translation>毛细血管镜设备已断开！
-按 Enter 或 F12 恢复</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>恢复</translation>
-    </message>
-    <message>
-        <source>Lens distortion correction is disabled!</source>
-        <translation>镜头畸变校正已禁用！</translation>
-    </message>
-    <message>
-        <source>Turn on Camera controls first!</source>
-        <translation>请先开启相机控制！</translation>
-    </message>
-    <message>
-        <source>Format: </source>
-        <translation>格式： </translation>
-    </message>
-    <message>
-        <source>Device Name: </source>
-        <translation>设备名称： </translation>
-    </message>
-    <message>
-        <source>Digital Zoom: </source>
-        <translation>数字变焦： </translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation>像素</translation>
-    </message>
-    <message>
-        <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>校准像素尺寸：未校准</translation>
-    </message>
-    <message>
-        <source>Magnification: Not selected</source>
-        <translation>放大倍率：未选择</translation>
-    </message>
-    <message>
-        <source>Freeze Live Image</source>
-        <translation>冻结实时图像</translation>
-    </message>
-    <message>
-        <source>Freeze Live Image [Space]</source>
-        <translation>冻结实时图像 [Space]</translation>
-    </message>
-    <message>
-        <source>Show Live Image [Space]</source>
-        <translation>显示实时图像 [Space]</translation>
-    </message>
-    <message>
-        <source>Veridan Preferences Login</source>
-        <translation>Veridan 首选项登录</translation>
-    </message>
-    <message>
-        <source>Preferences Login</source>
-        <translation>首选项登录</translation>
-    </message>
-    <message>
-        <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>当前检查已签署，因此无法更改！</translation>
-    </message>
-    <message>
-        <source>Video Recording Failed! Check if the video is in live mode!</source>
-        <translation>视频录制失败！请检查视频是否处于实时模式！</translation>
-    </message>
-    <message>
-        <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
-        <translation>延时录制已取消！少于 5 帧时无法进行延时摄影。</translation>
-    </message>
-    <message>
         <source>Mouse Right Click: Disconnect
 Mouse Left Click: Show Camera Controls Dialog</source>
         <translation>鼠标右键：断开连接
@@ -3333,109 +3055,6 @@ Mouse Left Click: Show Camera Controls Dialog</source>
     <message>
         <source>Camera Controls</source>
         <translation>相机控制</translation>
-    </message>
-    <message>
-        <source>No VERIDAN Camera!</source>
-        <translation>无 VERIDAN 相机！</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>手动</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>运行</translation>
-    </message>
-    <message>
-        <source>Camera Failure!</source>
-        <translation>相机故障！</translation>
-    </message>
-    <message>
-        <source>Camera failed to respond! Try reconnecting the serial port!</source>
-        <translation>相机无响应！请尝试重新连接串口！</translation>
-    </message>
-    <message>
-        <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
-        <translation>未检测到 VERIDAN 相机 (K70/K50/P70/M48/HLZ)！请检查串口连接！</translation>
-    </message>
-    <message>
-        <source>Processing Failed!</source>
-        <translation>处理失败！</translation>
-    </message>
-    <message>
-        <source>Processed!</source>
-        <translation>处理完成！</translation>
-    </message>
-    <message>
-        <source>Please wait while it may take up to 15 seconds...</source>
-        <translation>请稍候，最多可能需要 15 秒...</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>Failed to save the stacked picture!</source>
-        <translation>保存合成图片失败！</translation>
-    </message>
-    <message>
-        <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
-        <translation>保存自动景深合成的一帧失败！本轮已停止；之前保存的图片将保留。</translation>
-    </message>
-</context>
-<context>
-    <name>MainwindowMeasurements</name>
-    <message>
-        <source>Camera is uncalibrated! Select your lens magnification</source>
-        <translation>相机未校准！请选择镜头放大倍率</translation>
-    </message>
-    <message>
-        <source>Hide table</source>
-        <translation>隐藏表格</translation>
-    </message>
-    <message>
-        <source>Show table</source>
-        <translation>显示表格</translation>
-    </message>
-    <message>
-        <source>Veridan</source>
-        <translation>Veridan</translation>
-    </message>
-    <message>
-        <source>You have to enter a distance above zero.</source>
-        <translation>必须输入大于零的距离。</translation>
-    </message>
-    <message>
-        <source>Grid size</source>
-        <translation>网格尺寸</translation>
-    </message>
-    <message>
-        <source>Enter the grid size </source>
-        <translation>输入网格尺寸 </translation>
-    </message>
-    <message>
-        <source>Enter the grid size [pixels]:</source>
-        <translation>输入网格尺寸 [像素]：</translation>
-    </message>
-    <message>
-        <source>Enter the gauge diameter</source>
-        <translation>输入量规直径</translation>
-    </message>
-    <message>
-        <source>Range</source>
-        <translation>范围</translation>
-    </message>
-    <message>
-        <source>Gauge Diameter</source>
-        <translation>量规直径</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>宽度</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>高度</translation>
     </message>
 </context>
 <context>
@@ -3663,6 +3282,11 @@ Mouse Left Click: Show Camera Controls Dialog</source>
     <message>
         <source>the database key does not open this file, or it is no database (%1)</source>
         <translation>数据库密钥无法打开此文件，或该文件不是数据库 (%1)</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
     </message>
 </context>
 <context>
@@ -3940,6 +3564,18 @@ Mouse Left Click: Show Camera Controls Dialog</source>
     <message>
         <source>Next</source>
         <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Open Read-Only</source>
+        <translation>以只读方式打开</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>选择其他文件夹</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the database</source>
+        <translation>选择数据库文件夹</translation>
     </message>
 </context>
 <context>
@@ -4888,6 +4524,420 @@ Do you want to save the measurements first?</source>
         <source>Draw a triangle by dragging</source>
         <translation>拖动以绘制三角形</translation>
     </message>
+    <message>
+        <source>Database Error!</source>
+        <translation>数据库错误！</translation>
+    </message>
+    <message>
+        <source>New Patient  </source>
+        <translation>新患者  </translation>
+    </message>
+    <message>
+        <source>Patient Manager</source>
+        <translation>患者管理器</translation>
+    </message>
+    <message>
+        <source> is not writable. Choose a directory to create new database.</source>
+        <translation> 不可写。请选择用于创建新数据库的目录。</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
+        <translation> 不可写！已自动选择可写路径。如果该路径下没有数据库，将在自动选择的路径中创建新数据库。</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Restart the software to apply all the settings!</source>
+        <translation>请重新启动软件以应用所有设置！</translation>
+    </message>
+    <message>
+        <source>The recording stays in %1.</source>
+        <translation>录音保留在 %1 中。</translation>
+    </message>
+    <message>
+        <source>The recording %1 is too large to be stored in the examination.</source>
+        <translation>录音 %1 太大，无法存储到检查中。</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be read.</source>
+        <translation>无法读取录音 %1。</translation>
+    </message>
+    <message>
+        <source>The recording %1 could not be stored in the examination.</source>
+        <translation>无法将录音 %1 存储到检查中。</translation>
+    </message>
+    <message>
+        <source>The sound recording could not be saved as %1.</source>
+        <translation>无法将录音保存为 %1。</translation>
+    </message>
+    <message>
+        <source>Choose another place for it.</source>
+        <translation>请为其选择其他位置。</translation>
+    </message>
+    <message>
+        <source>Save Sound As</source>
+        <translation>声音另存为</translation>
+    </message>
+    <message>
+        <source>Sound (*.wav)</source>
+        <translation>声音 (*.wav)</translation>
+    </message>
+    <message>
+        <source>Backup of your database</source>
+        <translation>数据库备份</translation>
+    </message>
+    <message>
+        <source>Please make a backup of your database</source>
+        <translation>请备份您的数据库</translation>
+    </message>
+    <message>
+        <source>Backup Database</source>
+        <translation>备份数据库</translation>
+    </message>
+    <message>
+        <source>The note about the database key cannot be written to %1: %2</source>
+        <translation>无法将有关数据库密钥的说明写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Databases backup successful!</source>
+        <translation>数据库备份成功！</translation>
+    </message>
+    <message>
+        <source>These databases could not be backed up:</source>
+        <translation>以下数据库无法备份：</translation>
+    </message>
+    <message>
+        <source>There is no live image to capture!</source>
+        <translation>没有可拍摄的实时图像！</translation>
+    </message>
+    <message>
+        <source>Current examination is signed, therefore it cannot be changed!</source>
+        <translation>当前检查已签署，因此无法更改！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unfollow?</source>
+        <translation>您确定要取消随访吗？</translation>
+    </message>
+    <message>
+        <source>Error deleting case</source>
+        <translation>删除病例时出错</translation>
+    </message>
+    <message>
+        <source>Cannot delete a case that is open!</source>
+        <translation>无法删除已打开的病例！</translation>
+    </message>
+    <message>
+        <source>VERIDAN Capture Error</source>
+        <translation>VERIDAN 拍摄错误</translation>
+    </message>
+    <message>
+        <source>Image could not be saved!</source>
+        <translation>无法保存图像！</translation>
+    </message>
+    <message>
+        <source>Searching for VERIDAN Camera......</source>
+        <translation>正在搜索 VERIDAN 相机......</translation>
+    </message>
+    <message>
+        <source>Barcode reader failure</source>
+        <translation>条码读取失败</translation>
+    </message>
+    <message>
+        <source>No barcode or datamatrix is found. Zoom in to get higher magnification and try again.</source>
+        <translation>未找到条码或 DataMatrix 码。请放大以获得更高倍率后重试。</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>Failed to find the template. Contact Veridan support team.</source>
+        <translation>找不到模板。请联系 Veridan 支持团队。</translation>
+    </message>
+    <message>
+        <source>Excel File Exists</source>
+        <translation>Excel 文件已存在</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Excel File (*.xlsx)</source>
+        <translation>Excel 文件 (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Error Saving Excel File!</source>
+        <translation>保存 Excel 文件时出错！</translation>
+    </message>
+    <message>
+        <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
+        <translation>创建 Excel 文件失败。图像已复制到剪贴板，以便手动保存。</translation>
+    </message>
+    <message>
+        <source>Failed to create an excel file.</source>
+        <translation>创建 Excel 文件失败。</translation>
+    </message>
+    <message>
+        <source>Excel File Removal Error</source>
+        <translation>删除 Excel 文件出错</translation>
+    </message>
+    <message>
+        <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
+        <translation>由于权限不足，无法删除该 Excel 文件。请手动删除，然后单击“确定”创建新文件</translation>
+    </message>
+    <message>
+        <source>Open Barcode Template</source>
+        <translation>打开条码模板</translation>
+    </message>
+    <message>
+        <source>Scan the barcode and save the ID to the Excel workbook template
+</source>
+        <translation>扫描条码并将 ID 保存到 Excel 工作簿模板
+</translation>
+    </message>
+    <message>
+        <source>VERIDAN</source>
+        <translation>VERIDAN</translation>
+    </message>
+    <message>
+        <source>Do you want to save auto calibration values?</source>
+        <translation>是否保存自动校准值？</translation>
+    </message>
+    <message>
+        <source>Reseting Error Function</source>
+        <translation>重置功能错误</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
+        <translation>确定要将当前放大倍率的已调整校准系数重置为出厂默认值吗？</translation>
+    </message>
+    <message>
+        <source>Reset entire zoom range to factory defaults</source>
+        <translation>将整个变焦范围重置为出厂默认值</translation>
+    </message>
+    <message>
+        <source>Failed Calibration</source>
+        <translation>校准失败</translation>
+    </message>
+    <message>
+        <source>Select a camera for calibration!</source>
+        <translation>请选择要校准的相机！</translation>
+    </message>
+    <message>
+        <source>Please wait while the calibration is in progress...!</source>
+        <translation>正在校准，请稍候...！</translation>
+    </message>
+    <message>
+        <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
+        <translation>在变焦级 %1 自动校准失败：图片中未找到给定距离的标尺刻度。未保存任何校准值。</translation>
+    </message>
+    <message>
+        <source>Calibration is complete!</source>
+        <translation>校准完成！</translation>
+    </message>
+    <message>
+        <source>No VERIDAN video capture hardware found. Please select Input device.</source>
+        <translation>未找到 VERIDAN 视频采集硬件。请选择输入设备。</translation>
+    </message>
+    <message>
+        <source>No video capture hardware.</source>
+        <translation>无视频采集硬件。</translation>
+    </message>
+    <message>
+        <source>Input Device</source>
+        <translation>输入设备</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>System Error!</source>
+        <translation>系统错误！</translation>
+    </message>
+    <message>
+        <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
+        <translation>发生未知错误。VERIDAN 软件将重新启动！</translation>
+    </message>
+    <message>
+        <source>Capillaroscopy device is disconnected!
+Press Enter or F12 to restore</source>
+        <translation>毛细血管镜设备已断开！
+按 Enter 或 F12 恢复</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Lens distortion correction is disabled!</source>
+        <translation>镜头畸变校正已禁用！</translation>
+    </message>
+    <message>
+        <source>Turn on Camera controls first!</source>
+        <translation>请先开启相机控制！</translation>
+    </message>
+    <message>
+        <source>Magnification: Not selected</source>
+        <translation>放大倍率：未选择</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image</source>
+        <translation>冻结实时图像</translation>
+    </message>
+    <message>
+        <source>Freeze Live Image [Space]</source>
+        <translation>冻结实时图像 [Space]</translation>
+    </message>
+    <message>
+        <source>Show Live Image</source>
+        <translation>显示实时图像</translation>
+    </message>
+    <message>
+        <source>Show Live Image [Space]</source>
+        <translation>显示实时图像 [Space]</translation>
+    </message>
+    <message>
+        <source>The camera refused the resolution %1 x %2.
+Live video goes on at %3 x %4.</source>
+        <translation>相机拒绝了分辨率 %1 x %2。
+实时视频将以 %3 x %4 继续。</translation>
+    </message>
+    <message>
+        <source>Veridan Preferences Login</source>
+        <translation>Veridan 首选项登录</translation>
+    </message>
+    <message>
+        <source>Preferences Login</source>
+        <translation>首选项登录</translation>
+    </message>
+    <message>
+        <source>Camera controls are locked!</source>
+        <translation>相机控制已锁定！</translation>
+    </message>
+    <message>
+        <source>Camera controls are locked by password</source>
+        <translation>相机控制已被密码锁定</translation>
+    </message>
+    <message>
+        <source>Video Recording Failed! Check if the video is in live mode!</source>
+        <translation>视频录制失败！请检查视频是否处于实时模式！</translation>
+    </message>
+    <message>
+        <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
+        <translation>延时录制已取消！少于 5 帧时无法进行延时摄影。</translation>
+    </message>
+    <message>
+        <source>No VERIDAN Camera!</source>
+        <translation>无 VERIDAN 相机！</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Camera Failure!</source>
+        <translation>相机故障！</translation>
+    </message>
+    <message>
+        <source>Camera failed to respond! Try reconnecting the serial port!</source>
+        <translation>相机无响应！请尝试重新连接串口！</translation>
+    </message>
+    <message>
+        <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
+        <translation>未检测到 VERIDAN 相机 (K70/K50/P70/M48/HLZ)！请检查串口连接！</translation>
+    </message>
+    <message>
+        <source>Processing Failed!</source>
+        <translation>处理失败！</translation>
+    </message>
+    <message>
+        <source>Processed!</source>
+        <translation>处理完成！</translation>
+    </message>
+    <message>
+        <source>Please wait while it may take up to 15 seconds...</source>
+        <translation>请稍候，最多可能需要 15 秒...</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Failed to save the stacked picture!</source>
+        <translation>保存合成图片失败！</translation>
+    </message>
+    <message>
+        <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
+        <translation>保存自动景深合成的一帧失败！本轮已停止；之前保存的图片将保留。</translation>
+    </message>
+    <message>
+        <source>Hide table</source>
+        <translation>隐藏表格</translation>
+    </message>
+    <message>
+        <source>Show table</source>
+        <translation>显示表格</translation>
+    </message>
+    <message>
+        <source>You have to enter a distance above zero.</source>
+        <translation>必须输入大于零的距离。</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>网格尺寸</translation>
+    </message>
+    <message>
+        <source>Enter the grid size </source>
+        <translation>输入网格尺寸 </translation>
+    </message>
+    <message>
+        <source>Enter the grid size [pixels]:</source>
+        <translation>输入网格尺寸 [像素]：</translation>
+    </message>
+    <message>
+        <source>Enter the gauge diameter</source>
+        <translation>输入量规直径</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Gauge Diameter</source>
+        <translation>量规直径</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>This camera does not offer %1 x %2.</source>
+        <translation>此相机不提供 %1 x %2。</translation>
+    </message>
 </context>
 <context>
     <name>VeridanMeasurementsHandler</name>
@@ -5382,6 +5432,10 @@ Do you want to save the measurements first?</source>
         <source>Dropped</source>
         <translation>已丢弃</translation>
     </message>
+    <message>
+        <source>Frame Rate: %1 fps</source>
+        <translation>帧率：%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>autocalibrationForm</name>
@@ -5538,6 +5592,36 @@ enter measured distance and unit:</source>
     <message>
         <source>Zoom Out [DOWN]</source>
         <translation>缩小 [DOWN]</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>shortcut key</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>shortcut key</comment>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>shortcut key</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <comment>shortcut key</comment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>shortcut key</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>shortcut key</comment>
+        <translation>Ctrl+F</translation>
     </message>
 </context>
 <context>
@@ -5981,6 +6065,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <source>Help</source>
         <translation>帮助</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>magnificationDialog</name>
@@ -6111,6 +6200,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
+    </message>
 </context>
 <context>
     <name>rectangleDialog</name>
@@ -6141,6 +6235,16 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>shortcut key</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <comment>shortcut key</comment>
+        <translation>Return</translation>
     </message>
 </context>
 <context>

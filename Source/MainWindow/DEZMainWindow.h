@@ -4,6 +4,7 @@
 #include "App/VeridanCopyWidget.h"
 #include "MainWindow/VeridanMainWindow.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QSize>
 #include <QStringList>
@@ -27,8 +28,9 @@ class VeridanSceneHandler;
 // closes it.
 class DEZMainWindow : public VeridanMainWindow
 {
-    // Its own translation context: the one lupdate files its texts under.
-    Q_OBJECT
+    // The window has one meta-object, the shell's; the layers' texts share its
+    // translation context, and lupdate files them under it too.
+    Q_DECLARE_TR_FUNCTIONS(VeridanMainWindow)
 
 public:
     explicit DEZMainWindow(QWidget *parent = nullptr);

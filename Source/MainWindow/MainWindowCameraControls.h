@@ -7,6 +7,7 @@
 #include "MainWindow/RecordingHandOver.h"
 #include "Platform/Capture/CaptureTypes.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QPointer>
@@ -33,8 +34,9 @@ class QWidget;
 // logic and state are its CameraSession's; this level shows them in the window.
 class MainWindowCameraControls : public MainwindowMeasurements
 {
-    // Its own translation context: the one lupdate files its texts under.
-    Q_OBJECT
+    // The window has one meta-object, the shell's; the layers' texts share its
+    // translation context, and lupdate files them under it too.
+    Q_DECLARE_TR_FUNCTIONS(VeridanMainWindow)
 
 public:
     explicit MainWindowCameraControls(QWidget *parent = nullptr);

@@ -4,6 +4,8 @@
 
 #include "Measurements/ToolChoice.h"
 
+#include <QCoreApplication>
+
 class QToolButton;
 
 // The measurement and drawing tools layer of the main window. A tool command turns
@@ -12,8 +14,9 @@ class QToolButton;
 // its own: its slots are the virtual slots VeridanMainWindow declares.
 class MainwindowMeasurements : public DEZMainWindow
 {
-    // Its own translation context: the one lupdate files its texts under.
-    Q_OBJECT
+    // The window has one meta-object, the shell's; the layers' texts share its
+    // translation context, and lupdate files them under it too.
+    Q_DECLARE_TR_FUNCTIONS(VeridanMainWindow)
 
 public:
     explicit MainwindowMeasurements(QWidget *parent = nullptr);

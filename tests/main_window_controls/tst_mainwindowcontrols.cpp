@@ -352,8 +352,7 @@ QVector<Row> otherPopupRows()
               {{"Select Device", "opens:Device"},
                {"Automatically Find Device", "live"},
                {"Device Resolution", "opens:Resolution"}},
-              {{"Automatically Find Device", "key:Space"}},
-              {{"Device Resolution", "nothing opens for this camera, and the entry is disabled afterwards"}})
+              {{"Automatically Find Device", "key:Space"}})
         + sub(QStringLiteral("Zoom to Fit Screen [F5]"),
               {{"Zoom In [F4]", "zoom:in"},
                {"Zoom Out [F3]", "zoom:out"},

@@ -102,7 +102,7 @@ void CataloguesTest::catalogueIsComplete()
     for (const CatalogueMessage &message : catalogue)
         held.insert(message.key(), message);
     QSet<QString> used;
-    QStringList missing, unfinished, vanished, wrongPlaceholders;
+    QStringList missing, unfinished, vanished, wrongPlaceholders, changedKeys;
     for (const CatalogueMessage &message : current) {
         used.insert(message.key());
         const auto found = held.constFind(message.key());
@@ -116,6 +116,11 @@ void CataloguesTest::catalogueIsComplete()
                                 && !found->translations.isEmpty();
         if (!translated) {
             unfinished << message.shown();
+            continue;
+        }
+        // A button's key from a form: a translation other than itself would change the key.
+        if (message.comment == QLatin1String("shortcut key") && found->translations != QStringList{message.source}) {
+            changedKeys << message.shown();
             continue;
         }
         // A plural form may say "one" without %n; then another form keeps it.
@@ -152,6 +157,8 @@ void CataloguesTest::catalogueIsComplete()
         problems << report(QStringLiteral("texts no longer in the sources (vanished)"), vanished);
     if (!unfinished.isEmpty())
         problems << report(QStringLiteral("texts not translated (unfinished)"), unfinished);
+    if (!changedKeys.isEmpty())
+        problems << report(QStringLiteral("button keys translated (they must stay as they are)"), changedKeys);
     if (!wrongPlaceholders.isEmpty())
         problems << report(QStringLiteral("translations whose placeholders differ from the source's"), wrongPlaceholders);
     QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("veridan_%1.ts: ").arg(code)

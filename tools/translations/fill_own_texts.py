@@ -3,7 +3,8 @@
 # program's catalogues alone (the standard button texts, texts added after the main
 # translation). Run after update_translations:
 #   python3 tools/translations/fill_own_texts.py translations/veridan_*.ts
-# Prints each catalogue's messages that are still unfinished.
+# Prints each catalogue's messages that are still unfinished. A form's button key (comment
+# "shortcut key") is given its own text, so no language changes the key.
 import os
 import sys
 import xml.etree.ElementTree as ET
@@ -39,7 +40,11 @@ def fill(path, table):
             source = message.findtext('source') or ''
             translation = message.find('translation')
             key = (code, name, source)
-            if key in table:
+            if message.findtext('comment') == 'shortcut key':
+                # A button's key: the same in every language (the text itself is a key name).
+                translation.text = source
+                translation.attrib.pop('type', None)
+            elif key in table:
                 translation.text = table[key]
                 translation.attrib.pop('type', None)
             elif translation.get('type') == 'unfinished':

@@ -176,8 +176,7 @@ void VeridanVideoView::printFps()
 {
     measuredFps = frameCounter.exchange(0);
     if (fpsLabel)
-        fpsLabel->setText(QStringLiteral("Frame Rate: ") + QString::number(measuredFps)
-                          + QStringLiteral(" fps"));
+        fpsLabel->setText(tr("Frame Rate: %1 fps").arg(measuredFps));
 }
 
 void VeridanVideoView::startTimer()
