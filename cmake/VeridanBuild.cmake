@@ -132,20 +132,22 @@ function(veridan_test_timeout name variable)
     endif()
 endfunction()
 
-# veridan_add_test(NAME <name> SOURCES ... [LIBS ...] [TIMEOUT s] [ENV k=v ...] [ARGS ...])
+# veridan_add_test(NAME <name> SOURCES ... [LIBS ...] [TIMEOUT s] [ENV k=v ...] [ARGS ...] [NO_PCH])
 # A Qt Test executable registered with CTest. Each run gets a fresh HOME and XDG tree
 # under the build folder and the offscreen platform, so no user file is touched; file and
 # colour dialogs are Qt's own, so tests can drive them. Without TIMEOUT the entry's limit
 # comes from tests/timeouts.txt, else VERIDAN_DEFAULT_TEST_TIMEOUT.
 function(veridan_add_test)
-    cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;ARGS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "NO_PCH" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;ARGS;LABELS" ${ARGN})
     set(exe "test_${ARG_NAME}")
     add_executable(${exe} ${ARG_SOURCES})
     target_link_libraries(${exe} PRIVATE ${ARG_LIBS} veridan_testsupport veridan_resources
                           Qt5::Test)
     veridan_tsan_ordering(${exe})
     veridan_warnings(${exe})
-    if(VERIDAN_PCH)
+    # NO_PCH: a test that defines a macro before its first Qt Test include
+    # (QTEST_QPA_MOUSE_HANDLING), which a header included ahead of it would ignore.
+    if(VERIDAN_PCH AND NOT ARG_NO_PCH)
         target_precompile_headers(${exe} REUSE_FROM veridan_test_pch)
     endif()
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
