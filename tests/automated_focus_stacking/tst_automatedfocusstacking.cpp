@@ -18,6 +18,7 @@
 #include "ListedCameraSimulator.h"
 #include "ModalDialogs.h"
 #include "PortlessCamera.h"
+#include "ProgramOutput.h"
 #include "SimulatorCommands.h"
 #include "TestSupport.h"
 
@@ -116,20 +117,13 @@ QStringList picturesIn(const QString &folder)
     return QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
 }
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using TestSupport::programOutput;
 
 // "R B" of the pixel, 0 to 255, as ImageMagick reads it.
 QString redBlueAt(const QString &convert, const QString &file, int x, int y)
 {
     const QString at = QStringLiteral("p{%1,%2}").arg(x).arg(y);
-    return run(convert, {file, QStringLiteral("-format"),
+    return programOutput(convert, {file, QStringLiteral("-format"),
                          QStringLiteral("%[fx:int(255*%1.r+0.5)] %[fx:int(255*%1.b+0.5)]").arg(at),
                          QStringLiteral("info:")});
 }
@@ -295,7 +289,7 @@ void AutomatedFocusStackingTest::passWithTheSimulatedCamera()
     const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
     const QString exiftool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
     QVERIFY2(!identify.isEmpty() && !convert.isEmpty() && !exiftool.isEmpty(), "ImageMagick and exiftool");
-    QCOMPARE(run(identify, {QStringLiteral("-format"), QStringLiteral("%w %h"), copy}), QString("1280 720"));
+    QCOMPARE(programOutput(identify, {QStringLiteral("-format"), QStringLiteral("%w %h"), copy}), QString("1280 720"));
     // Corner blocks of the synthetic frame: red at the top left, blue at the bottom left.
     const QStringList topLeft = redBlueAt(convert, copy, 80, 45).split(QLatin1Char(' '));
     const QStringList bottomLeft = redBlueAt(convert, copy, 80, 675).split(QLatin1Char(' '));
@@ -303,7 +297,7 @@ void AutomatedFocusStackingTest::passWithTheSimulatedCamera()
     QCOMPARE(bottomLeft.size(), 2);
     QVERIFY2(topLeft[0].toInt() > 200 && topLeft[1].toInt() < 60, qPrintable(topLeft.join(' ')));
     QVERIFY2(bottomLeft[0].toInt() < 60 && bottomLeft[1].toInt() > 200, qPrintable(bottomLeft.join(' ')));
-    const QString comments = run(exiftool, {QStringLiteral("-a"), QStringLiteral("-Comment"), copy});
+    const QString comments = programOutput(exiftool, {QStringLiteral("-a"), QStringLiteral("-Comment"), copy});
     QVERIFY2(comments.contains(QStringLiteral("Unit: mm")), qPrintable(comments));
 }
 

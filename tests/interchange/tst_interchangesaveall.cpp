@@ -1,6 +1,7 @@
 // "Save All as PNG" of the DXF window as a user reaches it: a drawing opened over live
 // video and saved three times, with the snapshot format left at JPEG. Each file must be a
 // PNG by its content, as file(1) and exiftool read it, not only by its name.
+#include "ProgramOutput.h"
 #include "RoadDriver.h"
 #include "TestSupport.h"
 
@@ -26,14 +27,7 @@ const char *const drawing =
     "0\nCIRCLE\n8\n0\n10\n20\n20\n20\n40\n15\n"
     "0\nENDSEC\n0\nEOF\n";
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using TestSupport::programOutput;
 
 // The synthetic camera's picture has a red corner; the grey stand-in for no picture has none.
 bool showsRed(const QImage &picture)
@@ -126,9 +120,9 @@ void InterchangeSaveAllTest::threePicturesArePng()
             for (int x = notice.left(); x < notice.right(); x += 3)
                 QVERIFY2(picture.pixelColor(x, y) != QColor(Qt::black), qPrintable(name));
         }
-        QCOMPARE(run(QStringLiteral("file"), {QStringLiteral("--brief"), QStringLiteral("--mime-type"), path}),
+        QCOMPARE(programOutput(QStringLiteral("file"), {QStringLiteral("--brief"), QStringLiteral("--mime-type"), path}),
                  QStringLiteral("image/png"));
-        QCOMPARE(run(QStringLiteral("exiftool"), {QStringLiteral("-s3"), QStringLiteral("-FileType"), path}),
+        QCOMPARE(programOutput(QStringLiteral("exiftool"), {QStringLiteral("-s3"), QStringLiteral("-FileType"), path}),
                  QStringLiteral("PNG"));
         QVERIFY(QFile::copy(path, kept + QLatin1Char('/') + name));
     }
