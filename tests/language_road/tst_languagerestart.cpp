@@ -149,7 +149,7 @@ void LanguageRestartTest::restartAsksForUnsavedMeasurements()
     QString listed;
     const auto choosePreference = [&](const QString &answer) {
         road.onNextDialog(QStringLiteral("Preferences"), [&road, &listed, answer](QWidget *dialog) {
-            QTest::qWait(50);
+            QCoreApplication::sendPostedEvents(); // the dialog's own set-up on showing
             auto *list = dialog->findChild<QComboBox *>();
             listed = list ? list->currentText() : QString();
             if (!road.chooseComboEntry(QStringLiteral("Deutsch"), dialog)) {

@@ -20,6 +20,7 @@
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -221,6 +222,16 @@ QMap<QString, QStringList> actionShortcuts(QWidget *window)
     return keys;
 }
 
+// The dialog laid out as shown, before its sizes are compared: its pending layout
+// requests handled now rather than after a wait.
+void layOut(QWidget *dialog)
+{
+    QCoreApplication::sendPostedEvents();
+    if (dialog->layout())
+        dialog->layout()->activate();
+    QCoreApplication::sendPostedEvents();
+}
+
 } // namespace
 
 class LanguageRoadTest : public QObject
@@ -314,7 +325,7 @@ void LanguageRoadTest::languageShown()
     bool preferencesSeen = false;
     road.onNextDialog(translated("VeridanSettings", "Preferences"), [&](QWidget *dialog) {
         preferencesSeen = true;
-        QTest::qWait(50); // laid out
+        layOut(dialog);
         road.screenshot(QStringLiteral("preferences"), dialog);
         preferencesForeign = foreignTexts(dialog, texts);
         if (checkLayout)
@@ -337,7 +348,7 @@ void LanguageRoadTest::languageShown()
     QStringList boxClipped;
     road.onNextDialog(translated("VeridanMainWindow", "Clear all"), [&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
-        QTest::qWait(50);
+        layOut(dialog);
         road.screenshot(QStringLiteral("message box"), dialog);
         if (!box) {
             boxForeign << QStringLiteral("not a message box");
