@@ -80,7 +80,7 @@ private:
         height = h;
         arrived.notify_all();
     }
-    void stillButtonPressed() override {}
+    void stillButtonPressed() override {} // a capture card has no snapshot button
     void deviceGone() override
     {
         std::lock_guard<std::mutex> guard(lock);
