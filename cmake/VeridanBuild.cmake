@@ -6,6 +6,17 @@ if(VERIDAN_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${VERIDAN_CCACHE}")
 endif()
 
+# GNU ld takes some 25 s to link one sanitizer-built test executable, lld under 4 s, and
+# the tests are some 300 executables: on a two-core machine that is most of the build.
+option(VERIDAN_LLD "Link with lld where the compiler accepts it" ON)
+if(VERIDAN_LLD)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX "-fuse-ld=lld" VERIDAN_HAVE_LLD)
+    if(VERIDAN_HAVE_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
 # Sanitizer reports need only line tables; full debug info made every test executable
 # about 140 MB, which fills the disk and slows linking on small CI machines. For the same
 # reason the instrumented executables are not position-independent: under the sanitizers
