@@ -43,12 +43,19 @@ void applyContrastBrightness(cv::Mat &frame, int contrast, int offset);
 void mapAndMirror(const cv::Mat &source, cv::Mat &target, const ValueMap *map, bool mirror);
 
 // One row of mapAndMirror on the caller's thread, for callers that split the frame themselves.
+// Where the processor shuffles bytes (AVX-512 VBMI) the row goes through the table itself,
+// 64 values a shuffle; elsewhere through mapRowByForm.
 void mapRow(const uchar *source, uchar *target, int width, const ValueMap *map, bool mirror);
+
+// The same row through the map's vector form where it has one, else through its table.
+void mapRowByForm(const uchar *source, uchar *target, int width, const ValueMap *map, bool mirror);
 
 // Left-right mirror in place.
 void mirrorHorizontally(cv::Mat &frame);
 
-// Bilinear remap through the maps with a black border into target (same size as source).
+// Bilinear remap through the maps with a black border into target (same size as source), the
+// same bytes as cv::remap. Fixed-point maps (CV_16SC2 with their fractions) of a 3-byte source
+// go through our own row kernel where the processor has AVX2, others through cv::remap.
 void undistort(const cv::Mat &source, cv::Mat &target, const UndistortMaps &maps);
 
 // Contrast and brightness, then the mirror, in one pass from source into target.

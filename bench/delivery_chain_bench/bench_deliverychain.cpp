@@ -7,8 +7,10 @@
 //          correction into the work buffer, then the remap into the output buffer).
 //   peer:  one memcpy of the frame, sources rotating over 16 buffers.
 //
-// Counters: chain_ms and copy_ms per frame, ratio = chain / copy, and for lens correction
-// period_ms, the frame period it has to fit (60 fps at 1920 x 1080, 25 fps at 3840 x 2160).
+// Counters: chain_ms and copy_ms per frame; plain and mirror: ratio = chain / copy, limits 3
+// and 3.5 at 1920 x 1080 on 1 thread. Lens correction: period_ms, the frame period it has to
+// fit (60 fps at 1920 x 1080, 25 fps at 3840 x 2160), and ratio = chain / period, limits 0.5
+// at 1920 x 1080 on 1 thread and at 3840 x 2160 on 2, 1 at 3840 x 2160 on 1.
 
 #include "Video/CaptureDevices/DirectShowCapture.h"
 #include "Video/LensCorrectionFile.h"
@@ -120,9 +122,21 @@ void deliveryChain(benchmark::State &state, Variant variant)
     const double copyMs = plainCopyMs(frames);
     state.counters["chain_ms"] = chainMs;
     state.counters["copy_ms"] = copyMs;
-    state.counters["ratio"] = chainMs / copyMs;
-    if (variant == Variant::Lens)
-        state.counters["period_ms"] = width > 1920 ? 40.0 : 1000.0 / 60.0;
+    const bool large = width > 1920;
+    const int threads = int(state.range(2));
+    if (variant == Variant::Lens) {
+        const double periodMs = large ? 40.0 : 1000.0 / 60.0;
+        state.counters["period_ms"] = periodMs;
+        state.counters["ratio"] = chainMs / periodMs;
+        if (large)
+            state.counters["limit"] = threads == 1 ? 1.0 : 0.5;
+        else if (threads == 1)
+            state.counters["limit"] = 0.5;
+    } else {
+        state.counters["ratio"] = chainMs / copyMs;
+        if (!large && threads == 1)
+            state.counters["limit"] = variant == Variant::Mirror ? 3.5 : 3.0;
+    }
     cv::setNumThreads(-1);
 }
 

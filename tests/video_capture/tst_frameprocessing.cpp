@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -24,6 +25,8 @@ private slots:
     void vectorFormsGiveTheTable();
     void processingChainOrder_data();
     void processingChainOrder();
+    void fixedPointRemapIsOpenCvs_data();
+    void fixedPointRemapIsOpenCvs();
     void denoiserTurnsBgrIntoRgb();
 };
 
@@ -132,7 +135,8 @@ void FrameProcessingTest::vectorFormsGiveTheTable_data()
     std::vector<int> widths;
     for (int width = 1; width <= 21; ++width)
         widths.push_back(width);
-    widths.insert(widths.end(), {1283, 1290});
+    // 22, 42, 43, 64: whole blocks of 21 pixels with and without pixels after them.
+    widths.insert(widths.end(), {22, 42, 43, 64, 1283, 1290});
     for (const int width : widths) {
         QTest::addRow("width %d", width) << width << false;
         QTest::addRow("width %d, mirror", width) << width << true;
@@ -161,16 +165,19 @@ void FrameProcessingTest::vectorFormsGiveTheTable()
             ++settings;
             if (map.form != ValueMap::Form::Table)
                 ++vectorSettings;
-            std::fill(target.begin(), target.end(), uchar(0xa5));
-            LiveFrameProcessing::mapRow(source.data(), target.data(), width, &map, mirror);
-            for (size_t i = 0; i < bytes; ++i) {
-                const size_t from = mirror ? (size_t(width) - 1 - i / 3) * 3 + i % 3 : i;
-                if (target[i] != map.table[source[from]])
-                    QFAIL(qPrintable(QStringLiteral("contrast %1 offset %2 (form %3) byte %4: %5, not %6")
-                                         .arg(contrast).arg(offset).arg(int(map.form)).arg(i)
-                                         .arg(target[i]).arg(map.table[source[from]])));
+            // mapRow, and the form's own path, which mapRow takes where it cannot shuffle bytes.
+            for (const auto rowPass : {LiveFrameProcessing::mapRow, LiveFrameProcessing::mapRowByForm}) {
+                std::fill(target.begin(), target.end(), uchar(0xa5));
+                rowPass(source.data(), target.data(), width, &map, mirror);
+                for (size_t i = 0; i < bytes; ++i) {
+                    const size_t from = mirror ? (size_t(width) - 1 - i / 3) * 3 + i % 3 : i;
+                    if (target[i] != map.table[source[from]])
+                        QFAIL(qPrintable(QStringLiteral("contrast %1 offset %2 (form %3) byte %4: %5, not %6")
+                                             .arg(contrast).arg(offset).arg(int(map.form)).arg(i)
+                                             .arg(target[i]).arg(map.table[source[from]])));
+                }
+                QVERIFY(std::all_of(target.begin() + long(bytes), target.end(), [](uchar v) { return v == 0xa5; }));
             }
-            QVERIFY(std::all_of(target.begin() + long(bytes), target.end(), [](uchar v) { return v == 0xa5; }));
         }
     }
     // The vector forms are what runs: the live settings take them, and so do nearly all others.
@@ -184,24 +191,28 @@ void FrameProcessingTest::processingChainOrder_data()
     QTest::addColumn<int>("contrast");
     QTest::addColumn<int>("offset");
     QTest::addColumn<bool>("mirror");
-    QTest::addColumn<bool>("lens");
-    QTest::newRow("identity") << 100 << 0 << false << false;
-    QTest::newRow("identity, mirror") << 100 << 0 << true << false;
-    QTest::newRow("contrast, mirror") << 50 << 10 << true << false;
-    QTest::newRow("contrast above 100") << 130 << -20 << false << false;
-    QTest::newRow("saturating, mirror") << 250 << 37 << true << false;
-    QTest::newRow("contrast, mirror, lens") << 80 << 5 << true << true;
-    QTest::newRow("identity, lens") << 100 << 0 << false << true;
+    QTest::addColumn<int>("lens");
+    // Lens correction off, through float maps (OpenCV's remap), and through the fixed-point
+    // maps the capture controller builds (the row kernel).
+    const char *lenses[] = {"no lens", "float maps", "fixed-point maps"};
+    const std::pair<int, int> settings[] = {{100, 0}, {50, 10}, {130, -20}, {250, 37}, {100, -37}, {80, 5}};
+    for (const bool mirror : {false, true})
+        for (const auto &setting : settings)
+            for (int lens = 0; lens < 3; ++lens)
+                QTest::addRow("%d/%d%s, %s", setting.first, setting.second, mirror ? ", mirror" : "", lenses[lens])
+                    << setting.first << setting.second << mirror << lens;
 }
 
-// The fused pass gives byte for byte what contrast (a table), then the mirror, then the
-// remap or a copy give one after another; the frame spans several row blocks and an odd width.
+// The fused pass gives byte for byte what contrast (a table), then the mirror, then OpenCV's
+// remap or a copy give one after another; the frame spans several row blocks and an odd
+// width. Exact also with fixed-point maps: their weights are products of 32nds, which OpenCV's
+// remap scales to 15 bits without rounding, so the row kernel's sums are its sums.
 void FrameProcessingTest::processingChainOrder()
 {
     QFETCH(int, contrast);
     QFETCH(int, offset);
     QFETCH(bool, mirror);
-    QFETCH(bool, lens);
+    QFETCH(int, lens);
     cv::Mat source(77, 45, CV_8UC3);
     cv::randu(source, cv::Scalar::all(0), cv::Scalar::all(256));
     UndistortMaps maps;
@@ -209,9 +220,16 @@ void FrameProcessingTest::processingChainOrder()
     maps.map2.create(source.size(), CV_32FC1);
     for (int y = 0; y < source.rows; ++y)
         for (int x = 0; x < source.cols; ++x) {
-            maps.map1.at<float>(y, x) = float(x) * 0.9f + 1.5f;
-            maps.map2.at<float>(y, x) = float(y) * 0.95f + 0.25f;
+            // Shrunk and shifted: the right and bottom edges sample from outside (black).
+            maps.map1.at<float>(y, x) = float(x) * 0.9f + 1.5f + 0.03f * float(y);
+            maps.map2.at<float>(y, x) = float(y) * 0.95f + 0.25f + 0.02f * float(x);
         }
+    if (lens == 2) {
+        cv::Mat fixedPositions, fractions;
+        cv::convertMaps(maps.map1, maps.map2, fixedPositions, fractions, CV_16SC2);
+        maps.map1 = fixedPositions;
+        maps.map2 = fractions;
+    }
     maps.width = source.cols;
     maps.height = source.rows;
 
@@ -220,9 +238,9 @@ void FrameProcessingTest::processingChainOrder()
     cv::LUT(source, cv::Mat(1, 256, CV_8U, const_cast<uchar *>(table.data())), expected);
     if (mirror)
         cv::flip(expected, expected, 1);
-    if (lens) {
-        cv::Mat remapped(expected.size(), CV_8UC3);
-        LiveFrameProcessing::undistort(expected, remapped, maps);
+    if (lens != 0) {
+        cv::Mat remapped;
+        cv::remap(expected, remapped, maps.map1, maps.map2, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
         expected = remapped;
     }
 
@@ -230,9 +248,68 @@ void FrameProcessingTest::processingChainOrder()
     cv::Mat work(source.size(), CV_8UC3, cv::Scalar::all(3));
     cv::Mat output(source.size(), CV_8UC3, cv::Scalar::all(7));
     LiveFrameProcessing::processCaptureLayerFrame(source, work, output, contrast, offset, mirror,
-                                                  lens ? &maps : nullptr);
+                                                  lens != 0 ? &maps : nullptr);
     QCOMPARE(cv::norm(output, expected, cv::NORM_INF), 0.0);
     QCOMPARE(cv::norm(source, kept, cv::NORM_INF), 0.0);
+}
+
+void FrameProcessingTest::fixedPointRemapIsOpenCvs_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("maps");
+    // 0: a lens undistortion as the capture controller builds it; 1: the same with a wider
+    // corrected view, whose edges sample outside the frame; 2: random positions up to a few
+    // pixels beyond every edge and random fractions, the bits above the ten ignored.
+    for (const QSize &size : {QSize(64, 36), QSize(45, 77), QSize(3, 2), QSize(9, 5), QSize(11, 3)})
+        for (int maps = 0; maps < 3; ++maps)
+            QTest::addRow("%dx%d, maps %d", size.width(), size.height(), maps) << size << maps;
+}
+
+// The row kernel behind undistort gives OpenCV's bilinear remap with a black border, byte
+// for byte, also from a source with padded rows and into a target with padded rows.
+void FrameProcessingTest::fixedPointRemapIsOpenCvs()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, maps);
+    const int width = size.width();
+    const int height = size.height();
+    cv::Mat padded(height + 2, width + 5, CV_8UC3);
+    cv::randu(padded, cv::Scalar::all(0), cv::Scalar::all(256));
+    const cv::Mat source = padded(cv::Rect(2, 1, width, height));
+
+    UndistortMaps lensMaps;
+    if (maps == 2) {
+        lensMaps.map1.create(height, width, CV_16SC2);
+        lensMaps.map2.create(height, width, CV_16UC1);
+        cv::randu(lensMaps.map1, cv::Scalar::all(-4), cv::Scalar::all(std::max(width, height) + 4));
+        cv::randu(lensMaps.map2, cv::Scalar::all(0), cv::Scalar::all(65536));
+    } else {
+        const double f = width * 0.8;
+        const cv::Mat camera = (cv::Mat_<double>(3, 3) << f, 0, width / 2.0, 0, f, height / 2.0, 0, 0, 1);
+        const cv::Mat distortion = (cv::Mat_<double>(1, 5) << -0.25, 0.06, 0.001, -0.002, 0);
+        cv::Mat corrected = camera.clone();
+        if (maps == 1) {
+            corrected.at<double>(0, 0) *= 0.7;
+            corrected.at<double>(1, 1) *= 0.7;
+        }
+        cv::initUndistortRectifyMap(camera, distortion, cv::Mat(), corrected, cv::Size(width, height), CV_16SC2,
+                                    lensMaps.map1, lensMaps.map2);
+    }
+    lensMaps.width = width;
+    lensMaps.height = height;
+
+    cv::Mat expected;
+    cv::remap(source, expected, lensMaps.map1, lensMaps.map2, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+              cv::Scalar::all(0));
+    cv::Mat targetRows(height, width + 3, CV_8UC3, cv::Scalar::all(9));
+    cv::Mat target = targetRows(cv::Rect(1, 0, width, height));
+    LiveFrameProcessing::undistort(source, target, lensMaps);
+    QCOMPARE(target.data, targetRows.data + 3);  // written in place, not reallocated
+    QCOMPARE(cv::norm(target, expected, cv::NORM_INF), 0.0);
+    // Nothing beside the target's rows is written.
+    QCOMPARE(cv::norm(targetRows.col(0), cv::Mat(height, 1, CV_8UC3, cv::Scalar::all(9)), cv::NORM_INF), 0.0);
+    QCOMPARE(cv::norm(targetRows.colRange(width + 1, width + 3),
+                      cv::Mat(height, 2, CV_8UC3, cv::Scalar::all(9)), cv::NORM_INF), 0.0);
 }
 
 void FrameProcessingTest::denoiserTurnsBgrIntoRgb()
