@@ -245,37 +245,45 @@ double CameraCalibration::localMeanAndDeviation(const cv::Mat &grey, cv::Mat &me
     if (windowWidth < 1 || windowHeight < 1 || grey.cols < windowWidth || grey.rows < windowHeight)
         return 0.0;
 
-    cv::Mat sums;
-    cv::Mat squares;
-    cv::integral(grey, sums, squares, CV_64F, CV_64F);
-
     const int halfWidth = windowWidth / 2;
     const int halfHeight = windowHeight / 2;
     const double area = double(windowWidth) * windowHeight;
     double largest = 0.0;
 
-    for (int y = halfHeight; y < grey.rows - halfHeight; ++y) {
-        const int top = y - halfHeight;
-        const int bottom = top + windowHeight;
-        if (bottom > grey.rows)
-            break;
-        const double *sumTop = sums.ptr<double>(top);
-        const double *sumBottom = sums.ptr<double>(bottom);
-        const double *squareTop = squares.ptr<double>(top);
-        const double *squareBottom = squares.ptr<double>(bottom);
-        float *meanLine = means.ptr<float>(y);
-        float *deviationLine = deviations.ptr<float>(y);
+    // The sums of bands of rows, each band with the window's height of rows above it: whole-
+    // picture sums in doubles were twice 66 MB at 4K, fresh pages at every call, which cost
+    // more than the arithmetic. Window sums are whole numbers far below 2^53, so a band's
+    // differences are exactly the whole picture's.
+    constexpr int bandRows = 256;
+    const int lastRow = std::min(grey.rows - halfHeight, grey.rows - windowHeight + halfHeight + 1);
+    cv::Mat sums;
+    cv::Mat squares;
+    for (int bandStart = halfHeight; bandStart < lastRow; bandStart += bandRows) {
+        const int bandEnd = std::min(lastRow, bandStart + bandRows);
+        const int firstTop = bandStart - halfHeight;
+        cv::integral(grey.rowRange(firstTop, bandEnd - 1 - halfHeight + windowHeight), sums, squares, CV_64F,
+                     CV_64F);
+        for (int y = bandStart; y < bandEnd; ++y) {
+            const int top = y - halfHeight - firstTop;
+            const int bottom = top + windowHeight;
+            const double *sumTop = sums.ptr<double>(top);
+            const double *sumBottom = sums.ptr<double>(bottom);
+            const double *squareTop = squares.ptr<double>(top);
+            const double *squareBottom = squares.ptr<double>(bottom);
+            float *meanLine = means.ptr<float>(y);
+            float *deviationLine = deviations.ptr<float>(y);
 
-        for (int x = 0; x <= grey.cols - windowWidth; ++x) {
-            const int right = x + windowWidth;
-            const double sum = sumBottom[right] - sumTop[right] - sumBottom[x] + sumTop[x];
-            const double sumOfSquares = squareBottom[right] - squareTop[right] - squareBottom[x] + squareTop[x];
-            const double mean = sum / area;
-            // Rounding can leave a hair below zero on a flat window.
-            const double deviation = std::sqrt(std::max(0.0, (sumOfSquares - mean * sum) / area));
-            meanLine[x + halfWidth] = float(mean);
-            deviationLine[x + halfWidth] = float(deviation);
-            largest = std::max(largest, deviation);
+            for (int x = 0; x <= grey.cols - windowWidth; ++x) {
+                const int right = x + windowWidth;
+                const double sum = sumBottom[right] - sumTop[right] - sumBottom[x] + sumTop[x];
+                const double sumOfSquares = squareBottom[right] - squareTop[right] - squareBottom[x] + squareTop[x];
+                const double mean = sum / area;
+                // Rounding can leave a hair below zero on a flat window.
+                const double deviation = std::sqrt(std::max(0.0, (sumOfSquares - mean * sum) / area));
+                meanLine[x + halfWidth] = float(mean);
+                deviationLine[x + halfWidth] = float(deviation);
+                largest = std::max(largest, deviation);
+            }
         }
     }
     return largest;

@@ -6,8 +6,8 @@
 //   Lanczos warp); limit 1.1.
 // - Stitching of the three turned views: automaticImageStitching against a bare
 //   cv::Stitcher::stitch (PANORAMA, no wave correction); limit 1.15. Crop times the crop alone.
-// - applyCorrection at 1080p and 4K, on all cores and on 2 threads: ratio_4k_1080 of the
-//   4K time to the 1080p time (limit 5; linear work gives 4); the 4K time under 1 s.
+// - applyCorrection at 1080p and 4K, on all cores and on 2 threads: ratio of the 4K time to
+//   the 1080p time (limit 4.5; linear work gives 4); the 4K time under 1 s.
 // - getPictureScale at 1080p (a figure only).
 #include "BenchPaired.h"
 #include "BenchSupport.h"
@@ -194,8 +194,8 @@ void applyCorrection(benchmark::State &state)
     state.counters["ms_1080"] = hd / n;
     if (large) {
         state.counters["ms_4k"] = uhd / n;
-        state.counters["ratio_4k_1080"] = uhd / hd;
-        state.counters["limit"] = 5.0;
+        state.counters["ratio"] = uhd / hd;
+        state.counters["limit"] = 4.5;
     }
 }
 
