@@ -1369,7 +1369,12 @@ void VeridanMeasurementsHandler::changeBrightnessAndContrast(int brightness, int
         return;
     // Always from the source: slider moves do not add up.
     const QImage &source = useProcessed ? processedBackground : originalBackground;
-    background->setPixmap(QPixmap::fromImage(BrightnessContrast::applied(source, brightness, contrast)));
+    QImage adjusted = BrightnessContrast::applied(source, brightness, contrast);
+    // A grey picture stays one byte a pixel: widened to 32 bits for the pixmap it cost eight
+    // times its one table pass at every slider step.
+    const Qt::ImageConversionFlags flags =
+        adjusted.format() == QImage::Format_Grayscale8 ? Qt::NoFormatConversion : Qt::AutoColor;
+    background->setPixmap(QPixmap::fromImage(std::move(adjusted), flags));
 }
 
 void VeridanMeasurementsHandler::flipBackground(QPointF shift, qreal scaleX, qreal scaleY)
