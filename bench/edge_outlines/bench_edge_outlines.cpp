@@ -61,6 +61,12 @@ void outlinesAgainstBare(benchmark::State &state)
     double outlineSeconds = 0;
     double bareSeconds = 0;
     size_t outlines = 0;
+    {
+        // OpenCV sets up its workers and dispatch on the first run: neither side pays it.
+        QGraphicsScene scene(0, 0, picture.width(), picture.height());
+        DXFSceneHandler handler(&scene);
+        handler.addEdgeOutlines(picture, false, filter, lower, higher);
+    }
     for (auto _ : state) {
         QGraphicsScene scene(0, 0, picture.width(), picture.height());
         DXFSceneHandler handler(&scene);
@@ -92,7 +98,7 @@ void outlinesAgainstBare(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(outlinesAgainstBare)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(5));
+BENCHMARK(outlinesAgainstBare)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(20));
 
 int main(int argc, char **argv)
 {

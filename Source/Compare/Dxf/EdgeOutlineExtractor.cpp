@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float sigma = 0.9f;
+constexpr size_t parallelPoints = 50000; // contour points worth the workers
 
 } // namespace
 
@@ -104,13 +105,22 @@ void EdgeOutlineExtractor::traceContours(const cv::Mat &edges)
     std::vector<std::vector<cv::Point>> contours;
     std::vector<cv::Vec4i> hierarchy;
     cv::findContours(edges, contours, hierarchy, cv::RETR_TREE, cv::CHAIN_APPROX_NONE);
-    // OpenCV's own pool converts the contours; each goes to its own slot, so the order
-    // is the order found, whatever the number of workers.
     std::vector<QPainterPath> converted(contours.size());
-    cv::parallel_for_(cv::Range(0, int(contours.size())), [&](const cv::Range &range) {
+    const auto convert = [&](const cv::Range &range) {
         for (int i = range.start; i < range.end; ++i)
             converted[size_t(i)] = contourToPath(contours[size_t(i)]);
-    });
+    };
+    size_t points = 0;
+    for (const std::vector<cv::Point> &contour : contours)
+        points += contour.size();
+    // Many contours go to OpenCV's own pool, each to its own slot, so the order is the
+    // order found, whatever the number of workers; a few convert here in less time than
+    // waking the pool takes.
+    const cv::Range all(0, int(contours.size()));
+    if (points < parallelPoints)
+        convert(all);
+    else
+        cv::parallel_for_(all, convert);
     outlinePaths = std::move(converted);
 }
 
