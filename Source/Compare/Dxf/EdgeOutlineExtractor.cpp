@@ -92,6 +92,7 @@ QPainterPath EdgeOutlineExtractor::contourToPath(const std::vector<cv::Point> &c
     QPainterPath path;
     if (contour.empty())
         return path;
+    path.reserve(int(contour.size()));
     path.moveTo(contour.front().x, contour.front().y);
     for (size_t i = 1; i < contour.size(); ++i)
         path.lineTo(contour[i].x, contour[i].y);
