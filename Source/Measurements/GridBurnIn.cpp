@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -45,7 +46,7 @@ QVector<double> linePositions(int length, double spacing)
     return positions;
 }
 
-QImage paintable(const QImage &picture)
+QImage paintable(QImage picture)
 {
     switch (picture.format()) {
     case QImage::Format_RGB32:
@@ -71,7 +72,7 @@ double spacing(double calibration, const QString &unit, QSize pictureSize)
     return pixels;
 }
 
-QImage burned(const QImage &picture, double calibration, const QString &unit, const QPen &pen, const QFont &font,
+QImage burned(QImage picture, double calibration, const QString &unit, const QPen &pen, const QFont &font,
               bool *drawn)
 {
     const double step = spacing(calibration, unit, picture.size());
@@ -82,7 +83,7 @@ QImage burned(const QImage &picture, double calibration, const QString &unit, co
             __LINE__);
         return picture;
     }
-    QImage result = paintable(picture);
+    QImage result = paintable(std::move(picture));
     const int width = result.width();
     const int height = result.height();
     QVector<QLineF> lines;
@@ -150,7 +151,7 @@ Outcome burnFile(const QString &source, const QString &target, const QPen &pen, 
     bool drawn = false;
     if (!known)
         log(QStringLiteral("No calibration in %1: the picture is copied unchanged").arg(source), __LINE__);
-    const QImage result = known ? burned(picture, calibration, unit, pen, font, &drawn) : picture;
+    const QImage result = known ? burned(std::move(picture), calibration, unit, pen, font, &drawn) : picture;
 
     SafePictureWriter writer(target, QFileInfo(target).suffix().toLower().toLatin1());
     if (!writer.write(result)) {

@@ -16,8 +16,9 @@ namespace GridBurnIn {
 double spacing(double calibration, const QString &unit, QSize pictureSize);
 
 // The picture with the grid, or the picture unchanged when the calibration gives none
-// (drawn then false).
-QImage burned(const QImage &picture, double calibration, const QString &unit, const QPen &pen,
+// (drawn then false). The grid is painted into picture's own pixels where it holds them
+// alone (pass it with std::move), without a copy of the picture.
+QImage burned(QImage picture, double calibration, const QString &unit, const QPen &pen,
               const QFont &font, bool *drawn = nullptr);
 
 // Calibration and unit from the picture's side file: the second and third tab-separated

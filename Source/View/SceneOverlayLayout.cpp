@@ -1,5 +1,6 @@
 #include "View/SceneOverlayLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -9,6 +10,25 @@ const QString micrometre = QStringLiteral("\u00B5m");
 const QString inch = QStringLiteral("inch");
 const QString mil = QStringLiteral("mil");
 const double barTarget = 400.0;
+const double minimumGridGap = 2.0; // screen pixels between two grid lines
+
+// centre + k step for every whole k that lies in [from, to] and in [0, length), ascending.
+// Multiples of the step, not a running sum, so far lines do not drift.
+void linePositions(double centre, double step, double from, double to, int length,
+                   QVector<double> &positions)
+{
+    const double low = std::max(from, 0.0);
+    const double high = std::min(to, double(length));
+    if (!(low <= high) || !std::isfinite(low) || !std::isfinite(high))
+        return;
+    for (double k = std::ceil((low - centre) / step);; ++k) {
+        const double at = centre + k * step;
+        if (at > high || at >= length)
+            break;
+        if (at >= 0)
+            positions.append(at);
+    }
+}
 
 double clampCentre(double value, int extent)
 {
@@ -65,23 +85,29 @@ QPointF SceneOverlayLayout::gridCentre(int width, int height, double spacing, bo
     return QPointF(clampCentre(centre.x(), width), clampCentre(centre.y(), height));
 }
 
-void SceneOverlayLayout::gridLines(int width, int height, double spacing, const QPointF &centre,
-                                   QVector<QLineF> &lines)
+double SceneOverlayLayout::shownGridSpacing(double spacing, double pixelsPerUnit)
 {
-    lines.clear();
-    if (!(spacing >= 1) || !std::isfinite(spacing))
+    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit) || !(spacing > 0))
+        return spacing;
+    const double apart = spacing * pixelsPerUnit;
+    if (apart >= minimumGridGap)
+        return spacing;
+    // The tolerance keeps an exact fit (spacing 4 at a quarter) from rounding up to the next.
+    return std::ceil(minimumGridGap / apart - 1e-9) * spacing;
+}
+
+void SceneOverlayLayout::gridLines(int width, int height, double spacing, const QPointF &centre,
+                                   const QRectF &visible, double pixelsPerUnit,
+                                   QVector<double> &columns, QVector<double> &rows)
+{
+    columns.clear();
+    rows.clear();
+    if (!(spacing >= 1) || !std::isfinite(spacing) || visible.isEmpty())
         return;
-    // Multiples of the spacing, not a running sum, so far lines do not drift.
-    const double cx = centre.x();
-    const double cy = centre.y();
-    for (int k = 0; cx + k * spacing < width; ++k)
-        lines.append(QLineF(cx + k * spacing, 0, cx + k * spacing, height));
-    for (int k = 1; cx - k * spacing >= 0; ++k)
-        lines.append(QLineF(cx - k * spacing, 0, cx - k * spacing, height));
-    for (int k = 0; cy + k * spacing < height; ++k)
-        lines.append(QLineF(0, cy + k * spacing, width, cy + k * spacing));
-    for (int k = 1; cy - k * spacing >= 0; ++k)
-        lines.append(QLineF(0, cy - k * spacing, width, cy - k * spacing));
+    const double step = shownGridSpacing(spacing, pixelsPerUnit);
+    const QRectF shown = visible.normalized();
+    linePositions(centre.x(), step, shown.left(), shown.right(), width, columns);
+    linePositions(centre.y(), step, shown.top(), shown.bottom(), height, rows);
 }
 
 QString SceneOverlayLayout::gridSizeLabel(double calibration, double spacing, const QString &unit)

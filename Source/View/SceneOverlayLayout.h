@@ -17,11 +17,20 @@ public:
     // inside the scene (below 0 becomes 1, beyond the edge one pixel inside it).
     static QPointF gridCentre(int width, int height, double spacing, bool makerCamera,
                               const QPointF &offset);
-    // The grid lines through centre (inside the scene, as gridCentre gives it), spacing apart, each from edge to edge, replacing the
-    // contents of lines. Only lines inside the scene are listed (others would be clipped);
-    // lines keeps its capacity, so a repaint allocates nothing.
+    // The distance between the grid lines a view draws when one scene unit is pixelsPerUnit
+    // screen pixels: the spacing itself, or where its lines would be under 2 pixels apart,
+    // the least multiple of it that keeps them 2 pixels apart (every n-th line, so the lines
+    // shown are still lines of the grid). A scale that is not a number above 0 leaves the
+    // spacing as it is.
+    static double shownGridSpacing(double spacing, double pixelsPerUnit);
+    // The grid through centre (inside the scene, as gridCentre gives it) as a view shows
+    // the part visible of a width x height scene: the x of each vertical line (columns) and
+    // the y of each horizontal line (rows), shownGridSpacing apart, inside both the scene and
+    // visible, ascending (none for an empty visible). Both keep their capacity, so a
+    // repaint allocates nothing.
     static void gridLines(int width, int height, double spacing, const QPointF &centre,
-                          QVector<QLineF> &lines);
+                          const QRectF &visible, double pixelsPerUnit, QVector<double> &columns,
+                          QVector<double> &rows);
     // "Grid Size:" directly followed by the cell size in units and the unit.
     static QString gridSizeLabel(double calibration, double spacing, const QString &unit);
 

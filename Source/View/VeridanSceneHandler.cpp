@@ -32,6 +32,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -72,6 +74,8 @@ VeridanSceneHandler::VeridanSceneHandler(QObject *parent, MeasurementSettings *d
 {
     connect(messageTimer, &QTimer::timeout, this, &VeridanSceneHandler::removeImageSavedText);
     gridLines.reserve(gridReserve);
+    gridColumns.reserve(gridReserve);
+    gridRows.reserve(gridReserve);
 }
 
 VeridanSceneHandler::~VeridanSceneHandler()
@@ -853,9 +857,30 @@ void VeridanSceneHandler::paintGrid(QPainter *painter, const QPen &pen, const QR
     const bool makerCamera = isUsbCameraName(device) || isScopeCameraName(device);
     const QPointF centre = SceneOverlayLayout::gridCentre(sceneWidth, sceneHeight, spacing,
                                                           makerCamera, gridCenterOffset());
-    SceneOverlayLayout::gridLines(sceneWidth, sceneHeight, spacing, centre, gridLines);
+    const QTransform transform = painter->worldTransform();
+    const double pixelsPerUnit = std::min(std::hypot(transform.m11(), transform.m12()),
+                                          std::hypot(transform.m21(), transform.m22()));
+    // A line just outside the exposed area still reaches into it by its width.
+    const double margin = pixelsPerUnit > 0 ? (std::max(pen.widthF(), 1.0) + 1) / pixelsPerUnit : 0;
+    const QRectF visible = exposed.normalized()
+                               .adjusted(-margin, -margin, margin, margin)
+                               .intersected(QRectF(0, 0, sceneWidth, sceneHeight));
+    SceneOverlayLayout::gridLines(sceneWidth, sceneHeight, spacing, centre, visible, pixelsPerUnit,
+                                  gridColumns, gridRows);
+    const bool hairlines = transform.type() <= QTransform::TxScale && pen.isCosmetic()
+                           && pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern;
+    if (hairlines) {
+        paintGridPixels(painter, pen, transform, visible);
+    } else {
+        gridLines.clear();
+        for (double x : qAsConst(gridColumns))
+            gridLines.append(QLineF(x, visible.top(), x, visible.bottom()));
+        for (double y : qAsConst(gridRows))
+            gridLines.append(QLineF(visible.left(), y, visible.right(), y));
+        painter->setPen(pen);
+        painter->drawLines(gridLines);
+    }
     painter->setPen(pen);
-    painter->drawLines(gridLines);
     painter->drawEllipse(centre, 5, 5);
 
     const QBrush background = painter->background();
@@ -869,6 +894,33 @@ void VeridanSceneHandler::paintGrid(QPainter *painter, const QPen &pen, const QR
     painter->setBackgroundMode(Qt::TransparentMode);
     painter->setBackground(background);
     painter->setPen(pen);
+}
+
+// Axis-aligned hairlines as rectangles of whole device pixels: a solid fill of a rectangle
+// is a plain memory fill, where the line stroker would blend pixel by pixel. A line of
+// width w at x covers the w pixels from x - w / 2, rounded (width 1: the pixel column x).
+void VeridanSceneHandler::paintGridPixels(QPainter *painter, const QPen &pen,
+                                          const QTransform &transform, const QRectF &visible)
+{
+    const QRectF device = transform.mapRect(visible);
+    const int thickness = std::max(1, qRound(pen.widthF()));
+    const double half = thickness / 2.0;
+    const auto pixel = [](double at) { return static_cast<int>(std::floor(at + 0.5)); };
+    const int top = pixel(device.top());
+    const int left = pixel(device.left());
+    const int height = std::max(1, pixel(device.bottom()) - top);
+    const int width = std::max(1, pixel(device.right()) - left);
+    const QColor colour = pen.color();
+    painter->save();
+    painter->resetTransform();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    for (double x : qAsConst(gridColumns))
+        painter->fillRect(QRect(pixel(transform.m11() * x + transform.dx() - half), top, thickness, height),
+                          colour);
+    for (double y : qAsConst(gridRows))
+        painter->fillRect(QRect(left, pixel(transform.m22() * y + transform.dy() - half), width, thickness),
+                          colour);
+    painter->restore();
 }
 
 void VeridanSceneHandler::paintCrosshair(QPainter *painter, const QPen &pen, int sceneWidth,

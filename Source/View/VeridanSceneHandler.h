@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointF>
 #include <QStringList>
+#include <QTransform>
 #include <QVector>
 
 class ConcentricGroup; // defined by the measurement scene
@@ -217,6 +218,8 @@ private:
     QPen overlayPen() const;
     void calibrateOverlay(SceneItemInterface *overlay) const;
     void paintGrid(QPainter *painter, const QPen &pen, const QRectF &exposed, int width, int height);
+    void paintGridPixels(QPainter *painter, const QPen &pen, const QTransform &transform,
+                         const QRectF &visible);
     void paintCrosshair(QPainter *painter, const QPen &pen, int width, int height) const;
     void paintCaption(QPainter *painter, int width) const;
     void removeHighlightMarkers();
@@ -224,5 +227,7 @@ private:
     int runMenu(const QStringList &texts, const QPointF &screenPos);
 
     // Reused by every repaint, so that painting the grid allocates nothing.
-    QVector<QLineF> gridLines;
+    QVector<double> gridColumns;
+    QVector<double> gridRows;
+    QVector<QLineF> gridLines; // for a view that rotates or shears the scene
 };

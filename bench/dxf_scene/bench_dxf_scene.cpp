@@ -2,7 +2,8 @@
 // every line against "bare", a plain loop computing the same point-to-line distances
 // ("ratio" nearest / bare); "scale" times applyScale (one slider step) against a plain
 // loop calling updateLabel on as many measured lines; "paint" times one paint of the
-// proxy-embedded drawing view against the same drawing in a plain QGraphicsView.
+// proxy-embedded drawing view against the same drawing in a plain QGraphicsView of the same
+// size and render hints (limit 1.3).
 #include "BenchQtMain.h"
 #include "BenchSupport.h"
 
@@ -131,12 +132,32 @@ void scale(benchmark::State &state)
 void paint(benchmark::State &state)
 {
     Drawing drawing;
+    // The plain view shows the whole drawing as the drawing's own view does: at its size,
+    // with its render hints and without scroll bars. It is shown (off screen): a view never
+    // shown lays out no viewport, and renders a corner of the drawing only.
     QGraphicsView plainView(drawing.handler.drawingScene);
+    plainView.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plainView.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plainView.setRenderHints(drawing.handler.drawingView->renderHints());
+    plainView.setAttribute(Qt::WA_DontShowOnScreen);
     plainView.resize(drawing.handler.drawingView->size());
+    plainView.show();
     QImage embedded(1000, 1000, QImage::Format_ARGB32_Premultiplied);
     QImage plain(1000, 1000, QImage::Format_ARGB32_Premultiplied);
     double embeddedSeconds = 0;
     double plainSeconds = 0;
+    const auto paintPlain = [&] {
+        QPainter painter(&plain);
+        // render() paints with the painter's hints, not the view's.
+        painter.setRenderHints(plainView.renderHints());
+        plainView.render(&painter);
+    };
+    {
+        // The first paint builds the scene's item index and polishes the views, once for both.
+        QPainter painter(&embedded);
+        drawing.picture.render(&painter);
+    }
+    paintPlain();
     for (auto _ : state) {
         const auto start = Clock::now();
         {
@@ -144,10 +165,7 @@ void paint(benchmark::State &state)
             drawing.picture.render(&painter);
         }
         const auto first = Clock::now();
-        {
-            QPainter painter(&plain);
-            plainView.render(&painter);
-        }
+        paintPlain();
         const auto second = Clock::now();
         embeddedSeconds += std::chrono::duration<double>(first - start).count();
         plainSeconds += std::chrono::duration<double>(second - first).count();
@@ -155,13 +173,14 @@ void paint(benchmark::State &state)
     state.counters["embedded_ms"] = embeddedSeconds / double(state.iterations()) * 1e3;
     state.counters["plain_view_ms"] = plainSeconds / double(state.iterations()) * 1e3;
     state.counters["ratio"] = plainSeconds > 0 ? embeddedSeconds / plainSeconds : 0;
+    state.counters["limit"] = 1.3;
 }
 
 } // namespace
 
 BENCHMARK(nearest)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(10));
 BENCHMARK(scale)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(5));
-BENCHMARK(paint)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(3));
+BENCHMARK(paint)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(5));
 
 int main(int argc, char **argv)
 {

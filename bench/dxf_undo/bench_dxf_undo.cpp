@@ -1,7 +1,7 @@
 // The DXF history under a held arrow key: every step records the positions, scales and
 // pens of the whole drawing and then moves it by one unit. "record" times recordStep
 // against "copy", which copies the same positions, scales and pens into plain vectors in
-// the same loop ("ratio" is record / copy); "undo" times undoing every step. "rss_growth_MB"
+// the same loop ("ratio" is record / copy, limit 1.3); "undo" times undoing every step. "rss_growth_MB"
 // is the resident memory the recorded history added.
 #include "BenchQtMain.h"
 #include "BenchSupport.h"
@@ -114,6 +114,7 @@ void recordAgainstCopy(benchmark::State &state)
     state.counters["record_ms_per_step"] = recordSeconds / rounds * 1e3;
     state.counters["copy_ms_per_step"] = copySeconds / rounds * 1e3;
     state.counters["ratio"] = copySeconds > 0 ? recordSeconds / copySeconds : 0;
+    state.counters["limit"] = 1.3;
     state.counters["rss_growth_MB"] = growth;
 }
 

@@ -2,7 +2,8 @@
 // 1920 x 1080 frame (the delivery thread's share) against a bare memcpy of the same frame
 // ("ratio" ours / peer, limit 1.5). "refresh" times the 15 ms refresh (the waiting frame
 // made the background) and one repaint of the view with a drawing of 10,000 lines over
-// the live picture, against the same refresh over the placeholder drawing without items.
+// the live picture, against the same refresh over the placeholder drawing without items
+// (limit 1.3).
 #include "BenchLiveWindow.h"
 #include "BenchQtMain.h"
 #include "BenchSupport.h"
@@ -66,6 +67,7 @@ void refresh(benchmark::State &state)
     state.counters["with_drawing_ms"] = drawnSeconds / double(state.iterations()) * 1e3;
     state.counters["without_ms"] = emptySeconds / double(state.iterations()) * 1e3;
     state.counters["ratio"] = emptySeconds > 0 ? drawnSeconds / emptySeconds : 0;
+    state.counters["limit"] = 1.3;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Edge detection on a photo-like 1920 × 1080 picture (480 × 270 in smoke mode): shaded
 // shapes on a gradient with sensor noise. "outlines" runs the whole manual detection with
 // the outline items (addEdgeOutlines) against the bare Gaussian, Canny and findContours
-// of the same picture ("ratio": outlines / bare).
+// of the same picture, each freeing what it made inside its time ("ratio": outlines / bare,
+// limit 1.3).
 #include "BenchSupport.h"
 
 #include "Compare/Dxf/DXFSceneHandler.h"
@@ -60,22 +61,31 @@ void outlinesAgainstBare(benchmark::State &state)
     double outlineSeconds = 0;
     double bareSeconds = 0;
     size_t outlines = 0;
+    {
+        // OpenCV sets up its workers and dispatch on the first run: neither side pays it.
+        QGraphicsScene scene(0, 0, picture.width(), picture.height());
+        DXFSceneHandler handler(&scene);
+        handler.addEdgeOutlines(picture, false, filter, lower, higher);
+    }
     for (auto _ : state) {
         QGraphicsScene scene(0, 0, picture.width(), picture.height());
         DXFSceneHandler handler(&scene);
         const auto start = Clock::now();
         outlines = size_t(handler.addEdgeOutlines(picture, false, filter, lower, higher));
         const auto traced = Clock::now();
-        cv::Mat grey = EdgeOutlineExtractor::greyOf(picture);
-        cv::Mat blurred;
-        cv::GaussianBlur(grey, blurred, cv::Size(2 * filter + 1, 2 * filter + 1), 0);
-        cv::Mat edges;
-        cv::Canny(blurred, edges, lower, higher, 3, true);
-        std::vector<std::vector<cv::Point>> contours;
-        std::vector<cv::Vec4i> hierarchy;
-        cv::findContours(edges, contours, hierarchy, cv::RETR_TREE, cv::CHAIN_APPROX_NONE);
+        {
+            // Ours frees its pictures and contours before it returns: so does the peer.
+            cv::Mat grey = EdgeOutlineExtractor::greyOf(picture);
+            cv::Mat blurred;
+            cv::GaussianBlur(grey, blurred, cv::Size(2 * filter + 1, 2 * filter + 1), 0);
+            cv::Mat edges;
+            cv::Canny(blurred, edges, lower, higher, 3, true);
+            std::vector<std::vector<cv::Point>> contours;
+            std::vector<cv::Vec4i> hierarchy;
+            cv::findContours(edges, contours, hierarchy, cv::RETR_TREE, cv::CHAIN_APPROX_NONE);
+            benchmark::DoNotOptimize(contours.size());
+        }
         const auto bare = Clock::now();
-        benchmark::DoNotOptimize(contours.size());
         outlineSeconds += std::chrono::duration<double>(traced - start).count();
         bareSeconds += std::chrono::duration<double>(bare - traced).count();
     }
@@ -83,11 +93,12 @@ void outlinesAgainstBare(benchmark::State &state)
     state.counters["outlines_ms"] = outlineSeconds / double(state.iterations()) * 1e3;
     state.counters["bare_ms"] = bareSeconds / double(state.iterations()) * 1e3;
     state.counters["ratio"] = bareSeconds > 0 ? outlineSeconds / bareSeconds : 0;
+    state.counters["limit"] = 1.3;
 }
 
 } // namespace
 
-BENCHMARK(outlinesAgainstBare)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(5));
+BENCHMARK(outlinesAgainstBare)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(20));
 
 int main(int argc, char **argv)
 {

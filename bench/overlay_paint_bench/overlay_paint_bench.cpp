@@ -1,9 +1,12 @@
 // The painted overlays (grid, crosshair, magnification caption) of a 1920 x 1080 and a
 // 3840 x 2160 scene, drawn as a fitted view does (scale 0.5) into an ARGB32 target, against
-// the peer of drawing the scene-sized RGB32 frame itself into the same target.
+// the peer of drawing the scene-sized RGB32 frame itself into the same target, alternately
+// in the same run ("ratio" overlays / frame, limit 2: any grid costs at most twice the
+// frame's own paint).
 //
 // Arguments: scene width, grid size (0: the overlays without the caption at grid 100).
 #include "App/StartUp.h"
+#include "BenchPaired.h"
 #include "View/MeasurementSettings.h"
 #include "View/PictureWindowHost.h"
 #include "View/VeridanSceneHandler.h"
@@ -48,6 +51,17 @@ QSize sceneSize(int width)
     return width == 3840 ? QSize(3840, 2160) : QSize(1920, 1080);
 }
 
+QImage framePicture(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qRgb((x * 3) & 255, (y * 5) & 255, (x ^ y) & 255);
+    }
+    return picture;
+}
+
 void overlays(benchmark::State &state)
 {
     const QSize size = sceneSize(static_cast<int>(state.range(0)));
@@ -68,36 +82,26 @@ void overlays(benchmark::State &state)
     QImage target(size / 2, QImage::Format_ARGB32);
     QPainter painter(&target);
     painter.scale(0.5, 0.5);
-    for (auto _ : state) {
-        painter.save();
-        scene.paintForeground(&painter);
-        painter.restore();
-    }
-}
-
-void frame(benchmark::State &state)
-{
-    const QSize size = sceneSize(static_cast<int>(state.range(0)));
-    QImage picture(size, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            line[x] = qRgb((x * 3) & 255, (y * 5) & 255, (x ^ y) & 255);
-    }
-    QImage target(size / 2, QImage::Format_ARGB32);
-    QPainter painter(&target);
-    painter.scale(0.5, 0.5);
-    for (auto _ : state)
-        painter.drawImage(QPointF(0, 0), picture);
+    const QImage picture = framePicture(size);
+    QImage frameTarget(size / 2, QImage::Format_ARGB32);
+    QPainter framePainter(&frameTarget);
+    framePainter.scale(0.5, 0.5);
+    BenchSupport::paired(
+        state,
+        [&] {
+            painter.save();
+            scene.paintForeground(&painter);
+            painter.restore();
+        },
+        [&] { framePainter.drawImage(QPointF(0, 0), picture); }, 2.0);
 }
 
 } // namespace
 
-BENCHMARK(frame)->Arg(1920)->Arg(3840)->Unit(benchmark::kMillisecond);
 BENCHMARK(overlays)
     ->Args({1920, 100})->Args({1920, 0})->Args({1920, 5})->Args({1920, 1})
     ->Args({3840, 100})->Args({3840, 0})->Args({3840, 5})->Args({3840, 1})
-    ->Unit(benchmark::kMillisecond);
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {

@@ -1,10 +1,15 @@
 #include "Compare/Dxf/DxfCalibration.h"
 #include "Compare/Dxf/QDXFCalibratedPolygon.h"
 #include "Compare/Dxf/QDXFGraphicsTextItem.h"
+#include "Compare/Dxf/QDXFPolygonItem.h"
+#include "Compare/Dxf/UndoRecord.h" // QPainterPath as a test column
 
+#include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QPen>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -37,6 +42,8 @@ private slots:
     void handleOutOfRange();
     void lengthLabelCountsRubberBand();
     void toggleLengthText();
+    void boundsHoldTheStroke_data();
+    void boundsHoldTheStroke();
 };
 
 void DxfOutlineTest::closedOutline()
@@ -171,6 +178,66 @@ void DxfOutlineTest::toggleLengthText()
     QVERIFY(!outline.label->showText);
     QVERIFY(outline.toggleLengthText());
     QVERIFY(outline.label->showText);
+}
+
+void DxfOutlineTest::boundsHoldTheStroke_data()
+{
+    QTest::addColumn<QPainterPath>("path");
+    QTest::addColumn<QPen>("pen");
+
+    QPainterPath zigzag(QPointF(0, 0));
+    for (int i = 1; i < 40; ++i)
+        zigzag.lineTo(i * 3, (i % 2) * 25 - (i % 5));
+    QPainterPath sharp(QPointF(0, 0));
+    sharp.lineTo(100, 2);
+    sharp.lineTo(0, 4);
+    QPainterPath curve(QPointF(5, 5));
+    curve.cubicTo(QPointF(40, -30), QPointF(80, 60), QPointF(120, 10));
+    QPainterPath dot(QPointF(7, 7));
+    dot.lineTo(7, 7);
+
+    const QPen outline(QBrush(Qt::red), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    QPen cosmetic = outline;
+    cosmetic.setCosmetic(true);
+    const QPen wide(QBrush(Qt::red), 12, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const QPen mitred(QBrush(Qt::red), 6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const QPen round(QBrush(Qt::red), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen hairline(QBrush(Qt::red), 0);
+
+    const QList<QPair<QString, QPainterPath>> paths{
+        {QStringLiteral("zigzag"), zigzag}, {QStringLiteral("sharp turn"), sharp},
+        {QStringLiteral("curve"), curve}, {QStringLiteral("one point"), dot}};
+    const QList<QPair<QString, QPen>> pens{
+        {QStringLiteral("outline pen"), outline}, {QStringLiteral("cosmetic"), cosmetic},
+        {QStringLiteral("wide"), wide}, {QStringLiteral("miter"), mitred},
+        {QStringLiteral("round"), round}, {QStringLiteral("hairline"), hairline}};
+    for (const auto &path : paths)
+        for (const auto &pen : pens)
+            QTest::newRow(qPrintable(path.first + QStringLiteral(", ") + pen.first)) << path.second << pen.second;
+}
+
+void DxfOutlineTest::boundsHoldTheStroke()
+{
+    QFETCH(QPainterPath, path);
+    QFETCH(QPen, pen);
+    QDXFPolygonItem outline(pen, QBrush());
+    outline.setOutlinePath(path);
+    outline.finishOutline();
+    // Qt's bounds of the same path and pen: those of the stroked shape.
+    QGraphicsPathItem stroked(path);
+    stroked.setPen(pen);
+    const QRectF ours = outline.boundingRect();
+    const QRectF qt = stroked.boundingRect();
+    // (Qt strokes a lone point to nothing.)
+    QVERIFY2(qt.isEmpty() || ours.contains(qt),
+             qPrintable(QStringLiteral("%1 %2 %3 %4 against %5 %6 %7 %8")
+                            .arg(ours.x()).arg(ours.y()).arg(ours.width()).arg(ours.height())
+                            .arg(qt.x()).arg(qt.y()).arg(qt.width()).arg(qt.height())));
+    // And no wider than the pen can reach.
+    const double reach = pen.widthF() * qMax(std::sqrt(0.5), pen.joinStyle() == Qt::MiterJoin ? std::hypot(0.5, pen.miterLimit()) : 0.0);
+    const QRectF bounds = path.controlPointRect();
+    QVERIFY(ours.width() <= bounds.width() + 2 * reach + 1e-9);
+    QVERIFY(ours.height() <= bounds.height() + 2 * reach + 1e-9);
 }
 
 QTEST_MAIN(DxfOutlineTest)

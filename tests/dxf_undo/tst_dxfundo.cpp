@@ -5,6 +5,7 @@
 #include "Compare/Dxf/QDXFGraphicsLineItem.h"
 #include "Compare/Dxf/QDXFGraphicsRectItem.h"
 #include "Compare/Dxf/QDXFGraphicsTextItem.h"
+#include "Compare/Dxf/QLineItem.h"
 #include "Compare/Dxf/UndoFramework.h"
 
 #include <QGraphicsScene>
@@ -57,6 +58,7 @@ private slots:
     void measuredLabelsFollowRestore();
     void textHasNoGeometry();
     void dropLastUndo();
+    void heldKeyStepsShareWhatStayed();
 
 private:
     QGraphicsScene scene;
@@ -329,6 +331,48 @@ void DxfUndoTest::dropLastUndo()
     QCOMPARE(undo.undoSteps().size(), 2); // also when equal to the top
     undo.dropLastUndo();
     QCOMPARE(undo.undoSteps().size(), 1);
+}
+
+void DxfUndoTest::heldKeyStepsShareWhatStayed()
+{
+    UndoFramework undo;
+    QList<QGraphicsItem *> items;
+    for (int i = 0; i < 3; ++i) {
+        auto *line = new QLineItem(QLineF(i, 0, i + 10, 10));
+        line->setPen(pen(QColor::fromHsv(i * 100, 255, 255)));
+        scene.addItem(line);
+        items.append(line);
+    }
+    const Pens pens = pensOf(items);
+    for (int step = 0; step < 3; ++step) {
+        undo.recordStep(items, pens, UndoRecord::RestoreState);
+        for (QGraphicsItem *item : qAsConst(items))
+            item->moveBy(0, 1);
+    }
+    // The last item alone grows, and gets a new pen: only its lists are new.
+    items.last()->setScale(2);
+    static_cast<QLineItem *>(items.last())->setPen(pen(Qt::black, 4));
+    undo.recordStep(items, pensOf(items), UndoRecord::RestoreState);
+
+    const QVector<UndoRecord> &steps = undo.undoSteps();
+    QVERIFY(steps.at(1).scales.isSharedWith(steps.at(0).scales));
+    QVERIFY(steps.at(2).pens.isSharedWith(steps.at(0).pens));
+    QVERIFY(!steps.at(1).positions.isSharedWith(steps.at(0).positions));
+    QVERIFY(!steps.at(3).scales.isSharedWith(steps.at(2).scales));
+    QVERIFY(!steps.at(3).pens.isSharedWith(steps.at(2).pens));
+    QVERIFY(!steps.at(3).positions.isSharedWith(steps.at(2).positions));
+    QCOMPARE(steps.at(3).scales, QVector<double>({1, 1, 2}));
+    QCOMPARE(steps.at(3).pens.last().color(), QColor(Qt::black));
+    QCOMPARE(steps.at(3).pens.first(), pens.value(items.first()));
+
+    // Undoing every step puts each item back where the first step found it.
+    while (!undo.undoSteps().isEmpty())
+        undo.undo();
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(items.at(i)->pos(), QPointF(0, 0));
+        QCOMPARE(items.at(i)->scale(), 1.0);
+        QCOMPARE(UndoFramework::itemPen(items.at(i)), pens.value(items.at(i)));
+    }
 }
 
 QTEST_MAIN(DxfUndoTest)

@@ -231,6 +231,7 @@ void EdgeOutlinesTest::outlinesBecomeItems()
         QVERIFY(outline);
         QCOMPARE(outline->outlinePath(), extractor.paths()[size_t(i)]);
         QVERIFY(!outline->isClosed());
+        QVERIFY(!outline->rubberBandSegment());
         QCOMPARE(outline->pen().color(), handler.outlinePen.color());
     }
 }

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -67,6 +68,7 @@ private slots:
     void init();
 
     void linesEveryMillimetre();
+    void paintsIntoAPictureItHoldsAlone();
     void spacingByUnit_data();
     void spacingByUnit();
     void unusableCalibrationsCopyUnchanged_data();
@@ -113,6 +115,23 @@ void GridBurnInTest::linesEveryMillimetre()
     for (int x = 52; x < 150 && !text; ++x)
         text = qGray(image.pixel(x, 765)) < 100 && x % 100 != 50;
     QVERIFY(text);
+}
+
+void GridBurnInTest::paintsIntoAPictureItHoldsAlone()
+{
+    QImage picture = white();
+    const uchar *pixels = picture.constBits();
+    const QImage image = GridBurnIn::burned(std::move(picture), 0.01, QStringLiteral("mm"), gridPen,
+                                            QFont(QStringLiteral("Verdana"), 12));
+    QCOMPARE(image.constBits(), pixels);
+    QVERIFY(dark(image, 50, 100));
+
+    // A picture still held elsewhere keeps its pixels.
+    const QImage kept = white();
+    const QImage copy = GridBurnIn::burned(kept, 0.01, QStringLiteral("mm"), gridPen,
+                                           QFont(QStringLiteral("Verdana"), 12));
+    QVERIFY(dark(copy, 50, 100));
+    QVERIFY(!dark(kept, 50, 100));
 }
 
 void GridBurnInTest::spacingByUnit_data()

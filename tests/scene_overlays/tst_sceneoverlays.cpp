@@ -129,6 +129,10 @@ private slots:
     void gridCentre_data();
     void gridCentre();
     void gridLinesInsideTheScene();
+    void shownGridSpacing_data();
+    void shownGridSpacing();
+    void gridLinesOfTheVisiblePart_data();
+    void gridLinesOfTheVisiblePart();
     void gridSizeLabel();
     void lensSuffix_data();
     void lensSuffix();
@@ -142,6 +146,7 @@ private slots:
     void clampedGridCentre_data();
     void clampedGridCentre();
     void gridSizeZeroPaintedAsOne();
+    void gridAtHalfSizeKeepsTwoPixelsApart();
     void crosshair();
     void captionFollowsZoomCamera();
 
@@ -238,32 +243,83 @@ void SceneOverlaysTest::gridCentre()
 
 void SceneOverlaysTest::gridLinesInsideTheScene()
 {
-    QVector<QLineF> lines;
-    SceneOverlayLayout::gridLines(1000, 800, 100, QPointF(500, 400), lines);
-    QList<double> verticals;
-    QList<double> horizontals;
-    for (const QLineF &line : qAsConst(lines)) {
-        if (line.x1() == line.x2()) {
-            QCOMPARE(line.y1(), 0.0);
-            QCOMPARE(line.y2(), 800.0);
-            verticals << line.x1();
-        } else {
-            QCOMPARE(line.x1(), 0.0);
-            QCOMPARE(line.x2(), 1000.0);
-            horizontals << line.y1();
-        }
-    }
-    QCOMPARE(verticals, QList<double>({500, 600, 700, 800, 900, 400, 300, 200, 100, 0}));
-    QCOMPARE(horizontals, QList<double>({400, 500, 600, 700, 300, 200, 100, 0}));
+    QVector<double> columns;
+    QVector<double> rows;
+    const QRectF whole(0, 0, 1000, 800);
+    SceneOverlayLayout::gridLines(1000, 800, 100, QPointF(500, 400), whole, 1.0, columns, rows);
+    QCOMPARE(columns, QVector<double>({0, 100, 200, 300, 400, 500, 600, 700, 800, 900}));
+    QCOMPARE(rows, QVector<double>({0, 100, 200, 300, 400, 500, 600, 700}));
 
     // A repaint reuses the storage.
-    const int capacity = lines.capacity();
-    SceneOverlayLayout::gridLines(1000, 800, 100, QPointF(450, 350), lines);
-    QCOMPARE(lines.capacity(), capacity);
+    const int capacity = columns.capacity();
+    SceneOverlayLayout::gridLines(1000, 800, 100, QPointF(450, 350), whole, 1.0, columns, rows);
+    QCOMPARE(columns.first(), 50.0);
+    QCOMPARE(columns.capacity(), capacity);
 
     SceneOverlayLayout::gridLines(1000, 800, std::numeric_limits<double>::quiet_NaN(),
-                                  QPointF(500, 400), lines);
-    QVERIFY(lines.isEmpty());
+                                  QPointF(500, 400), whole, 1.0, columns, rows);
+    QVERIFY(columns.isEmpty());
+    QVERIFY(rows.isEmpty());
+}
+
+void SceneOverlaysTest::shownGridSpacing_data()
+{
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<double>("pixelsPerUnit");
+    QTest::addColumn<double>("shown");
+    QTest::newRow("wide apart") << 100.0 << 0.5 << 100.0;
+    QTest::newRow("exactly 2 pixels") << 4.0 << 0.5 << 4.0;
+    QTest::newRow("1 at half size") << 1.0 << 0.5 << 4.0;
+    QTest::newRow("1 at full size") << 1.0 << 1.0 << 2.0;
+    QTest::newRow("5 at a quarter") << 5.0 << 0.25 << 10.0;
+    QTest::newRow("3 at a tenth") << 3.0 << 0.1 << 21.0;
+    QTest::newRow("1 zoomed in") << 1.0 << 8.0 << 1.0;
+    QTest::newRow("no scale") << 5.0 << 0.0 << 5.0;
+    QTest::newRow("not a scale") << 5.0 << std::numeric_limits<double>::quiet_NaN() << 5.0;
+}
+
+void SceneOverlaysTest::shownGridSpacing()
+{
+    QFETCH(double, spacing);
+    QFETCH(double, pixelsPerUnit);
+    QFETCH(double, shown);
+    QCOMPARE(SceneOverlayLayout::shownGridSpacing(spacing, pixelsPerUnit), shown);
+}
+
+void SceneOverlaysTest::gridLinesOfTheVisiblePart_data()
+{
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<double>("pixelsPerUnit");
+    QTest::addColumn<QRectF>("visible");
+    QTest::addColumn<QVector<double>>("columns");
+    QTest::addColumn<QVector<double>>("rows");
+    QTest::newRow("a strip") << 100.0 << 1.0 << QRectF(250, 0, 200, 800) << QVector<double>({300, 400})
+                             << QVector<double>({0, 100, 200, 300, 400, 500, 600, 700});
+    QTest::newRow("a corner") << 100.0 << 1.0 << QRectF(-50, 650, 160, 500) << QVector<double>({0, 100})
+                              << QVector<double>({700});
+    QTest::newRow("edges included") << 100.0 << 1.0 << QRectF(300, 300, 100, 100)
+                                    << QVector<double>({300, 400}) << QVector<double>({300, 400});
+    // 1 at a tenth: every 20th line, through the centre.
+    QTest::newRow("stepped up") << 1.0 << 0.1 << QRectF(400, 390, 130, 20) << QVector<double>({400, 420, 440, 460, 480, 500, 520})
+                                << QVector<double>({400});
+    QTest::newRow("outside the scene") << 100.0 << 1.0 << QRectF(1200, 900, 100, 100) << QVector<double>()
+                                       << QVector<double>();
+    QTest::newRow("empty") << 100.0 << 1.0 << QRectF(300, 300, 0, 100) << QVector<double>() << QVector<double>();
+}
+
+void SceneOverlaysTest::gridLinesOfTheVisiblePart()
+{
+    QFETCH(double, spacing);
+    QFETCH(double, pixelsPerUnit);
+    QFETCH(QRectF, visible);
+    QFETCH(QVector<double>, columns);
+    QFETCH(QVector<double>, rows);
+    QVector<double> shownColumns;
+    QVector<double> shownRows;
+    SceneOverlayLayout::gridLines(1000, 800, spacing, QPointF(500, 400), visible, pixelsPerUnit,
+                                  shownColumns, shownRows);
+    QCOMPARE(shownColumns, columns);
+    QCOMPARE(shownRows, rows);
 }
 
 void SceneOverlaysTest::gridSizeLabel()
@@ -432,8 +488,26 @@ void SceneOverlaysTest::gridSizeZeroPaintedAsOne()
     scene->showGrid();
     const QImage image = renderScene(*scene);
     QCOMPARE(settings.gridSpacing, 1.0);
+    // Lines 1 pixel apart would fill the picture: every second one is shown.
     for (int x = 540; x < 560; ++x)
-        QVERIFY(isGreen(image, x, 10));
+        QCOMPARE(isGreen(image, x, 11), x % 2 == 0);
+}
+
+void SceneOverlaysTest::gridAtHalfSizeKeepsTwoPixelsApart()
+{
+    settings.gridSpacing = 1;
+    scene->showGrid();
+    QImage image(500, 400, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        scene->render(&painter, QRectF(image.rect()), scene->sceneRect());
+    }
+    // Every fourth line of the scene, through the centre (column 250 and row 200 on screen).
+    for (int x = 200; x < 300; ++x)
+        QCOMPARE(isGreen(image, x, 5), x % 2 == 0);
+    for (int y = 150; y < 250; ++y)
+        QCOMPARE(isGreen(image, 251, y), y % 2 == 0);
 }
 
 void SceneOverlaysTest::crosshair()

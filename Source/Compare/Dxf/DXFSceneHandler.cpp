@@ -275,6 +275,8 @@ int DXFSceneHandler::addEdgeOutlines(const QImage &picture, bool automatic, int 
     for (const QPainterPath &path : extractor.paths()) {
         auto *outline = new QDXFPolygonItem(outlinePen, QBrush());
         outline->setOutlinePath(path);
+        // Traced whole: no rubber band is left at the origin.
+        outline->finishOutline();
         addToDrawing(outline);
     }
     return int(extractor.paths().size());

@@ -4,7 +4,9 @@
 
 #include <QGraphicsItem>
 #include <QLineF>
+#include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace DxfItemGeometry {
@@ -69,6 +71,18 @@ bool resizeBox(QGraphicsItem *item, QRectF &stored, DxfPrompts::SizeForm form)
     stored.moveCenter(centre);
     rebase(item);
     return true;
+}
+
+QRectF strokeBounds(const QRectF &bounds, const QPen &pen)
+{
+    if (pen.style() == Qt::NoPen || !(pen.widthF() > 0))
+        return bounds;
+    double reach = std::sqrt(0.5);
+    // A miter cut at its limit ends limit widths along the edge, half a width off the line.
+    if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
+        reach = std::max(reach, std::hypot(0.5, pen.miterLimit()));
+    const double margin = pen.widthF() * reach;
+    return bounds.adjusted(-margin, -margin, margin, margin);
 }
 
 } // namespace DxfItemGeometry

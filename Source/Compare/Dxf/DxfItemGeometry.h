@@ -7,6 +7,7 @@
 #include <QVector>
 
 class QGraphicsItem;
+class QPen;
 
 // Geometry steps the DXF items share.
 namespace DxfItemGeometry {
@@ -38,5 +39,12 @@ QString sizeText(const QRectF &stored, double itemScale);
 // Asks for new calibrated sides of the item's stored rectangle; on acceptance the item
 // is rebased and stored becomes the new rectangle about the old centre.
 bool resizeBox(QGraphicsItem *item, QRectF &stored, DxfPrompts::SizeForm form);
+
+// The bounds of a stroke along a path or line whose own bounds are bounds: widened by the
+// farthest the pen reaches past it: half its width times √2 (a square cap's or a bevel's
+// corner), for miter joins up to its miter limit in widths along the edge and half a width
+// across; bounds itself for a pen of width 0 or none.
+// Qt's own bounds of a line or path item stroke the whole shape on every call instead.
+QRectF strokeBounds(const QRectF &bounds, const QPen &pen);
 
 } // namespace DxfItemGeometry

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float sigma = 0.9f;
+constexpr size_t parallelPoints = 50000; // contour points worth the workers
 
 } // namespace
 
@@ -91,6 +92,7 @@ QPainterPath EdgeOutlineExtractor::contourToPath(const std::vector<cv::Point> &c
     QPainterPath path;
     if (contour.empty())
         return path;
+    path.reserve(int(contour.size()));
     path.moveTo(contour.front().x, contour.front().y);
     for (size_t i = 1; i < contour.size(); ++i)
         path.lineTo(contour[i].x, contour[i].y);
@@ -104,13 +106,22 @@ void EdgeOutlineExtractor::traceContours(const cv::Mat &edges)
     std::vector<std::vector<cv::Point>> contours;
     std::vector<cv::Vec4i> hierarchy;
     cv::findContours(edges, contours, hierarchy, cv::RETR_TREE, cv::CHAIN_APPROX_NONE);
-    // OpenCV's own pool converts the contours; each goes to its own slot, so the order
-    // is the order found, whatever the number of workers.
     std::vector<QPainterPath> converted(contours.size());
-    cv::parallel_for_(cv::Range(0, int(contours.size())), [&](const cv::Range &range) {
+    const auto convert = [&](const cv::Range &range) {
         for (int i = range.start; i < range.end; ++i)
             converted[size_t(i)] = contourToPath(contours[size_t(i)]);
-    });
+    };
+    size_t points = 0;
+    for (const std::vector<cv::Point> &contour : contours)
+        points += contour.size();
+    // Many contours go to OpenCV's own pool, each to its own slot, so the order is the
+    // order found, whatever the number of workers; a few convert here in less time than
+    // waking the pool takes.
+    const cv::Range all(0, int(contours.size()));
+    if (points < parallelPoints)
+        convert(all);
+    else
+        cv::parallel_for_(all, convert);
     outlinePaths = std::move(converted);
 }
 

@@ -13,6 +13,12 @@ QDXFPolygonItem::QDXFPolygonItem(const QPen &pen, const QBrush &, QGraphicsItem 
     setBrush(Qt::NoBrush);
 }
 
+QRectF QDXFPolygonItem::boundingRect() const
+{
+    // The path keeps its control point bounds once worked out.
+    return DxfItemGeometry::strokeBounds(path().controlPointRect(), pen());
+}
+
 void QDXFPolygonItem::setOutlinePath(const QPainterPath &path)
 {
     ownPath = path;

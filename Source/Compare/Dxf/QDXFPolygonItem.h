@@ -22,6 +22,11 @@ public:
     // Left open.
     virtual void finishOutline();
 
+    // The path's bounds widened by the pen's reach (DxfItemGeometry::strokeBounds): Qt's
+    // own stroke the whole path first, which for a traced outline of thousands of points
+    // costs more than making the item.
+    QRectF boundingRect() const override;
+
     // Moves vertex handle; the two ends of a closed outline move together.
     void moveHandle(int handle, QPointF point);
 

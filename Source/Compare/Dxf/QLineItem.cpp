@@ -4,6 +4,7 @@
 #include "Compare/Dxf/DxfPrompts.h"
 
 #include <QApplication>
+#include <QPen>
 
 QLineItem::QLineItem(const QLineF &line, QGraphicsItem *parent)
     : QGraphicsLineItem(line, parent)
@@ -23,6 +24,12 @@ void QLineItem::moveHandle(int handle, QPointF point)
     const QLineF moved = handle == 0 ? QLineF(point, second) : QLineF(first, point);
     DxfItemGeometry::rebase(this);
     setLine(moved);
+}
+
+QRectF QLineItem::boundingRect() const
+{
+    const QLineF shown = line();
+    return DxfItemGeometry::strokeBounds(QRectF(shown.p1(), shown.p2()).normalized(), pen());
 }
 
 double QLineItem::calibratedLength() const

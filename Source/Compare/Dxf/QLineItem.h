@@ -17,4 +17,9 @@ public:
     void resizeByDialog();
     // The calibrated length.
     double calibratedLength() const;
+
+    // The line's bounds widened by the pen's reach (DxfItemGeometry::strokeBounds): Qt's
+    // own stroke the line on every call, and a paint or a lookup of a large drawing asks
+    // every line.
+    QRectF boundingRect() const override;
 };

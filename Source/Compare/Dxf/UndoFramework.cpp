@@ -22,6 +22,40 @@ QDXFGraphicsTextItem *textItem(QGraphicsItem *item)
     return dynamic_cast<QDXFGraphicsTextItem *>(item);
 }
 
+// Exact, where QPointF's own == is fuzzy: a shared position must be the item's own.
+bool sameValue(const QPointF &a, const QPointF &b)
+{
+    return a.x() == b.x() && a.y() == b.y();
+}
+
+template <typename T>
+bool sameValue(const T &a, const T &b)
+{
+    return a == b;
+}
+
+// The values of count items into values: previous itself (shared) when every value equals
+// it, else a list of their own.
+template <typename T, typename ValueOf>
+void sharedOrBuilt(QVector<T> &values, const QVector<T> *previous, int count, ValueOf valueOf)
+{
+    int same = 0;
+    if (previous && previous->size() == count) {
+        const T *old = previous->constData();
+        while (same < count && sameValue(old[same], valueOf(same)))
+            ++same;
+        if (same == count) {
+            values = *previous;
+            return;
+        }
+    }
+    values.reserve(count);
+    for (int i = 0; i < same; ++i)
+        values.append(previous->at(i));
+    for (int i = same; i < count; ++i)
+        values.append(valueOf(i));
+}
+
 } // namespace
 
 UndoFramework::UndoFramework()
@@ -62,17 +96,23 @@ void UndoFramework::recordStep(const QList<QGraphicsItem *> &items,
     UndoRecord record;
     record.action = action;
     record.items = items;
-    record.positions.reserve(items.size());
-    record.scales.reserve(items.size());
-    record.pens.reserve(items.size());
-    for (QGraphicsItem *item : items) {
-        record.scales.append(item->scale());
-        record.positions.append(item->pos());
+    // A held arrow key records the same items step after step with only their positions
+    // changed: a list equal to the last record's is shared with it, not copied again.
+    const UndoRecord *last = undoStack.isEmpty() ? nullptr : &undoStack.constLast();
+    const bool sameItems = last && last->items == items;
+    const int count = items.size();
+    sharedOrBuilt(record.scales, sameItems ? &last->scales : nullptr, count,
+                  [&items](int i) { return items.at(i)->scale(); });
+    sharedOrBuilt(record.positions, sameItems ? &last->positions : nullptr, count,
+                  [&items](int i) { return items.at(i)->pos(); });
+    sharedOrBuilt(record.pens, sameItems ? &last->pens : nullptr, count, [&items, &pens](int i) {
         // constFind: the caller's hash is shared, not copied, unless a pen is missing.
-        auto pen = pens.constFind(item);
+        auto pen = pens.constFind(items.at(i));
         if (pen == pens.constEnd())
-            pen = pens.insert(item, QPen());
-        record.pens.append(*pen);
+            pen = pens.insert(items.at(i), QPen());
+        return *pen;
+    });
+    for (QGraphicsItem *item : items) {
         if (auto *text = textItem(item)) {
             record.text = text->text();
             record.font = text->font();
