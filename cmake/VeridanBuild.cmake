@@ -21,9 +21,11 @@ endif()
 # about 140 MB, which fills the disk and slows linking on small CI machines. For the same
 # reason the instrumented executables are not position-independent: under the sanitizers
 # each one carried some 25 MB of load-time relocations, and tests need no address
-# randomisation.
+# randomisation. -O1 is the level the sanitizers' own guides advise: it keeps the reports
+# exact and compiled our sources in about two thirds of the time -O2 took, which on a
+# two-core machine is the largest part of the test run.
 if(VERIDAN_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+    add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined
                         -fno-omit-frame-pointer -g1)
     add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
@@ -216,6 +218,9 @@ function(veridan_add_bench)
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} veridan_resources benchmark::benchmark)
     target_include_directories(${ARG_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/bench/support")
     veridan_warnings(${ARG_NAME})
+    if(VERIDAN_PCH)
+        target_precompile_headers(${ARG_NAME} REUSE_FROM veridan_bench_pch)
+    endif()
     set_property(GLOBAL APPEND PROPERTY VERIDAN_BENCHMARKS ${ARG_NAME})
     # The program lands in its own folder: build/bench/<name>/<name>.
 endfunction()
