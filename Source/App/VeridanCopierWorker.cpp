@@ -25,8 +25,7 @@ void VeridanCopierWorker::run()
     if (!owner)
         return;
     if (!result.ok)
-        QMetaObject::invokeMethod(owner, "newStatus", Qt::QueuedConnection,
-                                  Q_ARG(QString, FileCopy::errorText(result.error)));
+        postStatus(owner, FileCopy::errorText(result.error));
     QMetaObject::invokeMethod(owner, "finished", Qt::QueuedConnection, Q_ARG(uint, result.ok ? 1u : 0u));
 }
 
@@ -35,7 +34,15 @@ void VeridanCopierWorker::copyProgress(qint64 total, qint64 done)
     qDebug() << "VeridanCopierWorker::copyProgress" << total << done;
     // An empty file is whole as soon as it starts.
     const qint64 percent = total > 0 ? done * 100 / total : 100;
-    const QString text = QStringLiteral("Transferred %1 %, total %2 bytes").arg(percent).arg(total);
     if (VeridanCopyHelper *owner = helper.data())
-        QMetaObject::invokeMethod(owner, "newStatus", Qt::QueuedConnection, Q_ARG(QString, text));
+        postStatus(owner, QStringLiteral("Transferred %1 %, total %2 bytes").arg(percent).arg(total));
+}
+
+// The text moves into the queued call, so its one copy is read and freed in the GUI thread.
+// A copy kept here was freed in this thread after the GUI thread's read, ordered only by
+// Qt's reference count inside Qt, which ThreadSanitizer does not see.
+void VeridanCopierWorker::postStatus(VeridanCopyHelper *owner, QString text)
+{
+    QMetaObject::invokeMethod(
+        owner, [owner, text = std::move(text)] { emit owner->newStatus(text); }, Qt::QueuedConnection);
 }

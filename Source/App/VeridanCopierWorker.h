@@ -24,6 +24,7 @@ protected:
 
 private:
     void copyProgress(qint64 total, qint64 done);
+    static void postStatus(VeridanCopyHelper *owner, QString text);
 
     QString source;
     QString destination;

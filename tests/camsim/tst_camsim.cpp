@@ -375,8 +375,9 @@ void CamsimTest::endlessAcknowledgements()
     faults.endlessAcks = true;
     camera->setFaults(faults);
     const QByteArray acks = exchange(hex("81 01 04 47 00 00 00 01 FF"), 8, 2000);
-    QCOMPARE(acks.count(char(0xFF)), 8);
-    QVERIFY(acks.startsWith(hex("90 41 FF 90 41 FF")));
+    // A slow reader may take more than eight in its last read; every one is an ACK.
+    QVERIFY(acks.count(char(0xFF)) >= 8);
+    QCOMPARE(acks, hex("90 41 FF").repeated(acks.size() / 3));
     camera->setFaults({});
     client.readFor(60);
     QCOMPARE(text(exchange(hex("81 09 04 38 FF"))), QStringLiteral("90 50 02 FF"));

@@ -7,6 +7,7 @@
 #include "DatabaseTestSupport.h"
 #include "MainStore.h"
 #include "RoadDriver.h"
+#include "TestSupport.h"
 
 #include "App/DEZFingerWidgets.h"
 #include "App/VeridanCustom.h"
@@ -243,7 +244,7 @@ void CapiModuleStateTest::closingWithAPatientOpen()
     QVERIFY2(road.quit(), road.why());
     const qint64 took = closing.elapsed();
     qInfo("Closing with a patient open took %lld ms", took);
-    QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < 1000 * TestSupport::sanitizerSlowdown(), qPrintable(QStringLiteral("%1 ms").arg(took)));
     QCOMPARE(cipherValue(QStringLiteral("First"), QStringLiteral("SELECT count(*) FROM cases;")), QStringLiteral("2"));
 }
 

@@ -72,6 +72,12 @@ public:
         std::lock_guard<std::mutex> guard(lock);
         return frames;
     }
+    // The size of the last frame; frames may still be arriving.
+    QSize lastSize()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return QSize(lastWidth, lastHeight);
+    }
     void markStopped()
     {
         std::lock_guard<std::mutex> guard(lock);
@@ -202,8 +208,7 @@ private:
         const double floor = large ? 1.0 / seconds : 0.4 * declared;
         QVERIFY2(rate >= floor && rate <= 1.25 * declared,
                  qPrintable(QStringLiteral("%1 frames a second, declared %2").arg(rate).arg(declared)));
-        QCOMPARE(sink.lastWidth, format.width);
-        QCOMPARE(sink.lastHeight, format.height);
+        QCOMPARE(sink.lastSize(), QSize(format.width, format.height));
     }
 
 private slots:
@@ -281,8 +286,7 @@ private slots:
             QVERIFY(source->start(sink));
             QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
             source->stop();
-            QCOMPARE(sink.lastWidth, format.width);
-            QCOMPARE(sink.lastHeight, format.height);
+            QCOMPARE(sink.lastSize(), QSize(format.width, format.height));
             source->close();
             QCOMPARE(source->format().width, 0);
         }
@@ -492,8 +496,7 @@ private slots:
         RecordingSink sink;
         QVERIFY(source->start(sink));
         QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 3, 15000);
-        QCOMPARE(sink.lastWidth, 3840);
-        QCOMPARE(sink.lastHeight, 2160);
+        QCOMPARE(sink.lastSize(), QSize(3840, 2160));
         source->close();
         QVERIFY(driver->framesDelivered(cardPath) >= 1);
     }
