@@ -3,7 +3,8 @@
 // patients, "Öberg, Åsa" and "Жуков, Иван", found by "öb" and "жу"; four pictures and notes
 // for Öberg; her report as PDF, read back with pdftotext page by page; two backups on one
 // day; a patient delete and an examination delete that fail on a read-only database folder,
-// each with a message and a log line naming the file and the reason, and nothing lost;
+// each with a message and a log line naming the file and the reason, and nothing lost; with
+// a second patient opened, her delete refused and a third backup of the current database;
 // then the newest backup restored on a second installation (the test itself run again as a
 // child program in a fresh home, with the key file brought along), where the same patients
 // and pictures open.
@@ -473,6 +474,34 @@ void RoadClinicRecordsTest::clinicRecords()
                                               .arg(firstExamination)),
              QStringList{QStringLiteral("4")});
     QCOMPARE(fingerprint(databaseFile()), beforeDelete);
+
+    // With a second patient opened the patient commands act on her and on the current
+    // database: her delete is refused while she is open, and the backup button copies the file.
+    QVERIFY2(openPatient(zhukovId), road->why());
+    QVERIFY2(openPatientManager(), road->why());
+    road->answerNext(QStringLiteral("Cannot delete a case that is open!"), QStringLiteral("OK"));
+    QVERIFY2(road->clickTableCell(zhukovId, window()->patientManager()), road->why());
+    QVERIFY2(road->clickButton(QStringLiteral("Delete Patient"), window()->patientManager()), road->why());
+    QVERIFY2(road->answersUsed(), road->why());
+    QCOMPARE(databaseRows(databaseFile(), QStringLiteral("SELECT count(*) FROM cases")), QStringList{QStringLiteral("2")});
+    QVERIFY2(openPatient(zhukovId), road->why());
+    road->answerNext(QStringLiteral("is now exported to"), QStringLiteral("OK"));
+    road->leaveOpenNext(QStringLiteral("Patient Manager"));
+    QVERIFY2(road->clickButton(QStringLiteral("Backup Database")), road->why());
+    QWidget *panel = nullptr;
+    QTRY_VERIFY((panel = copyPanel()) != nullptr);
+    QStringList fields;
+    for (const QLineEdit *field : panel->findChildren<QLineEdit *>()) {
+        if (field->isVisible())
+            fields << field->text();
+    }
+    QVERIFY2(fields.contains(QFileInfo(databaseFile()).fileName()) && fields.filter(backups).size() == 1,
+             qPrintable(fields.join(QLatin1Char('|'))));
+    QVERIFY2(road->clickButton(QStringLiteral("Copy")), road->why());
+    QVERIFY2(road->answersUsed(30000), road->why());
+    QTRY_COMPARE(DatabaseBackup::copiesOf(databaseFile()).size(), 3);
+    QCOMPARE(fingerprint(DatabaseBackup::copiesOf(databaseFile()).last()), fingerprint(databaseFile()));
+    QVERIFY2(openPatient(obergId), road->why());
     const QString expected = fingerprint(databaseFile());
     QVERIFY2(road->quit(), road->why());
 
