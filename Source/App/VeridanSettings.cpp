@@ -33,14 +33,14 @@ namespace {
 const char *const logoIcon = ":/Tessal/images/color icons/logga.png";
 
 const QString dialogStyle = QStringLiteral(
-    "QLineEdit{background-color:#fafafa;}QComboBox{background-color:#fafafa;}"
+    "QLineEdit{background-color:#fafafa;color:black;}QComboBox{background-color:#fafafa;color:black;}"
     "QPushButton:!hover{background:#5097b5; border-radius:3px;border:0px solid #5097b5;color:white;} "
     "QPushButton:hover{ background:#c0c0c0; border-radius:3px;border:0px solid #c0c0c0;color:black;}"
     "QPushButton:pressed{background:#b3b3b3; border-radius:3px;border:0px solid #b3b3b3;color:black;}"
-    "QGroupBox {background-color:#e7e7e7;border:1px solid #fafafa;border-radius: 5px;margin-top:2ex;}"
+    "QGroupBox {background-color:#e7e7e7;color:black;border:1px solid #fafafa;border-radius: 5px;margin-top:2ex;}"
     "QGroupBox::title{ subcontrol-origin: margin;subcontrol-position: top left;padding:0 3px; background-color:#e7e7e7;}"
-    "QDialog{background-color:#e7e7e7;}");
-const QString fieldStyle = QStringLiteral("background-color:#fafafa;");
+    "QDialog{background-color:#e7e7e7;}QLabel, QCheckBox, QRadioButton{color:black;}");
+const QString fieldStyle = QStringLiteral("background-color:#fafafa;color:black;");
 
 // Megabytes per minute of recorded video, by compression level.
 const int recordingRates[] = {644, 275, 133, 88};
@@ -285,7 +285,7 @@ void VeridanSettings::createMeasurementGroup()
     for (const QString &name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                 QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")}) {
         auto *field = new QLineEdit(name);
-        field->setStyleSheet(QStringLiteral("background:#fafafa;"));
+        field->setStyleSheet(QStringLiteral("background:#fafafa;color:black;"));
         categoriesLayout->addWidget(field);
         categoryFields.append(field);
     }
@@ -324,7 +324,7 @@ void VeridanSettings::createVideoGroup()
     recordingSizeLabel->setFixedWidth(90);
     recordingTimeRow = addRow(layout, {new QLabel(tr("Video Recording Time Limit")), recordingTimeSpin,
                                        new QLabel(tr("Mins")), recordingSizeLabel});
-    recordingTimeRow->setStyleSheet(QStringLiteral("background:#e7e7e7;"));
+    recordingTimeRow->setStyleSheet(QStringLiteral("background:#e7e7e7;color:black;"));
 }
 
 void VeridanSettings::createFocusStackGroup()
@@ -335,7 +335,7 @@ void VeridanSettings::createFocusStackGroup()
     saveStackImagesBox = new QCheckBox;
     QWidget *saveRow = addRow(layout, {fixedLabel(tr("Save Auto Focus Stacking Images"), 170),
                                        fixedLabel(QString(), 30), saveStackImagesBox, new QLabel(tr("Enable"))});
-    saveRow->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    saveRow->setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
 
     stackLevelsBox = new QComboBox;
     stackLevelsBox->addItems({tr("Ultra, 22 Images (Slow)"), tr("High, 16 Images"), tr("Medium, 10 Images"),
@@ -452,7 +452,7 @@ void VeridanSettings::loadStoredValues(QSettings &store)
 void VeridanSettings::assemblePages()
 {
     mainPage = new QGroupBox;
-    mainPage->setStyleSheet(QStringLiteral("background:#e7e7e7;"));
+    mainPage->setStyleSheet(QStringLiteral("background:#e7e7e7;color:black;"));
     auto *mainLayout = new QVBoxLayout(mainPage);
     mainLayout->setAlignment(Qt::AlignTop);
     for (QGroupBox *group : {generalGroup, measurementGroup, videoGroup, focusStackGroup, passwordGroup})

@@ -102,7 +102,7 @@ PicturesWidget::PicturesWidget(bool reverseNameOrder)
     setDefaultDropAction(Qt::CopyAction);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setStyleSheet(QStringLiteral(
-        "QListWidget{background-color: rgb(231, 231, 231);}"
+        "QListWidget{background-color: rgb(231, 231, 231);color:black;}"
         "QListWidget{padding-left:2px;padding-right:0px}"
         "QListView::item{border: 2px solid rgb(231, 231, 231); background-color:#eaeaea;}"
         "QListView::item:selected{border: 2px solid #5097b5;color:black;}"));

@@ -43,7 +43,7 @@ QString subKey(const char *part, const QString &name)
 void SimpleReport::addMenu()
 {
     menuBar = new QMenuBar(this);
-    menuBar->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    menuBar->setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
     reportMenu = new QMenu(tr("&Menu"), this);
     menuBar->addMenu(reportMenu);
 

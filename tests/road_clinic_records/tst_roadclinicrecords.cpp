@@ -2,7 +2,9 @@
 // database in a temporary home: a birth date of 31-02 refused in the dialog itself; two
 // patients, "Öberg, Åsa" and "Жуков, Иван", found by "öb" and "жу"; four pictures and notes
 // for Öberg; her report as PDF, read back with pdftotext page by page; two backups on one
-// day; a delete that fails on a read-only database folder, with a message and a log line;
+// day; a patient delete and an examination delete that fail on a read-only database folder,
+// each with a message and a log line naming the file and the reason, and nothing lost; with
+// a second patient opened, her delete refused and a third backup of the current database;
 // then the newest backup restored on a second installation (the test itself run again as a
 // child program in a fresh home, with the key file brought along), where the same patients
 // and pictures open.
@@ -41,6 +43,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QSqlQuery>
@@ -67,6 +70,8 @@ const QString obergId = QStringLiteral("SE-19700101");
 const QString zhukovId = QStringLiteral("RU-19800202");
 const QString notesText = QStringLiteral("Subtle dilation of the loops on R4; the fifth finger is fine.");
 const QDateTime firstPicture(QDate(2026, 12, 16), QTime(10, 12, 0));
+// Öberg's second examination, a minute no real first examination falls on.
+const QDateTime secondExamination(QDate(2026, 12, 16), QTime(10, 30, 0));
 // The child run of this test that plays the second installation.
 const char restoreVariable[] = "VERIDAN_RESTORE_BACKUP";
 const char keyVariable[] = "VERIDAN_RESTORE_KEY";
@@ -407,9 +412,96 @@ void RoadClinicRecordsTest::clinicRecords()
     }
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("ERROR: Deleting patient")), 10000);
     const QString logLine = logText().section(QStringLiteral("ERROR: Deleting patient"), 1).section(QLatin1Char('\n'), 0, 0);
-    // The file and the database's own reason.
+    // The file and the database's own reason, in the log and in the message.
     QVERIFY2(logLine.contains(databaseFile()) && logLine.contains(QStringLiteral("cannot be deleted (")), qPrintable(logLine));
+    const QString patientMessage = road->answeredDialogs().last();
+    QVERIFY2(patientMessage.contains(databaseFile()) && patientMessage.contains(logLine.section(QStringLiteral(" failed: "), 1)),
+             qPrintable(patientMessage));
     QCOMPARE(databaseRows(databaseFile(), QStringLiteral("SELECT count(*) FROM cases")), QStringList{QStringLiteral("2")});
+
+    // An examination delete the read-only folder refuses: Öberg gets a second examination, and
+    // the first, with her four pictures, is deleted from the list's context menu.
+    const QString beforeDelete = fingerprint(databaseFile());
+    QVERIFY2(openPatient(obergId), road->why());
+    QListWidget *examinations = module()->sidePanel()->examinationsList;
+    QTRY_COMPARE(examinations->count(), 1);
+    const QString firstExamination = examinations->item(0)->text();
+    window()->capillaroscopyDatabase()->setClock([] { return secondExamination; });
+    QVERIFY2(road->clickButton(QStringLiteral("New Examination")), road->why());
+    QTRY_COMPARE(examinations->count(), 2);
+    QVERIFY2(road->clickListItem(firstExamination, examinations), road->why());
+    QTRY_COMPARE(module()->dataViewer()->getCurrentExamination(), firstExamination);
+    QTRY_COMPARE_WITH_TIMEOUT(stripNames().filter(QStringLiteral("ÅÖ R5")).size(), 2, stripWait);
+    QString deleteMessage;
+    const int unexpectedBefore = road->unexpectedDialogs().size();
+    {
+        ReadOnlyFolder readOnly(databaseFolder);
+        QVERIFY(readOnly.isReadOnly());
+        road->answerNext(QStringLiteral("Are you sure to delete current examination (") + firstExamination,
+                         QStringLiteral("OK"));
+        road->onNextDialog(QStringLiteral("The examination could not be deleted."), [&](QWidget *box) {
+            deleteMessage = qobject_cast<QMessageBox *>(box) ? static_cast<QMessageBox *>(box)->text() : QString();
+            road->screenshot(QStringLiteral("examination-delete-refused"), box);
+            static_cast<QMessageBox *>(box)->accept();
+        });
+        road->choosePopupEntry(QStringLiteral("Delete"));
+        QVERIFY2(road->rightClickListItem(firstExamination, examinations), road->why());
+        QVERIFY2(road->answersUsed(), road->why());
+    }
+    QVERIFY2(road->unexpectedDialogs().size() == unexpectedBefore,
+             qPrintable(road->unexpectedDialogs().mid(unexpectedBefore).join(QLatin1Char('\n'))));
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("ERROR: Deleting examination")), 10000);
+    const QString examinationLine =
+        logText().section(QStringLiteral("ERROR: Deleting examination"), 1).section(QLatin1Char('\n'), 0, 0);
+    // The log and the message both name the file and the database's reason.
+    QVERIFY2(examinationLine.contains(firstExamination) && examinationLine.contains(databaseFile()),
+             qPrintable(examinationLine));
+    const QString reason = examinationLine.section(QStringLiteral(" failed: "), 1);
+    QVERIFY2(!reason.trimmed().isEmpty(), qPrintable(examinationLine));
+    QVERIFY2(deleteMessage.contains(databaseFile()) && deleteMessage.contains(reason), qPrintable(deleteMessage));
+    // Nothing lost: both examinations listed, the first still shown with its pictures, its rows whole.
+    QCOMPARE(examinations->count(), 2);
+    QCOMPARE(examinations->item(1)->text(), firstExamination);
+    QTRY_COMPARE(module()->dataViewer()->getCurrentExamination(), firstExamination);
+    QTRY_COMPARE_WITH_TIMEOUT(stripNames().filter(QStringLiteral("ÅÖ R5")).size(), 2, stripWait);
+    road->screenshot(QStringLiteral("examination-kept"));
+    QCOMPARE(databaseRows(databaseFile(), QStringLiteral("SELECT count(*) FROM examinations e JOIN cases c ON e.caseId = c.id "
+                                                         "WHERE c.idNumber = '%1'")
+                                              .arg(obergId)),
+             QStringList{QStringLiteral("2")});
+    QCOMPARE(databaseRows(databaseFile(), QStringLiteral("SELECT count(*) FROM files WHERE examinationDate = '%1' "
+                                                         "AND filename LIKE '%.jpg'")
+                                              .arg(firstExamination)),
+             QStringList{QStringLiteral("4")});
+    QCOMPARE(fingerprint(databaseFile()), beforeDelete);
+
+    // With a second patient opened the patient commands act on her and on the current
+    // database: her delete is refused while she is open, and the backup button copies the file.
+    QVERIFY2(openPatient(zhukovId), road->why());
+    QVERIFY2(openPatientManager(), road->why());
+    road->answerNext(QStringLiteral("Cannot delete a case that is open!"), QStringLiteral("OK"));
+    QVERIFY2(road->clickTableCell(zhukovId, window()->patientManager()), road->why());
+    QVERIFY2(road->clickButton(QStringLiteral("Delete Patient"), window()->patientManager()), road->why());
+    QVERIFY2(road->answersUsed(), road->why());
+    QCOMPARE(databaseRows(databaseFile(), QStringLiteral("SELECT count(*) FROM cases")), QStringList{QStringLiteral("2")});
+    QVERIFY2(openPatient(zhukovId), road->why());
+    road->answerNext(QStringLiteral("is now exported to"), QStringLiteral("OK"));
+    road->leaveOpenNext(QStringLiteral("Patient Manager"));
+    QVERIFY2(road->clickButton(QStringLiteral("Backup Database")), road->why());
+    QWidget *panel = nullptr;
+    QTRY_VERIFY((panel = copyPanel()) != nullptr);
+    QStringList fields;
+    for (const QLineEdit *field : panel->findChildren<QLineEdit *>()) {
+        if (field->isVisible())
+            fields << field->text();
+    }
+    QVERIFY2(fields.contains(QFileInfo(databaseFile()).fileName()) && fields.filter(backups).size() == 1,
+             qPrintable(fields.join(QLatin1Char('|'))));
+    QVERIFY2(road->clickButton(QStringLiteral("Copy")), road->why());
+    QVERIFY2(road->answersUsed(30000), road->why());
+    QTRY_COMPARE(DatabaseBackup::copiesOf(databaseFile()).size(), 3);
+    QCOMPARE(fingerprint(DatabaseBackup::copiesOf(databaseFile()).last()), fingerprint(databaseFile()));
+    QVERIFY2(openPatient(obergId), road->why());
     const QString expected = fingerprint(databaseFile());
     QVERIFY2(road->quit(), road->why());
 

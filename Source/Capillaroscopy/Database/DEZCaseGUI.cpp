@@ -424,7 +424,8 @@ void DEZCaseGUI::procedeDeletingCase(int caseId)
                     QMessageBox::Ok | QMessageBox::Cancel);
     CapillaroscopyBox::style(box);
     if (box.exec() == QMessageBox::Ok && !database->deleteCase(caseId))
-        showBox(translated("Could not delete patient. Please check if the database drive is disconnected!"));
+        showBox(translated("Could not delete patient. Please check if the database drive is disconnected!")
+                + QStringLiteral("\n\n") + database->lastFailure());
     filter();
 }
 

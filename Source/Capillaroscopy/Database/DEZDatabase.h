@@ -118,6 +118,9 @@ public:
     QStringList getPatientInfo(int caseId);
     bool deleteCase(int caseId);
     bool deleteExamination(int caseId, const QString &examinationDate);
+    // After a failed delete: the file and the database's reason, "<file>: <reason>", for
+    // the user's message; empty after a delete that succeeded.
+    QString lastFailure() const { return failure; }
     // Appends the seven titles and texts of the patient's additional fields, if it has them.
     void getAdditionalFields(int caseId, QStringList &titles, QStringList &texts);
     // Short lists are padded with empty texts to seven, longer ones cut.
@@ -210,6 +213,7 @@ private:
     bool schemaFailed(const QString &trace, const QString &error);
 
     static QString examinationDateText(const QDateTime &when);
+    bool logDeleteFailure(const QSqlDatabase &db, const QString &what, const QString &reason);
     QStringList examinationDates(int caseId);
     QStringList fileNames(int caseId, const QString &condition, const QVariantList &values,
                           QList<QByteArray> *contents = nullptr);
@@ -251,4 +255,5 @@ private:
     bool recoveryFailureShown = false;
     QString folderResetWarning;      // the constructor replaced a missing folder
     QString schemaError;
+    QString failure;                 // why the last delete failed
 };

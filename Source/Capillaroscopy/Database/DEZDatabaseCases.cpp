@@ -25,15 +25,17 @@ QStringList paddedTo(QStringList texts, int count)
     return texts.mid(0, count);
 }
 
-// A delete that fails is told to the user by the caller; the log keeps which file and why.
-bool logDeleteFailure(const QSqlDatabase &db, const QString &what, const QString &reason)
+} // namespace
+
+// A delete that fails is told to the user by the caller, with lastFailure(); the log keeps
+// which file and why.
+bool DEZDatabase::logDeleteFailure(const QSqlDatabase &db, const QString &what, const QString &reason)
 {
     Logger::getInstance().Log(QStringLiteral("ERROR: Deleting %1 from %2 failed: %3").arg(what, db.databaseName(), reason),
                               "DEZDatabase", __LINE__);
+    failure = db.databaseName() + QStringLiteral(": ") + reason;
     return false;
 }
-
-} // namespace
 
 QString DEZDatabase::examinationDateText(const QDateTime &when)
 {
@@ -243,6 +245,7 @@ bool DEZDatabase::deleteCase(int caseId)
     checkDatabaseIssuesAndFixThem();
     const QSqlDatabase db = connection();
     const QString what = QStringLiteral("patient %1").arg(caseId);
+    failure.clear();
     WriteTransaction transaction(db);
     if (!transaction.isActive())
         return logDeleteFailure(db, what, db.lastError().text());
@@ -262,6 +265,7 @@ bool DEZDatabase::deleteExamination(int caseId, const QString &examinationDate)
     checkDatabaseIssuesAndFixThem();
     const QSqlDatabase db = connection();
     const QString what = QStringLiteral("examination %1 of patient %2").arg(examinationDate).arg(caseId);
+    failure.clear();
     WriteTransaction transaction(db);
     if (!transaction.isActive())
         return logDeleteFailure(db, what, db.lastError().text());

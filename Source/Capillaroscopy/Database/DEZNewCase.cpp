@@ -64,7 +64,7 @@ QLabel *DEZNewCase::fieldLabel(const QString &text)
 {
     auto *label = new QLabel(text);
     label->setFont(fieldFont);
-    label->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    label->setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
     return label;
 }
 
@@ -72,7 +72,7 @@ QLineEdit *DEZNewCase::fieldEdit()
 {
     auto *edit = new QLineEdit;
     edit->setFont(fieldFont);
-    edit->setStyleSheet(QStringLiteral("background-color:#fafafa;"));
+    edit->setStyleSheet(QStringLiteral("background-color:#fafafa;color:black;"));
     return edit;
 }
 

@@ -17,7 +17,7 @@
 namespace {
 
 const char *const groupBoxStyle =
-    "QGroupBox {background-color:#e7e7e7;border:1px solid #fafafa;border-radius: 5px;margin-top:5ex;}";
+    "QGroupBox {background-color:#e7e7e7;color:black;border:1px solid #fafafa;border-radius: 5px;margin-top:5ex;}";
 
 } // namespace
 
@@ -61,7 +61,8 @@ DEZNewPatient::DEZNewPatient()
     mainLayout->addLayout(buttonLayout);
 
     setMinimumWidth(440);
-    setStyleSheet(QStringLiteral("QDialog{background-color:#e7e7e7;} QLineEdit{background-color:#fafafa;}"));
+    setStyleSheet(QStringLiteral("QDialog{background-color:#e7e7e7;} QLabel, QCheckBox, QRadioButton{color:black;} "
+                                 "QLineEdit{background-color:#fafafa;color:black;}"));
 }
 
 // The widgets and layouts belong to the dialog's tree and go with it.

@@ -686,13 +686,30 @@ void DEZController::closeCase()
 // Row 0 becomes current, which opens it; when it already was, it is opened again.
 void DEZController::selectNewestExamination()
 {
+    selectRow(0);
+}
+
+void DEZController::selectExamination(const QString &examination)
+{
+    const QListWidget *list = panel->examinationsList;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == examination) {
+            selectRow(row);
+            return;
+        }
+    }
+    selectRow(0);
+}
+
+void DEZController::selectRow(int row)
+{
     QListWidget *list = panel->examinationsList;
-    if (list->count() == 0)
+    if (row >= list->count())
         return;
-    if (list->currentRow() == 0)
-        selectedExaminationIndex(0);
+    if (list->currentRow() == row)
+        selectedExaminationIndex(row);
     else
-        list->setCurrentRow(0);
+        list->setCurrentRow(row);
 }
 
 void DEZController::selectedExaminationIndex(int index)
@@ -830,16 +847,20 @@ void DEZController::deleteExaminationClicked()
     if (confirmation.exec() != QMessageBox::Ok)
         return;
     const bool newestDeleted = list->currentRow() == 0;
-    gallery->removeExamination(getCurrentExamination());
+    const QString examination = getCurrentExamination();
+    gallery->removeExamination(examination);
     const bool deleted = data->deleteCurrentExamination();
     if (!deleted)
-        showMessage(tr("The examination could not be deleted."));
+        showMessage(tr("The examination could not be deleted.") + QStringLiteral("\n\n") + data->databaseFailure());
     else if (newExaminationLocked && newestDeleted)
         enableNewToolButton();
-    // The list follows what the database holds now.
+    // The list follows what the database holds now; an examination that stayed stays shown.
     data->openCase(getCurrentCaseId());
     fillExaminationList();
-    selectNewestExamination();
+    if (deleted)
+        selectNewestExamination();
+    else
+        selectExamination(examination);
 }
 
 void DEZController::provideContextMenu(const QPoint &position)

@@ -249,6 +249,9 @@ private:
     // Shows which examination a file of Show All Images belongs to, without opening it.
     void markExaminationRow(const QString &examination);
     void selectNewestExamination();
+    // The row of that examination (row 0 when it is not listed) becomes current and is opened.
+    void selectExamination(const QString &examination);
+    void selectRow(int row);
     void lockTimeout();
     QString lockedMinute() const;
 

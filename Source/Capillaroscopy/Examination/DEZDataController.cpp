@@ -20,6 +20,11 @@ DEZDataController::~DEZDataController()
     qDebug() << "DEZDataController::~DEZDataController";
 }
 
+QString DEZDataController::databaseFailure() const
+{
+    return database ? database->lastFailure() : QString();
+}
+
 void DEZDataController::setCurrentFinger(const QString &finger)
 {
     currentFinger = finger;

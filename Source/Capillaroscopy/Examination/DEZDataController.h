@@ -47,6 +47,8 @@ public:
     QString getBirthDate() const { return birthDate; }
     QStringList getExaminations() const { return examinations; }
     bool isSigned() const { return examinationSigned; }
+    // Why the database refused the last delete, with its file; empty when it did not.
+    QString databaseFailure() const;
     QString tempFolderPath() const { return tempFolder; }
 
     // Removes every file directly inside the temp folder; refuses an empty folder text and

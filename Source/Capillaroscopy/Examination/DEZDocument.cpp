@@ -28,7 +28,7 @@ DEZDocument::DEZDocument(QWidget *parent)
     layout->setSpacing(2);
     setLayout(layout);
     setWindowFlags(Qt::Window);
-    setStyleSheet(QStringLiteral("QLineEdit{background-color:#fafafa;};background-color:#e7e7e7;"));
+    setStyleSheet(QStringLiteral("QLineEdit{background-color:#fafafa;color:black;};background-color:#e7e7e7;color:black;"));
     setFixedSize(1250, 740);
     setWindowTitle(tr("Capillaroscopic Pattern Examination Table"));
     setWindowIcon(QIcon(QStringLiteral(":/Tessal/images/color icons/logga.png")));

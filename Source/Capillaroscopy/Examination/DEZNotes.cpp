@@ -79,7 +79,7 @@ DEZNotes::DEZNotes(QWidget *parent)
     qDebug() << "DEZNotes::DEZNotes";
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
     setWindowTitle(QStringLiteral("NOTES"));
     panelFont.setFamily(QStringLiteral("Verdana"));
     panelFont.setPixelSize(14);
@@ -104,12 +104,12 @@ DEZNotes::DEZNotes(QWidget *parent)
     for (TextEditNotes *field : {anamnesisField, statusField, actionsField, notesField})
         field->setFont(panelFont);
     notesField->setMinimumHeight(200);
-    printedName->setStyleSheet(QStringLiteral("background-color:#fafafa;"));
+    printedName->setStyleSheet(QStringLiteral("background-color:#fafafa;color:black;"));
     printedName->setMinimumHeight(25);
     printedName->setFont(panelFont);
     headerLabel->setFont(panelFont);
 
-    menuBar->setStyleSheet(QStringLiteral("background-color:#bfbfbf;"));
+    menuBar->setStyleSheet(QStringLiteral("background-color:#bfbfbf;color:black;"));
     menuBar->setNativeMenuBar(false);
     templatesMenu = menuBar->addMenu(tr("Templates"));
     saveTemplateAction = new QAction(tr("Save Template"), this);
@@ -132,14 +132,14 @@ DEZNotes::DEZNotes(QWidget *parent)
     }
 
     auto *notesLabel = new QLabel(tr("Notes"));
-    notesLabel->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    notesLabel->setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
     auto *printedNameLabel = new QLabel(tr("Printed name of physician"));
-    printedNameLabel->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    printedNameLabel->setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
     signButton->setMinimumSize(45, 25);
     signButton->setStyleSheet(CapillaroscopyBox::buttonStyle(0));
 
     auto *box = new QGroupBox;
-    box->setStyleSheet(QStringLiteral("background-color:#e7e7e7;border:none;"));
+    box->setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;border:none;"));
     box->setFont(panelFont);
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(3, 3, 3, 3);

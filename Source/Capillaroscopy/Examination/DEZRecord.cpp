@@ -14,7 +14,7 @@ DEZRecord::DEZRecord(QWidget *parent)
     qDebug() << "DEZRecord::DEZRecord";
     setWindowModality(Qt::WindowModal);
     setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("background-color:#e7e7e7"));
+    setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black"));
     view = new DEZRecordView;
     connect(view, &DEZRecordView::openImageSignal, this, &DEZRecord::imageClicked);
     layout = new QVBoxLayout;

@@ -28,7 +28,7 @@ DEZReportTextEdit::DEZReportTextEdit() : QTextEdit(nullptr), textDocument(new QT
     qDebug() << "DEZReportTextEdit::DEZReportTextEdit";
     setDocument(textDocument);
     setReadOnly(true);
-    setStyleSheet(QStringLiteral("background: #ffffff; border: 0px"));
+    setStyleSheet(QStringLiteral("background: #ffffff; color: black; border: 0px"));
     setContentsMargins(0, 0, 0, 0);
 
     const auto store = mainStore();

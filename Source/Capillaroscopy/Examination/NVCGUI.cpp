@@ -110,12 +110,12 @@ void NVCGUI::buildExaminationsBox()
     titleLabel = verdanaLabel(10, QString());
     titleLabel->setText(tr("EXAMINATIONS"));
     titleLabel->setAlignment(Qt::AlignCenter);
-    titleLabel->setStyleSheet(QStringLiteral("background-color:#e7e7e7;"));
+    titleLabel->setStyleSheet(QStringLiteral("background-color:#e7e7e7;color:black;"));
 
     examinationsList = new QListWidget;
     examinationsList->setFixedSize(150, 65);
     examinationsList->setStyleSheet(
-        QStringLiteral("QListWidget{background:#fafafa;selection-background-color:#5097b5;};"));
+        QStringLiteral("QListWidget{background:#fafafa;color:black;selection-background-color:#5097b5;selection-color:white;}"));
     examinationsList->setToolTip(tr("Date and Time"));
 
     auto *buttons = new QWidget;
@@ -129,7 +129,7 @@ void NVCGUI::buildExaminationsBox()
     block->addWidget(reportButton, 1, 0);
     block->addWidget(notesButton, 1, 1);
 
-    examinationsBox = section(QStringLiteral("background-color: #e7e7e7;"));
+    examinationsBox = section(QStringLiteral("background-color: #e7e7e7;color:black;"));
     examinationsBox->setFixedSize(panelWidth, 118);
     auto *grid = new QGridLayout(examinationsBox);
     grid->setContentsMargins(9, 9, 9, 9);
@@ -145,7 +145,7 @@ void NVCGUI::buildPatientHeader()
     nameLabel = verdanaLabel(12, tr("Patient Name"));
     birthDateLabel = verdanaLabel(10, tr("Date of Birth"));
     patientIdLabel = verdanaLabel(10, tr("Patient ID"));
-    patientHeader = section(QStringLiteral("background-color:#e7e7e7;"));
+    patientHeader = section(QStringLiteral("background-color:#e7e7e7;color:black;"));
     auto *column = new QVBoxLayout(patientHeader);
     column->addWidget(nameLabel);
     auto *row = new QHBoxLayout;
@@ -166,7 +166,7 @@ void NVCGUI::buildToolsRow()
     recordAudioButton->setCheckable(true);
     recordAudioButton->setChecked(false);
 
-    toolsRow = section(QStringLiteral("background-color: #e7e7e7;"));
+    toolsRow = section(QStringLiteral("background-color: #e7e7e7;color:black;"));
     toolsRow->setFixedSize(panelWidth, 65);
     auto *grid = new QGridLayout(toolsRow);
     grid->setContentsMargins(9, 9, 9, 9);
@@ -190,7 +190,7 @@ void NVCGUI::buildDatabaseBar()
     databaseManagerButton = toolButton(icon("database-management.png"), QString(), 35, 7,
                                        tr(" Open Database Manager "), QString());
 
-    databaseBar = section(QStringLiteral("background-color:#e7e7e7"));
+    databaseBar = section(QStringLiteral("background-color:#e7e7e7;color:black"));
     databaseBar->setFixedSize(panelWidth, 60);
     auto *grid = new QGridLayout(databaseBar);
     grid->setContentsMargins(9, 9, 9, 9);

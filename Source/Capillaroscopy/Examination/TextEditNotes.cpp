@@ -6,7 +6,7 @@
 TextEditNotes::TextEditNotes(QWidget *parent) : QTextEdit(parent)
 {
     qDebug() << "TextEditNotes::TextEditNotes";
-    setStyleSheet(QStringLiteral("background-color:#fafafa;"));
+    setStyleSheet(QStringLiteral("background-color:#fafafa;color:black;"));
 }
 
 QSize TextEditNotes::minimumSizeHint() const
