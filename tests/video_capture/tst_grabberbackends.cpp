@@ -616,7 +616,7 @@ void GrabberBackEndTest::anySourceThroughTheInterface()
     std::vector<uchar> frame;
     int frameWidth = 0;
     int frameHeight = 0;
-    QTRY_VERIFY(grabber.takeFrame(frame, frameWidth, frameHeight));
+    QVERIFY(grabber.takeFrame(frame, frameWidth, frameHeight));
     QCOMPARE(QSize(frameWidth, frameHeight), QSize(width, height));
     const int expected = adjusts ? ScriptedSource::grey
                                  : LiveFrameProcessing::contrastTable(130, 0)[ScriptedSource::grey];
