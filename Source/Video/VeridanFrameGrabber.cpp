@@ -272,16 +272,14 @@ void VeridanFrameGrabber::dropPublished()
 void VeridanFrameGrabber::stopCapture()
 {
     qDebug() << "VeridanFrameGrabber::stopCapture";
-    {
-        QMutexLocker pass(&grabberLock);
-        if (source)
-            source->stop();
-    }
+    ringReady = false;
+    // Not under grabberLock: a read that hangs in the device must not hold the stop up.
+    if (source)
+        source->stop();
     {
         QMutexLocker state(&stateLock);
         capturing = false;
     }
-    ringReady = false;
     dropHandOver();
 }
 
@@ -294,7 +292,6 @@ void VeridanFrameGrabber::stopThread()
     }
     ringReady = false;
     pauseCondition.wakeAll();
-    QMutexLocker pass(&grabberLock);
     if (source)
         source->endReading();
 }
@@ -481,11 +478,8 @@ void VeridanFrameGrabber::startCapture()
     pauseCondition.wakeAll();
     qDebug() << "capturing" << true;
 
-    {
-        QMutexLocker pass(&grabberLock);
-        if (source)
-            source->start(*this);
-    }
+    if (source)
+        source->start(*this);
     if (!deliveryRunning) {
         deliveryRunning = true;
         deliveryThread = std::thread(&VeridanFrameGrabber::deliveryLoop, this);

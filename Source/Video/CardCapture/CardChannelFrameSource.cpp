@@ -24,6 +24,7 @@ bool CardChannelFrameSource::open(const Format &wanted)
     close();
     if (wanted.width <= 0 || wanted.height <= 0)
         return false;
+    std::lock_guard<std::mutex> turn(cardLock);
     opened = card.StartCapturing(deviceName, wanted.width, wanted.height);
     card.SetContrast(applied.contrast);
     card.SetBrightness(applied.brightness);
@@ -45,6 +46,7 @@ bool CardChannelFrameSource::start(FrameSourceSink &target)
 void CardChannelFrameSource::close()
 {
     stop();
+    std::lock_guard<std::mutex> turn(cardLock);
     if (opened)
         card.StopCapturing();
     opened = false;
@@ -59,6 +61,7 @@ void CardChannelFrameSource::endReading()
 std::chrono::milliseconds CardChannelFrameSource::read()
 {
     FrameSourceSink *target = sink;
+    std::lock_guard<std::mutex> turn(cardLock);
     if (!target || !opened)
         return Milliseconds(20);
     if (!target->readyForFrame())

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 class MagewellVideoCapture;
 
@@ -42,6 +43,8 @@ public:
 private:
     MagewellVideoCapture &card;
     QString deviceName;
+    // The card's capture calls (start, stop, frame) take turns.
+    std::mutex cardLock;
     Format taken;
     bool opened = false;
     Picture applied;

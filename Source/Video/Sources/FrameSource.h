@@ -72,7 +72,9 @@ public:
 
     // A source that is read rather than calling back delivers here: while it is started, its
     // user calls read() in a loop on a thread of its own, pausing as long as it returns.
-    // A source that delivers from threads of its own has nothing to read.
+    // A source that delivers from threads of its own has nothing to read. start, stop,
+    // endReading and setPicture may come from another thread while a read runs (a read can
+    // hang in a device; its stop must not wait for it).
     virtual std::chrono::milliseconds read() { return std::chrono::milliseconds(100); }
     // The user stops reading for good (its reading thread ends).
     virtual void endReading() {}
