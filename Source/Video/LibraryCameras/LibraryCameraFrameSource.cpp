@@ -124,8 +124,9 @@ bool LibraryCameraFrameSource::startCamera(bool sized, int width, int height)
     listener = std::make_unique<DEZGrabber>(&relay);
     lost = false;
     answered = false;
+    // Told on the thread that made the source, as the library's call must return first.
     QObject::connect(relay.get(), &QNVC::disconnectedDevice, relay.get(), [this] { cameraLost(); },
-                     Qt::DirectConnection);
+                     Qt::QueuedConnection);
 
     frameSink = CameraLib::FrameHandlerSink::create(CameraLib::ColorFormat::RGB24, sinkBuffers);
     frameSink->setSnapMode(false);
