@@ -3,13 +3,11 @@
 #include "App/DeviceNames.h"
 #include "App/Logger.h"
 #include "App/VeridanCustom.h"
-#include "Platform/CameraLibrary/Grabber.h"
 #include "Platform/ThreadEndMark.h"
-#include "Video/LibraryCameras/DEZGrabber.h"
-#include "Video/LibraryCameras/QNVC.h"
-#include "Video/CardCapture/MagewellVideoCapture.h"
-#include "Imaging/Denoising/RandomizedRedundantDXTDenoise.h"
+#include "Video/CaptureDevices/CaptureLayerFrameSource.h"
 #include "Video/CaptureDevices/DirectShowCapture.h"
+#include "Video/CardCapture/CardChannelFrameSource.h"
+#include "Video/LibraryCameras/LibraryCameraFrameSource.h"
 #include "Video/LiveFrameProcessing.h"
 
 #include <QDebug>
@@ -19,25 +17,32 @@
 
 #include <cstring>
 
+#include <linux/videodev2.h>
+
+#include <opencv2/core.hpp>
+
 namespace {
 
 const QString hdmiPlusName = QStringLiteral("USB Capture HDMI+");
 const QString hdmi4kPlusName = QStringLiteral("USB Capture HDMI 4K+");
 const QString proCapture4kName = QStringLiteral("Video (00 Pro Capture HDMI 4K)");
 const QString inogeniName = QStringLiteral("2A34-INOGENI 4K2USB3");
-
-// Capture-layer subtype numbers of setCaptureSubtype.
-constexpr int subtypeMjpg = 0;
-constexpr int subtypeYuy2 = 2;
-
-DirectShowCapture &captureLayer()
-{
-    return DirectShowCapture::instance();
-}
+const char *const cardFailure = "ERROR: Failed to initialize the Magewell Capture Device. Please make sure "
+                                "that the device is not active in another application.";
 
 bool isCardName(const QString &name)
 {
     return name == hdmi4kPlusName || name == proCapture4kName;
+}
+
+FrameSource::Format formatOf(uint32_t fourcc, double framesPerSecond, int width, int height)
+{
+    FrameSource::Format format;
+    format.fourcc = fourcc;
+    format.framesPerSecond = framesPerSecond;
+    format.width = width;
+    format.height = height;
+    return format;
 }
 
 void showGrabberMessage(QMessageBox::Icon icon, const QString &text, QWidget *parent = nullptr)
@@ -49,8 +54,7 @@ void showGrabberMessage(QMessageBox::Icon icon, const QString &text, QWidget *pa
 } // namespace
 
 VeridanFrameGrabber::VeridanFrameGrabber(std::unique_ptr<MagewellVideoCapture> card)
-    : cardCapture(card ? std::move(card) : std::make_unique<MagewellVideoCapture>()),
-      library(std::make_unique<CameraLib::Grabber>())
+    : cardCapture(card ? std::move(card) : std::make_unique<MagewellVideoCapture>())
 {
 }
 
@@ -65,11 +69,8 @@ VeridanFrameGrabber::~VeridanFrameGrabber()
     // The controller ended the thread before handing the grabber over; a pass in progress
     // still finishes before the device goes.
     wait();
-    cameraOpen = false;
     terminateCamera();
-    closeCameraLibrary();
-    qDebug() << "deleting lib";
-
+    source.reset();
     stopDelivery();
     lensCorrection = false;
     std::atomic_store(&maps, std::shared_ptr<const UndistortMaps>());
@@ -111,137 +112,119 @@ void VeridanFrameGrabber::initCamera(int device, int width, int height)
     qDebug() << "VeridanFrameGrabber::initCamera end";
 }
 
+std::unique_ptr<FrameSource> VeridanFrameGrabber::makeSource(BackEnd kind)
+{
+    FrameSourceSink &events = *this;
+    switch (kind) {
+    case CameraLibrary:
+        return std::make_unique<LibraryCameraFrameSource>(deviceName, events);
+    case CaptureCard:
+        return std::make_unique<CardChannelFrameSource>(*cardCapture, deviceName);
+    case CaptureLayer:
+        break;
+    }
+    return std::make_unique<CaptureLayerFrameSource>(deviceIndex, deviceName);
+}
+
+// By the device's name and the size asked for; a size of 0 x 0 lets the source choose.
+VeridanFrameGrabber::SourceChoice VeridanFrameGrabber::chooseSource(bool sized, int width, int height) const
+{
+    constexpr uint32_t anyCode = 0;
+    constexpr uint32_t mjpg = V4L2_PIX_FMT_MJPEG;
+    constexpr uint32_t yuyv = V4L2_PIX_FMT_YUYV;
+    SourceChoice choice;
+    if (isUsbCameraName(deviceName)) {
+        choice.kind = CameraLibrary;
+        choice.remember = SourceChoice::Always;
+        if (sized)
+            choice.format = formatOf(anyCode, 0, width, height);
+        return choice;
+    }
+    const auto card = [&choice](int cardWidth, int cardHeight) {
+        choice.kind = CaptureCard;
+        choice.format = formatOf(anyCode, 0, cardWidth, cardHeight);
+        choice.failureMessage = cardFailure;
+    };
+    if (!sized) {
+        if (deviceName == hdmiPlusName)
+            choice.format = formatOf(anyCode, 60, 1920, 1080);
+        else if (isCardName(deviceName))
+            card(3840, 2160);
+        else if (deviceName == inogeniName)
+            choice.format = formatOf(yuyv, 60, 1920, 1080);
+        else if (isScopeCameraName(deviceName))
+            choice.format = formatOf(mjpg, 0, 2000, 1500);
+        else if (isGenericUvcCameraName(deviceName))
+            choice.format = formatOf(mjpg, 0, 1280, 720);
+        else
+            choice.format = formatOf(yuyv, 0, 0, 0);
+        return choice;
+    }
+    if (deviceName == hdmiPlusName && frameWidth == 3840) {
+        card(width, height);
+    } else if (deviceName == hdmiPlusName) {
+        choice.format = formatOf(anyCode, 60, width, height);
+    } else if (isCardName(deviceName) && width == 3840) {
+        card(3840, height);
+    } else if (isCardName(deviceName)) {
+        choice.format = formatOf(yuyv, 60, width, height);
+    } else if (isScopeCameraName(deviceName) || isGenericUvcCameraName(deviceName)) {
+        choice.format = formatOf(mjpg, 30, width, height);
+    } else {
+        choice.format = formatOf(yuyv, 60, width, height);
+        choice.remember = SourceChoice::Never;
+    }
+    return choice;
+}
+
 void VeridanFrameGrabber::setUpDevice(int device, bool sized, int width, int height)
 {
-    bool cardStartFailed = false;
+    const char *failure = nullptr;
     {
         QMutexLocker pass(&grabberLock);
         deviceIndex = device;
-        if (backEnd == CaptureLayer)
-            captureLayer().setFreezeReconnect(device, true, 200);
         if (cameraOpen)
             return;
 
         dropHandOver();
         dropPublished();
-        deviceName = QString::fromUtf8(captureLayer().captureDeviceName(device));
+        deviceName = QString::fromUtf8(DirectShowCapture::instance().captureDeviceName(device));
         qDebug() << "Init Camera from Capture Thread :" << deviceName;
 
-        bool writeDevice = true;
-        int cardWidth = 0;
-        int cardHeight = 0;
-        if (isUsbCameraName(deviceName)) {
-            adoptBackEnd(CameraLibrary);
-            if (sized)
-                initCapillaroscope(width, height);
-            else
-                initCapillaroscope();
-        } else if (!sized) {
-            if (deviceName == hdmiPlusName) {
-                setUpCaptureLayer(-1, 60, 1920, 1080);
-            } else if (isCardName(deviceName)) {
-                cardWidth = 3840;
-                cardHeight = 2160;
-            } else if (deviceName == inogeniName) {
-                setUpCaptureLayer(subtypeYuy2, 60, 1920, 1080);
-            } else if (isScopeCameraName(deviceName)) {
-                setUpCaptureLayer(subtypeMjpg, 0, 2000, 1500);
-            } else if (isGenericUvcCameraName(deviceName)) {
-                setUpCaptureLayer(subtypeMjpg, 0, 1280, 720);
-            } else {
-                setUpCaptureLayer(subtypeYuy2, 0, 0, 0);
-                qDebug() << "Frame  Height " << frameHeight.load();
-            }
-        } else {
-            if (deviceName == hdmiPlusName && frameWidth == 3840) {
-                cardWidth = width;
-                cardHeight = height;
-            } else if (deviceName == hdmiPlusName) {
-                setUpCaptureLayer(-1, 60, width, height);
-            } else if (isCardName(deviceName) && width == 3840) {
-                cardWidth = 3840;
-                cardHeight = height;
-            } else if (isCardName(deviceName)) {
-                setUpCaptureLayer(subtypeYuy2, 60, width, height);
-            } else if (isScopeCameraName(deviceName) || isGenericUvcCameraName(deviceName)) {
-                setUpCaptureLayer(subtypeMjpg, 30, width, height);
-            } else {
-                setUpCaptureLayer(subtypeYuy2, 60, width, height);
-                writeDevice = false;
-            }
+        const SourceChoice choice = chooseSource(sized, width, height);
+        // The device before goes first: a source may open the same device again.
+        source.reset();
+        source = makeSource(choice.kind);
+        sourceKind = choice.kind;
+        const bool adjusts = source->setPicture(picture());
+        {
+            std::lock_guard<std::mutex> delivery(deliveryLock);
+            sourceAdjusts = adjusts;
         }
+        source->setDenoising(denoiseStrength);
 
-        if (cardWidth > 0) {
-            qDebug() << "Frame  Height " << cardHeight;
-            adoptBackEnd(CaptureCard);
-            if (adoptFrameSize(cardWidth, cardHeight)) {
-                writeDeviceGroup();
-                cardStartFailed = !startCardCapture(cardWidth, cardHeight);
-            }
-        } else if (writeDevice && (backEnd == CameraLibrary || sizeFits(frameWidth, frameHeight))) {
+        const FrameSource::Format &wanted = choice.format;
+        const bool fits = wanted.width <= 0 || adoptFrameSize(wanted.width, wanted.height);
+        const bool opened = fits && source->open(wanted);
+        adoptFrameSize(source->format().width, source->format().height);
+        cameraOpen = opened && source->keepsSetUp();
+        // A set-up while capturing goes on delivering.
+        if (opened && ringReady)
+            source->start(*this);
+        if (choice.remember == SourceChoice::Always
+            || (choice.remember == SourceChoice::WhenSized && sizeFits(frameWidth, frameHeight)))
             writeDeviceGroup();
-        }
+        if (fits && !opened)
+            failure = choice.failureMessage;
     }
     // Shown outside the lock: the run loop goes on while the user reads it.
-    if (cardStartFailed)
-        showGrabberMessage(QMessageBox::Warning,
-                           QStringLiteral("ERROR: Failed to initialize the Magewell Capture Device. "
-                                          "Please make sure that the device is not active in "
-                                          "another application."));
-}
-
-void VeridanFrameGrabber::setUpCaptureLayer(int subtype, int frameRate, int width, int height)
-{
-    DirectShowCapture &layer = captureLayer();
-    adoptBackEnd(CaptureLayer);
-    if (subtype >= 0)
-        layer.setCaptureSubtype(subtype);
-    layer.setUseCallback(true);
-    if (frameRate > 0)
-        layer.setPreferredFrameRate(deviceIndex, frameRate);
-    if (layer.isCaptureDeviceOpen(deviceIndex))
-        layer.closeCaptureDevice(deviceIndex);
-
-    const bool sized = width > 0 && height > 0;
-    const bool opened = sized ? layer.openCaptureDevice(deviceIndex, width, height)
-                              : layer.openCaptureDevice(deviceIndex);
-    layerSetup = opened ? layer.setupNumber(deviceIndex) : 0;
-    if (!opened) {
-        qDebug() << "VeridanFrameGrabber: set-up of" << deviceName << "failed";
-        adoptFrameSize(0, 0);
-        return;
-    }
-    int takenWidth = sized ? width : layer.captureWidth(deviceIndex);
-    int takenHeight = sized ? height : layer.captureHeight(deviceIndex);
-    // Frames come at the size the device was set up with; taking any other size would read
-    // the layer's buffer at the wrong size.
-    if ((layer.captureWidth(deviceIndex) != takenWidth
-                   || layer.captureHeight(deviceIndex) != takenHeight)) {
-        qDebug() << "VeridanFrameGrabber: the device delivers" << layer.captureWidth(deviceIndex)
-                 << "x" << layer.captureHeight(deviceIndex);
-        takenWidth = layer.captureWidth(deviceIndex);
-        takenHeight = layer.captureHeight(deviceIndex);
-    }
-    adoptFrameSize(takenWidth, takenHeight);
-}
-
-bool VeridanFrameGrabber::startCardCapture(int width, int height)
-{
-    const bool started = cardCapture->StartCapturing(deviceName, width, height);
-    cardCapture->SetContrast(contrast);
-    cardCapture->SetBrightness(bValue);
-    return started;
+    if (failure)
+        showGrabberMessage(QMessageBox::Warning, QString::fromLatin1(failure));
 }
 
 bool VeridanFrameGrabber::sizeFits(int width, int height)
 {
     return width > 0 && height > 0 && qint64(width) * height * 3 <= bufferCapacity;
-}
-
-void VeridanFrameGrabber::adoptBackEnd(BackEnd chosen)
-{
-    std::lock_guard<std::mutex> delivery(deliveryLock);
-    backEnd = chosen;
 }
 
 bool VeridanFrameGrabber::adoptFrameSize(int width, int height)
@@ -289,13 +272,14 @@ void VeridanFrameGrabber::dropPublished()
 void VeridanFrameGrabber::stopCapture()
 {
     qDebug() << "VeridanFrameGrabber::stopCapture";
-    if (backEnd == CameraLibrary)
-        library->stopLive();
+    ringReady = false;
+    // Not under grabberLock: a read that hangs in the device must not hold the stop up.
+    if (source)
+        source->stop();
     {
         QMutexLocker state(&stateLock);
         capturing = false;
     }
-    ringReady = false;
     dropHandOver();
 }
 
@@ -308,46 +292,31 @@ void VeridanFrameGrabber::stopThread()
     }
     ringReady = false;
     pauseCondition.wakeAll();
-    if (backEnd == CaptureCard) {
-        QMutexLocker pass(&grabberLock);
-        cardCapture->StopCapturing();
-    }
+    if (source)
+        source->endReading();
 }
 
 void VeridanFrameGrabber::terminateCamera()
 {
     QMutexLocker pass(&grabberLock);
     qDebug() << "Kill camera Requested:" << deviceIndex;
-    switch (backEnd) {
-    case CameraLibrary:
-        terminateCameraLibrary();
-        break;
-    case CaptureCard:
-        cardCapture->StopCapturing();
-        break;
-    default:
-        dropHandOver();
-        if (layerSetup != 0 && captureLayer().setupNumber(deviceIndex) == layerSetup) {
-            qDebug() << "Has device to kill VI";
-            captureLayer().closeCaptureDevice(deviceIndex, layerSetup);
-            qDebug() << "Killed";
-        }
-        layerSetup = 0;
-        qDebug() << "Killed";
-        break;
-    }
+    dropHandOver();
+    if (source)
+        source->close();
     dropPublished();
     cameraOpen = false;
 }
 
 void VeridanFrameGrabber::cameraCAPFailed()
 {
-    if (failureMuted || failureReported)
-        return;
+    if (!failureMuted)
+        deviceLost();
+}
+
+void VeridanFrameGrabber::deviceLost()
+{
     cameraOpen = false;
-    emit cameraSignalFailed();
-    failureMuted = true;
-    failureReported = true;
+    reportSignalFailure();
 }
 
 void VeridanFrameGrabber::reportSignalFailure()
@@ -359,20 +328,16 @@ void VeridanFrameGrabber::reportSignalFailure()
     emit cameraSignalFailed();
 }
 
+void VeridanFrameGrabber::stillButtonPressed()
+{
+    emit snapImage();
+}
+
 // ---------------------------------------------------------------- queries and settings
 
 bool VeridanFrameGrabber::hasSelectableResolution() const
 {
-    switch (backEnd) {
-    case CaptureCard:
-        return true;
-    case CameraLibrary:
-        return false;
-    default:
-        if (isGenericUvcCameraName(deviceName))
-            return false;
-        return captureLayer().offersHdSizes();
-    }
+    return source && source->offersSizeChoice();
 }
 
 bool VeridanFrameGrabber::isIndustrialCamera() const
@@ -384,72 +349,67 @@ bool VeridanFrameGrabber::isIndustrialCamera() const
 void VeridanFrameGrabber::showDeviceProperties(int parentWindow)
 {
     qDebug() << "VeridanFrameGrabber::showDeviceProperties" << parentWindow;
-    if (backEnd == CaptureLayer) {
-        captureLayer().setPropertyPageParent(std::intptr_t(parentWindow));
-        captureLayer().showPropertyPage(deviceIndex);
+    if (source && source->showSettingsPage(std::intptr_t(parentWindow)))
         return;
-    }
     showGrabberMessage(QMessageBox::Information,
                        QStringLiteral("Properties window is not available for the selected device."),
                        QWidget::find(WId(parentWindow)));
 }
 
+FrameSource::Picture VeridanFrameGrabber::picture() const
+{
+    FrameSource::Picture settings;
+    settings.contrast = contrast;
+    settings.brightness = bValue;
+    settings.mirror = flipHorizontal;
+    settings.flip = flipVertical;
+    return settings;
+}
+
+void VeridanFrameGrabber::applyPicture()
+{
+    if (source)
+        source->setPicture(picture());
+}
+
 void VeridanFrameGrabber::updateBValue(int value)
 {
     bValue = value;
-    if (backEnd == CaptureCard)
-        cardCapture->SetBrightness(value);
+    applyPicture();
 }
 
 void VeridanFrameGrabber::updateContrast(int value)
 {
     qDebug() << "VeridanFrameGrabber::updateContrast" << value;
     contrast = value;
-    if (backEnd == CameraLibrary) {
-        contrastFilter.beginParamTransfer();
-        contrastFilter.setFactor(value);
-        contrastFilter.endParamTransfer();
-    }
-    if (backEnd == CaptureCard)
-        cardCapture->SetContrast(value);
+    applyPicture();
 }
 
 void VeridanFrameGrabber::setVerticalFlip(bool on)
 {
     flipVertical = on;
     qDebug() << "VeridanFrameGrabber::setVerticalFlip" << on;
-    if (backEnd == CaptureCard)
-        cardCapture->SetFlip(on);
+    applyPicture();
 }
 
 void VeridanFrameGrabber::setHorizontalFlip(bool on)
 {
     flipHorizontal = on;
-    if (backEnd == CaptureCard)
-        cardCapture->SetMirror(on);
+    applyPicture();
 }
 
 void VeridanFrameGrabber::setFrameStacking(int value)
 {
-    if (backEnd == CameraLibrary)
-        denoiseStrength.exchange(6 * value - 6);
+    const int strength = 6 * value - 6;
+    if (source && source->setDenoising(strength))
+        denoiseStrength = strength;
 }
 
 void VeridanFrameGrabber::setCameraAutoReconnect(bool on)
 {
     qDebug() << "VeridanFrameGrabber::setCameraAutoReconnect" << on;
-    if (backEnd == CaptureLayer)
-        captureLayer().setFreezeReconnect(deviceIndex, on, 200);
-}
-
-void VeridanFrameGrabber::initCapDenoising()
-{
-    qDebug() << "VeridanFrameGrabber::initCapDenoising";
-    auto made = std::make_unique<RandomizedRedundantDXTDenoise>(cv::Size(frameWidth, frameHeight));
-    // The camera-library frame path denoises under this lock.
-    std::lock_guard<std::mutex> delivery(deliveryLock);
-    denoiser = std::move(made);
-    qDebug() << "VeridanFrameGrabber::initCapDenoising end";
+    if (source)
+        source->setFreezeReconnect(on);
 }
 
 void VeridanFrameGrabber::videoPin()
@@ -509,10 +469,6 @@ void VeridanFrameGrabber::startCapture()
     frameBytes = qint64(width) * height * 3;
     if (workBuffer.empty())
         workBuffer.resize(size_t(bufferCapacity));
-    if (frameRing)
-        frameRing->resize(width, height);
-    else
-        frameRing = std::make_unique<FrameRing>(width, height);
 
     ringReady = true;
     {
@@ -522,10 +478,9 @@ void VeridanFrameGrabber::startCapture()
     pauseCondition.wakeAll();
     qDebug() << "capturing" << true;
 
-    if (backEnd == CameraLibrary) {
-        if (cameraOpen && !library->isLive())
-            library->startLive(false);
-    } else if (!deliveryRunning) {
+    if (source)
+        source->start(*this);
+    if (!deliveryRunning) {
         deliveryRunning = true;
         deliveryThread = std::thread(&VeridanFrameGrabber::deliveryLoop, this);
     }
@@ -562,88 +517,34 @@ void VeridanFrameGrabber::run()
 
 VeridanFrameGrabber::Milliseconds VeridanFrameGrabber::runPass()
 {
-    switch (backEnd) {
-    case CameraLibrary:
-        try {
-            checkCapillaroscopeTrigger();
-        } catch (...) {
-        }
-        return Milliseconds(100);
-    case CaptureCard:
-        return cardPass();
-    default:
-        return captureLayerPass();
-    }
+    return source ? source->read() : Milliseconds(20);
 }
 
-VeridanFrameGrabber::Milliseconds VeridanFrameGrabber::captureLayerPass()
+void VeridanFrameGrabber::checkCapillaroscopeTrigger()
 {
-    DirectShowCapture &layer = captureLayer();
-    // A slot that another grabber set up since is no longer this grabber's device; told even
-    // while a frame waits, as the delivery thread may never come back for it.
-    if (layerSetup == 0 || layer.setupNumber(deviceIndex) != layerSetup) {
-        reportSignalFailure();
-        return Milliseconds(20);
-    }
-    if (newFrame)
-        return Milliseconds(10); // the delivery thread has not taken the previous frame
-    if (!layer.hasNewFrame(deviceIndex))
-        return Milliseconds(1);
+    QMutexLocker pass(&grabberLock);
+    if (source)
+        source->read();
+}
 
-    // Copied into the grabber's own buffer inside the slot's turn: a pointer into the
-    // slot would dangle once anyone closes the device while the frame waits for delivery.
-    const int width = frameWidth;
-    const int height = frameHeight;
-    if (!sizeFits(width, height))
-        return Milliseconds(20);
+// The source's thread: the read one's is the run loop, a calling-back one's its own.
+void VeridanFrameGrabber::frameArrived(const uint8_t *rgb, int width, int height)
+{
+    failureMuted = false;
+    if (!ringReady || !sizeFits(width, height))
+        return;
     const size_t bytes = size_t(width) * size_t(height) * 3;
-    if (layerFrame.size() < bytes)
-        layerFrame.resize(bytes);
-    if (!layer.copyPixels(deviceIndex, layerSetup, layerFrame.data(), width, height, true, !flipVertical))
-        return Milliseconds(1); // no frame in time, or the set-up is gone: the next pass tells
     {
         std::lock_guard<std::mutex> handOver(handOverLock);
-        latestPixels = layerFrame.data();
+        if (handOverFrame.size() < bytes)
+            handOverFrame.resize(bytes);
+        std::memcpy(handOverFrame.data(), rgb, bytes);
+        latestPixels = handOverFrame.data();
         handOverWidth = width;
         handOverHeight = height;
         newFrame = true;
     }
     handOverCondition.notify_all();
-    if (layer.isStillPinConnected(deviceIndex) && layer.takeStillPinFired(deviceIndex))
-        emit snapImage();
-    return Milliseconds(1);
-}
-
-VeridanFrameGrabber::Milliseconds VeridanFrameGrabber::cardPass()
-{
-    if (!ringReady || !cardCapture->GetFrame(workBuffer.data()))
-        return Milliseconds(20);
-    storeInRing();
-    return Milliseconds(0);
-}
-
-void VeridanFrameGrabber::storeInRing()
-{
-    FrameRing::Slot slot;
-    if (!frameRing->beginWrite(slot, Milliseconds(100))) {
-        ++dropped;
-        return;
-    }
-    const int width = frameWidth;
-    const int height = frameHeight;
-    if (slot.width != width || slot.height != height)
-        return; // the ring is resized at the next startCapture
-
-    const cv::Mat frame(height, width, CV_8UC3, workBuffer.data());
-    cv::Mat target(height, width, CV_8UC3, slot.buffer->data());
-    std::shared_ptr<const UndistortMaps> snapshot;
-    if (lensCorrection)
-        snapshot = mapsFor(width, height);
-    if (snapshot)
-        LiveFrameProcessing::undistort(frame, target, *snapshot);
-    else
-        std::memcpy(target.data, frame.data, size_t(width) * size_t(height) * 3);
-    frameRing->commitWrite(slot);
 }
 
 // ---------------------------------------------------------------- delivery thread
@@ -689,37 +590,8 @@ void VeridanFrameGrabber::publishOutput(int width, int height)
 
 void VeridanFrameGrabber::deliveryLoop()
 {
-    while (deliveryRunning) {
-        switch (backEnd) {
-        case CaptureCard:
-            deliverFromRing();
-            break;
-        case CaptureLayer:
-            deliverHandOver();
-            break;
-        default:
-            std::this_thread::sleep_for(Milliseconds(10));
-            break;
-        }
-    }
-}
-
-void VeridanFrameGrabber::deliverFromRing()
-{
-    FrameRing::Slot slot;
-    if (!frameRing->beginRead(slot, Milliseconds(40)))
-        return;
-    {
-        std::lock_guard<std::mutex> delivery(deliveryLock);
-        if (backEnd == CaptureCard && slot.width == frameWidth && slot.height == frameHeight) {
-            const size_t bytes = size_t(slot.width) * size_t(slot.height) * 3;
-            if (outputBuffer.size() < bytes)
-                outputBuffer.resize(bytes);
-            std::memcpy(outputBuffer.data(), slot.buffer->data(), bytes);
-            publishOutput(slot.width, slot.height);
-        }
-    }
-    frameRing->commitRead(slot);
+    while (deliveryRunning)
+        deliverHandOver();
 }
 
 void VeridanFrameGrabber::deliverHandOver()
@@ -732,8 +604,6 @@ void VeridanFrameGrabber::deliverHandOver()
             return;
     }
     std::lock_guard<std::mutex> delivery(deliveryLock);
-    if (backEnd != CaptureLayer)
-        return;
     const int width = frameWidth;
     const int height = frameHeight;
     const bool sized = sizeFits(width, height);
@@ -745,18 +615,23 @@ void VeridanFrameGrabber::deliverHandOver()
         snapshot = mapsFor(width, height);
     cv::Mat work(height, width, CV_8UC3, workBuffer.data());
     cv::Mat output(height, width, CV_8UC3, outputBuffer.data());
+    cv::Mat &target = snapshot ? work : output;
     {
-        // The run loop's copy is read in place: it writes no new frame while newFrame is set.
+        // Read in place: a read source hands over no new frame while newFrame is set, one
+        // that calls back waits for the lock.
         std::lock_guard<std::mutex> handOver(handOverLock);
         if (!newFrame)
             return;
         // A frame of an earlier set-up is dropped: its size is not the one receivers read.
         const bool fits =
             sized && latestPixels && handOverWidth == width && handOverHeight == height;
-        if (fits) {
-            const cv::Mat source(height, width, CV_8UC3, const_cast<uchar *>(latestPixels));
-            LiveFrameProcessing::adjustFrame(source, snapshot ? work : output, contrast, bValue,
-                                             flipHorizontal);
+        if (fits && sourceAdjusts) {
+            std::memcpy(target.data, latestPixels, bytes);
+        } else if (fits) {
+            const cv::Mat frame(height, width, CV_8UC3, const_cast<uchar *>(latestPixels));
+            LiveFrameProcessing::adjustFrame(frame, target, contrast, bValue, flipHorizontal);
+            if (flipVertical)
+                cv::flip(target, target, 0);
         }
         newFrame = false;
         if (!fits)

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Video/LibraryCameras/DEZContrast.h"
 #include "Video/LibraryCameras/VcdPropertyAccess.h"
 #include "Video/CardCapture/MagewellVideoCapture.h"
-#include "Video/FrameRing.h"
+#include "Video/PixelBuffer.h"
+#include "Video/Sources/FrameSource.h"
+#include "Video/Sources/FrameSourceSink.h"
 #include "Video/UndistortMaps.h"
 #include "View/VideoAdjustmentGrabber.h"
 
@@ -21,28 +22,19 @@
 #include <thread>
 #include <vector>
 
-#include <opencv2/core.hpp>
-
-class DEZGrabber;
-class QNVC;
-class RandomizedRedundantDXTDenoise;
 namespace CameraLib {
-class FrameHandlerSink;
-class Grabber;
-class MemBuffer;
-class VCDButtonProperty;
 class VCDPropertyElement;
-class VCDRangeProperty;
 class VCDSwitchProperty;
 } // namespace CameraLib
 
-// The frame grabber: opens one capture device through one of three back ends (0 the capture
-// layer, 1 the camera library, 2 a capture card), polls it in its own thread and hands the
-// frames to a delivery thread. The delivery thread processes each frame and publishes it in a
-// hand-over slot (width x height x 3 RGB bytes); it never calls a receiver. frameReady() then
-// tells the owner's thread, which takes the newest frame with takeFrame(). Frames published
-// before the owner took the previous one replace it.
-class VeridanFrameGrabber : public QThread, public VideoAdjustmentGrabber
+// The frame grabber: opens one capture device as a frame source (made from the device's name:
+// the capture layer, a camera of the camera library or a capture-card channel), reads it in
+// its own thread where the source is read, and hands each frame to a delivery thread. The
+// delivery thread applies the picture settings the source leaves to it and the lens
+// correction, and publishes the frame in a hand-over slot (width x height x 3 RGB bytes); it
+// never calls a receiver. frameReady() then tells the owner's thread, which takes the newest
+// frame with takeFrame(). Frames published before the owner took the previous one replace it.
+class VeridanFrameGrabber : public QThread, public VideoAdjustmentGrabber, private FrameSourceSink
 {
     Q_OBJECT
 
@@ -71,26 +63,26 @@ public:
     bool takeFrame(std::vector<uchar> &frame, int &width, int &height);
     // Frames published since construction.
     quint64 publishedFrames() const { return published; }
-    // A capture-layer frame the run loop took waits for the delivery thread.
+    // A frame the source handed over waits for the delivery thread.
     bool isFrameWaiting() const { return newFrame; }
 
     int getFrameWidth() const { return frameWidth; }
     int getFrameHeight() const { return frameHeight; }
-    int backEndInUse() const override { return backEnd; }
+    int backEndInUse() const override { return sourceKind; }
     QString getDeviceName() const override;
     bool isCapturing() const;
+    // The frame buffers are ready: capture has started.
     bool isRingReady() const { return ringReady; }
+    // A source that keeps its set-up is open (see FrameSource::keepsSetUp).
     bool isCameraOpen() const { return cameraOpen; }
-    // Frames the ring could not take within 100 ms.
-    int droppedFrames() const { return dropped; }
+    // The source of the last set-up; null before the first.
+    const FrameSource *frameSource() const { return source.get(); }
 
     bool hasSelectableResolution() const;
     bool isIndustrialCamera() const override;
     void showDeviceProperties(int parentWindow);
-    void showCameraLibraryProperties();
 
     void updateBValue(int value) override;
-    void initCapDenoising();
     void videoPin();
     void setWidth(int width);
     void setHeight(int height);
@@ -109,14 +101,13 @@ public:
 
     // The camera's white-balance temperature; 4300 when it cannot be read.
     int getWBTemperature() override;
-    // The camera-library back end's chosen video format, as the camera names it.
-    QString videoFormat() const { return QString::fromStdString(videoFormatName); }
-    bool isResizing2048Frames() const { return resize2048Frames; }
-    const VcdPropertyAccess &propertyAccess() const { return vcdPropertyAccess; }
+    // The source's property access; one without items where the source has none.
+    const VcdPropertyAccess &propertyAccess() const;
 
-    // Camera properties (LibraryCameras/CameraProperties.cpp): the camera-library back end's
-    // property tree; setCameraAutoReconnect acts on the capture layer. Camera failures are
-    // written to the debug output or the Logger file, never passed on.
+    // Camera properties (LibraryCameras/CameraProperties.cpp): the source's property tree,
+    // where it has one; setCameraAutoReconnect asks the source to restart its device when
+    // frames stop. Camera failures are written to the debug output or the Logger file, never
+    // passed on.
     void setAEMode(bool on) override;
     void setAETargetValue(int value) override;
     void setAutoGain(bool on) override;
@@ -126,7 +117,7 @@ public:
     void setColorEnhancement(bool on) override;
     void setContrast(int value);
     void setDenoise(int value) override;
-    // The denoising strength becomes 6 x value - 6.
+    // The denoising strength becomes 6 x value - 6 where the source's frame path denoises.
     void setFrameStacking(int value) override;
     void setGainValue(int value) override;
     void setGamma(int value) override;
@@ -169,7 +160,7 @@ signals:
 public slots:
     void startCapture();
     void stopThread();
-    void getCapillaroscopeImage();
+    // A loss told from outside; ignored until the device has delivered a frame.
     void cameraCAPFailed();
     void setVerticalFlip(bool on) override;
     void setHorizontalFlip(bool on) override;
@@ -177,45 +168,48 @@ public slots:
 
 protected:
     void run() override;
-    // Camera-library set-up; without that library nothing opens.
-    virtual void initCapillaroscope();
-    virtual void initCapillaroscope(int width, int height);
-    bool initCapillaroscopeProperties();
+    // The factory of the sources: the one place that knows the kinds.
+    virtual std::unique_ptr<FrameSource> makeSource(BackEnd kind);
+    // One read of the source as the run loop makes it (a camera-library camera's button).
     void checkCapillaroscopeTrigger();
-    void setCameraOpen(bool open) { cameraOpen = open; }
     // False once a stop was requested; waits while capture is paused.
     bool waitWhilePaused();
     bool isStopRequested() const;
 
 private:
     using Milliseconds = std::chrono::milliseconds;
+    // What a set-up opens: the source's kind and the format asked of it, whether the device
+    // group is written (always, or once a frame size is taken) and the message shown when
+    // the source does not open.
+    struct SourceChoice
+    {
+        enum Remember { Always, WhenSized, Never };
+        BackEnd kind = CaptureLayer;
+        FrameSource::Format format;
+        Remember remember = WhenSized;
+        const char *failureMessage = nullptr;
+    };
+
+    // FrameSourceSink, called on the source's threads.
+    void frameArrived(const uint8_t *rgb, int width, int height) override;
+    void stillButtonPressed() override;
+    bool readyForFrame() const override { return !newFrame; }
+    void deviceLost() override;
 
     void setUpDevice(int device, bool sized, int width, int height);
-    // subtype -1 keeps the layer's; frameRate 0 and width 0 keep the device's own.
-    void setUpCaptureLayer(int subtype, int frameRate, int width, int height);
-    bool startCardCapture(int width, int height);
+    SourceChoice chooseSource(bool sized, int width, int height) const;
     static bool sizeFits(int width, int height);
-    void adoptBackEnd(BackEnd chosen);
     // Refuses (0 x 0, a log line) a size the frame buffers cannot hold.
     bool adoptFrameSize(int width, int height);
+    FrameSource::Picture picture() const;
+    void applyPicture();
     void writeDeviceGroup() const;
     void dropHandOver();
     void reportSignalFailure();
 
-    // Camera-library back end (LibraryCameras/CameraLibraryBackEnd.cpp).
-    void startCameraLibrary(bool sized, int width, int height);
-    void chooseVideoFormat(bool named, bool sized, int width, double &rate);
-    void logVideoFormats(bool named, bool sized, int width);
-    void releaseCameraLibraryStart();
-    void endClosedStart();
-    void terminateCameraLibrary();
-    void closeCameraLibrary();
-    void logPropertyTree() const;
-    void findGpioElements();
-    bool processCapillaroscopeFrame(CameraLib::MemBuffer &buffer);
-
     // Camera properties.
     std::shared_ptr<CameraLib::VCDPropertyItems> cameraProperties() const;
+    VcdPropertyAccess *cameraAccess() const;
     void traceFailure(const char *operation, int code) const;
     template<typename Body>
     void onCamera(const char *operation, Body body);
@@ -225,14 +219,10 @@ private:
     void setSwitchOf(const QUuid &item, const QUuid &element, bool on, const char *found, const char *operation);
     void sleepUnlessStopped(Milliseconds pause);
     Milliseconds runPass();
-    Milliseconds captureLayerPass();
-    Milliseconds cardPass();
-    void storeInRing();
     std::shared_ptr<const UndistortMaps> mapsFor(int width, int height);
 
     void deliveryLoop();
     void deliverHandOver();
-    void deliverFromRing();
     // outputBuffer holds a frame of width x height: it becomes the published one by a swap.
     void publishOutput(int width, int height);
     void dropPublished();
@@ -241,54 +231,32 @@ private:
     std::atomic<bool> lensCorrection{false};
     std::atomic<int> denoiseStrength{0};
     std::atomic<int> bValue{0};
-    std::atomic<int> sinkColorFormat{0};
     std::atomic<int> contrast{100};
     std::atomic<bool> flipVertical{false};
     std::atomic<bool> flipHorizontal{false};
-    std::atomic<int> backEnd{CaptureLayer};
+    std::atomic<int> sourceKind{CaptureLayer};
     // Written only under deliveryLock, so a frame being emitted always matches them.
     std::atomic<int> frameWidth{0};
     std::atomic<int> frameHeight{0};
+    // The source applies the picture settings itself (written under deliveryLock).
+    std::atomic<bool> sourceAdjusts{false};
     std::atomic<bool> ringReady{false};
     std::atomic<bool> cameraOpen{false};
     std::atomic<bool> failureMuted{true};
     std::atomic<bool> failureReported{false};
     std::atomic<bool> mapsMismatchTraced{false};
-    std::atomic<int> dropped{0};
 
     QString deviceName;
     int deviceIndex = 0;
-    // The capture layer's number of this grabber's set-up: the slot is another grabber's
-    // once that grabber set the same device up again.
-    std::uint64_t layerSetup = 0;
     qint64 frameBytes = 0;
     PixelBuffer workBuffer;
     std::vector<uchar> outputBuffer;
     std::shared_ptr<const UndistortMaps> maps;
-    std::unique_ptr<FrameRing> frameRing;
     std::unique_ptr<MagewellVideoCapture> cardCapture;
-    std::unique_ptr<RandomizedRedundantDXTDenoise> denoiser;
-
-    // Camera-library back end: the layer's grabber for the grabber's whole life, and what one
-    // start sets up.
-    std::unique_ptr<CameraLib::Grabber> library;
-    bool libraryStarted = false;
-    std::string videoFormatName;
-    std::atomic<bool> resize2048Frames{false};
-    std::atomic<bool> namedCamera{false};
-    std::shared_ptr<CameraLib::FrameHandlerSink> frameSink;
-    std::unique_ptr<QNVC> relay;
-    std::unique_ptr<DEZGrabber> listener;
-    std::shared_ptr<CameraLib::VCDPropertyItems> vcdProperties;
-    VcdPropertyAccess vcdPropertyAccess;
-    std::shared_ptr<CameraLib::VCDRangeProperty> gpioInput;
-    std::shared_ptr<CameraLib::VCDButtonProperty> gpioRead;
-    bool triggerHeld = false;
+    // Replaced by each set-up, used under grabberLock (the GUI thread's calls of picture
+    // settings and properties aside, which come from the thread that replaces it).
+    std::unique_ptr<FrameSource> source;
     std::shared_ptr<CameraLib::VCDSwitchProperty> colorEnhancementSwitch;
-    DEZContrast contrastFilter;
-    // Frame path (acquisition thread): the resize result, and the buffer size last traced.
-    cv::Mat resizedFrame;
-    QSize tracedBufferSize;
 
     // One pass of the run loop, initCamera and terminateCamera exclude each other.
     QMutex grabberLock;
@@ -298,18 +266,17 @@ private:
     bool capturing = false;
     bool stopRequested = false;
 
-    // Capture-layer hand-over: the newest pixels with their size, taken by the delivery thread.
-    // layerFrame is written by the run loop only while no frame waits (newFrame clear).
+    // The hand-over: the newest frame of the source with its size, taken by the delivery thread.
     std::mutex handOverLock;
     std::condition_variable handOverCondition;
-    PixelBuffer layerFrame;
+    PixelBuffer handOverFrame;
     const uchar *latestPixels = nullptr;
     int handOverWidth = 0;
     int handOverHeight = 0;
     std::atomic<bool> newFrame{false};
 
     // Held from the size check of a frame until its receivers returned, and by every change
-    // of the frame size or back end.
+    // of the frame size or source.
     std::mutex deliveryLock;
     std::thread deliveryThread;
     std::atomic<bool> deliveryRunning{false};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Video/LibraryCameras/LibraryCameraFrameSource.h"
 #include "Video/VeridanFrameGrabber.h"
 
 #include <QSize>
@@ -45,6 +46,12 @@ class TestGrabber : public VeridanFrameGrabber
 public:
     using VeridanFrameGrabber::checkCapillaroscopeTrigger;
 };
+
+// The grabber's camera-library source; null while it has another.
+inline const LibraryCameraFrameSource *librarySource(const VeridanFrameGrabber &grabber)
+{
+    return dynamic_cast<const LibraryCameraFrameSource *>(grabber.frameSource());
+}
 
 // Waits for a frame published after the call and returns it (empty on time-out).
 struct Frame

@@ -116,8 +116,9 @@ void CameraBackEndTest::formatByWidth()
     grabber.initCamera(0, size.width(), size.height());
     QVERIFY(grabber.isCameraOpen());
     QCOMPARE(grabber.backEndInUse(), int(VeridanFrameGrabber::CameraLibrary));
-    QCOMPARE(grabber.videoFormat(), format);
-    QCOMPARE(grabber.isResizing2048Frames(), resizing);
+    QVERIFY(librarySource(grabber));
+    QCOMPARE(librarySource(grabber)->videoFormat(), format);
+    QCOMPARE(librarySource(grabber)->isResizing2048Frames(), resizing);
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Set VideoFormat: %1 and fps: %2").arg(format, rate)), loadedWait);
     QVERIFY(log.contains(QStringLiteral("Available video formats for device: %1 are:").arg(device.section(',', 0, 0))));
     QVERIFY(log.contains(QStringLiteral("setVideoFormat: 1")));
@@ -144,7 +145,8 @@ void CameraBackEndTest::startWithoutSize()
     VeridanFrameGrabber grabber;
     grabber.initCamera(0);
     QVERIFY(grabber.isCameraOpen());
-    QCOMPARE(grabber.videoFormat(), QStringLiteral("RGB24 (2000x1500)"));
+    QVERIFY(librarySource(grabber));
+    QCOMPARE(librarySource(grabber)->videoFormat(), QStringLiteral("RGB24 (2000x1500)"));
     QCOMPARE(QSize(grabber.getFrameWidth(), grabber.getFrameHeight()), QSize(2000, 1500));
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Available video formats for device: UVC OEM Device are:")), loadedWait);
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("INFO: VCID GPIO INPUT FOUND!")), loadedWait);
@@ -226,7 +228,8 @@ void CameraBackEndTest::otherBufferSizeIsResized()
     DebugLines debug;
     VeridanFrameGrabber grabber;
     grabber.initCamera(0, 2000, 1500);
-    QCOMPARE(grabber.videoFormat(), QStringLiteral("MJPG (2000x1500)"));
+    QVERIFY(librarySource(grabber));
+    QCOMPARE(librarySource(grabber)->videoFormat(), QStringLiteral("MJPG (2000x1500)"));
     grabber.startCapture();
     for (int i = 0; i < 3; ++i) {
         const Frame frame = nextFrame(grabber);

@@ -1,4 +1,4 @@
-// The ring of frame slots, alone and on the capture-card path of the grabber.
+// The ring of frame slots alone, and frames of the capture-card path through the grabber.
 
 #include "VideoTestFixtures.h"
 

@@ -6,16 +6,21 @@
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
 #include "Video/CaptureDevices/DirectShowCapture.h"
 #include "Platform/Capture/SyntheticFrameGenerator.h"
+#include "Video/LiveFrameProcessing.h"
+#include "Video/Sources/FrameSourceSink.h"
 #include "Video/VeridanFrameGrabber.h"
 #include "Video/VeridanVideoHandler.h"
 
 #include <QSettings>
+#include <QWidget>
 #include <QtTest>
 
 #include <opencv2/core.hpp>
 
 #include <atomic>
 #include <cmath>
+#include <mutex>
+#include <thread>
 
 using namespace VideoTest;
 
@@ -55,11 +60,144 @@ void writeDeviceGroup(const QStringList &values)
 }
 
 // A camera-library camera that opens, as the real library would.
+class OpeningCamera : public FrameSource
+{
+public:
+    std::vector<Format> formats() override { return {}; }
+    bool open(const Format &) override { return opened = true; }
+    Format format() const override { return Format(); }
+    bool start(FrameSourceSink &) override { return opened; }
+    void stop() override {}
+    void close() override { opened = false; }
+    std::vector<Control> controls() override { return {}; }
+    bool setControl(uint32_t, int32_t) override { return false; }
+    bool control(uint32_t, int32_t &) override { return false; }
+    bool keepsSetUp() const override { return true; }
+
+private:
+    bool opened = false;
+};
+
 class OpeningCameraGrabber : public VeridanFrameGrabber
 {
 protected:
-    void initCapillaroscope() override { setCameraOpen(true); }
-    void initCapillaroscope(int, int) override { setCameraOpen(true); }
+    std::unique_ptr<FrameSource> makeSource(BackEnd kind) override
+    {
+        if (kind == CameraLibrary)
+            return std::make_unique<OpeningCamera>();
+        return VeridanFrameGrabber::makeSource(kind);
+    }
+};
+
+// A source the grabber knows only through the interface: it records the grabber's calls and
+// hands over grey frames, at each read or from a thread of its own.
+class ScriptedSource : public FrameSource
+{
+public:
+    static constexpr uchar grey = 100;
+
+    ScriptedSource(bool callsBack, bool adjusts) : callsBack(callsBack), adjusts(adjusts) {}
+    ~ScriptedSource() override { stopThread(); }
+
+    std::vector<Format> formats() override { return {}; }
+    bool open(const Format &wanted) override
+    {
+        record(QStringLiteral("open %1x%2").arg(wanted.width).arg(wanted.height));
+        taken = wanted;
+        frame.assign(size_t(wanted.width) * size_t(wanted.height) * 3, grey);
+        return true;
+    }
+    Format format() const override { return taken; }
+    bool start(FrameSourceSink &sink) override
+    {
+        record(QStringLiteral("start"));
+        target = &sink;
+        if (callsBack) {
+            running = true;
+            thread = std::thread([this] {
+                while (running) {
+                    target.load()->frameArrived(frame.data(), taken.width, taken.height);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            });
+        }
+        return true;
+    }
+    void stop() override
+    {
+        record(QStringLiteral("stop"));
+        stopThread();
+        target = nullptr;
+    }
+    void close() override { record(QStringLiteral("close")); }
+    std::vector<Control> controls() override { return {}; }
+    bool setControl(uint32_t, int32_t) override { return false; }
+    bool control(uint32_t, int32_t &) override { return false; }
+
+    std::chrono::milliseconds read() override
+    {
+        FrameSourceSink *sink = target;
+        if (!callsBack && sink && sink->readyForFrame())
+            sink->frameArrived(frame.data(), taken.width, taken.height);
+        return std::chrono::milliseconds(1);
+    }
+    void endReading() override { record(QStringLiteral("end reading")); }
+    bool setPicture(const Picture &) override { return adjusts; }
+
+    // The device goes while started, told twice as a flaky device may.
+    void loseDevice()
+    {
+        FrameSourceSink *sink = target;
+        sink->deviceLost();
+        sink->deviceLost();
+    }
+    QStringList calls() const
+    {
+        std::lock_guard<std::mutex> guard(callLock);
+        return recorded;
+    }
+
+private:
+    void record(const QString &call)
+    {
+        std::lock_guard<std::mutex> guard(callLock);
+        recorded << call;
+    }
+    void stopThread()
+    {
+        running = false;
+        if (thread.joinable())
+            thread.join();
+    }
+
+    const bool callsBack;
+    const bool adjusts;
+    Format taken;
+    std::vector<uchar> frame;
+    std::atomic<FrameSourceSink *> target{nullptr};
+    std::atomic<bool> running{false};
+    std::thread thread;
+    mutable std::mutex callLock;
+    QStringList recorded;
+};
+
+class ScriptedGrabber : public VeridanFrameGrabber
+{
+public:
+    ScriptedGrabber(bool callsBack, bool adjusts) : callsBack(callsBack), adjusts(adjusts) {}
+    ScriptedSource *scripted = nullptr;
+
+protected:
+    std::unique_ptr<FrameSource> makeSource(BackEnd) override
+    {
+        auto made = std::make_unique<ScriptedSource>(callsBack, adjusts);
+        scripted = made.get();
+        return made;
+    }
+
+private:
+    const bool callsBack;
+    const bool adjusts;
 };
 
 } // namespace
@@ -83,6 +221,8 @@ private slots:
     void failureIsMutedOnAFreshGrabber();
     void earlierGrabberLeavesTheDeviceToItsSuccessor();
     void frameWaitingWhileItsDeviceClosesIsDeliveredWhole();
+    void anySourceThroughTheInterface_data();
+    void anySourceThroughTheInterface();
 };
 
 void GrabberBackEndTest::init()
@@ -442,6 +582,57 @@ void GrabberBackEndTest::frameWaitingWhileItsDeviceClosesIsDeliveredWhole()
     QVERIFY(earlier->wait(10000));
     earlier.reset();
     later.terminateCamera();
+}
+
+void GrabberBackEndTest::anySourceThroughTheInterface_data()
+{
+    QTest::addColumn<bool>("callsBack");
+    QTest::addColumn<bool>("adjusts");
+    QTest::newRow("read, leaves the picture") << false << false;
+    QTest::newRow("read, adjusts it itself") << false << true;
+    QTest::newRow("calls back, leaves the picture") << true << false;
+    QTest::newRow("calls back, adjusts it itself") << true << true;
+}
+
+// The grabber drives a source of a kind it has never heard of through the interface alone:
+// set-up at the size chosen for the device, start, frames with the contrast applied by
+// whoever the source says applies it, stop, the end of reading, close, and a loss told once.
+void GrabberBackEndTest::anySourceThroughTheInterface()
+{
+    QFETCH(bool, callsBack);
+    QFETCH(bool, adjusts);
+    constexpr int width = 64;
+    constexpr int height = 48;
+    ScriptedGrabber grabber(callsBack, adjusts);
+    QSignalSpy failures(&grabber, &VeridanFrameGrabber::cameraSignalFailed);
+    grabber.updateContrast(130);
+    grabber.initCamera(OtherCamera, width, height);
+    QVERIFY(grabber.scripted);
+    QCOMPARE(QSize(grabber.getFrameWidth(), grabber.getFrameHeight()), QSize(width, height));
+    grabber.start();
+    grabber.startCapture();
+    QTRY_VERIFY(grabber.publishedFrames() > 0);
+
+    std::vector<uchar> frame;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    QVERIFY(grabber.takeFrame(frame, frameWidth, frameHeight));
+    QCOMPARE(QSize(frameWidth, frameHeight), QSize(width, height));
+    const int expected = adjusts ? ScriptedSource::grey
+                                 : LiveFrameProcessing::contrastTable(130, 0)[ScriptedSource::grey];
+    QCOMPARE(int(frame[size_t(height / 2) * width * 3 + 3 * width / 2]), expected);
+
+    grabber.scripted->loseDevice();
+    QTRY_COMPARE(failures.count(), 1);
+
+    grabber.stopCapture();
+    grabber.stopThread();
+    QVERIFY(grabber.wait(10000));
+    grabber.terminateCamera();
+    QCOMPARE(grabber.scripted->calls(),
+             (QStringList{QStringLiteral("open 64x48"), QStringLiteral("start"), QStringLiteral("stop"),
+                          QStringLiteral("end reading"), QStringLiteral("close")}));
+    QCOMPARE(failures.count(), 1);
 }
 
 int runGrabberBackEndTests(int argc, char **argv)

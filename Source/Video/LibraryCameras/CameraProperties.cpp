@@ -1,5 +1,5 @@
-// Camera properties of the frame grabber: the camera-library back end's property tree through
-// the property access object and by element names, and the capture layer's reconnection.
+// Camera properties of the frame grabber: the source's property tree through its property
+// access object and by element names.
 
 #include "Video/VeridanFrameGrabber.h"
 
@@ -7,7 +7,6 @@
 #include "App/Logger.h"
 #include "Platform/CameraLibrary/CameraLibrary.h"
 #include "Platform/CameraLibrary/VcdIds.h"
-#include "Video/CaptureDevices/DirectShowCapture.h"
 
 #include <QDebug>
 
@@ -35,7 +34,19 @@ void attempt(Body body, Failed failed)
 
 std::shared_ptr<VCDPropertyItems> VeridanFrameGrabber::cameraProperties() const
 {
-    return backEnd == CameraLibrary ? vcdProperties : nullptr;
+    return source ? source->propertyTree() : nullptr;
+}
+
+VcdPropertyAccess *VeridanFrameGrabber::cameraAccess() const
+{
+    return cameraProperties() ? source->propertyAccess() : nullptr;
+}
+
+const VcdPropertyAccess &VeridanFrameGrabber::propertyAccess() const
+{
+    static const VcdPropertyAccess none;
+    const VcdPropertyAccess *access = source ? source->propertyAccess() : nullptr;
+    return access ? *access : none;
 }
 
 void VeridanFrameGrabber::traceFailure(const char *operation, int code) const
@@ -71,16 +82,15 @@ std::shared_ptr<VCDPropertyElement> VeridanFrameGrabber::elementNamed(const QUui
 
 void VeridanFrameGrabber::setAEMode(bool on)
 {
-    if (backEnd != CameraLibrary)
+    VcdPropertyAccess *vcd = cameraAccess();
+    if (!vcd)
         return;
     qDebug() << "VeridanFrameGrabber::setAEMode";
-    onCamera("set automatic exposure", [&] { vcdPropertyAccess.setAuto(Vcd::itemExposure, on); });
+    onCamera("set automatic exposure", [&] { vcd->setAuto(Vcd::itemExposure, on); });
 }
 
 void VeridanFrameGrabber::setAETargetValue(int value)
 {
-    if (backEnd != CameraLibrary)
-        return;
     qDebug() << "VeridanFrameGrabber::setAETargetValue";
     onCamera("set the exposure reference", [&] {
         const auto element = elementNamed(Vcd::itemExposure, "Auto Reference", "Sucess!", false);
@@ -94,10 +104,11 @@ void VeridanFrameGrabber::setAETargetValue(int value)
 
 void VeridanFrameGrabber::setAutoGain(bool on)
 {
-    if (backEnd != CameraLibrary)
+    VcdPropertyAccess *vcd = cameraAccess();
+    if (!vcd)
         return;
     qDebug() << "VeridanFrameGrabber::setAutoGain";
-    onCamera("set automatic gain", [&] { vcdPropertyAccess.setAuto(Vcd::itemGain, on); });
+    onCamera("set automatic gain", [&] { vcd->setAuto(Vcd::itemGain, on); });
 }
 
 void VeridanFrameGrabber::setAbsoluteByName(const QUuid &item, const std::string &name, double value,
@@ -122,9 +133,10 @@ void VeridanFrameGrabber::setAutoRefValue(float value)
 void VeridanFrameGrabber::setBrightness(int value)
 {
     qDebug() << "VeridanFrameGrabber::setBrightness" << deviceName;
-    if (backEnd != CameraLibrary || !isUsbCameraName(deviceName))
+    VcdPropertyAccess *vcd = cameraAccess();
+    if (!vcd || !isUsbCameraName(deviceName))
         return;
-    attempt([&] { vcdPropertyAccess.setValue(Vcd::itemBrightness, value); },
+    attempt([&] { vcd->setValue(Vcd::itemBrightness, value); },
             [](int) { qDebug() << "Failed to set Brightness Values"; });
 }
 
@@ -148,33 +160,37 @@ void VeridanFrameGrabber::setColorEnhancement(bool on)
 
 void VeridanFrameGrabber::setContrast(int value)
 {
-    if (backEnd != CameraLibrary)
+    VcdPropertyAccess *vcd = cameraAccess();
+    if (!vcd)
         return;
     qDebug() << "VeridanFrameGrabber::setContrast";
-    onCamera("set contrast", [&] { vcdPropertyAccess.setValue(Vcd::itemContrast, value); });
+    onCamera("set contrast", [&] { vcd->setValue(Vcd::itemContrast, value); });
 }
 
 void VeridanFrameGrabber::setDenoise(int value)
 {
-    if (!cameraProperties())
+    VcdPropertyAccess *vcd = cameraAccess();
+    if (!vcd)
         return;
-    onCamera("set denoise", [&] { vcdPropertyAccess.setValue(Vcd::itemDenoise, value); });
+    onCamera("set denoise", [&] { vcd->setValue(Vcd::itemDenoise, value); });
 }
 
 void VeridanFrameGrabber::setGainValue(int value)
 {
-    if (backEnd != CameraLibrary)
+    VcdPropertyAccess *vcd = cameraAccess();
+    if (!vcd)
         return;
     qDebug() << "VeridanFrameGrabber::setGainValue";
-    onCamera("set gain", [&] { vcdPropertyAccess.setValue(Vcd::itemGain, value); });
+    onCamera("set gain", [&] { vcd->setValue(Vcd::itemGain, value); });
 }
 
 void VeridanFrameGrabber::setGamma(int value)
 {
-    if (backEnd != CameraLibrary)
+    VcdPropertyAccess *vcd = cameraAccess();
+    if (!vcd)
         return;
     qDebug() << "VeridanFrameGrabber::setGamma";
-    attempt([&] { vcdPropertyAccess.setValue(Vcd::itemGamma, value); },
+    attempt([&] { vcd->setValue(Vcd::itemGamma, value); },
             [&](int) {
                 Logger::getInstance().Log(
                     QStringLiteral("ERROR: Failed to set gamma %1 for device %2").arg(value).arg(deviceName),
@@ -198,8 +214,6 @@ void VeridanFrameGrabber::setSwitchOf(const QUuid &item, const QUuid &element, b
 
 void VeridanFrameGrabber::setHDR(bool on)
 {
-    if (backEnd != CameraLibrary)
-        return;
     setSwitchOf(Vcd::itemToneMapping, Vcd::elementValue, on, "Found Auto Tone", "set tone mapping");
 }
 
@@ -212,17 +226,16 @@ void VeridanFrameGrabber::setHDRContrast(float value)
 
 void VeridanFrameGrabber::setHighlightReduction(bool on)
 {
-    if (backEnd != CameraLibrary)
-        return;
     qDebug() << "VeridanFrameGrabber::setHighlightReduction";
     setSwitchOf(Vcd::itemHighlightReduction, Vcd::elementValue, on, "Found Auto HR", "set highlight reduction");
 }
 
 void VeridanFrameGrabber::setHue(int value)
 {
-    if (backEnd != CameraLibrary)
+    VcdPropertyAccess *vcd = cameraAccess();
+    if (!vcd)
         return;
-    onCamera("set hue", [&] { vcdPropertyAccess.setValue(Vcd::itemHue, value); });
+    onCamera("set hue", [&] { vcd->setValue(Vcd::itemHue, value); });
 }
 
 void VeridanFrameGrabber::setManualWB(int kelvin)
@@ -235,25 +248,25 @@ void VeridanFrameGrabber::setManualWB(int kelvin)
 
 void VeridanFrameGrabber::setMaxAutoValue(bool on)
 {
-    if (backEnd != CameraLibrary)
-        return;
     qDebug() << "VeridanFrameGrabber::setMaxAutoValue";
     setSwitchOf(Vcd::itemExposure, Vcd::elementAutoMaximum, on, "Found Auto HR", "set the automatic maximum");
 }
 
 void VeridanFrameGrabber::setSaturation(int value)
 {
-    if (backEnd != CameraLibrary)
+    VcdPropertyAccess *vcd = cameraAccess();
+    if (!vcd)
         return;
     qDebug() << "VeridanFrameGrabber::setSaturation";
-    onCamera("set saturation", [&] { vcdPropertyAccess.setValue(Vcd::itemSaturation, value); });
+    onCamera("set saturation", [&] { vcd->setValue(Vcd::itemSaturation, value); });
 }
 
 void VeridanFrameGrabber::setSharpnessValue(int value)
 {
-    if (!cameraProperties())
+    VcdPropertyAccess *vcd = cameraAccess();
+    if (!vcd)
         return;
-    attempt([&] { vcdPropertyAccess.setValue(Vcd::itemSharpness, value); },
+    attempt([&] { vcd->setValue(Vcd::itemSharpness, value); },
             [&](int) {
                 Logger::getInstance().Log(QStringLiteral("ERROR: Failed to set sharpness value: %1 for camera: %2")
                                               .arg(value)
@@ -283,12 +296,13 @@ void VeridanFrameGrabber::setToneMappingParameters(float value)
 
 void VeridanFrameGrabber::setWBMode(bool automatic)
 {
-    if (backEnd != CameraLibrary)
+    VcdPropertyAccess *vcd = cameraAccess();
+    if (!vcd)
         return;
     qDebug() << "VeridanFrameGrabber::setWBMode";
     attempt(
         [&] {
-            vcdPropertyAccess.setAuto(Vcd::itemWhiteBalance, automatic);
+            vcd->setAuto(Vcd::itemWhiteBalance, automatic);
             if (automatic)
                 setWBModeByName("Gray World");
         },
@@ -344,4 +358,20 @@ int VeridanFrameGrabber::getExposureValue(int which)
         }
     });
     return result;
+}
+
+int VeridanFrameGrabber::getWBTemperature()
+{
+    constexpr int unreadableTemperature = 4300;
+    const std::shared_ptr<VCDPropertyItems> items = cameraProperties();
+    if (!items)
+        return unreadableTemperature;
+    try {
+        const auto temperature = items->findInterfacePtr<VCDRangeProperty>(
+            Vcd::itemWhiteBalance, Vcd::elementWhiteBalanceTemperature, Vcd::interfaceRange);
+        return temperature ? int(temperature->getValue()) : unreadableTemperature;
+    } catch (...) {
+        qDebug() << "FAILED TEMPERATURE VALUE";
+        return unreadableTemperature;
+    }
 }

@@ -1,8 +1,4 @@
-// Back end 1 of the frame grabber: the cameras driven through the camera layer
-// (Platform/CameraLibrary), with the contrast filter, the frame path on the layer's acquisition
-// thread and the camera's button polled from the grabber thread.
-
-#include "Video/VeridanFrameGrabber.h"
+#include "Video/LibraryCameras/LibraryCameraFrameSource.h"
 
 #include "App/DeviceNames.h"
 #include "App/Logger.h"
@@ -13,8 +9,12 @@
 #include "Video/LibraryCameras/DEZGrabber.h"
 #include "Video/LibraryCameras/QNVC.h"
 #include "Imaging/Denoising/RandomizedRedundantDXTDenoise.h"
+#include "Platform/CameraLibrary/FrameHandlerSink.h"
+#include "Video/Sources/CameraLibraryFrameSource.h"
+#include "Video/Sources/FrameSourceSink.h"
 
 #include <QDebug>
+#include <QThread>
 
 #include <opencv2/imgproc.hpp>
 
@@ -24,7 +24,8 @@ const char *const startSource = "VeridanFrameGrabber::initCapillaroscope";
 const char *const propertiesSource = "VeridanFrameGrabber::initCapillaroscopeProperties";
 constexpr int sinkBuffers = 5;
 constexpr int frameAndLossEvents = CameraLib::GrabberListener::eFRAMEREADY | CameraLib::GrabberListener::eDEVICELOST;
-constexpr int unreadableTemperature = 4300;
+constexpr int defaultWidth = 2000;
+constexpr int defaultHeight = 1500;
 
 struct FormatRow
 {
@@ -67,23 +68,53 @@ QString flag(bool value)
 
 } // namespace
 
-void VeridanFrameGrabber::initCapillaroscope()
+LibraryCameraFrameSource::LibraryCameraFrameSource(QString deviceName, FrameSourceSink &events)
+    : deviceName(std::move(deviceName)), events(events), library(std::make_unique<CameraLib::Grabber>())
 {
-    startCameraLibrary(false, 2000, 1500);
 }
 
-void VeridanFrameGrabber::initCapillaroscope(int width, int height)
+LibraryCameraFrameSource::~LibraryCameraFrameSource()
 {
-    startCameraLibrary(true, width, height);
+    close();
+    library->closeDev();
+    relay.reset();
+    listener.reset();
+    qDebug() << "Exit DEZ";
+    if (libraryStarted)
+        CameraLib::ExitLibrary();
+    frameSink.reset();
+    vcdProperties.reset();
+    vcdPropertyAccess.release();
+    qDebug() << "deleting DEZ";
 }
 
-void VeridanFrameGrabber::startCameraLibrary(bool sized, int width, int height)
+std::vector<FrameSource::Format> LibraryCameraFrameSource::formats()
+{
+    std::vector<Format> offered;
+    if (!library->isDevOpen())
+        return offered;
+    for (const std::string &name : library->getAvailableVideoFormats()) {
+        Format format;
+        if (CameraLibraryFrameSource::parseFormatName(name, format))
+            offered.push_back(format);
+    }
+    return offered;
+}
+
+bool LibraryCameraFrameSource::open(const Format &wanted)
+{
+    close();
+    const bool sized = wanted.width > 0 && wanted.height > 0;
+    opened = sized ? startCamera(true, wanted.width, wanted.height)
+                   : startCamera(false, defaultWidth, defaultHeight);
+    return opened;
+}
+
+bool LibraryCameraFrameSource::startCamera(bool sized, int width, int height)
 {
     qDebug() << "VeridanFrameGrabber::initCapillaroscope";
-    releaseCameraLibraryStart();
     const bool named = isCapillaroscopyCameraName(deviceName);
     namedCamera = named;
-    sinkColorFormat = int(CameraLib::ColorFormat::RGB24);
     double rate = 22;
     chooseVideoFormat(named, sized, width, rate);
 
@@ -91,20 +122,20 @@ void VeridanFrameGrabber::startCameraLibrary(bool sized, int width, int height)
         libraryStarted = CameraLib::InitLibrary();
     relay = std::make_unique<QNVC>();
     listener = std::make_unique<DEZGrabber>(&relay);
-    if (!sized)
-        adoptFrameSize(width, height);
-    if (sized)
-        connect(relay.get(), &QNVC::disconnectedDevice, this, &VeridanFrameGrabber::stopThread, Qt::DirectConnection);
-    connect(relay.get(), &QNVC::disconnectedDevice, this, &VeridanFrameGrabber::cameraCAPFailed);
+    lost = false;
+    answered = false;
+    // Told on the thread that made the source, as the library's call must return first.
+    QObject::connect(relay.get(), &QNVC::disconnectedDevice, relay.get(), [this] { cameraLost(); },
+                     Qt::QueuedConnection);
 
-    frameSink = CameraLib::FrameHandlerSink::create(CameraLib::ColorFormat(sinkColorFormat.load()), sinkBuffers);
+    frameSink = CameraLib::FrameHandlerSink::create(CameraLib::ColorFormat::RGB24, sinkBuffers);
     frameSink->setSnapMode(false);
     if (sized)
         log(QStringLiteral("Sink Type: %1").arg(flag(library->setSinkType(frameSink))), startSource, __LINE__);
 
     qDebug() << deviceName;
-    const bool opened = library->openDev(deviceName.toStdString());
-    if (opened)
+    const bool deviceOpened = library->openDev(deviceName.toStdString());
+    if (deviceOpened)
         qDebug() << "Device Open";
     else if (sized)
         qDebug() << "Unable to Open Device" << deviceName;
@@ -136,11 +167,8 @@ void VeridanFrameGrabber::startCameraLibrary(bool sized, int width, int height)
         log(QStringLiteral("Set VideoFormat: %1 and fps: %2").arg(videoFormat()).arg(rate), startSource, __LINE__);
     }
 
-    cameraOpen = initCapillaroscopeProperties();
-    if (!cameraOpen) {
-        endClosedStart();
-        return;
-    }
+    if (!readProperties())
+        return endClosedStart();
 
     contrastFilter.beginParamTransfer();
     contrastFilter.setFactor(contrast);
@@ -150,33 +178,37 @@ void VeridanFrameGrabber::startCameraLibrary(bool sized, int width, int height)
 
     if (!library->isDevValid()) {
         qDebug() << (sized ? "Error Opening DEZ" : "Error Opening Lunaris");
-        // Left open, every later initCamera would do nothing and the picture stay black.
-        endClosedStart();
-        return;
+        // Left open, every later set-up would do nothing and the picture stay black.
+        return endClosedStart();
     }
     if (sized)
         qDebug() << "STARTING LIVE--...";
     library->startLive(false);
     qDebug() << QString::fromStdString(library->getVideoFormat());
 
-    adoptFrameSize(width, height);
-    cameraOpen = true;
+    {
+        std::lock_guard<std::mutex> frames(frameLock);
+        taken.width = width;
+        taken.height = height;
+        taken.framesPerSecond = rate;
+        denoiser = std::make_unique<RandomizedRedundantDXTDenoise>(cv::Size(width, height));
+    }
     vcdPropertyAccess.init(library->getAvailableVCDProperties());
-    initCapDenoising();
-    connect(relay.get(), &QNVC::capillaroscopeImageReady, this, &VeridanFrameGrabber::getCapillaroscopeImage,
-            Qt::DirectConnection);
+    QObject::connect(relay.get(), &QNVC::capillaroscopeImageReady, relay.get(), [this] { takeFrame(); },
+                     Qt::DirectConnection);
+    return true;
 }
 
-void VeridanFrameGrabber::chooseVideoFormat(bool named, bool sized, int width, double &rate)
+void LibraryCameraFrameSource::chooseVideoFormat(bool named, bool sized, int width, double &rate)
 {
-    const FormatRow &row = rowFor(sized ? width : 2000);
+    const FormatRow &row = rowFor(sized ? width : defaultWidth);
     videoFormatName = named ? row.named : row.other;
     rate = named ? row.namedRate : row.otherRate;
     if (sized && row.debugLine)
         qDebug() << row.debugLine;
 }
 
-void VeridanFrameGrabber::logVideoFormats(bool named, bool sized, int width)
+void LibraryCameraFrameSource::logVideoFormats(bool named, bool sized, int width)
 {
     if (!sized)
         log(QStringLiteral("Available video formats for device: %1 are:").arg(deviceName), startSource, __LINE__);
@@ -187,38 +219,72 @@ void VeridanFrameGrabber::logVideoFormats(bool named, bool sized, int width)
         log(text, startSource, __LINE__);
         qDebug() << text;
     }
-    const bool wide = (sized ? width : 2000) == 2000;
+    const bool wide = (sized ? width : defaultWidth) == defaultWidth;
     resize2048Frames = named && offered && wide;
     if (named && !offered && wide)
         videoFormatName = "MJPG (2000x1500)";
 }
 
-// A start that ends closed: nothing streams, nothing is connected and the frame size is 0 x 0,
-// so the main window sees the failure.
-void VeridanFrameGrabber::endClosedStart()
+// A start that ends closed: nothing streams and the size is 0 x 0, so the user sees the failure.
+bool LibraryCameraFrameSource::endClosedStart()
 {
-    cameraOpen = false;
     library->setDeviceFrameFilters(nullptr);
     library->closeDev();
-    adoptFrameSize(0, 0);
+    return false;
 }
 
-// What an earlier start left (relay, listener, sink, items) goes before a new one is made, so
-// no connection or listener is doubled.
-void VeridanFrameGrabber::releaseCameraLibraryStart()
+bool LibraryCameraFrameSource::start(FrameSourceSink &target)
 {
-    if (listener) {
+    if (!opened)
+        return false;
+    {
+        std::lock_guard<std::mutex> frames(frameLock);
+        sink = &target;
+    }
+    if (!library->isLive())
+        library->startLive(false);
+    return true;
+}
+
+void LibraryCameraFrameSource::stop()
+{
+    {
+        std::lock_guard<std::mutex> frames(frameLock);
+        sink = nullptr;
+    }
+    library->stopLive();
+}
+
+void LibraryCameraFrameSource::close()
+{
+    if (opened) {
+        qDebug() << "Has device to kill";
+        try {
+            // Frames stop first: the frame path uses the denoiser.
+            stop();
+            if (listener) {
+                library->removeListener(listener.get(), CameraLib::GrabberListener::eALL);
+                while (library->isListenerRegistered(listener.get()))
+                    QThread::msleep(100);
+            }
+            library->setDeviceFrameFilters(nullptr);
+            if (library->closeDev())
+                qDebug() << "DEZ Killed";
+        } catch (...) {
+            qDebug() << "DEZ Cannot be Killed";
+        }
+    } else if (listener) {
+        // What a start that ended closed left: no listener stays registered.
         library->removeListener(listener.get());
         while (library->isListenerRegistered(listener.get()))
             QThread::msleep(100);
+        library->setDeviceFrameFilters(nullptr);
+        library->closeDev();
     }
-    library->setDeviceFrameFilters(nullptr);
-    library->closeDev();
-    relay.reset();
-    listener.reset();
-    frameSink.reset();
-    vcdProperties.reset();
-    vcdPropertyAccess.release();
+    std::lock_guard<std::mutex> frames(frameLock);
+    denoiser.reset();
+    taken = Format();
+    opened = false;
     gpioInput.reset();
     gpioRead.reset();
     triggerHeld = false;
@@ -226,48 +292,7 @@ void VeridanFrameGrabber::releaseCameraLibraryStart()
     tracedBufferSize = QSize();
 }
 
-void VeridanFrameGrabber::terminateCameraLibrary()
-{
-    qDebug() << "Has device to kill";
-    try {
-        // Frames stop first: the frame path uses the denoiser.
-        library->stopLive();
-        {
-            std::lock_guard<std::mutex> delivery(deliveryLock);
-            denoiser.reset();
-        }
-        if (listener) {
-            library->removeListener(listener.get(), CameraLib::GrabberListener::eALL);
-            while (library->isListenerRegistered(listener.get()))
-                QThread::msleep(100);
-        }
-        library->setDeviceFrameFilters(nullptr);
-        if (library->closeDev())
-            qDebug() << "DEZ Killed";
-    } catch (...) {
-        qDebug() << "DEZ Cannot be Killed";
-    }
-}
-
-void VeridanFrameGrabber::closeCameraLibrary()
-{
-    library->closeDev();
-    relay.reset();
-    listener.reset();
-    qDebug() << "Exit DEZ";
-    if (libraryStarted) {
-        CameraLib::ExitLibrary();
-        libraryStarted = false;
-    }
-    frameSink.reset();
-    vcdProperties.reset();
-    vcdPropertyAccess.release();
-    gpioInput.reset();
-    gpioRead.reset();
-    qDebug() << "deleting DEZ";
-}
-
-bool VeridanFrameGrabber::initCapillaroscopeProperties()
+bool LibraryCameraFrameSource::readProperties()
 {
     qDebug() << "VeridanFrameGrabber::initCapillaroscopeProperties";
     vcdProperties = library->getAvailableVCDProperties();
@@ -282,7 +307,7 @@ bool VeridanFrameGrabber::initCapillaroscopeProperties()
     return true;
 }
 
-void VeridanFrameGrabber::logPropertyTree() const
+void LibraryCameraFrameSource::logPropertyTree() const
 {
     for (const auto &item : vcdProperties->getItems()) {
         log(QStringLiteral("Item: ") + QString::fromStdString(item->getName()), propertiesSource, __LINE__);
@@ -294,7 +319,7 @@ void VeridanFrameGrabber::logPropertyTree() const
     }
 }
 
-void VeridanFrameGrabber::findGpioElements()
+void LibraryCameraFrameSource::findGpioElements()
 {
     using namespace CameraLib;
     gpioRead.reset();
@@ -327,7 +352,7 @@ void VeridanFrameGrabber::findGpioElements()
     log(QStringLiteral("ALL GPIOS FAILED!"), propertiesSource, __LINE__);
 }
 
-void VeridanFrameGrabber::checkCapillaroscopeTrigger()
+void LibraryCameraFrameSource::checkTrigger()
 {
     if (!library->isDevOpen() || !gpioRead || !gpioInput)
         return;
@@ -339,7 +364,7 @@ void VeridanFrameGrabber::checkCapillaroscopeTrigger()
         qDebug() << "Error getting trigger input";
         return;
     }
-    failureMuted = false;
+    answered = true;
     if (value != 1) {
         triggerHeld = false;
         return;
@@ -348,12 +373,50 @@ void VeridanFrameGrabber::checkCapillaroscopeTrigger()
         return;
     Logger::getInstance().Log(QStringLiteral("INFO: IMAGE SNAPPED!"), "VeridanFrameGrabber::checkCapillaroscopeTrigger",
                               __LINE__);
-    emit snapImage();
+    events.stillButtonPressed();
     qDebug() << "Image Snapped";
     triggerHeld = true;
 }
 
-void VeridanFrameGrabber::getCapillaroscopeImage()
+
+std::chrono::milliseconds LibraryCameraFrameSource::read()
+{
+    if (opened && !lost) {
+        try {
+            checkTrigger();
+        } catch (...) {
+        }
+    }
+    return std::chrono::milliseconds(100);
+}
+
+bool LibraryCameraFrameSource::setPicture(const Picture &picture)
+{
+    if (picture.contrast != contrast.exchange(picture.contrast)) {
+        contrastFilter.beginParamTransfer();
+        contrastFilter.setFactor(picture.contrast);
+        contrastFilter.endParamTransfer();
+    }
+    brightness = picture.brightness;
+    mirror = picture.mirror;
+    flip = picture.flip;
+    return true;
+}
+
+bool LibraryCameraFrameSource::setDenoising(int strength)
+{
+    denoiseStrength = strength;
+    return true;
+}
+
+void LibraryCameraFrameSource::cameraLost()
+{
+    if (lost.exchange(true) || !answered)
+        return;
+    events.deviceLost();
+}
+
+void LibraryCameraFrameSource::takeFrame()
 {
     const std::shared_ptr<CameraLib::MemBuffer> buffer = frameSink ? frameSink->getLastAcqMemBuffer() : nullptr;
     if (!buffer)
@@ -361,15 +424,15 @@ void VeridanFrameGrabber::getCapillaroscopeImage()
     buffer->lock();
     try {
         // A camera without a readable button would otherwise never report its loss.
-        if (processCapillaroscopeFrame(*buffer) && failureMuted && !failureReported)
-            failureMuted = false;
+        if (processFrame(*buffer))
+            answered = true;
     } catch (...) {
         qDebug() << "unhandled exception";
     }
     buffer->unlock();
 }
 
-bool VeridanFrameGrabber::processCapillaroscopeFrame(CameraLib::MemBuffer &buffer)
+bool LibraryCameraFrameSource::processFrame(CameraLib::MemBuffer &buffer)
 {
     uchar *pixels = buffer.getPtr();
     const int width = buffer.width();
@@ -379,11 +442,10 @@ bool VeridanFrameGrabber::processCapillaroscopeFrame(CameraLib::MemBuffer &buffe
     if (buffer.getBufferSize() < size_t(width) * size_t(height) * 3)
         return false;  // shorter than it says: never read past its end
 
-    std::lock_guard<std::mutex> delivery(deliveryLock);
-    const int targetWidth = frameWidth;
-    const int targetHeight = frameHeight;
-    // The output buffers exist once startCapture ran.
-    if (backEnd != CameraLibrary || !ringReady || !sizeFits(targetWidth, targetHeight))
+    std::lock_guard<std::mutex> frames(frameLock);
+    const int targetWidth = taken.width;
+    const int targetHeight = taken.height;
+    if (!sink || targetWidth <= 0 || targetHeight <= 0)
         return false;
 
     QSize wrap(targetWidth, targetHeight);
@@ -408,37 +470,15 @@ bool VeridanFrameGrabber::processCapillaroscopeFrame(CameraLib::MemBuffer &buffe
         return false;
 
     const size_t bytes = size_t(targetWidth) * size_t(targetHeight) * 3;
-    if (outputBuffer.size() < bytes)
-        outputBuffer.resize(bytes);
+    if (output.size() < bytes)
+        output.resize(bytes);
     CapillaroscopeFramePath::Settings settings;
-    settings.flipVertical = flipVertical;
-    settings.flipHorizontal = flipHorizontal;
+    settings.flipVertical = flip;
+    settings.flipHorizontal = mirror;
     settings.denoiseStrength = denoiseStrength;
-    settings.brightness = bValue;
-    CapillaroscopeFramePath::finish(*frame, settings, denoiser.get(), outputBuffer.data());
-    publishOutput(targetWidth, targetHeight);
+    settings.brightness = brightness;
+    CapillaroscopeFramePath::finish(*frame, settings, denoiser.get(), output.data());
+    sink->frameArrived(output.data(), targetWidth, targetHeight);
     return true;
 }
 
-int VeridanFrameGrabber::getWBTemperature()
-{
-    if (!vcdProperties)
-        return unreadableTemperature;
-    try {
-        const auto temperature = vcdProperties->findInterfacePtr<CameraLib::VCDRangeProperty>(
-            CameraLib::Vcd::itemWhiteBalance, CameraLib::Vcd::elementWhiteBalanceTemperature,
-            CameraLib::Vcd::interfaceRange);
-        return temperature ? int(temperature->getValue()) : unreadableTemperature;
-    } catch (...) {
-        qDebug() << "FAILED TEMPERATURE VALUE";
-        return unreadableTemperature;
-    }
-}
-
-void VeridanFrameGrabber::showCameraLibraryProperties()
-{
-    // The camera layer has no property page of its own; the capture layer's "Device
-    // Properties" dialog covers the camera's controls.
-    qDebug() << "VeridanFrameGrabber::showCameraLibraryProperties: no \"VERIDAN Properties\" page for"
-             << deviceName;
-}
