@@ -6,7 +6,7 @@
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DatabaseKey.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -47,6 +47,7 @@ void writeStore(const QString &path, const uint8_t *data, size_t size, long stam
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
     static QTemporaryDir folder;
     const QString user = folder.filePath(QStringLiteral("config"));
@@ -58,7 +59,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static int argc = 1;
     static char name[] = "settings_file_fuzz";
     static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    // As in the program, stored pictures, colours and fonts are read back as such.
+    static QGuiApplication app(argc, argv);
     const std::unique_ptr<QSettings> mainStore(VeridanCustom::createMainStore());
     storeFiles = QStringList{mainStore->fileName(), DatabaseKey::filePath(), CameraLock::masterStoreFile()};
     return 0;
