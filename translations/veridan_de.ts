@@ -632,11 +632,11 @@
         <translation>XML-Dateien (*.xml)</translation>
     </message>
     <message>
-        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <source>The settings could not be saved to "%1": %2</source>
         <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
+        <source>The file "%1" cannot be opened: %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
@@ -644,7 +644,7 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Invalid Xml file. XML saved by the &apos;Save Settings&apos; can only be loaded.</source>
+        <source>Invalid Xml file. XML saved by the 'Save Settings' can only be loaded.</source>
         <translation>Ungültige XML-Datei. Es können nur XML-Dateien geladen werden, die mit „Einstellungen speichern“ erstellt wurden.</translation>
     </message>
 </context>
@@ -787,6 +787,17 @@
     </message>
 </context>
 <context>
+    <name>DEZCaseGUI</name>
+    <message>
+        <source>The database is open read-only: its folder cannot be written.</source>
+        <translation>Die Datenbank ist schreibgeschützt geöffnet: In ihren Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (schreibgeschützt)</translation>
+    </message>
+</context>
+<context>
     <name>DEZController</name>
     <message>
         <source>Current examination is signed,
@@ -919,8 +930,8 @@ Die Liste der Datenbanken beginnt wieder mit %2 in %3.</translation>
         <translation>Der Datenbankname darf nicht mit einem Leerzeichen beginnen!</translation>
     </message>
     <message>
-        <source>Database Name cannot contain &apos;/&apos;, &apos;\&apos;, &apos;..&apos; or control characters!</source>
-        <translation>Der Datenbankname darf weder &apos;/&apos;, &apos;\&apos;, &apos;..&apos; noch Steuerzeichen enthalten!</translation>
+        <source>Database Name cannot contain '/', '\', '..' or control characters!</source>
+        <translation>Der Datenbankname darf weder '/', '\', '..' noch Steuerzeichen enthalten!</translation>
     </message>
     <message>
         <source>Unable to establish a database connection.
@@ -953,7 +964,7 @@ Klicken Sie auf „Abbrechen“, um das Programm zu beenden.</translation>
         <translation>Datenbankordner ist nicht beschreibbar</translation>
     </message>
     <message>
-        <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
+        <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder "backup" beside it.</source>
         <translation>Die Datenbankdatei %1 ist leer (0 Byte) und damit beschädigt. Sie bleibt unverändert; stellen Sie sie aus einer Kopie im daneben liegenden Ordner „backup“ wieder her.</translation>
     </message>
     <message>
@@ -989,7 +1000,7 @@ Klicken Sie auf „Abbrechen“, um das Programm zu beenden.</translation>
         <translation>Geburtsdatum</translation>
     </message>
     <message>
-        <source>Database connection is lost with &apos;Error opening database&apos;. The database connection will be established automatically once the connection issue is fixed.
+        <source>Database connection is lost with 'Error opening database'. The database connection will be established automatically once the connection issue is fixed.
 
  Possible solutions :
 1. If the database is in an external drive, reconnect the drive to your computer and click OK.
@@ -2083,7 +2094,7 @@ Möchten Sie wirklich eine andere DXF-Datei wählen??</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>The help page &quot;%1&quot; of &quot;%2&quot; could not be found.</source>
+        <source>The help page "%1" of "%2" could not be found.</source>
         <translation>Die Hilfeseite „%1“ von „%2“ wurde nicht gefunden.</translation>
     </message>
 </context>
@@ -2544,11 +2555,11 @@ QRadioButton::indicator:checked{background:black;}</translation>
     <message>
         <source>background-color: rgb(171, 168, 168);
 color: white;
-font: 9pt &quot;Verdana&quot;;
+font: 9pt "Verdana";
 padding-bottom: 10px;</source>
         <translation>background-color: rgb(171, 168, 168);
 color: white;
-font: 9pt &quot;Verdana&quot;;
+font: 9pt "Verdana";
 padding-bottom: 10px;</translation>
     </message>
     <message>
@@ -3161,12 +3172,12 @@ Linksklick: Dialog Kamerasteuerung anzeigen</translation>
         <translation>Die aktive Datenbank kann nicht entfernt werden. Bitte schließen Sie den Patienten und versuchen Sie es erneut!</translation>
     </message>
     <message>
-        <source>Are you sure to remove &lt;b&gt;&apos;</source>
-        <translation>Möchten Sie die Datenbank &lt;b&gt;&apos;</translation>
+        <source>Are you sure to remove &lt;b&gt;'</source>
+        <translation>Möchten Sie die Datenbank &lt;b&gt;'</translation>
     </message>
     <message>
-        <source>&apos;&lt;/b&gt; Database permanently?</source>
-        <translation>&apos;&lt;/b&gt; wirklich endgültig entfernen?</translation>
+        <source>'&lt;/b&gt; Database permanently?</source>
+        <translation>'&lt;/b&gt; wirklich endgültig entfernen?</translation>
     </message>
     <message>
         <source>Choose Database Path</source>
@@ -3181,8 +3192,8 @@ Linksklick: Dialog Kamerasteuerung anzeigen</translation>
         <translation>Die Tabellen von %1 können nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Database &apos;%1&apos; cannot be opened: %2</source>
-        <translation>Die Datenbank &apos;%1&apos; kann nicht geöffnet werden: %2</translation>
+        <source>Database '%1' cannot be opened: %2</source>
+        <translation>Die Datenbank '%1' kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>ID</source>
@@ -3858,7 +3869,7 @@ Please enter a valid name</source>
 Bitte geben Sie einen gültigen Namen ein</translation>
     </message>
     <message>
-        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
+        <source>A template name cannot contain "/" or "\".</source>
         <translation>Ein Vorlagenname darf weder „/“ noch „\“ enthalten.</translation>
     </message>
     <message>
@@ -4174,7 +4185,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Neuer Ordner</translation>
     </message>
     <message>
-        <source>A folder name cannot contain &quot;/&quot; or be &quot;.&quot; or &quot;..&quot;.</source>
+        <source>A folder name cannot contain "/" or be "." or "..".</source>
         <translation>Ein Ordnername darf kein „/“ enthalten und nicht „.“ oder „..“ lauten.</translation>
     </message>
     <message>
@@ -4182,8 +4193,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Ordner umbenennen</translation>
     </message>
     <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
+        <source>' already exists. Choose a different folder name</source>
+        <translation>' ist bereits vorhanden. Wählen Sie einen anderen Ordnernamen</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -4194,12 +4205,12 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Der angegebene Ordner konnte nicht entfernt werden!</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Möchten Sie den Ordner &apos;</translation>
+        <source>Are you sure you want to remove the folder '</source>
+        <translation>Möchten Sie den Ordner '</translation>
     </message>
     <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; und seinen gesamten Inhalt wirklich entfernen?</translation>
+        <source>' and all its contents?</source>
+        <translation>' und seinen gesamten Inhalt wirklich entfernen?</translation>
     </message>
     <message>
         <source>Remove directory</source>
@@ -4350,8 +4361,8 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
+        <source>' already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>' ist im aktuellen Verzeichnis bereits vorhanden. Möchten Sie die Datei überschreiben?</translation>
     </message>
     <message>
         <source>The copy could not be saved.</source>
@@ -4448,7 +4459,7 @@ Für diese Funktion muss das Livebild zuerst eingefroren werden</translation>
         <translation>Kalibrierte Pixelgröße: Nicht kalibriert</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be opened: %2</source>
+        <source>The picture "%1" cannot be opened: %2</source>
         <translation>Das Bild „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
@@ -5123,7 +5134,7 @@ Das Livebild läuft mit %3 x %4 weiter.</translation>
 <context>
     <name>VeridanMessageBox</name>
     <message>
-        <source>Don&apos;t show this message again</source>
+        <source>Don't show this message again</source>
         <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
 </context>
@@ -5399,7 +5410,7 @@ Das Livebild läuft mit %3 x %4 weiter.</translation>
         <translation>Die Passwörter stimmen nicht überein! Versuchen Sie es erneut!</translation>
     </message>
     <message>
-        <source>Passwords doesn&apos;t match!</source>
+        <source>Passwords doesn't match!</source>
         <translation>Die Passwörter stimmen nicht überein!</translation>
     </message>
     <message>
@@ -6263,18 +6274,18 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <translation>Untertitel</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Company/institute name and address,&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Calibri'; font-size:9pt; font-weight:400; font-style:italic;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Company/institute name and address,&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Name und Adresse der Firma/Einrichtung,&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Telefon&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Calibri'; font-size:9pt; font-weight:400; font-style:italic;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Name und Adresse der Firma/Einrichtung,&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Telefon&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Physician Name</source>

@@ -632,11 +632,11 @@
         <translation>Archivos XML (*.xml)</translation>
     </message>
     <message>
-        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <source>The settings could not be saved to "%1": %2</source>
         <translation>No se pudo guardar la configuración en «%1»: %2</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
+        <source>The file "%1" cannot be opened: %2</source>
         <translation>No se puede abrir el archivo «%1»: %2</translation>
     </message>
     <message>
@@ -644,7 +644,7 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>Invalid Xml file. XML saved by the &apos;Save Settings&apos; can only be loaded.</source>
+        <source>Invalid Xml file. XML saved by the 'Save Settings' can only be loaded.</source>
         <translation>Archivo XML no válido. Solo se pueden cargar archivos XML guardados con «Guardar configuración».</translation>
     </message>
 </context>
@@ -787,6 +787,17 @@
     </message>
 </context>
 <context>
+    <name>DEZCaseGUI</name>
+    <message>
+        <source>The database is open read-only: its folder cannot be written.</source>
+        <translation>La base de datos está abierta en modo de solo lectura: su carpeta no admite escritura.</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (solo lectura)</translation>
+    </message>
+</context>
+<context>
     <name>DEZController</name>
     <message>
         <source>Current examination is signed,
@@ -919,8 +930,8 @@ La lista de bases de datos comienza de nuevo con %2 en %3.</translation>
         <translation>¡El nombre de la base de datos no puede empezar por un espacio!</translation>
     </message>
     <message>
-        <source>Database Name cannot contain &apos;/&apos;, &apos;\&apos;, &apos;..&apos; or control characters!</source>
-        <translation>¡El nombre de la base de datos no puede contener &apos;/&apos;, &apos;\&apos;, &apos;..&apos; ni caracteres de control!</translation>
+        <source>Database Name cannot contain '/', '\', '..' or control characters!</source>
+        <translation>¡El nombre de la base de datos no puede contener '/', '\', '..' ni caracteres de control!</translation>
     </message>
     <message>
         <source>Unable to establish a database connection.
@@ -953,7 +964,7 @@ Haga clic en Cancelar para salir.</translation>
         <translation>La carpeta de la base de datos no admite escritura</translation>
     </message>
     <message>
-        <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
+        <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder "backup" beside it.</source>
         <translation>El archivo de base de datos %1 está vacío (0 bytes): está dañado. Se deja tal como está; restáurelo a partir de una copia de la carpeta «backup» situada junto a él.</translation>
     </message>
     <message>
@@ -989,7 +1000,7 @@ Haga clic en Cancelar para salir.</translation>
         <translation>Fecha de nacimiento</translation>
     </message>
     <message>
-        <source>Database connection is lost with &apos;Error opening database&apos;. The database connection will be established automatically once the connection issue is fixed.
+        <source>Database connection is lost with 'Error opening database'. The database connection will be established automatically once the connection issue is fixed.
 
  Possible solutions :
 1. If the database is in an external drive, reconnect the drive to your computer and click OK.
@@ -2083,7 +2094,7 @@ Are you sure you want to choose another dxf??</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>The help page &quot;%1&quot; of &quot;%2&quot; could not be found.</source>
+        <source>The help page "%1" of "%2" could not be found.</source>
         <translation>No se encuentra la página de ayuda «%1» de «%2».</translation>
     </message>
 </context>
@@ -2544,11 +2555,11 @@ QRadioButton::indicator:checked{background:black;}</translation>
     <message>
         <source>background-color: rgb(171, 168, 168);
 color: white;
-font: 9pt &quot;Verdana&quot;;
+font: 9pt "Verdana";
 padding-bottom: 10px;</source>
         <translation>background-color: rgb(171, 168, 168);
 color: white;
-font: 9pt &quot;Verdana&quot;;
+font: 9pt "Verdana";
 padding-bottom: 10px;</translation>
     </message>
     <message>
@@ -3161,12 +3172,12 @@ Clic izquierdo: mostrar el diálogo de controles de cámara</translation>
         <translation>No se puede quitar la base de datos activa. ¡Cierre el paciente y vuelva a intentarlo!</translation>
     </message>
     <message>
-        <source>Are you sure to remove &lt;b&gt;&apos;</source>
-        <translation>¿Está seguro de que desea quitar de forma permanente la base de datos &lt;b&gt;&apos;</translation>
+        <source>Are you sure to remove &lt;b&gt;'</source>
+        <translation>¿Está seguro de que desea quitar de forma permanente la base de datos &lt;b&gt;'</translation>
     </message>
     <message>
-        <source>&apos;&lt;/b&gt; Database permanently?</source>
-        <translation>&apos;&lt;/b&gt;?</translation>
+        <source>'&lt;/b&gt; Database permanently?</source>
+        <translation>'&lt;/b&gt;?</translation>
     </message>
     <message>
         <source>Choose Database Path</source>
@@ -3181,8 +3192,8 @@ Clic izquierdo: mostrar el diálogo de controles de cámara</translation>
         <translation>No se pueden escribir las tablas de %1: %2</translation>
     </message>
     <message>
-        <source>Database &apos;%1&apos; cannot be opened: %2</source>
-        <translation>No se puede abrir la base de datos &apos;%1&apos;: %2</translation>
+        <source>Database '%1' cannot be opened: %2</source>
+        <translation>No se puede abrir la base de datos '%1': %2</translation>
     </message>
     <message>
         <source>ID</source>
@@ -3858,7 +3869,7 @@ Please enter a valid name</source>
 Introduzca un nombre válido</translation>
     </message>
     <message>
-        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
+        <source>A template name cannot contain "/" or "\".</source>
         <translation>Un nombre de plantilla no puede contener «/» ni «\».</translation>
     </message>
     <message>
@@ -4174,7 +4185,7 @@ Are you sure you want to continue?</source>
         <translation>Nueva carpeta</translation>
     </message>
     <message>
-        <source>A folder name cannot contain &quot;/&quot; or be &quot;.&quot; or &quot;..&quot;.</source>
+        <source>A folder name cannot contain "/" or be "." or "..".</source>
         <translation>Un nombre de carpeta no puede contener «/» ni ser «.» o «..».</translation>
     </message>
     <message>
@@ -4182,8 +4193,8 @@ Are you sure you want to continue?</source>
         <translation>Cambiar nombre de carpeta</translation>
     </message>
     <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; ya existe. Elija un nombre de carpeta diferente</translation>
+        <source>' already exists. Choose a different folder name</source>
+        <translation>' ya existe. Elija un nombre de carpeta diferente</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -4194,12 +4205,12 @@ Are you sure you want to continue?</source>
         <translation>¡No se pudo eliminar la carpeta indicada!</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>¿Está seguro de que desea eliminar la carpeta &apos;</translation>
+        <source>Are you sure you want to remove the folder '</source>
+        <translation>¿Está seguro de que desea eliminar la carpeta '</translation>
     </message>
     <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; y todo su contenido?</translation>
+        <source>' and all its contents?</source>
+        <translation>' y todo su contenido?</translation>
     </message>
     <message>
         <source>Remove directory</source>
@@ -4350,8 +4361,8 @@ Are you sure you want to continue?</source>
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; ya existe en el directorio actual. ¿Desea sobrescribirlo?</translation>
+        <source>' already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>' ya existe en el directorio actual. ¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <source>The copy could not be saved.</source>
@@ -4448,7 +4459,7 @@ Esta función requiere congelar primero la imagen en vivo</translation>
         <translation>Tamaño de píxel calibrado: sin calibrar</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be opened: %2</source>
+        <source>The picture "%1" cannot be opened: %2</source>
         <translation>No se puede abrir la imagen «%1»: %2</translation>
     </message>
     <message>
@@ -5123,7 +5134,7 @@ El vídeo en directo continúa a %3 x %4.</translation>
 <context>
     <name>VeridanMessageBox</name>
     <message>
-        <source>Don&apos;t show this message again</source>
+        <source>Don't show this message again</source>
         <translation>No volver a mostrar este mensaje</translation>
     </message>
 </context>
@@ -5399,7 +5410,7 @@ El vídeo en directo continúa a %3 x %4.</translation>
         <translation>¡Las contraseñas no coinciden! ¡Vuelva a intentarlo!</translation>
     </message>
     <message>
-        <source>Passwords doesn&apos;t match!</source>
+        <source>Passwords doesn't match!</source>
         <translation>¡Las contraseñas no coinciden!</translation>
     </message>
     <message>
@@ -6263,18 +6274,18 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <translation>Subtítulo</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Company/institute name and address,&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Calibri'; font-size:9pt; font-weight:400; font-style:italic;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Company/institute name and address,&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Nombre y dirección de la empresa/institución,&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;teléfono&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Calibri'; font-size:9pt; font-weight:400; font-style:italic;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Nombre y dirección de la empresa/institución,&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;teléfono&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Physician Name</source>

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>No Audio Device detected!</source>
-        <translation>Aucun périphérique audio détecté&#xa0;!</translation>
+        <translation>Aucun périphérique audio détecté !</translation>
     </message>
     <message>
         <source>Choose Audio Input</source>
-        <translation>Choisir l&apos;entrée audio</translation>
+        <translation>Choisir l'entrée audio</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation>Périphérique&#xa0;:</translation>
+        <translation>Périphérique :</translation>
     </message>
 </context>
 <context>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Record Audio [F1]</source>
-        <translation>Enregistrer l&apos;audio [F1]</translation>
+        <translation>Enregistrer l'audio [F1]</translation>
     </message>
     <message>
         <source>Capture Video [F2]</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Save Image [F10]</source>
-        <translation>Enregistrer l&apos;image [F10]</translation>
+        <translation>Enregistrer l'image [F10]</translation>
     </message>
 </context>
 <context>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>No Veridan Camera Detected!!</source>
-        <translation>Aucune caméra Veridan détectée&#xa0;!!</translation>
+        <translation>Aucune caméra Veridan détectée !!</translation>
     </message>
     <message>
         <source>??</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>DefaultValue is 230mm. Check Help for more information!</source>
-        <translation>La valeur par défaut est 230mm. Consultez l&apos;aide pour plus d&apos;informations&#xa0;!</translation>
+        <translation>La valeur par défaut est 230mm. Consultez l'aide pour plus d'informations !</translation>
     </message>
     <message>
         <source>mm</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Change Lens</source>
-        <translation>Changer d&apos;objectif</translation>
+        <translation>Changer d'objectif</translation>
     </message>
     <message>
         <source>No Lens</source>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>Screen Size</source>
-        <translation>Taille de l&apos;écran</translation>
+        <translation>Taille de l'écran</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Default Screen Size is 24 Inch. Check Help for more information!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La taille d&apos;écran par défaut est de 24 pouces. Consultez l&apos;aide pour plus d&apos;informations&#xa0;!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La taille d'écran par défaut est de 24 pouces. Consultez l'aide pour plus d'informations !&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Inch</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Enable/Disable Auto Focus</source>
-        <translation>Activer/désactiver l&apos;autofocus</translation>
+        <translation>Activer/désactiver l'autofocus</translation>
     </message>
     <message>
         <source>ON</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Reset Lens</source>
-        <translation>Réinitialiser l&apos;objectif</translation>
+        <translation>Réinitialiser l'objectif</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -294,11 +294,11 @@
     </message>
     <message>
         <source>Decrease Exposure</source>
-        <translation>Diminuer l&apos;exposition</translation>
+        <translation>Diminuer l'exposition</translation>
     </message>
     <message>
         <source>Increase Exposure</source>
-        <translation>Augmenter l&apos;exposition</translation>
+        <translation>Augmenter l'exposition</translation>
     </message>
     <message>
         <source>Shutter</source>
@@ -306,11 +306,11 @@
     </message>
     <message>
         <source>Decrease Shutter</source>
-        <translation>Diminuer l&apos;obturateur</translation>
+        <translation>Diminuer l'obturateur</translation>
     </message>
     <message>
         <source>Increase Shutter</source>
-        <translation>Augmenter l&apos;obturateur</translation>
+        <translation>Augmenter l'obturateur</translation>
     </message>
     <message>
         <source>Gain</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Saved!</source>
-        <translation>Enregistré&#xa0;!</translation>
+        <translation>Enregistré !</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 1 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 1 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 1 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P2</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 2 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 2 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 2 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P3</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 3 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 3 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 3 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P4</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 4 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 4 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 4 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P5</source>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 5 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 5 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 5 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P6</source>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 6 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 6 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 6 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P7</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 7 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 7 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 7 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P8</source>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 8 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 8 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 8 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P9</source>
@@ -450,7 +450,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 9 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 9 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 9 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P10</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 10 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 10 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 10 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P11</source>
@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 11 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 11 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 11 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P12</source>
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 12 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 12 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 12 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P13</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 13 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 13 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 13 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P14</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 14 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 14 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 14 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P15</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 15 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 15 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 15 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>P16</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>Enable/Disable Preset 16 for Focus Stacking</source>
-        <translation>Activer/désactiver le préréglage 16 pour l&apos;empilement de mise au point</translation>
+        <translation>Activer/désactiver le préréglage 16 pour l'empilement de mise au point</translation>
     </message>
     <message>
         <source>Help</source>
@@ -573,27 +573,27 @@
     <name>ColorBasedSegmentationDialog</name>
     <message>
         <source>Color Based Object Counting</source>
-        <translation>Comptage d&apos;objets par couleur</translation>
+        <translation>Comptage d'objets par couleur</translation>
     </message>
     <message>
         <source>Channel H Range: 0 - 255</source>
-        <translation>Plage du canal H&#xa0;: 0 - 255</translation>
+        <translation>Plage du canal H : 0 - 255</translation>
     </message>
     <message>
         <source>Channel S Range: 0 - 255</source>
-        <translation>Plage du canal S&#xa0;: 0 - 255</translation>
+        <translation>Plage du canal S : 0 - 255</translation>
     </message>
     <message>
         <source>Channel V Range: 0 - 255</source>
-        <translation>Plage du canal V&#xa0;: 0 - 255</translation>
+        <translation>Plage du canal V : 0 - 255</translation>
     </message>
     <message>
         <source>Blob Area (Choose higher value for large objects): 0</source>
-        <translation>Surface des blobs (valeur plus élevée pour les grands objets)&#xa0;: 0</translation>
+        <translation>Surface des blobs (valeur plus élevée pour les grands objets) : 0</translation>
     </message>
     <message>
         <source>Minimum Object Area To Be Considered: 0</source>
-        <translation>Surface minimale des objets pris en compte&#xa0;: 0</translation>
+        <translation>Surface minimale des objets pris en compte : 0</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -609,50 +609,50 @@
     </message>
     <message>
         <source>Blob Area (Choose higher value for large objects): %1</source>
-        <translation>Surface des blobs (valeur plus élevée pour les grands objets)&#xa0;: %1</translation>
+        <translation>Surface des blobs (valeur plus élevée pour les grands objets) : %1</translation>
     </message>
     <message>
         <source>Minimum Object Area To Be Considered: %1</source>
-        <translation>Surface minimale des objets pris en compte&#xa0;: %1</translation>
+        <translation>Surface minimale des objets pris en compte : %1</translation>
     </message>
     <message>
         <source>Channel H Range: %1</source>
-        <translation>Plage du canal H&#xa0;: %1</translation>
+        <translation>Plage du canal H : %1</translation>
     </message>
     <message>
         <source>Channel S Range: %1</source>
-        <translation>Plage du canal S&#xa0;: %1</translation>
+        <translation>Plage du canal S : %1</translation>
     </message>
     <message>
         <source>Channel V Range: %1</source>
-        <translation>Plage du canal V&#xa0;: %1</translation>
+        <translation>Plage du canal V : %1</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
         <translation>Fichiers XML (*.xml)</translation>
     </message>
     <message>
-        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;enregistrer les paramètres dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <source>The settings could not be saved to "%1": %2</source>
+        <translation>Impossible d'enregistrer les paramètres dans « %1 » : %2</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <source>The file "%1" cannot be opened: %2</source>
+        <translation>Impossible d'ouvrir le fichier « %1 » : %2</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Invalid Xml file. XML saved by the &apos;Save Settings&apos; can only be loaded.</source>
-        <translation>Fichier XML non valide. Seuls les fichiers XML créés avec «&#xa0;Enregistrer les paramètres&#xa0;» peuvent être chargés.</translation>
+        <source>Invalid Xml file. XML saved by the 'Save Settings' can only be loaded.</source>
+        <translation>Fichier XML non valide. Seuls les fichiers XML créés avec « Enregistrer les paramètres » peuvent être chargés.</translation>
     </message>
 </context>
 <context>
     <name>ContrastAdjustment</name>
     <message>
         <source>Image Adjustment</source>
-        <translation>Réglage de l&apos;image</translation>
+        <translation>Réglage de l'image</translation>
     </message>
 </context>
 <context>
@@ -663,15 +663,15 @@
     </message>
     <message>
         <source>Click on User Presets to save Settings!</source>
-        <translation>Cliquez sur un préréglage utilisateur pour enregistrer les paramètres&#xa0;!</translation>
+        <translation>Cliquez sur un préréglage utilisateur pour enregistrer les paramètres !</translation>
     </message>
     <message>
         <source>Settings are saved in the User preset!</source>
-        <translation>Les paramètres sont enregistrés dans le préréglage utilisateur&#xa0;!</translation>
+        <translation>Les paramètres sont enregistrés dans le préréglage utilisateur !</translation>
     </message>
     <message>
         <source>Settings can only be saved in User presets!</source>
-        <translation>Les paramètres ne peuvent être enregistrés que dans les préréglages utilisateur&#xa0;!</translation>
+        <translation>Les paramètres ne peuvent être enregistrés que dans les préréglages utilisateur !</translation>
     </message>
     <message>
         <source>Target</source>
@@ -698,15 +698,15 @@
     </message>
     <message>
         <source>Set Camera Controls Password:</source>
-        <translation>Définir le mot de passe des commandes de la caméra&#xa0;:</translation>
+        <translation>Définir le mot de passe des commandes de la caméra :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Retype Password:</source>
-        <translation>Confirmer le mot de passe&#xa0;:</translation>
+        <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>
         <source>Set</source>
@@ -775,7 +775,7 @@
     <name>CustomizeFont</name>
     <message>
         <source>Show Background</source>
-        <translation>Afficher l&apos;arrière-plan</translation>
+        <translation>Afficher l'arrière-plan</translation>
     </message>
     <message>
         <source>OK</source>
@@ -787,32 +787,43 @@
     </message>
 </context>
 <context>
+    <name>DEZCaseGUI</name>
+    <message>
+        <source>The database is open read-only: its folder cannot be written.</source>
+        <translation>La base de données est ouverte en lecture seule : son dossier n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (lecture seule)</translation>
+    </message>
+</context>
+<context>
     <name>DEZController</name>
     <message>
         <source>Current examination is signed,
  therefore the image will not be saved to the database.</source>
-        <translation>L&apos;examen en cours est signé,
- l&apos;image ne sera donc pas enregistrée dans la base de données.</translation>
+        <translation>L'examen en cours est signé,
+ l'image ne sera donc pas enregistrée dans la base de données.</translation>
     </message>
     <message>
         <source>Current examination is signed,
  therefore it cannot be changed</source>
-        <translation>L&apos;examen en cours est signé,
+        <translation>L'examen en cours est signé,
  il ne peut donc pas être modifié</translation>
     </message>
     <message>
         <source>The picture could not be read; its comment was not changed.</source>
-        <translation>L&apos;image n&apos;a pas pu être lue&#xa0;; son commentaire n&apos;a pas été modifié.</translation>
+        <translation>L'image n'a pas pu être lue ; son commentaire n'a pas été modifié.</translation>
     </message>
     <message>
         <source>The comment could not be stored.</source>
-        <translation>Le commentaire n&apos;a pas pu être enregistré.</translation>
+        <translation>Le commentaire n'a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Image cannot be added to a report because it was not saved in Tessal
 Save the image using the Tessal and then put it into report</source>
-        <translation>L&apos;image ne peut pas être ajoutée au rapport car elle n&apos;a pas été enregistrée dans Tessal
-Enregistrez l&apos;image avec Tessal, puis insérez-la dans le rapport</translation>
+        <translation>L'image ne peut pas être ajoutée au rapport car elle n'a pas été enregistrée dans Tessal
+Enregistrez l'image avec Tessal, puis insérez-la dans le rapport</translation>
     </message>
     <message>
         <source>New Examination is Already Added</source>
@@ -828,19 +839,19 @@ Enregistrez l&apos;image avec Tessal, puis insérez-la dans le rapport</translat
     </message>
     <message>
         <source>Delete Examination</source>
-        <translation>Supprimer l&apos;examen</translation>
+        <translation>Supprimer l'examen</translation>
     </message>
     <message>
         <source>Are you sure to delete current examination</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;examen en cours</translation>
+        <translation>Voulez-vous vraiment supprimer l'examen en cours</translation>
     </message>
     <message>
         <source>permanently?</source>
-        <translation>définitivement&#xa0;?</translation>
+        <translation>définitivement ?</translation>
     </message>
     <message>
         <source>The examination could not be deleted.</source>
-        <translation>L&apos;examen n&apos;a pas pu être supprimé.</translation>
+        <translation>L'examen n'a pas pu être supprimé.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -860,11 +871,11 @@ Enregistrez l&apos;image avec Tessal, puis insérez-la dans le rapport</translat
     </message>
     <message>
         <source>Export Error!</source>
-        <translation>Erreur d&apos;exportation&#xa0;!</translation>
+        <translation>Erreur d'exportation !</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Retry after first closing the excel file!</source>
-        <translation>Échec de l&apos;exportation de la feuille Excel&#xa0;! Fermez d&apos;abord le fichier Excel, puis réessayez&#xa0;!</translation>
+        <translation>Échec de l'exportation de la feuille Excel ! Fermez d'abord le fichier Excel, puis réessayez !</translation>
     </message>
     <message>
         <source>VERIDAN Capillary Data</source>
@@ -872,18 +883,18 @@ Enregistrez l&apos;image avec Tessal, puis insérez-la dans le rapport</translat
     </message>
     <message>
         <source>Cannot update data with renamed files!</source>
-        <translation>Impossible de mettre à jour les données avec des fichiers renommés&#xa0;!</translation>
+        <translation>Impossible de mettre à jour les données avec des fichiers renommés !</translation>
     </message>
 </context>
 <context>
     <name>DEZDataViewer</name>
     <message>
         <source>Notes:</source>
-        <translation>Notes&#xa0;:</translation>
+        <translation>Notes :</translation>
     </message>
     <message>
         <source>Printed name:</source>
-        <translation>Nom en capitales&#xa0;:</translation>
+        <translation>Nom en capitales :</translation>
     </message>
     <message>
         <source>Current document includes the notes
@@ -895,7 +906,7 @@ Enregistrez l&apos;image avec Tessal, puis insérez-la dans le rapport</translat
     </message>
     <message>
         <source>Grid Size: 1 mm</source>
-        <translation>Taille de la grille&#xa0;: 1 mm</translation>
+        <translation>Taille de la grille : 1 mm</translation>
     </message>
 </context>
 <context>
@@ -912,25 +923,25 @@ La liste des bases de données recommence avec %2 dans %3.</translation>
     </message>
     <message>
         <source>Cannot Add Empty String as a Database Name!</source>
-        <translation>Le nom de la base de données ne peut pas être vide&#xa0;!</translation>
+        <translation>Le nom de la base de données ne peut pas être vide !</translation>
     </message>
     <message>
         <source>Database Name cannot start with a space!</source>
-        <translation>Le nom de la base de données ne peut pas commencer par un espace&#xa0;!</translation>
+        <translation>Le nom de la base de données ne peut pas commencer par un espace !</translation>
     </message>
     <message>
-        <source>Database Name cannot contain &apos;/&apos;, &apos;\&apos;, &apos;..&apos; or control characters!</source>
-        <translation>Le nom de la base de données ne peut contenir ni &apos;/&apos;, ni &apos;\&apos;, ni &apos;..&apos;, ni caractères de contrôle&#xa0;!</translation>
+        <source>Database Name cannot contain '/', '\', '..' or control characters!</source>
+        <translation>Le nom de la base de données ne peut contenir ni '/', ni '\', ni '..', ni caractères de contrôle !</translation>
     </message>
     <message>
         <source>Unable to establish a database connection.
 Click Cancel to exit.</source>
-        <translation>Impossible d&apos;établir une connexion à la base de données.
+        <translation>Impossible d'établir une connexion à la base de données.
 Cliquez sur Annuler pour quitter.</translation>
     </message>
     <message>
         <source>Cannot open database</source>
-        <translation>Impossible d&apos;ouvrir la base de données</translation>
+        <translation>Impossible d'ouvrir la base de données</translation>
     </message>
     <message>
         <source>Database folder not found</source>
@@ -938,27 +949,27 @@ Cliquez sur Annuler pour quitter.</translation>
     </message>
     <message>
         <source>No current database is chosen.</source>
-        <translation>Aucune base de données active n&apos;est sélectionnée.</translation>
+        <translation>Aucune base de données active n'est sélectionnée.</translation>
     </message>
     <message>
         <source>No folder is set for this database.</source>
-        <translation>Aucun dossier n&apos;est défini pour cette base de données.</translation>
+        <translation>Aucun dossier n'est défini pour cette base de données.</translation>
     </message>
     <message>
         <source>The database folder does not exist. If it is on an external drive or a server, connect it and try again.</source>
-        <translation>Le dossier de la base de données n&apos;existe pas. S&apos;il se trouve sur un disque externe ou un serveur, connectez-le et réessayez.</translation>
+        <translation>Le dossier de la base de données n'existe pas. S'il se trouve sur un disque externe ou un serveur, connectez-le et réessayez.</translation>
     </message>
     <message>
         <source>Database folder is not writable</source>
-        <translation>Le dossier de la base de données n&apos;est pas accessible en écriture</translation>
+        <translation>Le dossier de la base de données n'est pas accessible en écriture</translation>
     </message>
     <message>
-        <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
-        <translation>Le fichier de base de données %1 est vide (0 octet)&#xa0;: il est endommagé. Il est laissé tel quel&#xa0;; restaurez-le à partir d&apos;une copie du dossier «&#xa0;backup&#xa0;» situé à côté.</translation>
+        <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder "backup" beside it.</source>
+        <translation>Le fichier de base de données %1 est vide (0 octet) : il est endommagé. Il est laissé tel quel ; restaurez-le à partir d'une copie du dossier « backup » situé à côté.</translation>
     </message>
     <message>
         <source>The database key in %1 does not open this file, or the file is not a database (%2).</source>
-        <translation>La clé de base de données de %1 n&apos;ouvre pas ce fichier, ou le fichier n&apos;est pas une base de données (%2).</translation>
+        <translation>La clé de base de données de %1 n'ouvre pas ce fichier, ou le fichier n'est pas une base de données (%2).</translation>
     </message>
     <message>
         <source>The database was written by a newer version of VERIDAN (schema %1). This version reads schema %2 and leaves the file as it is.</source>
@@ -966,7 +977,7 @@ Cliquez sur Annuler pour quitter.</translation>
     </message>
     <message>
         <source>The database tables cannot be prepared: %1</source>
-        <translation>Impossible de préparer les tables de la base de données&#xa0;: %1</translation>
+        <translation>Impossible de préparer les tables de la base de données : %1</translation>
     </message>
     <message>
         <source>ID</source>
@@ -982,25 +993,25 @@ Cliquez sur Annuler pour quitter.</translation>
     </message>
     <message>
         <source>ID Number</source>
-        <translation>N° d&apos;identification</translation>
+        <translation>N° d'identification</translation>
     </message>
     <message>
         <source>Birth Date</source>
         <translation>Date de naissance</translation>
     </message>
     <message>
-        <source>Database connection is lost with &apos;Error opening database&apos;. The database connection will be established automatically once the connection issue is fixed.
+        <source>Database connection is lost with 'Error opening database'. The database connection will be established automatically once the connection issue is fixed.
 
  Possible solutions :
 1. If the database is in an external drive, reconnect the drive to your computer and click OK.
 2. If the database is on server, check your network connection to server and click OK once the connection issue is addressed.
 3. If none of the above resolve the issue, contact Veridan for support.</source>
-        <translation>La connexion à la base de données a été perdue («&#xa0;Error opening database&#xa0;»). Elle sera rétablie automatiquement dès que le problème de connexion sera résolu.
+        <translation>La connexion à la base de données a été perdue (« Error opening database »). Elle sera rétablie automatiquement dès que le problème de connexion sera résolu.
 
- Solutions possibles&#xa0;:
-1. Si la base de données se trouve sur un disque externe, reconnectez le disque à l&apos;ordinateur et cliquez sur OK.
+ Solutions possibles :
+1. Si la base de données se trouve sur un disque externe, reconnectez le disque à l'ordinateur et cliquez sur OK.
 2. Si la base de données se trouve sur un serveur, vérifiez la connexion réseau au serveur et cliquez sur OK une fois le problème résolu.
-3. Si aucune de ces solutions ne résout le problème, contactez l&apos;assistance Veridan.</translation>
+3. Si aucune de ces solutions ne résout le problème, contactez l'assistance Veridan.</translation>
     </message>
     <message>
         <source>VERIDAN Database Error</source>
@@ -1047,11 +1058,11 @@ Choisissez pour elle un dossier accessible en écriture.</translation>
     </message>
     <message>
         <source>Capillaries data are transferred to this table automatically once the Image is saved [F10]! </source>
-        <translation>Les données capillaires sont transférées automatiquement dans ce tableau dès l&apos;enregistrement de l&apos;image [F10]&#xa0;! </translation>
+        <translation>Les données capillaires sont transférées automatiquement dans ce tableau dès l'enregistrement de l'image [F10] ! </translation>
     </message>
     <message>
         <source>Capillaroscopic Pattern Examination Table</source>
-        <translation>Tableau d&apos;examen des aspects capillaroscopiques</translation>
+        <translation>Tableau d'examen des aspects capillaroscopiques</translation>
     </message>
     <message>
         <source>Export Data into CSV/Excel File</source>
@@ -1067,17 +1078,17 @@ Choisissez pour elle un dossier accessible en écriture.</translation>
     </message>
     <message>
         <source>Do you want to overwrite the Capillaroscopic Patterns Examination Table with the new data from current picture ?</source>
-        <translation>Voulez-vous remplacer le tableau d&apos;examen des aspects capillaroscopiques par les nouvelles données de l&apos;image actuelle&#xa0;?</translation>
+        <translation>Voulez-vous remplacer le tableau d'examen des aspects capillaroscopiques par les nouvelles données de l'image actuelle ?</translation>
     </message>
     <message>
         <source>Export Error!</source>
-        <translation>Erreur d&apos;exportation&#xa0;!</translation>
+        <translation>Erreur d'exportation !</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!
  Would you like to export as CSV?</source>
-        <translation>Échec de l&apos;exportation de la feuille Excel&#xa0;! Excel n&apos;est probablement pas installé&#xa0;!
- Voulez-vous exporter au format CSV&#xa0;?</translation>
+        <translation>Échec de l'exportation de la feuille Excel ! Excel n'est probablement pas installé !
+ Voulez-vous exporter au format CSV ?</translation>
     </message>
     <message>
         <source>Select Existing Excel Sheet</source>
@@ -1089,7 +1100,7 @@ Choisissez pour elle un dossier accessible en écriture.</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!</source>
-        <translation>Échec de l&apos;exportation de la feuille Excel&#xa0;! Excel n&apos;est probablement pas installé&#xa0;!</translation>
+        <translation>Échec de l'exportation de la feuille Excel ! Excel n'est probablement pas installé !</translation>
     </message>
     <message>
         <source>Export Excel As</source>
@@ -1097,11 +1108,11 @@ Choisissez pour elle un dossier accessible en écriture.</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
-        <translation>Échec de l&apos;exportation de la feuille Excel&#xa0;! Impossible d&apos;écrire tant que la feuille Excel est ouverte&#xa0;!</translation>
+        <translation>Échec de l'exportation de la feuille Excel ! Impossible d'écrire tant que la feuille Excel est ouverte !</translation>
     </message>
     <message>
         <source>Failed to export CSV Sheet!</source>
-        <translation>Échec de l&apos;exportation de la feuille CSV&#xa0;!</translation>
+        <translation>Échec de l'exportation de la feuille CSV !</translation>
     </message>
 </context>
 <context>
@@ -1166,7 +1177,7 @@ Choisissez pour elle un dossier accessible en écriture.</translation>
     <name>DEZManipulator</name>
     <message>
         <source>Examination: </source>
-        <translation>Examen&#xa0;: </translation>
+        <translation>Examen : </translation>
     </message>
     <message>
         <source>Export Case Directory</source>
@@ -1175,8 +1186,8 @@ Choisissez pour elle un dossier accessible en écriture.</translation>
     <message>
         <source>Exporting an examination may take several minutes.
 Number of Files to write: </source>
-        <translation>L&apos;exportation d&apos;un examen peut prendre plusieurs minutes.
-Nombre de fichiers à écrire&#xa0;: </translation>
+        <translation>L'exportation d'un examen peut prendre plusieurs minutes.
+Nombre de fichiers à écrire : </translation>
     </message>
     <message>
         <source> files</source>
@@ -1196,11 +1207,11 @@ Nombre de fichiers à écrire&#xa0;: </translation>
     </message>
     <message>
         <source>The case is exported to current location: </source>
-        <translation>Le dossier a été exporté vers l&apos;emplacement actuel&#xa0;: </translation>
+        <translation>Le dossier a été exporté vers l'emplacement actuel : </translation>
     </message>
     <message>
         <source>Files not copied: %1</source>
-        <translation>Fichiers non copiés&#xa0;: %1</translation>
+        <translation>Fichiers non copiés : %1</translation>
     </message>
     <message>
         <source>Exporting the case...</source>
@@ -1219,23 +1230,23 @@ Nombre de fichiers à écrire&#xa0;: </translation>
     <name>DEZNewCase</name>
     <message>
         <source>Database Name:</source>
-        <translation>Nom de la base de données&#xa0;:</translation>
+        <translation>Nom de la base de données :</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation>Prénom&#xa0;:</translation>
+        <translation>Prénom :</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation>Nom&#xa0;:</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>ID Number:</source>
-        <translation>N° d&apos;identification&#xa0;:</translation>
+        <translation>N° d'identification :</translation>
     </message>
     <message>
         <source>Date of Birth:</source>
-        <translation>Date de naissance&#xa0;:</translation>
+        <translation>Date de naissance :</translation>
     </message>
     <message>
         <source>Day</source>
@@ -1251,7 +1262,7 @@ Nombre de fichiers à écrire&#xa0;: </translation>
     </message>
     <message>
         <source>%1-%2-%3 is not a date. Please enter the day, month and year of the date of birth, or 00-00-0000 when it is not known.</source>
-        <translation>%1-%2-%3 n&apos;est pas une date valide. Veuillez saisir le jour, le mois et l&apos;année de naissance, ou 00-00-0000 si elle est inconnue.</translation>
+        <translation>%1-%2-%3 n'est pas une date valide. Veuillez saisir le jour, le mois et l'année de naissance, ou 00-00-0000 si elle est inconnue.</translation>
     </message>
 </context>
 <context>
@@ -1325,21 +1336,21 @@ Nombre de fichiers à écrire&#xa0;: </translation>
     </message>
     <message>
         <source>Sign Examination</source>
-        <translation>Signer l&apos;examen</translation>
+        <translation>Signer l'examen</translation>
     </message>
     <message>
         <source>Are you sure to sign and lock the examination?</source>
-        <translation>Voulez-vous vraiment signer et verrouiller l&apos;examen&#xa0;?</translation>
+        <translation>Voulez-vous vraiment signer et verrouiller l'examen ?</translation>
     </message>
     <message>
         <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>L&apos;examen en cours est signé, il ne peut donc pas être modifié&#xa0;!</translation>
+        <translation>L'examen en cours est signé, il ne peut donc pas être modifié !</translation>
     </message>
     <message>
         <source>The notes of this examination will be replaced by an empty template.
 Do you want to continue?</source>
         <translation>Les notes de cet examen seront remplacées par un modèle vide.
-Voulez-vous continuer&#xa0;?</translation>
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1361,11 +1372,11 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Deleting a template</source>
-        <translation>Suppression d&apos;un modèle</translation>
+        <translation>Suppression d'un modèle</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the current template?</source>
-        <translation>Voulez-vous vraiment supprimer le modèle actuel&#xa0;?</translation>
+        <translation>Voulez-vous vraiment supprimer le modèle actuel ?</translation>
     </message>
 </context>
 <context>
@@ -1373,12 +1384,12 @@ Veuillez saisir un autre nom</translation>
     <message>
         <source>Current examination is signed,
  therefore it cannot be changed</source>
-        <translation>L&apos;examen en cours est signé,
+        <translation>L'examen en cours est signé,
  il ne peut donc pas être modifié</translation>
     </message>
     <message>
         <source>Add Counting to Exam. Table</source>
-        <translation>Ajouter le comptage au tableau d&apos;examen</translation>
+        <translation>Ajouter le comptage au tableau d'examen</translation>
     </message>
     <message>
         <source>Comments</source>
@@ -1395,8 +1406,8 @@ Veuillez saisir un autre nom</translation>
     <message numerus="yes">
         <source>%n file(s) were not exported: a file of the same name exists in the folder, or the file could not be read.</source>
         <translation>
-            <numerusform>%n fichier n&apos;a pas été exporté&#xa0;: un fichier du même nom existe dans le dossier, ou le fichier n&apos;a pas pu être lu.</numerusform>
-            <numerusform>%n fichiers n&apos;ont pas été exportés&#xa0;: un fichier du même nom existe dans le dossier, ou le fichier n&apos;a pas pu être lu.</numerusform>
+            <numerusform>%n fichier n'a pas été exporté : un fichier du même nom existe dans le dossier, ou le fichier n'a pas pu être lu.</numerusform>
+            <numerusform>%n fichiers n'ont pas été exportés : un fichier du même nom existe dans le dossier, ou le fichier n'a pas pu être lu.</numerusform>
         </translation>
     </message>
 </context>
@@ -1404,7 +1415,7 @@ Veuillez saisir un autre nom</translation>
     <name>DEZReportDocument</name>
     <message>
         <source>Examination Data</source>
-        <translation>Données de l&apos;examen</translation>
+        <translation>Données de l'examen</translation>
     </message>
 </context>
 <context>
@@ -1438,7 +1449,7 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Patient Information Fields</source>
-        <translation>Champs d&apos;informations patient</translation>
+        <translation>Champs d'informations patient</translation>
     </message>
     <message>
         <source>Choose Path</source>
@@ -1446,7 +1457,7 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Database Path:</source>
-        <translation>Chemin de la base de données&#xa0;:</translation>
+        <translation>Chemin de la base de données :</translation>
     </message>
     <message>
         <source>Auto Registration of Counting Data</source>
@@ -1458,11 +1469,11 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Modify/Add:</source>
-        <translation>Modifier/Ajouter&#xa0;:</translation>
+        <translation>Modifier/Ajouter :</translation>
     </message>
     <message>
         <source>Examination Date Format:</source>
-        <translation>Format de date de l&apos;examen&#xa0;:</translation>
+        <translation>Format de date de l'examen :</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1470,7 +1481,7 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Modify:</source>
-        <translation>Modifier&#xa0;:</translation>
+        <translation>Modifier :</translation>
     </message>
     <message>
         <source>Printed Name of Physician</source>
@@ -1517,7 +1528,7 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Thickness Value</source>
-        <translation>Valeur d&apos;épaisseur</translation>
+        <translation>Valeur d'épaisseur</translation>
     </message>
     <message>
         <source>Font</source>
@@ -1525,11 +1536,11 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Rescale</source>
-        <translation>Remettre à l&apos;échelle</translation>
+        <translation>Remettre à l'échelle</translation>
     </message>
     <message>
         <source>Scale Value</source>
-        <translation>Valeur d&apos;échelle</translation>
+        <translation>Valeur d'échelle</translation>
     </message>
 </context>
 <context>
@@ -1575,7 +1586,7 @@ Veuillez saisir un autre nom</translation>
     <name>DatabaseKey</name>
     <message>
         <source>The key file %1 is missing; the databases in %2 were made with it and cannot be opened until it is restored.</source>
-        <translation>Le fichier de clé %1 est manquant&#xa0;; les bases de données de %2 ont été créées avec celui-ci et ne peuvent pas être ouvertes tant qu&apos;il n&apos;est pas restauré.</translation>
+        <translation>Le fichier de clé %1 est manquant ; les bases de données de %2 ont été créées avec celui-ci et ne peuvent pas être ouvertes tant qu'il n'est pas restauré.</translation>
     </message>
     <message>
         <source>The database key file %1 cannot be read.</source>
@@ -1606,7 +1617,7 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Database Name:</source>
-        <translation>Nom de la base de données&#xa0;:</translation>
+        <translation>Nom de la base de données :</translation>
     </message>
 </context>
 <context>
@@ -1620,7 +1631,7 @@ Veuillez saisir un autre nom</translation>
     <name>Dialog</name>
     <message>
         <source>Annotation text</source>
-        <translation>Texte d&apos;annotation</translation>
+        <translation>Texte d'annotation</translation>
     </message>
     <message>
         <source>Database</source>
@@ -1628,7 +1639,7 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation>Saisissez le texte d&apos;annotation&#xa0;: </translation>
+        <translation>Saisissez le texte d'annotation : </translation>
     </message>
     <message>
         <source>OK</source>
@@ -1647,7 +1658,7 @@ Veuillez saisir un autre nom</translation>
     <name>DxfWindow</name>
     <message>
         <source>Calibrated Pixel Size: </source>
-        <translation>Taille de pixel étalonnée&#xa0;: </translation>
+        <translation>Taille de pixel étalonnée : </translation>
     </message>
     <message>
         <source>Resize</source>
@@ -1655,7 +1666,7 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Reset DXF Scale</source>
-        <translation>Réinitialiser l&apos;échelle DXF</translation>
+        <translation>Réinitialiser l'échelle DXF</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -1723,7 +1734,7 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen</source>
-        <translation>Ajuster à l&apos;écran</translation>
+        <translation>Ajuster à l'écran</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -1731,19 +1742,19 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation>Erreur&#xa0;!</translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>Select a DXF file to enable drawings!</source>
-        <translation>Sélectionnez un fichier DXF pour activer les tracés&#xa0;!</translation>
+        <translation>Sélectionnez un fichier DXF pour activer les tracés !</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation>Avertissement&#xa0;!</translation>
+        <translation>Avertissement !</translation>
     </message>
     <message>
         <source>Fit to Screen resets position of all the items. Are you sure you want to continue?</source>
-        <translation>«&#xa0;Ajuster à l&apos;écran&#xa0;» réinitialise la position de tous les éléments. Voulez-vous vraiment continuer&#xa0;?</translation>
+        <translation>« Ajuster à l'écran » réinitialise la position de tous les éléments. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
@@ -1751,17 +1762,17 @@ Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <source>Erase all!</source>
-        <translation>Tout effacer&#xa0;!</translation>
+        <translation>Tout effacer !</translation>
     </message>
     <message>
         <source>Drawings will be erased! Are you sure you want to continue?</source>
-        <translation>Les tracés seront effacés&#xa0;! Voulez-vous vraiment continuer&#xa0;?</translation>
+        <translation>Les tracés seront effacés ! Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>All the unsaved drawings will be erased. 
 Are you sure you want to choose another dxf??</source>
         <translation>Tous les tracés non enregistrés seront effacés. 
-Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
+Voulez-vous vraiment choisir un autre fichier DXF ??</translation>
     </message>
     <message>
         <source>Choose DXF File</source>
@@ -1773,11 +1784,11 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Read Error!</source>
-        <translation>Erreur de lecture&#xa0;!</translation>
+        <translation>Erreur de lecture !</translation>
     </message>
     <message>
         <source>Current File could not be opened!</source>
-        <translation>Le fichier actuel n&apos;a pas pu être ouvert&#xa0;!</translation>
+        <translation>Le fichier actuel n'a pas pu être ouvert !</translation>
     </message>
     <message>
         <source>DXF File</source>
@@ -1793,7 +1804,7 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Failed to save DXF file. DXF drawings are empty!</source>
-        <translation>Échec de l&apos;enregistrement du fichier DXF. Les tracés DXF sont vides&#xa0;!</translation>
+        <translation>Échec de l'enregistrement du fichier DXF. Les tracés DXF sont vides !</translation>
     </message>
     <message>
         <source>Save DXF File</source>
@@ -1801,23 +1812,23 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Failed to save DXF file %1!</source>
-        <translation>Échec de l&apos;enregistrement du fichier DXF %1&#xa0;!</translation>
+        <translation>Échec de l'enregistrement du fichier DXF %1 !</translation>
     </message>
     <message>
         <source>Failed to save %1!</source>
-        <translation>Échec de l&apos;enregistrement de %1&#xa0;!</translation>
+        <translation>Échec de l'enregistrement de %1 !</translation>
     </message>
     <message>
         <source>Failed to save DXF file as an Image. DXF drawings are empty!</source>
-        <translation>Échec de l&apos;enregistrement du fichier DXF en tant qu&apos;image. Les tracés DXF sont vides&#xa0;!</translation>
+        <translation>Échec de l'enregistrement du fichier DXF en tant qu'image. Les tracés DXF sont vides !</translation>
     </message>
     <message>
         <source>Image Saved!</source>
-        <translation>Image enregistrée&#xa0;!</translation>
+        <translation>Image enregistrée !</translation>
     </message>
     <message>
         <source>Failed to open RIZ Izevuvuvi file. DXF drawings are empty!</source>
-        <translation>Échec de l&apos;ouverture du fichier RIZ Izevuvuvi. Les tracés DXF sont vides&#xa0;!</translation>
+        <translation>Échec de l'ouverture du fichier RIZ Izevuvuvi. Les tracés DXF sont vides !</translation>
     </message>
 </context>
 <context>
@@ -1860,15 +1871,15 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Can add a Maximum of 40 Images!</source>
-        <translation>40 images au maximum peuvent être ajoutées&#xa0;!</translation>
+        <translation>40 images au maximum peuvent être ajoutées !</translation>
     </message>
     <message>
         <source>Color images are only allowed!</source>
-        <translation>Seules les images en couleur sont autorisées&#xa0;!</translation>
+        <translation>Seules les images en couleur sont autorisées !</translation>
     </message>
     <message>
         <source>Images must be of same size!</source>
-        <translation>Les images doivent avoir la même taille&#xa0;!</translation>
+        <translation>Les images doivent avoir la même taille !</translation>
     </message>
     <message>
         <source>Open Images</source>
@@ -1880,7 +1891,7 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Only the first 40 Images are stored!!</source>
-        <translation>Seules les 40 premières images sont conservées&#xa0;!!</translation>
+        <translation>Seules les 40 premières images sont conservées !!</translation>
     </message>
     <message>
         <source>Processing....</source>
@@ -1888,11 +1899,11 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Select a minimum of 2 images!!</source>
-        <translation>Sélectionnez au moins 2 images&#xa0;!!</translation>
+        <translation>Sélectionnez au moins 2 images !!</translation>
     </message>
     <message>
         <source>Failed to Process. Check Images!!</source>
-        <translation>Échec du traitement. Vérifiez les images&#xa0;!!</translation>
+        <translation>Échec du traitement. Vérifiez les images !!</translation>
     </message>
 </context>
 <context>
@@ -1963,15 +1974,15 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Enable/Disable Auto Exposure</source>
-        <translation>Activer/désactiver l&apos;exposition auto</translation>
+        <translation>Activer/désactiver l'exposition auto</translation>
     </message>
     <message>
         <source>Increase Exposure [RIGHT]</source>
-        <translation>Augmenter l&apos;exposition [RIGHT]</translation>
+        <translation>Augmenter l'exposition [RIGHT]</translation>
     </message>
     <message>
         <source>Decrease Exposure [LEFT]</source>
-        <translation>Diminuer l&apos;exposition [LEFT]</translation>
+        <translation>Diminuer l'exposition [LEFT]</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -2022,11 +2033,11 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Compare Image Menu</source>
-        <translation>Menu Comparaison d&apos;images</translation>
+        <translation>Menu Comparaison d'images</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation>Paramètres de l&apos;appareil</translation>
+        <translation>Paramètres de l'appareil</translation>
     </message>
     <message>
         <source>Camera Controls</source>
@@ -2042,7 +2053,7 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Color Based Object Counting</source>
-        <translation>Comptage d&apos;objets par couleur</translation>
+        <translation>Comptage d'objets par couleur</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
@@ -2065,7 +2076,7 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Enter annotation text: </source>
-        <translation>Saisissez le texte d&apos;annotation&#xa0;: </translation>
+        <translation>Saisissez le texte d'annotation : </translation>
     </message>
     <message>
         <source>OK</source>
@@ -2083,8 +2094,8 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <source>The help page &quot;%1&quot; of &quot;%2&quot; could not be found.</source>
-        <translation>La page d&apos;aide «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est introuvable.</translation>
+        <source>The help page "%1" of "%2" could not be found.</source>
+        <translation>La page d'aide « %1 » de « %2 » est introuvable.</translation>
     </message>
 </context>
 <context>
@@ -2099,7 +2110,7 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Image Properties</source>
-        <translation>Propriétés de l&apos;image</translation>
+        <translation>Propriétés de l'image</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2138,11 +2149,11 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Reset Scale</source>
-        <translation>Réinitialiser l&apos;échelle</translation>
+        <translation>Réinitialiser l'échelle</translation>
     </message>
     <message>
         <source>Reset Opacity</source>
-        <translation>Réinitialiser l&apos;opacité</translation>
+        <translation>Réinitialiser l'opacité</translation>
     </message>
     <message>
         <source>Rotation</source>
@@ -2158,15 +2169,15 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Not enough images to perform stitching!</source>
-        <translation>Nombre d&apos;images insuffisant pour l&apos;assemblage&#xa0;!</translation>
+        <translation>Nombre d'images insuffisant pour l'assemblage !</translation>
     </message>
     <message>
         <source>Failed to find similarity between images!</source>
-        <translation>Aucune similitude trouvée entre les images&#xa0;!</translation>
+        <translation>Aucune similitude trouvée entre les images !</translation>
     </message>
     <message>
         <source>Image Stitching</source>
-        <translation>Assemblage d&apos;images</translation>
+        <translation>Assemblage d'images</translation>
     </message>
     <message>
         <source>Save Copy As</source>
@@ -2179,7 +2190,7 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     <message>
         <source>The picture could not be saved as %1:
 %2</source>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1&#xa0;:
+        <translation>L'image n'a pas pu être enregistrée sous %1 :
 %2</translation>
     </message>
     <message>
@@ -2188,7 +2199,7 @@ Voulez-vous vraiment choisir un autre fichier DXF&#xa0;??</translation>
     </message>
     <message>
         <source>Wrong source!</source>
-        <translation>Source incorrecte&#xa0;!</translation>
+        <translation>Source incorrecte !</translation>
     </message>
 </context>
 <context>
@@ -2211,21 +2222,21 @@ Les deux fichiers restent inchangés.</translation>
         <source>%1 cannot be converted to %2.
 The older file stays as it is.</source>
         <translation>%1 ne peut pas être converti en %2.
-L&apos;ancien fichier reste inchangé.</translation>
+L'ancien fichier reste inchangé.</translation>
     </message>
     <message>
         <source>Cannot open database2</source>
-        <translation>Impossible d&apos;ouvrir la base de données 2</translation>
+        <translation>Impossible d'ouvrir la base de données 2</translation>
     </message>
     <message>
         <source>Unable to establish a database connection.
 Click Cancel to exit.</source>
-        <translation>Impossible d&apos;établir une connexion à la base de données.
+        <translation>Impossible d'établir une connexion à la base de données.
 Cliquez sur Annuler pour quitter.</translation>
     </message>
     <message>
         <source>Cannot export database</source>
-        <translation>Impossible d&apos;exporter la base de données</translation>
+        <translation>Impossible d'exporter la base de données</translation>
     </message>
     <message>
         <source>Cannot detached database</source>
@@ -2235,7 +2246,7 @@ Cliquez sur Annuler pour quitter.</translation>
         <source>The encrypted copy of %1 does not hold all of its rows.
 The older file stays as it is. %2</source>
         <translation>La copie chiffrée de %1 ne contient pas toutes ses lignes.
-L&apos;ancien fichier reste inchangé. %2</translation>
+L'ancien fichier reste inchangé. %2</translation>
     </message>
 </context>
 <context>
@@ -2255,8 +2266,8 @@ L&apos;ancien fichier reste inchangé. %2</translation>
     <message>
         <source>Reference image has different format than live image! 
 The reference image will be scaled. </source>
-        <translation>L&apos;image de référence a un format différent de l&apos;image en direct&#xa0;! 
-L&apos;image de référence sera mise à l&apos;échelle. </translation>
+        <translation>L'image de référence a un format différent de l'image en direct ! 
+L'image de référence sera mise à l'échelle. </translation>
     </message>
     <message>
         <source>Wrong source</source>
@@ -2319,7 +2330,7 @@ QToolButton:pressed{background:#b3b3b3; border-radius:7px;border:1px solid #b3b3
     </message>
     <message>
         <source>Change Image View</source>
-        <translation>Changer la vue de l&apos;image</translation>
+        <translation>Changer la vue de l'image</translation>
     </message>
     <message>
         <source>background:#fafafa;</source>
@@ -2491,7 +2502,7 @@ QRadioButton::indicator:checked{background:black;}</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation>Paramètres de l&apos;appareil</translation>
+        <translation>Paramètres de l'appareil</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -2544,11 +2555,11 @@ QRadioButton::indicator:checked{background:black;}</translation>
     <message>
         <source>background-color: rgb(171, 168, 168);
 color: white;
-font: 9pt &quot;Verdana&quot;;
+font: 9pt "Verdana";
 padding-bottom: 10px;</source>
         <translation>background-color: rgb(171, 168, 168);
 color: white;
-font: 9pt &quot;Verdana&quot;;
+font: 9pt "Verdana";
 padding-bottom: 10px;</translation>
     </message>
     <message>
@@ -2565,15 +2576,15 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation>Propriétés de l&apos;appareil</translation>
+        <translation>Propriétés de l'appareil</translation>
     </message>
     <message>
         <source>Device Resolution</source>
-        <translation>Résolution de l&apos;appareil</translation>
+        <translation>Résolution de l'appareil</translation>
     </message>
     <message>
         <source>Show Live Image</source>
-        <translation>Afficher l&apos;image en direct</translation>
+        <translation>Afficher l'image en direct</translation>
     </message>
     <message>
         <source>Play/Pause</source>
@@ -2645,11 +2656,11 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Enregistrer l&apos;image</translation>
+        <translation>Enregistrer l'image</translation>
     </message>
     <message>
         <source>Save Image with Measurements, Annotations etc. [Ctrl+S]||F10</source>
-        <translation>Enregistrer l&apos;image avec les mesures, annotations, etc. [Ctrl+S]||F10</translation>
+        <translation>Enregistrer l'image avec les mesures, annotations, etc. [Ctrl+S]||F10</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -2701,7 +2712,7 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Annotation line</source>
-        <translation>Ligne d&apos;annotation</translation>
+        <translation>Ligne d'annotation</translation>
     </message>
     <message>
         <source>Annotation with Line</source>
@@ -2729,11 +2740,11 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation>Informations sur l&apos;image</translation>
+        <translation>Informations sur l'image</translation>
     </message>
     <message>
         <source>Display Image Information</source>
-        <translation>Afficher les informations sur l&apos;image</translation>
+        <translation>Afficher les informations sur l'image</translation>
     </message>
     <message>
         <source>Open Image</source>
@@ -2741,7 +2752,7 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation>Périphérique d&apos;entrée</translation>
+        <translation>Périphérique d'entrée</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -2765,7 +2776,7 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Snap Image [F11]</source>
-        <translation>Capturer l&apos;image [F11]</translation>
+        <translation>Capturer l'image [F11]</translation>
     </message>
     <message>
         <source>Select Work Folder</source>
@@ -2773,15 +2784,15 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Full Image Size</source>
-        <translation>Taille réelle de l&apos;image</translation>
+        <translation>Taille réelle de l'image</translation>
     </message>
     <message>
         <source>Ful Imagel Size [F7]</source>
-        <translation>Taille réelle de l&apos;image [F7]</translation>
+        <translation>Taille réelle de l'image [F7]</translation>
     </message>
     <message>
         <source>Hide Tree</source>
-        <translation>Masquer l&apos;arborescence</translation>
+        <translation>Masquer l'arborescence</translation>
     </message>
     <message>
         <source>New Folder</source>
@@ -2789,11 +2800,11 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen</source>
-        <translation>Ajuster à l&apos;écran</translation>
+        <translation>Ajuster à l'écran</translation>
     </message>
     <message>
         <source>Zoom to Fit Screen [F5]</source>
-        <translation>Ajuster à l&apos;écran [F5]</translation>
+        <translation>Ajuster à l'écran [F5]</translation>
     </message>
     <message>
         <source>Export Measurement Results</source>
@@ -2853,7 +2864,7 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Image Adjustment</source>
-        <translation>Réglage de l&apos;image</translation>
+        <translation>Réglage de l'image</translation>
     </message>
     <message>
         <source>Language</source>
@@ -2865,11 +2876,11 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Preview Image</source>
-        <translation>Aperçu de l&apos;image</translation>
+        <translation>Aperçu de l'image</translation>
     </message>
     <message>
         <source>Print Image</source>
-        <translation>Imprimer l&apos;image</translation>
+        <translation>Imprimer l'image</translation>
     </message>
     <message>
         <source>Compare Live Window</source>
@@ -2913,11 +2924,11 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Automatically Detect Device</source>
-        <translation>Détecter automatiquement l&apos;appareil</translation>
+        <translation>Détecter automatiquement l'appareil</translation>
     </message>
     <message>
         <source>Automatically Find Device</source>
-        <translation>Rechercher automatiquement l&apos;appareil</translation>
+        <translation>Rechercher automatiquement l'appareil</translation>
     </message>
     <message>
         <source>Create Report</source>
@@ -3009,7 +3020,7 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>Ellipse Drawing</source>
-        <translation>Tracé d&apos;ellipse</translation>
+        <translation>Tracé d'ellipse</translation>
     </message>
     <message>
         <source>Draw an Ellipse</source>
@@ -3041,17 +3052,17 @@ padding-bottom: 10px;</translation>
     </message>
     <message>
         <source>PCIe Capture Card Resolution</source>
-        <translation>Résolution de la carte d&apos;acquisition PCIe</translation>
+        <translation>Résolution de la carte d'acquisition PCIe</translation>
     </message>
     <message>
         <source>USB Capture Card Resolution</source>
-        <translation>Résolution de la carte d&apos;acquisition USB</translation>
+        <translation>Résolution de la carte d'acquisition USB</translation>
     </message>
     <message>
         <source>Mouse Right Click: Disconnect
 Mouse Left Click: Show Camera Controls Dialog</source>
-        <translation>Clic droit&#xa0;: déconnecter
-Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</translation>
+        <translation>Clic droit : déconnecter
+Clic gauche : afficher la boîte de dialogue des commandes de la caméra</translation>
     </message>
     <message>
         <source>Camera Controls</source>
@@ -3118,7 +3129,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Current Database attached to the Software is: </source>
-        <translation>Base de données actuellement associée au logiciel&#xa0;: </translation>
+        <translation>Base de données actuellement associée au logiciel : </translation>
     </message>
     <message>
         <source>OK</source>
@@ -3130,15 +3141,15 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>No Database attached to the software!</source>
-        <translation>Aucune base de données associée au logiciel&#xa0;!</translation>
+        <translation>Aucune base de données associée au logiciel !</translation>
     </message>
     <message>
         <source>Current Database is: &lt;b&gt;</source>
-        <translation>Base de données actuelle&#xa0;: &lt;b&gt;</translation>
+        <translation>Base de données actuelle : &lt;b&gt;</translation>
     </message>
     <message>
         <source>Create Database Failed!</source>
-        <translation>Échec de la création de la base de données&#xa0;!</translation>
+        <translation>Échec de la création de la base de données !</translation>
     </message>
     <message>
         <source>Database with the same name already exists.</source>
@@ -3150,23 +3161,23 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Only database files (*.dbb2) can be added!</source>
-        <translation>Seuls les fichiers de base de données (*.dbb2) peuvent être ajoutés&#xa0;!</translation>
+        <translation>Seuls les fichiers de base de données (*.dbb2) peuvent être ajoutés !</translation>
     </message>
     <message>
         <source>Cannot remove the last database!</source>
-        <translation>Impossible de retirer la dernière base de données&#xa0;!</translation>
+        <translation>Impossible de retirer la dernière base de données !</translation>
     </message>
     <message>
         <source>Cannot remove active database. Please close the patient and try again!</source>
-        <translation>Impossible de retirer la base de données active. Veuillez fermer le patient et réessayer&#xa0;!</translation>
+        <translation>Impossible de retirer la base de données active. Veuillez fermer le patient et réessayer !</translation>
     </message>
     <message>
-        <source>Are you sure to remove &lt;b&gt;&apos;</source>
-        <translation>Voulez-vous vraiment retirer définitivement la base de données &lt;b&gt;&apos;</translation>
+        <source>Are you sure to remove &lt;b&gt;'</source>
+        <translation>Voulez-vous vraiment retirer définitivement la base de données &lt;b&gt;'</translation>
     </message>
     <message>
-        <source>&apos;&lt;/b&gt; Database permanently?</source>
-        <translation>&apos;&lt;/b&gt;&#xa0;?</translation>
+        <source>'&lt;/b&gt; Database permanently?</source>
+        <translation>'&lt;/b&gt; ?</translation>
     </message>
     <message>
         <source>Choose Database Path</source>
@@ -3174,15 +3185,15 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>The database %1 cannot be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir la base de données %1&#xa0;: %2</translation>
+        <translation>Impossible d'ouvrir la base de données %1 : %2</translation>
     </message>
     <message>
         <source>The tables of %1 cannot be written: %2</source>
-        <translation>Impossible d&apos;écrire les tables de %1&#xa0;: %2</translation>
+        <translation>Impossible d'écrire les tables de %1 : %2</translation>
     </message>
     <message>
-        <source>Database &apos;%1&apos; cannot be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir la base de données &apos;%1&apos;&#xa0;: %2</translation>
+        <source>Database '%1' cannot be opened: %2</source>
+        <translation>Impossible d'ouvrir la base de données '%1' : %2</translation>
     </message>
     <message>
         <source>ID</source>
@@ -3198,7 +3209,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>ID Number</source>
-        <translation>N° d&apos;identification</translation>
+        <translation>N° d'identification</translation>
     </message>
     <message>
         <source>Birth Date</source>
@@ -3206,7 +3217,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Cannot delete last database!</source>
-        <translation>Impossible de supprimer la dernière base de données&#xa0;!</translation>
+        <translation>Impossible de supprimer la dernière base de données !</translation>
     </message>
     <message>
         <source>Cannot copy/move databases with same name and destination.</source>
@@ -3214,11 +3225,11 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Copying Failed!</source>
-        <translation>Échec de la copie&#xa0;!</translation>
+        <translation>Échec de la copie !</translation>
     </message>
     <message>
         <source>Cannot copy/move open cases!</source>
-        <translation>Impossible de copier/déplacer des dossiers ouverts&#xa0;!</translation>
+        <translation>Impossible de copier/déplacer des dossiers ouverts !</translation>
     </message>
     <message>
         <source>Please wait while the files are being copied..</source>
@@ -3226,35 +3237,35 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Copy Successful!</source>
-        <translation>Copie réussie&#xa0;!</translation>
+        <translation>Copie réussie !</translation>
     </message>
     <message>
         <source>Cannot copy case! A case with same id already exists!</source>
-        <translation>Impossible de copier le dossier&#xa0;! Un dossier avec le même ID existe déjà&#xa0;!</translation>
+        <translation>Impossible de copier le dossier ! Un dossier avec le même ID existe déjà !</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation>Erreur&#xa0;!</translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>The patient could not be copied from %1 to %2:
 %3</source>
-        <translation>Le patient n&apos;a pas pu être copié de %1 vers %2&#xa0;:
+        <translation>Le patient n'a pas pu être copié de %1 vers %2 :
 %3</translation>
     </message>
     <message>
         <source>Copy Failed!</source>
-        <translation>Échec de la copie&#xa0;!</translation>
+        <translation>Échec de la copie !</translation>
     </message>
     <message>
         <source>The patient could not be deleted from %1:
 %2</source>
-        <translation>Le patient n&apos;a pas pu être supprimé de %1&#xa0;:
+        <translation>Le patient n'a pas pu être supprimé de %1 :
 %2</translation>
     </message>
     <message>
         <source>Delete Failed!</source>
-        <translation>Échec de la suppression&#xa0;!</translation>
+        <translation>Échec de la suppression !</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -3262,7 +3273,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Move Failed!</source>
-        <translation>Échec du déplacement&#xa0;!</translation>
+        <translation>Échec du déplacement !</translation>
     </message>
     <message>
         <source>Move Failed for Case </source>
@@ -3278,11 +3289,11 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Delete Successful!</source>
-        <translation>Suppression réussie&#xa0;!</translation>
+        <translation>Suppression réussie !</translation>
     </message>
     <message>
         <source>the database key does not open this file, or it is no database (%1)</source>
-        <translation>la clé de base de données n&apos;ouvre pas ce fichier, ou ce n&apos;est pas une base de données (%1)</translation>
+        <translation>la clé de base de données n'ouvre pas ce fichier, ou ce n'est pas une base de données (%1)</translation>
     </message>
     <message>
         <source>Return</source>
@@ -3294,11 +3305,11 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     <name>MapiMail</name>
     <message>
         <source>Something has prevented Email to open. Check your default mail settings!</source>
-        <translation>L&apos;ouverture de la messagerie a été empêchée. Vérifiez vos paramètres de messagerie par défaut&#xa0;!</translation>
+        <translation>L'ouverture de la messagerie a été empêchée. Vérifiez vos paramètres de messagerie par défaut !</translation>
     </message>
     <message>
         <source>Attachments cannot be added! Files are larger than 25MB.</source>
-        <translation>Impossible d&apos;ajouter les pièces jointes&#xa0;! Les fichiers dépassent 25MB.</translation>
+        <translation>Impossible d'ajouter les pièces jointes ! Les fichiers dépassent 25MB.</translation>
     </message>
 </context>
 <context>
@@ -3317,7 +3328,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Capillaroscopic Pattern Examination Table</source>
-        <translation>Tableau d&apos;examen des aspects capillaroscopiques</translation>
+        <translation>Tableau d'examen des aspects capillaroscopiques</translation>
     </message>
     <message>
         <source>REPORT</source>
@@ -3365,7 +3376,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Record Audio</source>
-        <translation>Enregistrer l&apos;audio</translation>
+        <translation>Enregistrer l'audio</translation>
     </message>
     <message>
         <source> Export Patient File </source>
@@ -3389,14 +3400,14 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Arrêter l&apos;enregistrement</translation>
+        <translation>Arrêter l'enregistrement</translation>
     </message>
 </context>
 <context>
     <name>OverlayComparisonFrame</name>
     <message>
         <source>Image Saved!</source>
-        <translation>Image enregistrée&#xa0;!</translation>
+        <translation>Image enregistrée !</translation>
     </message>
 </context>
 <context>
@@ -3407,7 +3418,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Interval Display Timer</source>
-        <translation>Minuterie d&apos;affichage par intervalles</translation>
+        <translation>Minuterie d'affichage par intervalles</translation>
     </message>
     <message>
         <source>Reset view</source>
@@ -3419,11 +3430,11 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Reset Scale</source>
-        <translation>Réinitialiser l&apos;échelle</translation>
+        <translation>Réinitialiser l'échelle</translation>
     </message>
     <message>
         <source>Reset Opacity</source>
-        <translation>Réinitialiser l&apos;opacité</translation>
+        <translation>Réinitialiser l'opacité</translation>
     </message>
     <message>
         <source>Rotation</source>
@@ -3447,19 +3458,19 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Select two images for alignment!</source>
-        <translation>Sélectionnez deux images à aligner&#xa0;!</translation>
+        <translation>Sélectionnez deux images à aligner !</translation>
     </message>
     <message>
         <source>Features are insufficient to align images!</source>
-        <translation>Caractéristiques insuffisantes pour aligner les images&#xa0;!</translation>
+        <translation>Caractéristiques insuffisantes pour aligner les images !</translation>
     </message>
     <message>
         <source>Alignment Failure!</source>
-        <translation>Échec de l&apos;alignement&#xa0;!</translation>
+        <translation>Échec de l'alignement !</translation>
     </message>
     <message>
         <source>Wrong source!</source>
-        <translation>Source incorrecte&#xa0;!</translation>
+        <translation>Source incorrecte !</translation>
     </message>
 </context>
 <context>
@@ -3478,7 +3489,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>New name:</source>
-        <translation>Nouveau nom&#xa0;:</translation>
+        <translation>Nouveau nom :</translation>
     </message>
     <message>
         <source>Rename File(s)</source>
@@ -3486,7 +3497,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>File with same name already exists! choose a different name.</source>
-        <translation>Un fichier portant ce nom existe déjà&#xa0;! Choisissez un autre nom.</translation>
+        <translation>Un fichier portant ce nom existe déjà ! Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Delete File(s)</source>
@@ -3494,11 +3505,11 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source> Are you sure to delete selected file(s) permanently ?</source>
-        <translation> Voulez-vous vraiment supprimer définitivement le(s) fichier(s) sélectionné(s)&#xa0;?</translation>
+        <translation> Voulez-vous vraiment supprimer définitivement le(s) fichier(s) sélectionné(s) ?</translation>
     </message>
     <message>
         <source>The comment could not be stored in %1; the picture is unchanged.</source>
-        <translation>Le commentaire n&apos;a pas pu être enregistré dans %1&#xa0;; l&apos;image reste inchangée.</translation>
+        <translation>Le commentaire n'a pas pu être enregistré dans %1 ; l'image reste inchangée.</translation>
     </message>
     <message>
         <source>Select Existing Excel Sheet</source>
@@ -3510,7 +3521,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Excel File Save Error</source>
-        <translation>Erreur d&apos;enregistrement du fichier Excel</translation>
+        <translation>Erreur d'enregistrement du fichier Excel</translation>
     </message>
 </context>
 <context>
@@ -3524,7 +3535,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     <name>QDXFCircleItem</name>
     <message>
         <source>Diameter: </source>
-        <translation>Diamètre&#xa0;: </translation>
+        <translation>Diamètre : </translation>
     </message>
     <message>
         <source>Resize</source>
@@ -3535,21 +3546,21 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     <name>QDXFGraphicsEllipseItem</name>
     <message>
         <source>Ellipse:</source>
-        <translation>Ellipse&#xa0;:</translation>
+        <translation>Ellipse :</translation>
     </message>
 </context>
 <context>
     <name>QDXFGraphicsRectItem</name>
     <message>
         <source>Rectangle:</source>
-        <translation>Rectangle&#xa0;:</translation>
+        <translation>Rectangle :</translation>
     </message>
 </context>
 <context>
     <name>QLineItem</name>
     <message>
         <source>Line: </source>
-        <translation>Ligne&#xa0;: </translation>
+        <translation>Ligne : </translation>
     </message>
     <message>
         <source>Resize</source>
@@ -3560,7 +3571,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     <name>QObject</name>
     <message>
         <source>Select Your Language:</source>
-        <translation>Choisissez votre langue&#xa0;:</translation>
+        <translation>Choisissez votre langue :</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3662,7 +3673,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>An ellipse will be drawn. Choose width and height:</source>
-        <translation>Une ellipse va être tracée. Choisissez la largeur et la hauteur&#xa0;:</translation>
+        <translation>Une ellipse va être tracée. Choisissez la largeur et la hauteur :</translation>
     </message>
     <message>
         <source>Height</source>
@@ -3689,7 +3700,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>The report could not be written to %1.</source>
-        <translation>Le rapport n&apos;a pas pu être écrit dans %1.</translation>
+        <translation>Le rapport n'a pas pu être écrit dans %1.</translation>
     </message>
     <message>
         <source>Measurement Results
@@ -3719,7 +3730,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Image Properties:</source>
-        <translation>Propriétés de l&apos;image&#xa0;:</translation>
+        <translation>Propriétés de l'image :</translation>
     </message>
     <message>
         <source>Report directory</source>
@@ -3746,26 +3757,26 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
  to insert</source>
         <translation>Cliquez sur
  une image
- pour l&apos;insérer</translation>
+ pour l'insérer</translation>
     </message>
 </context>
 <context>
     <name>SimpleReport</name>
     <message>
         <source>ID:</source>
-        <translation>ID&#xa0;:</translation>
+        <translation>ID :</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date&#xa0;:</translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom&#xa0;:</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Notes&#xa0;:</translation>
+        <translation>Notes :</translation>
     </message>
     <message>
         <source>Open Image</source>
@@ -3777,11 +3788,11 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Removing Reference Image</source>
-        <translation>Suppression de l&apos;image de référence</translation>
+        <translation>Suppression de l'image de référence</translation>
     </message>
     <message>
         <source>Do you want to remove the logo?</source>
-        <translation>Voulez-vous supprimer le logo&#xa0;?</translation>
+        <translation>Voulez-vous supprimer le logo ?</translation>
     </message>
     <message>
         <source>Open Images</source>
@@ -3789,11 +3800,11 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     </message>
     <message>
         <source>Do you want to remove reference image?</source>
-        <translation>Voulez-vous supprimer l&apos;image de référence&#xa0;?</translation>
+        <translation>Voulez-vous supprimer l'image de référence ?</translation>
     </message>
     <message>
         <source>The report could not be written for the e-mail.</source>
-        <translation>Le rapport n&apos;a pas pu être écrit pour l&apos;e-mail.</translation>
+        <translation>Le rapport n'a pas pu être écrit pour l'e-mail.</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
@@ -3826,7 +3837,7 @@ Clic gauche&#xa0;: afficher la boîte de dialogue des commandes de la caméra</t
     <message>
         <source>Company/institute name and address,
 telephone</source>
-        <translation>Nom et adresse de la société/de l&apos;établissement,
+        <translation>Nom et adresse de la société/de l'établissement,
 téléphone</translation>
     </message>
     <message>
@@ -3858,16 +3869,16 @@ Please enter a valid name</source>
 Veuillez saisir un nom valide</translation>
     </message>
     <message>
-        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Un nom de modèle ne peut contenir ni «&#xa0;/&#xa0;» ni «&#xa0;\&#xa0;».</translation>
+        <source>A template name cannot contain "/" or "\".</source>
+        <translation>Un nom de modèle ne peut contenir ni « / » ni « \ ».</translation>
     </message>
     <message>
         <source>Deleting a template</source>
-        <translation>Suppression d&apos;un modèle</translation>
+        <translation>Suppression d'un modèle</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the current template?</source>
-        <translation>Voulez-vous vraiment supprimer le modèle actuel&#xa0;?</translation>
+        <translation>Voulez-vous vraiment supprimer le modèle actuel ?</translation>
     </message>
 </context>
 <context>
@@ -3885,11 +3896,11 @@ Veuillez saisir un nom valide</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation>De&#xa0;:</translation>
+        <translation>De :</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Vers&#xa0;:</translation>
+        <translation>Vers :</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -3921,7 +3932,7 @@ Veuillez saisir un nom valide</translation>
     </message>
     <message>
         <source>Failed to copy, no exporting location has been selected.</source>
-        <translation>Échec de la copie&#xa0;: aucun emplacement d&apos;exportation n&apos;a été sélectionné.</translation>
+        <translation>Échec de la copie : aucun emplacement d'exportation n'a été sélectionné.</translation>
     </message>
     <message>
         <source>Images</source>
@@ -3945,7 +3956,7 @@ Veuillez saisir un nom valide</translation>
     </message>
     <message>
         <source>could not be exported to</source>
-        <translation>n&apos;a pas pu être exporté vers</translation>
+        <translation>n'a pas pu être exporté vers</translation>
     </message>
 </context>
 <context>
@@ -3997,7 +4008,7 @@ Veuillez saisir un nom valide</translation>
     </message>
     <message>
         <source>Pick a color by selecting on the object</source>
-        <translation>Prélevez une couleur en cliquant sur l&apos;objet</translation>
+        <translation>Prélevez une couleur en cliquant sur l'objet</translation>
     </message>
     <message>
         <source>About VERIDAN</source>
@@ -4005,21 +4016,21 @@ Veuillez saisir un nom valide</translation>
     </message>
     <message>
         <source>Calibrated Pixel Size: </source>
-        <translation>Taille de pixel étalonnée&#xa0;: </translation>
+        <translation>Taille de pixel étalonnée : </translation>
     </message>
     <message>
         <source>Calibration Modified!</source>
-        <translation>Étalonnage modifié&#xa0;!</translation>
+        <translation>Étalonnage modifié !</translation>
     </message>
     <message>
         <source>Standard Calibration of 1  mm is adjusted by 
 </source>
-        <translation>L&apos;étalonnage standard de 1  mm est corrigé de 
+        <translation>L'étalonnage standard de 1  mm est corrigé de 
 </translation>
     </message>
     <message>
         <source> for current calibration.</source>
-        <translation> pour l&apos;étalonnage actuel.</translation>
+        <translation> pour l'étalonnage actuel.</translation>
     </message>
     <message>
         <source>Exit VERIDAN</source>
@@ -4029,7 +4040,7 @@ Veuillez saisir un nom valide</translation>
         <source>Unsaved Measurements data will be erased.
 Are you sure you want to close?</source>
         <translation>Les données de mesure non enregistrées seront effacées.
-Voulez-vous vraiment fermer&#xa0;?</translation>
+Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>P1</source>
@@ -4069,7 +4080,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Settings are saved in User presets!</source>
-        <translation>Les paramètres sont enregistrés dans les préréglages utilisateur&#xa0;!</translation>
+        <translation>Les paramètres sont enregistrés dans les préréglages utilisateur !</translation>
     </message>
     <message>
         <source>Count objects by pressing them.</source>
@@ -4077,7 +4088,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Device Resolution</source>
-        <translation>Résolution de l&apos;appareil</translation>
+        <translation>Résolution de l'appareil</translation>
     </message>
     <message>
         <source>Ultra HD resolution (3840 x 2160) at 30 FPS</source>
@@ -4097,11 +4108,11 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Arrêter l&apos;enregistrement</translation>
+        <translation>Arrêter l'enregistrement</translation>
     </message>
     <message>
         <source>Record Audio</source>
-        <translation>Enregistrer l&apos;audio</translation>
+        <translation>Enregistrer l'audio</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -4109,23 +4120,23 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
     </message>
     <message>
         <source>&lt;p&gt;VERIDAN is licensed, not sold. You may install and use it on the computers of your organisation for inspecting and measuring pictures.&lt;/p&gt;&lt;p&gt;The software is provided as is, without any warranty. Measurements depend on the calibration in use; check them before relying on them.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;VERIDAN est concédé sous licence, et non vendu. Vous pouvez l&apos;installer et l&apos;utiliser sur les ordinateurs de votre organisation pour inspecter et mesurer des images.&lt;/p&gt;&lt;p&gt;Le logiciel est fourni en l&apos;état, sans aucune garantie. Les mesures dépendent de l&apos;étalonnage utilisé&#xa0;; vérifiez-les avant de vous y fier.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;VERIDAN est concédé sous licence, et non vendu. Vous pouvez l'installer et l'utiliser sur les ordinateurs de votre organisation pour inspecter et mesurer des images.&lt;/p&gt;&lt;p&gt;Le logiciel est fourni en l'état, sans aucune garantie. Les mesures dépendent de l'étalonnage utilisé ; vérifiez-les avant de vous y fier.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>I Agree</source>
-        <translation>J&apos;accepte</translation>
+        <translation>J'accepte</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version&#xa0;:</translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation>L&apos;image n&apos;a pas pu être chargée.</translation>
+        <translation>L'image n'a pas pu être chargée.</translation>
     </message>
     <message>
         <source>The loaded image need to have the same size as live image </source>
-        <translation>L&apos;image chargée doit avoir la même taille que l&apos;image en direct </translation>
+        <translation>L'image chargée doit avoir la même taille que l'image en direct </translation>
     </message>
     <message>
         <source>Open Overlay File</source>
@@ -4147,7 +4158,7 @@ Voulez-vous vraiment fermer&#xa0;?</translation>
         <source>Measurements data will be deleted.
 Are you sure you want to continue?</source>
         <translation>Les données de mesure seront supprimées.
-Voulez-vous vraiment continuer&#xa0;?</translation>
+Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>All items deleted.</source>
@@ -4155,7 +4166,7 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Camera is uncalibrated! Select your lens magnification</source>
-        <translation>La caméra n&apos;est pas étalonnée&#xa0;! Sélectionnez le grossissement de l&apos;objectif</translation>
+        <translation>La caméra n'est pas étalonnée ! Sélectionnez le grossissement de l'objectif</translation>
     </message>
     <message>
         <source>Select Folder</source>
@@ -4174,16 +4185,16 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
         <translation>Nouveau dossier</translation>
     </message>
     <message>
-        <source>A folder name cannot contain &quot;/&quot; or be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation>Un nom de dossier ne peut pas contenir «&#xa0;/&#xa0;» ni être «&#xa0;.&#xa0;» ou «&#xa0;..&#xa0;».</translation>
+        <source>A folder name cannot contain "/" or be "." or "..".</source>
+        <translation>Un nom de dossier ne peut pas contenir « / » ni être « . » ou « .. ».</translation>
     </message>
     <message>
         <source>Rename Folder</source>
         <translation>Renommer le dossier</translation>
     </message>
     <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; existe déjà. Choisissez un autre nom de dossier</translation>
+        <source>' already exists. Choose a different folder name</source>
+        <translation>' existe déjà. Choisissez un autre nom de dossier</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -4191,15 +4202,15 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Could not remove the specified folder!</source>
-        <translation>Impossible de supprimer le dossier indiqué&#xa0;!</translation>
+        <translation>Impossible de supprimer le dossier indiqué !</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Voulez-vous vraiment supprimer le dossier &apos;</translation>
+        <source>Are you sure you want to remove the folder '</source>
+        <translation>Voulez-vous vraiment supprimer le dossier '</translation>
     </message>
     <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; et tout son contenu&#xa0;?</translation>
+        <source>' and all its contents?</source>
+        <translation>' et tout son contenu ?</translation>
     </message>
     <message>
         <source>Remove directory</source>
@@ -4211,7 +4222,7 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Select Language (Requires Restart to Apply Changes):</source>
-        <translation>Choisir la langue (redémarrage nécessaire pour appliquer les modifications)&#xa0;:</translation>
+        <translation>Choisir la langue (redémarrage nécessaire pour appliquer les modifications) :</translation>
     </message>
     <message>
         <source>pixels</source>
@@ -4239,11 +4250,11 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Lens Magnification</source>
-        <translation>Grossissement de l&apos;objectif</translation>
+        <translation>Grossissement de l'objectif</translation>
     </message>
     <message>
         <source>Current Magnification:</source>
-        <translation>Grossissement actuel&#xa0;:</translation>
+        <translation>Grossissement actuel :</translation>
     </message>
     <message>
         <source>Empty</source>
@@ -4251,7 +4262,7 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Draw a line and enter the actual distance to calibrate.</source>
-        <translation>Tracez une ligne et saisissez la distance réelle pour l&apos;étalonnage.</translation>
+        <translation>Tracez une ligne et saisissez la distance réelle pour l'étalonnage.</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -4280,8 +4291,8 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
     <message>
         <source>Image cannot be added to a report because it was not saved in VERIDAN
 Save the image using the Veridan Software and then put it into report</source>
-        <translation>L&apos;image ne peut pas être ajoutée au rapport car elle n&apos;a pas été enregistrée dans VERIDAN
-Enregistrez l&apos;image avec le logiciel Veridan, puis insérez-la dans le rapport</translation>
+        <translation>L'image ne peut pas être ajoutée au rapport car elle n'a pas été enregistrée dans VERIDAN
+Enregistrez l'image avec le logiciel Veridan, puis insérez-la dans le rapport</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -4299,11 +4310,11 @@ Enregistrez l&apos;image avec le logiciel Veridan, puis insérez-la dans le rapp
         <source>Unsaved Measurements will be erased.
 Are you sure you want to continue?</source>
         <translation>Les mesures non enregistrées seront effacées.
-Voulez-vous vraiment continuer&#xa0;?</translation>
+Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation>Sélectionner l&apos;appareil</translation>
+        <translation>Sélectionner l'appareil</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
@@ -4319,15 +4330,15 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Hide Folder Tree</source>
-        <translation>Masquer l&apos;arborescence des dossiers</translation>
+        <translation>Masquer l'arborescence des dossiers</translation>
     </message>
     <message>
         <source>Show Folder Tree</source>
-        <translation>Afficher l&apos;arborescence des dossiers</translation>
+        <translation>Afficher l'arborescence des dossiers</translation>
     </message>
     <message>
         <source>Examination Image Gallery</source>
-        <translation>Galerie d&apos;images de l&apos;examen</translation>
+        <translation>Galerie d'images de l'examen</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4335,7 +4346,7 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Switch to live video to capture!</source>
-        <translation>Passez en vidéo en direct pour capturer&#xa0;!</translation>
+        <translation>Passez en vidéo en direct pour capturer !</translation>
     </message>
     <message>
         <source>Save Copy As</source>
@@ -4350,30 +4361,30 @@ Voulez-vous vraiment continuer&#xa0;?</translation>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; existe déjà dans le répertoire actuel. Voulez-vous le remplacer&#xa0;?</translation>
+        <source>' already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>' existe déjà dans le répertoire actuel. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The copy could not be saved.</source>
-        <translation>La copie n&apos;a pas pu être enregistrée.</translation>
+        <translation>La copie n'a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>Image Saved!</source>
-        <translation>Image enregistrée&#xa0;!</translation>
+        <translation>Image enregistrée !</translation>
     </message>
     <message>
         <source>Switch to live video to save averaged frames!</source>
-        <translation>Passez en vidéo en direct pour enregistrer les images moyennées&#xa0;!</translation>
+        <translation>Passez en vidéo en direct pour enregistrer les images moyennées !</translation>
     </message>
     <message>
         <source>There is no freezed image.
 This function requires live image to be freezed first</source>
         <translation>Aucune image figée.
-Cette fonction nécessite de figer d&apos;abord l&apos;image en direct</translation>
+Cette fonction nécessite de figer d'abord l'image en direct</translation>
     </message>
     <message>
         <source>Failed to start the printer program. Select a default printer in the PC settings and restart the computer!</source>
-        <translation>Impossible de lancer le programme d&apos;impression. Sélectionnez une imprimante par défaut dans les paramètres du PC et redémarrez l&apos;ordinateur&#xa0;!</translation>
+        <translation>Impossible de lancer le programme d'impression. Sélectionnez une imprimante par défaut dans les paramètres du PC et redémarrez l'ordinateur !</translation>
     </message>
     <message>
         <source>Compare Image</source>
@@ -4385,7 +4396,7 @@ Cette fonction nécessite de figer d&apos;abord l&apos;image en direct</translat
     </message>
     <message>
         <source>The image size is </source>
-        <translation>La taille de l&apos;image est de </translation>
+        <translation>La taille de l'image est de </translation>
     </message>
     <message>
         <source>Close Fullscreen</source>
@@ -4397,7 +4408,7 @@ Cette fonction nécessite de figer d&apos;abord l&apos;image en direct</translat
     </message>
     <message>
         <source>Device Name: </source>
-        <translation>Nom de l&apos;appareil&#xa0;: </translation>
+        <translation>Nom de l'appareil : </translation>
     </message>
     <message>
         <source>Digital Zoom</source>
@@ -4413,11 +4424,11 @@ Cette fonction nécessite de figer d&apos;abord l&apos;image en direct</translat
     </message>
     <message>
         <source>Magnification: </source>
-        <translation>Grossissement&#xa0;: </translation>
+        <translation>Grossissement : </translation>
     </message>
     <message>
         <source>Main Tool Bar</source>
-        <translation>Barre d&apos;outils principale</translation>
+        <translation>Barre d'outils principale</translation>
     </message>
     <message>
         <source>Tool</source>
@@ -4437,23 +4448,23 @@ Cette fonction nécessite de figer d&apos;abord l&apos;image en direct</translat
     </message>
     <message>
         <source>Digital Zoom: </source>
-        <translation>Zoom numérique&#xa0;: </translation>
+        <translation>Zoom numérique : </translation>
     </message>
     <message>
         <source>Pan the image with the left mouse button.</source>
-        <translation>Déplacez l&apos;image avec le bouton gauche de la souris.</translation>
+        <translation>Déplacez l'image avec le bouton gauche de la souris.</translation>
     </message>
     <message>
         <source>Calibrated Pixel Size: Uncalibrated</source>
-        <translation>Taille de pixel étalonnée&#xa0;: non étalonnée</translation>
+        <translation>Taille de pixel étalonnée : non étalonnée</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <source>The picture "%1" cannot be opened: %2</source>
+        <translation>Impossible d'ouvrir l'image « %1 » : %2</translation>
     </message>
     <message>
         <source>it is not a readable picture.</source>
-        <translation>ce n&apos;est pas une image lisible.</translation>
+        <translation>ce n'est pas une image lisible.</translation>
     </message>
     <message>
         <source>it is too large to be shown.</source>
@@ -4461,7 +4472,7 @@ Cette fonction nécessite de figer d&apos;abord l&apos;image en direct</translat
     </message>
     <message>
         <source>Format: </source>
-        <translation>Format&#xa0;: </translation>
+        <translation>Format : </translation>
     </message>
     <message>
         <source>Draw a line by dragging it.</source>
@@ -4509,17 +4520,17 @@ Cette fonction nécessite de figer d&apos;abord l&apos;image en direct</translat
     </message>
     <message>
         <source>Draw a line from the object you want to annotate.</source>
-        <translation>Tracez une ligne à partir de l&apos;objet à annoter.</translation>
+        <translation>Tracez une ligne à partir de l'objet à annoter.</translation>
     </message>
     <message>
         <source>Draw a line from the object you want to annotate and write the annotation.</source>
-        <translation>Tracez une ligne à partir de l&apos;objet à annoter et saisissez l&apos;annotation.</translation>
+        <translation>Tracez une ligne à partir de l'objet à annoter et saisissez l'annotation.</translation>
     </message>
     <message>
         <source>The program restarts to show the new language.
 Do you want to save the measurements first?</source>
         <translation>Le programme redémarre pour afficher la nouvelle langue.
-Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
+Voulez-vous d'abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source>Draw a triangle by dragging</source>
@@ -4527,7 +4538,7 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source>Database Error!</source>
-        <translation>Erreur de base de données&#xa0;!</translation>
+        <translation>Erreur de base de données !</translation>
     </message>
     <message>
         <source>New Patient  </source>
@@ -4539,7 +4550,7 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source> is not writable. Choose a directory to create new database.</source>
-        <translation> n&apos;est pas accessible en écriture. Choisissez un répertoire pour créer une nouvelle base de données.</translation>
+        <translation> n'est pas accessible en écriture. Choisissez un répertoire pour créer une nouvelle base de données.</translation>
     </message>
     <message>
         <source>Choose Folder</source>
@@ -4547,7 +4558,7 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source> is not writable! Automatically selected a writable path. New database will be created in the auto selected path if the database is not available with the path.</source>
-        <translation> n&apos;est pas accessible en écriture&#xa0;! Un chemin accessible en écriture a été sélectionné automatiquement. Une nouvelle base de données y sera créée si la base de données n&apos;existe pas à cet emplacement.</translation>
+        <translation> n'est pas accessible en écriture ! Un chemin accessible en écriture a été sélectionné automatiquement. Une nouvelle base de données y sera créée si la base de données n'existe pas à cet emplacement.</translation>
     </message>
     <message>
         <source>Category</source>
@@ -4555,27 +4566,27 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source>Restart the software to apply all the settings!</source>
-        <translation>Redémarrez le logiciel pour appliquer tous les paramètres&#xa0;!</translation>
+        <translation>Redémarrez le logiciel pour appliquer tous les paramètres !</translation>
     </message>
     <message>
         <source>The recording stays in %1.</source>
-        <translation>L&apos;enregistrement reste dans %1.</translation>
+        <translation>L'enregistrement reste dans %1.</translation>
     </message>
     <message>
         <source>The recording %1 is too large to be stored in the examination.</source>
-        <translation>L&apos;enregistrement %1 est trop volumineux pour être stocké dans l&apos;examen.</translation>
+        <translation>L'enregistrement %1 est trop volumineux pour être stocké dans l'examen.</translation>
     </message>
     <message>
         <source>The recording %1 could not be read.</source>
-        <translation>L&apos;enregistrement %1 n&apos;a pas pu être lu.</translation>
+        <translation>L'enregistrement %1 n'a pas pu être lu.</translation>
     </message>
     <message>
         <source>The recording %1 could not be stored in the examination.</source>
-        <translation>L&apos;enregistrement %1 n&apos;a pas pu être stocké dans l&apos;examen.</translation>
+        <translation>L'enregistrement %1 n'a pas pu être stocké dans l'examen.</translation>
     </message>
     <message>
         <source>The sound recording could not be saved as %1.</source>
-        <translation>L&apos;enregistrement sonore n&apos;a pas pu être enregistré sous %1.</translation>
+        <translation>L'enregistrement sonore n'a pas pu être enregistré sous %1.</translation>
     </message>
     <message>
         <source>Choose another place for it.</source>
@@ -4603,27 +4614,27 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source>The note about the database key cannot be written to %1: %2</source>
-        <translation>La note concernant la clé de base de données ne peut pas être écrite dans %1&#xa0;: %2</translation>
+        <translation>La note concernant la clé de base de données ne peut pas être écrite dans %1 : %2</translation>
     </message>
     <message>
         <source>Databases backup successful!</source>
-        <translation>Sauvegarde des bases de données réussie&#xa0;!</translation>
+        <translation>Sauvegarde des bases de données réussie !</translation>
     </message>
     <message>
         <source>These databases could not be backed up:</source>
-        <translation>Les bases de données suivantes n&apos;ont pas pu être sauvegardées&#xa0;:</translation>
+        <translation>Les bases de données suivantes n'ont pas pu être sauvegardées :</translation>
     </message>
     <message>
         <source>There is no live image to capture!</source>
-        <translation>Aucune image en direct à capturer&#xa0;!</translation>
+        <translation>Aucune image en direct à capturer !</translation>
     </message>
     <message>
         <source>Current examination is signed, therefore it cannot be changed!</source>
-        <translation>L&apos;examen en cours est signé, il ne peut donc pas être modifié&#xa0;!</translation>
+        <translation>L'examen en cours est signé, il ne peut donc pas être modifié !</translation>
     </message>
     <message>
         <source>Are you sure you want to unfollow?</source>
-        <translation>Voulez-vous vraiment arrêter le suivi&#xa0;?</translation>
+        <translation>Voulez-vous vraiment arrêter le suivi ?</translation>
     </message>
     <message>
         <source>Error deleting case</source>
@@ -4631,7 +4642,7 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source>Cannot delete a case that is open!</source>
-        <translation>Impossible de supprimer un dossier ouvert&#xa0;!</translation>
+        <translation>Impossible de supprimer un dossier ouvert !</translation>
     </message>
     <message>
         <source>VERIDAN Capture Error</source>
@@ -4639,7 +4650,7 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source>Image could not be saved!</source>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée&#xa0;!</translation>
+        <translation>L'image n'a pas pu être enregistrée !</translation>
     </message>
     <message>
         <source>Searching for VERIDAN Camera......</source>
@@ -4655,11 +4666,11 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation>Erreur&#xa0;!</translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>Failed to find the template. Contact Veridan support team.</source>
-        <translation>Modèle introuvable. Contactez l&apos;assistance Veridan.</translation>
+        <translation>Modèle introuvable. Contactez l'assistance Veridan.</translation>
     </message>
     <message>
         <source>Excel File Exists</source>
@@ -4683,11 +4694,11 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source>Error Saving Excel File!</source>
-        <translation>Erreur d&apos;enregistrement du fichier Excel&#xa0;!</translation>
+        <translation>Erreur d'enregistrement du fichier Excel !</translation>
     </message>
     <message>
         <source>Failed to create an excel file. The image is saved to clipboard for saving the image manually.</source>
-        <translation>Impossible de créer un fichier Excel. L&apos;image a été copiée dans le presse-papiers pour que vous puissiez l&apos;enregistrer manuellement.</translation>
+        <translation>Impossible de créer un fichier Excel. L'image a été copiée dans le presse-papiers pour que vous puissiez l'enregistrer manuellement.</translation>
     </message>
     <message>
         <source>Failed to create an excel file.</source>
@@ -4699,7 +4710,7 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source>Failed to remove the excel file due to not enough permissions. Please remove it manually and click ok to create a new file</source>
-        <translation>Impossible de supprimer le fichier Excel faute d&apos;autorisations suffisantes. Veuillez le supprimer manuellement et cliquer sur OK pour créer un nouveau fichier</translation>
+        <translation>Impossible de supprimer le fichier Excel faute d'autorisations suffisantes. Veuillez le supprimer manuellement et cliquer sur OK pour créer un nouveau fichier</translation>
     </message>
     <message>
         <source>Open Barcode Template</source>
@@ -4708,7 +4719,7 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     <message>
         <source>Scan the barcode and save the ID to the Excel workbook template
 </source>
-        <translation>Scannez le code-barres et enregistrez l&apos;ID dans le modèle de classeur Excel
+        <translation>Scannez le code-barres et enregistrez l'ID dans le modèle de classeur Excel
 </translation>
     </message>
     <message>
@@ -4717,7 +4728,7 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source>Do you want to save auto calibration values?</source>
-        <translation>Voulez-vous enregistrer les valeurs d&apos;étalonnage automatique&#xa0;?</translation>
+        <translation>Voulez-vous enregistrer les valeurs d'étalonnage automatique ?</translation>
     </message>
     <message>
         <source>Reseting Error Function</source>
@@ -4725,60 +4736,60 @@ Voulez-vous d&apos;abord enregistrer les mesures ?</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the adjusted calibration factor for current magnification to factory set default value?</source>
-        <translation>Voulez-vous vraiment rétablir la valeur d&apos;usine du facteur d&apos;étalonnage corrigé pour le grossissement actuel&#xa0;?</translation>
+        <translation>Voulez-vous vraiment rétablir la valeur d'usine du facteur d'étalonnage corrigé pour le grossissement actuel ?</translation>
     </message>
     <message>
         <source>Reset entire zoom range to factory defaults</source>
-        <translation>Rétablir les valeurs d&apos;usine pour toute la plage de zoom</translation>
+        <translation>Rétablir les valeurs d'usine pour toute la plage de zoom</translation>
     </message>
     <message>
         <source>Failed Calibration</source>
-        <translation>Échec de l&apos;étalonnage</translation>
+        <translation>Échec de l'étalonnage</translation>
     </message>
     <message>
         <source>Select a camera for calibration!</source>
-        <translation>Sélectionnez une caméra pour l&apos;étalonnage&#xa0;!</translation>
+        <translation>Sélectionnez une caméra pour l'étalonnage !</translation>
     </message>
     <message>
         <source>Please wait while the calibration is in progress...!</source>
-        <translation>Veuillez patienter pendant l&apos;étalonnage...!</translation>
+        <translation>Veuillez patienter pendant l'étalonnage...!</translation>
     </message>
     <message>
         <source>The automatic calibration failed at zoom step %1: no ruler scale of the given distance was found in the picture. No calibration values were saved.</source>
-        <translation>L&apos;étalonnage automatique a échoué au pas de zoom %1&#xa0;: aucune graduation de la distance indiquée n&apos;a été trouvée dans l&apos;image. Aucune valeur d&apos;étalonnage n&apos;a été enregistrée.</translation>
+        <translation>L'étalonnage automatique a échoué au pas de zoom %1 : aucune graduation de la distance indiquée n'a été trouvée dans l'image. Aucune valeur d'étalonnage n'a été enregistrée.</translation>
     </message>
     <message>
         <source>Calibration is complete!</source>
-        <translation>Étalonnage terminé&#xa0;!</translation>
+        <translation>Étalonnage terminé !</translation>
     </message>
     <message>
         <source>No VERIDAN video capture hardware found. Please select Input device.</source>
-        <translation>Aucun matériel d&apos;acquisition vidéo VERIDAN trouvé. Veuillez sélectionner un périphérique d&apos;entrée.</translation>
+        <translation>Aucun matériel d'acquisition vidéo VERIDAN trouvé. Veuillez sélectionner un périphérique d'entrée.</translation>
     </message>
     <message>
         <source>No video capture hardware.</source>
-        <translation>Aucun matériel d&apos;acquisition vidéo.</translation>
+        <translation>Aucun matériel d'acquisition vidéo.</translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation>Périphérique d&apos;entrée</translation>
+        <translation>Périphérique d'entrée</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation>Périphérique&#xa0;:</translation>
+        <translation>Périphérique :</translation>
     </message>
     <message>
         <source>System Error!</source>
-        <translation>Erreur système&#xa0;!</translation>
+        <translation>Erreur système !</translation>
     </message>
     <message>
         <source>An unknown error has occurred. VERIDAN software will be restarted!</source>
-        <translation>Une erreur inconnue s&apos;est produite. Le logiciel VERIDAN va redémarrer&#xa0;!</translation>
+        <translation>Une erreur inconnue s'est produite. Le logiciel VERIDAN va redémarrer !</translation>
     </message>
     <message>
         <source>Capillaroscopy device is disconnected!
 Press Enter or F12 to restore</source>
-        <translation>Le capillaroscope est déconnecté&#xa0;!
+        <translation>Le capillaroscope est déconnecté !
 Appuyez sur Entrée ou F12 pour rétablir la connexion</translation>
     </message>
     <message>
@@ -4787,31 +4798,31 @@ Appuyez sur Entrée ou F12 pour rétablir la connexion</translation>
     </message>
     <message>
         <source>Lens distortion correction is disabled!</source>
-        <translation>La correction de la distorsion de l&apos;objectif est désactivée&#xa0;!</translation>
+        <translation>La correction de la distorsion de l'objectif est désactivée !</translation>
     </message>
     <message>
         <source>Turn on Camera controls first!</source>
-        <translation>Activez d&apos;abord les commandes de la caméra&#xa0;!</translation>
+        <translation>Activez d'abord les commandes de la caméra !</translation>
     </message>
     <message>
         <source>Magnification: Not selected</source>
-        <translation>Grossissement&#xa0;: non sélectionné</translation>
+        <translation>Grossissement : non sélectionné</translation>
     </message>
     <message>
         <source>Freeze Live Image</source>
-        <translation>Figer l&apos;image en direct</translation>
+        <translation>Figer l'image en direct</translation>
     </message>
     <message>
         <source>Freeze Live Image [Space]</source>
-        <translation>Figer l&apos;image en direct [Space]</translation>
+        <translation>Figer l'image en direct [Space]</translation>
     </message>
     <message>
         <source>Show Live Image</source>
-        <translation>Afficher l&apos;image en direct</translation>
+        <translation>Afficher l'image en direct</translation>
     </message>
     <message>
         <source>Show Live Image [Space]</source>
-        <translation>Afficher l&apos;image en direct [Space]</translation>
+        <translation>Afficher l'image en direct [Space]</translation>
     </message>
     <message>
         <source>The camera refused the resolution %1 x %2.
@@ -4837,15 +4848,15 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Video Recording Failed! Check if the video is in live mode!</source>
-        <translation>Échec de l&apos;enregistrement vidéo&#xa0;! Vérifiez que la vidéo est en mode direct&#xa0;!</translation>
+        <translation>Échec de l'enregistrement vidéo ! Vérifiez que la vidéo est en mode direct !</translation>
     </message>
     <message>
         <source>Time Lapse Recording is cancelled! Cannot run timelapse for less than 5 frames.</source>
-        <translation>L&apos;enregistrement accéléré est annulé&#xa0;! Impossible d&apos;enregistrer en accéléré avec moins de 5 images.</translation>
+        <translation>L'enregistrement accéléré est annulé ! Impossible d'enregistrer en accéléré avec moins de 5 images.</translation>
     </message>
     <message>
         <source>No VERIDAN Camera!</source>
-        <translation>Aucune caméra VERIDAN&#xa0;!</translation>
+        <translation>Aucune caméra VERIDAN !</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -4857,27 +4868,27 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Camera Failure!</source>
-        <translation>Défaillance de la caméra&#xa0;!</translation>
+        <translation>Défaillance de la caméra !</translation>
     </message>
     <message>
         <source>Camera failed to respond! Try reconnecting the serial port!</source>
-        <translation>La caméra ne répond pas&#xa0;! Essayez de reconnecter le port série&#xa0;!</translation>
+        <translation>La caméra ne répond pas ! Essayez de reconnecter le port série !</translation>
     </message>
     <message>
         <source>No VERIDAN Camera Detected (K70/K50/P70/M48/HLZ)! Check the serial port connection!</source>
-        <translation>Aucune caméra VERIDAN détectée (K70/K50/P70/M48/HLZ)&#xa0;! Vérifiez la connexion du port série&#xa0;!</translation>
+        <translation>Aucune caméra VERIDAN détectée (K70/K50/P70/M48/HLZ) ! Vérifiez la connexion du port série !</translation>
     </message>
     <message>
         <source>Processing Failed!</source>
-        <translation>Échec du traitement&#xa0;!</translation>
+        <translation>Échec du traitement !</translation>
     </message>
     <message>
         <source>Processed!</source>
-        <translation>Traitement terminé&#xa0;!</translation>
+        <translation>Traitement terminé !</translation>
     </message>
     <message>
         <source>Please wait while it may take up to 15 seconds...</source>
-        <translation>Veuillez patienter, cela peut prendre jusqu&apos;à 15 secondes...</translation>
+        <translation>Veuillez patienter, cela peut prendre jusqu'à 15 secondes...</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -4885,11 +4896,11 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Failed to save the stacked picture!</source>
-        <translation>Échec de l&apos;enregistrement de l&apos;image empilée&#xa0;!</translation>
+        <translation>Échec de l'enregistrement de l'image empilée !</translation>
     </message>
     <message>
         <source>Failed to save a frame of the automated focus stacking! The pass was stopped; the pictures saved before it are kept.</source>
-        <translation>Échec de l&apos;enregistrement d&apos;une image de l&apos;empilement automatique de mise au point&#xa0;! Le passage a été interrompu&#xa0;; les images enregistrées auparavant sont conservées.</translation>
+        <translation>Échec de l'enregistrement d'une image de l'empilement automatique de mise au point ! Le passage a été interrompu ; les images enregistrées auparavant sont conservées.</translation>
     </message>
     <message>
         <source>Hide table</source>
@@ -4913,7 +4924,7 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Enter the grid size [pixels]:</source>
-        <translation>Saisissez la taille de la grille [pixels]&#xa0;:</translation>
+        <translation>Saisissez la taille de la grille [pixels] :</translation>
     </message>
     <message>
         <source>Enter the gauge diameter</source>
@@ -4988,23 +4999,23 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Title: 	</source>
-        <translation>Titre&#xa0;: 	</translation>
+        <translation>Titre : 	</translation>
     </message>
     <message>
         <source>Resolution: 	</source>
-        <translation>Résolution&#xa0;: 	</translation>
+        <translation>Résolution : 	</translation>
     </message>
     <message>
         <source>Device: 	</source>
-        <translation>Appareil&#xa0;: 	</translation>
+        <translation>Appareil : 	</translation>
     </message>
     <message>
         <source>Magnification: 	 No magnification</source>
-        <translation>Grossissement&#xa0;: 	 Aucun grossissement</translation>
+        <translation>Grossissement : 	 Aucun grossissement</translation>
     </message>
     <message>
         <source>Magnification: 	</source>
-        <translation>Grossissement&#xa0;: 	</translation>
+        <translation>Grossissement : 	</translation>
     </message>
     <message>
         <source>You have to enter a distance above zero.</source>
@@ -5012,15 +5023,15 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Export Error!</source>
-        <translation>Erreur d&apos;exportation&#xa0;!</translation>
+        <translation>Erreur d'exportation !</translation>
     </message>
     <message>
         <source>Export Failed!</source>
-        <translation>Échec de l&apos;exportation&#xa0;!</translation>
+        <translation>Échec de l'exportation !</translation>
     </message>
     <message>
         <source>No Measurements to Export!</source>
-        <translation>Aucune mesure à exporter&#xa0;!</translation>
+        <translation>Aucune mesure à exporter !</translation>
     </message>
     <message>
         <source>Export Excel As</source>
@@ -5032,17 +5043,17 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Cannot write while the excel sheet is open!</source>
-        <translation>Échec de l&apos;exportation de la feuille Excel&#xa0;! Impossible d&apos;écrire tant que la feuille Excel est ouverte&#xa0;!</translation>
+        <translation>Échec de l'exportation de la feuille Excel ! Impossible d'écrire tant que la feuille Excel est ouverte !</translation>
     </message>
     <message>
         <source>Failed to export Excel Sheet! Probably excel is not installed!
  Would you like to export as CSV?</source>
-        <translation>Échec de l&apos;exportation de la feuille Excel&#xa0;! Excel n&apos;est probablement pas installé&#xa0;!
- Voulez-vous exporter au format CSV&#xa0;?</translation>
+        <translation>Échec de l'exportation de la feuille Excel ! Excel n'est probablement pas installé !
+ Voulez-vous exporter au format CSV ?</translation>
     </message>
     <message>
         <source>Failed to export CSV Sheet!</source>
-        <translation>Échec de l&apos;exportation de la feuille CSV&#xa0;!</translation>
+        <translation>Échec de l'exportation de la feuille CSV !</translation>
     </message>
 </context>
 <context>
@@ -5123,7 +5134,7 @@ La vidéo en direct continue en %3 x %4.</translation>
 <context>
     <name>VeridanMessageBox</name>
     <message>
-        <source>Don&apos;t show this message again</source>
+        <source>Don't show this message again</source>
         <translation>Ne plus afficher ce message</translation>
     </message>
 </context>
@@ -5216,7 +5227,7 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Export Image Properties To Report</source>
-        <translation>Exporter les propriétés de l&apos;image dans le rapport</translation>
+        <translation>Exporter les propriétés de l'image dans le rapport</translation>
     </message>
     <message>
         <source>Measurement Settings</source>
@@ -5232,7 +5243,7 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Color of Overlay Patterns:</source>
-        <translation>Couleur des motifs de superposition&#xa0;:</translation>
+        <translation>Couleur des motifs de superposition :</translation>
     </message>
     <message>
         <source>Change Color</source>
@@ -5252,7 +5263,7 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>1:Lowest Scale to 3:Highest Scale</source>
-        <translation>1&#xa0;: échelle la plus petite à 3&#xa0;: échelle la plus grande</translation>
+        <translation>1 : échelle la plus petite à 3 : échelle la plus grande</translation>
     </message>
     <message>
         <source>Crosshair scale</source>
@@ -5276,7 +5287,7 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Modify:</source>
-        <translation>Modifier&#xa0;:</translation>
+        <translation>Modifier :</translation>
     </message>
     <message>
         <source>Video and Image Settings</source>
@@ -5288,7 +5299,7 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Image Format</source>
-        <translation>Format d&apos;image</translation>
+        <translation>Format d'image</translation>
     </message>
     <message>
         <source>Lossless</source>
@@ -5312,7 +5323,7 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Video Recording Time Limit</source>
-        <translation>Durée maximale d&apos;enregistrement vidéo</translation>
+        <translation>Durée maximale d'enregistrement vidéo</translation>
     </message>
     <message>
         <source>Mins</source>
@@ -5320,11 +5331,11 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Focus Stack Settings</source>
-        <translation>Paramètres d&apos;empilement de mise au point</translation>
+        <translation>Paramètres d'empilement de mise au point</translation>
     </message>
     <message>
         <source>Save Auto Focus Stacking Images</source>
-        <translation>Enregistrer les images de l&apos;empilement automatique</translation>
+        <translation>Enregistrer les images de l'empilement automatique</translation>
     </message>
     <message>
         <source>Ultra, 22 Images (Slow)</source>
@@ -5344,15 +5355,15 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>High: More images are captured within specified depth of field.Processing time is high.</source>
-        <translation>Élevé&#xa0;: davantage d&apos;images sont capturées dans la profondeur de champ indiquée. Le temps de traitement est long.</translation>
+        <translation>Élevé : davantage d'images sont capturées dans la profondeur de champ indiquée. Le temps de traitement est long.</translation>
     </message>
     <message>
         <source>Low:Less images are captured with specified depth of field. Processing time is shorter.</source>
-        <translation>Faible&#xa0;: moins d&apos;images sont capturées dans la profondeur de champ indiquée. Le temps de traitement est plus court.</translation>
+        <translation>Faible : moins d'images sont capturées dans la profondeur de champ indiquée. Le temps de traitement est plus court.</translation>
     </message>
     <message>
         <source>Automated Focus Stacking Levels</source>
-        <translation>Niveaux d&apos;empilement automatique de mise au point</translation>
+        <translation>Niveaux d'empilement automatique de mise au point</translation>
     </message>
     <message>
         <source>Password Settings</source>
@@ -5396,11 +5407,11 @@ La vidéo en direct continue en %3 x %4.</translation>
     </message>
     <message>
         <source>Passwords does not match! Retry!</source>
-        <translation>Les mots de passe ne correspondent pas&#xa0;! Réessayez&#xa0;!</translation>
+        <translation>Les mots de passe ne correspondent pas ! Réessayez !</translation>
     </message>
     <message>
-        <source>Passwords doesn&apos;t match!</source>
-        <translation>Les mots de passe ne correspondent pas&#xa0;!</translation>
+        <source>Passwords doesn't match!</source>
+        <translation>Les mots de passe ne correspondent pas !</translation>
     </message>
     <message>
         <source> GB Size</source>
@@ -5423,11 +5434,11 @@ La vidéo en direct continue en %3 x %4.</translation>
     <name>VeridanVideoView</name>
     <message>
         <source>The video recording was not started: the camera delivers %1 frames per second, at least %2 are needed.</source>
-        <translation>L&apos;enregistrement vidéo n&apos;a pas démarré&#xa0;: la caméra fournit %1 images par seconde, il en faut au moins %2.</translation>
+        <translation>L'enregistrement vidéo n'a pas démarré : la caméra fournit %1 images par seconde, il en faut au moins %2.</translation>
     </message>
     <message>
         <source>The video recording was not started: the video file could not be created for %1 x %2 frames.</source>
-        <translation>L&apos;enregistrement vidéo n&apos;a pas démarré&#xa0;: le fichier vidéo n&apos;a pas pu être créé pour des images de %1 x %2.</translation>
+        <translation>L'enregistrement vidéo n'a pas démarré : le fichier vidéo n'a pas pu être créé pour des images de %1 x %2.</translation>
     </message>
     <message>
         <source>Dropped</source>
@@ -5448,15 +5459,15 @@ La vidéo en direct continue en %3 x %4.</translation>
         <source>Move dashed reference line over scales,
 enter scale distance and press ok!</source>
         <translation>Placez la ligne de référence en pointillés sur la graduation,
-saisissez la distance de la graduation et appuyez sur OK&#xa0;!</translation>
+saisissez la distance de la graduation et appuyez sur OK !</translation>
     </message>
     <message>
         <source>Auto calibrate zoom range:</source>
-        <translation>Étalonnage automatique de la plage de zoom&#xa0;:</translation>
+        <translation>Étalonnage automatique de la plage de zoom :</translation>
     </message>
     <message>
         <source>Upper zoom limit:</source>
-        <translation>Limite supérieure du zoom&#xa0;:</translation>
+        <translation>Limite supérieure du zoom :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5480,8 +5491,8 @@ saisissez la distance de la graduation et appuyez sur OK&#xa0;!</translation>
     <message>
         <source>Align the line over the reference scale and 
 enter measured distance and unit:</source>
-        <translation>Alignez la ligne sur l&apos;échelle de référence et 
-saisissez la distance mesurée et l&apos;unité&#xa0;:</translation>
+        <translation>Alignez la ligne sur l'échelle de référence et 
+saisissez la distance mesurée et l'unité :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5520,11 +5531,11 @@ saisissez la distance mesurée et l&apos;unité&#xa0;:</translation>
     </message>
     <message>
         <source>Enable/Disable Auto Exposure</source>
-        <translation>Activer/désactiver l&apos;exposition auto</translation>
+        <translation>Activer/désactiver l'exposition auto</translation>
     </message>
     <message>
         <source>Shutter Value</source>
-        <translation>Valeur d&apos;obturateur</translation>
+        <translation>Valeur d'obturateur</translation>
     </message>
     <message>
         <source>Iris Value</source>
@@ -5532,7 +5543,7 @@ saisissez la distance mesurée et l&apos;unité&#xa0;:</translation>
     </message>
     <message>
         <source>Enable/Disable Auto Focus</source>
-        <translation>Activer/désactiver l&apos;autofocus</translation>
+        <translation>Activer/désactiver l'autofocus</translation>
     </message>
     <message>
         <source>Zoom Editor</source>
@@ -5544,7 +5555,7 @@ saisissez la distance mesurée et l&apos;unité&#xa0;:</translation>
     </message>
     <message>
         <source>Increase Exposure Time [RIGHT]</source>
-        <translation>Augmenter le temps d&apos;exposition [RIGHT]</translation>
+        <translation>Augmenter le temps d'exposition [RIGHT]</translation>
     </message>
     <message>
         <source>+</source>
@@ -5556,7 +5567,7 @@ saisissez la distance mesurée et l&apos;unité&#xa0;:</translation>
     </message>
     <message>
         <source>Decrease Exposure Time [LEFT]</source>
-        <translation>Diminuer le temps d&apos;exposition [LEFT]</translation>
+        <translation>Diminuer le temps d'exposition [LEFT]</translation>
     </message>
     <message>
         <source>-</source>
@@ -5564,11 +5575,11 @@ saisissez la distance mesurée et l&apos;unité&#xa0;:</translation>
     </message>
     <message>
         <source>Increase Shutter Speed [S]</source>
-        <translation>Augmenter la vitesse d&apos;obturation [S]</translation>
+        <translation>Augmenter la vitesse d'obturation [S]</translation>
     </message>
     <message>
         <source>Decrease Shutter Speed [Ctrl+S]</source>
-        <translation>Diminuer la vitesse d&apos;obturation [Ctrl+S]</translation>
+        <translation>Diminuer la vitesse d'obturation [Ctrl+S]</translation>
     </message>
     <message>
         <source>Increase Iris [RIGHT]</source>
@@ -5844,7 +5855,7 @@ L5</translation>
     <message>
         <source>Current examination is signed,
  therefore it cannot be changed</source>
-        <translation>L&apos;examen en cours est signé,
+        <translation>L'examen en cours est signé,
  il ne peut donc pas être modifié</translation>
     </message>
 </context>
@@ -5916,14 +5927,14 @@ L5</translation>
     </message>
     <message>
         <source>Close DXF Editor</source>
-        <translation>Fermer l&apos;éditeur DXF</translation>
+        <translation>Fermer l'éditeur DXF</translation>
     </message>
 </context>
 <context>
     <name>imageContrastForm</name>
     <message>
         <source>Image Manipulation</source>
-        <translation>Traitement de l&apos;image</translation>
+        <translation>Traitement de l'image</translation>
     </message>
     <message>
         <source>background-color:#e7e7e7;</source>
@@ -6036,7 +6047,7 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     </message>
     <message>
         <source>Interval Timer:</source>
-        <translation>Intervalle&#xa0;:</translation>
+        <translation>Intervalle :</translation>
     </message>
     <message>
         <source>Sec.</source>
@@ -6044,7 +6055,7 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     </message>
     <message>
         <source>Total Time:</source>
-        <translation>Durée totale&#xa0;:</translation>
+        <translation>Durée totale :</translation>
     </message>
     <message>
         <source>Min.</source>
@@ -6052,7 +6063,7 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     </message>
     <message>
         <source>Save Individual Frames:</source>
-        <translation>Enregistrer les images individuelles&#xa0;:</translation>
+        <translation>Enregistrer les images individuelles :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6076,7 +6087,7 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     <name>magnificationDialog</name>
     <message>
         <source>Magnifications and Calibration Manager</source>
-        <translation>Gestion des grossissements et de l&apos;étalonnage</translation>
+        <translation>Gestion des grossissements et de l'étalonnage</translation>
     </message>
     <message>
         <source>Help</source>
@@ -6092,7 +6103,7 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     </message>
     <message>
         <source>Magnifications:</source>
-        <translation>Grossissements&#xa0;:</translation>
+        <translation>Grossissements :</translation>
     </message>
     <message>
         <source>Add Magnification</source>
@@ -6120,7 +6131,7 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     </message>
     <message>
         <source>Reset Calibration</source>
-        <translation>Réinitialiser l&apos;étalonnage</translation>
+        <translation>Réinitialiser l'étalonnage</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -6128,11 +6139,11 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     </message>
     <message>
         <source>Current Magnification:</source>
-        <translation>Grossissement actuel&#xa0;:</translation>
+        <translation>Grossissement actuel :</translation>
     </message>
     <message>
         <source>Standard Calibration of 1  mm is adjusted by +0.01 </source>
-        <translation>L&apos;étalonnage standard de 1  mm est corrigé de +0.01 </translation>
+        <translation>L'étalonnage standard de 1  mm est corrigé de +0.01 </translation>
     </message>
 </context>
 <context>
@@ -6159,7 +6170,7 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     </message>
     <message>
         <source>Database Name:</source>
-        <translation>Nom de la base de données&#xa0;:</translation>
+        <translation>Nom de la base de données :</translation>
     </message>
     <message>
         <source>Patient Information</source>
@@ -6223,15 +6234,15 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
     </message>
     <message>
         <source>A rectangle will be drawn. Choose width and height:</source>
-        <translation>Un rectangle va être tracé. Choisissez la largeur et la hauteur&#xa0;:</translation>
+        <translation>Un rectangle va être tracé. Choisissez la largeur et la hauteur :</translation>
     </message>
     <message>
         <source>Width (mm/pixels):</source>
-        <translation>Largeur (mm/pixels)&#xa0;:</translation>
+        <translation>Largeur (mm/pixels) :</translation>
     </message>
     <message>
         <source>Height (mm/pixels):</source>
-        <translation>Hauteur (mm/pixels)&#xa0;:</translation>
+        <translation>Hauteur (mm/pixels) :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6263,18 +6274,18 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <translation>Sous-titre</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Company/institute name and address,&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Calibri'; font-size:9pt; font-weight:400; font-style:italic;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Company/institute name and address,&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Nom et adresse de la société/de l&apos;établissement,&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;téléphone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Calibri'; font-size:9pt; font-weight:400; font-style:italic;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Nom et adresse de la société/de l'établissement,&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;téléphone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Physician Name</source>
@@ -6316,7 +6327,7 @@ p, li { white-space: pre-wrap; }
     <name>videoContrastForm</name>
     <message>
         <source>Image Manipulation</source>
-        <translation>Traitement de l&apos;image</translation>
+        <translation>Traitement de l'image</translation>
     </message>
     <message>
         <source>background-color:#e7e7e7;</source>
@@ -6364,7 +6375,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Decrease Exposure</source>
-        <translation>Diminuer l&apos;exposition</translation>
+        <translation>Diminuer l'exposition</translation>
     </message>
     <message>
         <source>QPushButton:!hover{background-color:#5097b5;color:white;border-radius:3px;} QPushButton:hover{background-color:#c0c0c0;color:black;border-radius:3px;} QPushButton:pressed{background-color:#b3b3b3;color:black;}</source>
@@ -6380,7 +6391,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Increase Exposure</source>
-        <translation>Augmenter l&apos;exposition</translation>
+        <translation>Augmenter l'exposition</translation>
     </message>
     <message>
         <source>+</source>
@@ -6388,7 +6399,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Frame Stacking</source>
-        <translation>Empilement d&apos;images</translation>
+        <translation>Empilement d'images</translation>
     </message>
     <message>
         <source>1</source>
@@ -6432,7 +6443,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Decrease Intensity</source>
-        <translation>Diminuer l&apos;intensité</translation>
+        <translation>Diminuer l'intensité</translation>
     </message>
     <message>
         <source>QPushButton:!hover{background-color:#5097b5;color:white;border-radius:3px;} QPushButton:hover{background-color:#c0c0c0;color:black;border-radius:3px;} QPushButton:pressed{background-color:#b3b3b3;color:black;} QPushButton:disabled{background-color:#d3d3d3;color:black;}</source>
@@ -6440,7 +6451,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Increase Intensity</source>
-        <translation>Augmenter l&apos;intensité</translation>
+        <translation>Augmenter l'intensité</translation>
     </message>
     <message>
         <source>High Dynamic Range (HDR)</source>

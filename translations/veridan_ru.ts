@@ -632,11 +632,11 @@
         <translation>Файлы XML (*.xml)</translation>
     </message>
     <message>
-        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <source>The settings could not be saved to "%1": %2</source>
         <translation>Не удалось сохранить настройки в «%1»: %2</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
+        <source>The file "%1" cannot be opened: %2</source>
         <translation>Не удаётся открыть файл «%1»: %2</translation>
     </message>
     <message>
@@ -644,7 +644,7 @@
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Invalid Xml file. XML saved by the &apos;Save Settings&apos; can only be loaded.</source>
+        <source>Invalid Xml file. XML saved by the 'Save Settings' can only be loaded.</source>
         <translation>Недопустимый файл XML. Загрузить можно только XML, сохранённый командой «Сохранить настройки».</translation>
     </message>
 </context>
@@ -787,6 +787,17 @@
     </message>
 </context>
 <context>
+    <name>DEZCaseGUI</name>
+    <message>
+        <source>The database is open read-only: its folder cannot be written.</source>
+        <translation>База данных открыта только для чтения: её папка недоступна для записи.</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (только для чтения)</translation>
+    </message>
+</context>
+<context>
     <name>DEZController</name>
     <message>
         <source>Current examination is signed,
@@ -919,8 +930,8 @@ The list of databases starts again with %2 in %3.</source>
         <translation>Имя базы данных не может начинаться с пробела!</translation>
     </message>
     <message>
-        <source>Database Name cannot contain &apos;/&apos;, &apos;\&apos;, &apos;..&apos; or control characters!</source>
-        <translation>Имя базы данных не может содержать &apos;/&apos;, &apos;\&apos;, &apos;..&apos; или управляющие символы!</translation>
+        <source>Database Name cannot contain '/', '\', '..' or control characters!</source>
+        <translation>Имя базы данных не может содержать '/', '\', '..' или управляющие символы!</translation>
     </message>
     <message>
         <source>Unable to establish a database connection.
@@ -953,7 +964,7 @@ Click Cancel to exit.</source>
         <translation>Нет прав на запись в папку базы данных</translation>
     </message>
     <message>
-        <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
+        <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder "backup" beside it.</source>
         <translation>Файл базы данных %1 пуст (0 байт): он повреждён. Файл оставлен без изменений; восстановите его из копии в папке «backup» рядом с ним.</translation>
     </message>
     <message>
@@ -989,7 +1000,7 @@ Click Cancel to exit.</source>
         <translation>Дата рождения</translation>
     </message>
     <message>
-        <source>Database connection is lost with &apos;Error opening database&apos;. The database connection will be established automatically once the connection issue is fixed.
+        <source>Database connection is lost with 'Error opening database'. The database connection will be established automatically once the connection issue is fixed.
 
  Possible solutions :
 1. If the database is in an external drive, reconnect the drive to your computer and click OK.
@@ -2084,7 +2095,7 @@ Are you sure you want to choose another dxf??</source>
         <translation>Справка</translation>
     </message>
     <message>
-        <source>The help page &quot;%1&quot; of &quot;%2&quot; could not be found.</source>
+        <source>The help page "%1" of "%2" could not be found.</source>
         <translation>Страница справки «%1» в «%2» не найдена.</translation>
     </message>
 </context>
@@ -2545,11 +2556,11 @@ QRadioButton::indicator:checked{background:black;}</translation>
     <message>
         <source>background-color: rgb(171, 168, 168);
 color: white;
-font: 9pt &quot;Verdana&quot;;
+font: 9pt "Verdana";
 padding-bottom: 10px;</source>
         <translation>background-color: rgb(171, 168, 168);
 color: white;
-font: 9pt &quot;Verdana&quot;;
+font: 9pt "Verdana";
 padding-bottom: 10px;</translation>
     </message>
     <message>
@@ -3162,12 +3173,12 @@ Mouse Left Click: Show Camera Controls Dialog</source>
         <translation>Нельзя удалить активную базу данных. Закройте пациента и повторите попытку!</translation>
     </message>
     <message>
-        <source>Are you sure to remove &lt;b&gt;&apos;</source>
-        <translation>Вы действительно хотите безвозвратно удалить базу данных &lt;b&gt;&apos;</translation>
+        <source>Are you sure to remove &lt;b&gt;'</source>
+        <translation>Вы действительно хотите безвозвратно удалить базу данных &lt;b&gt;'</translation>
     </message>
     <message>
-        <source>&apos;&lt;/b&gt; Database permanently?</source>
-        <translation>&apos;&lt;/b&gt;?</translation>
+        <source>'&lt;/b&gt; Database permanently?</source>
+        <translation>'&lt;/b&gt;?</translation>
     </message>
     <message>
         <source>Choose Database Path</source>
@@ -3182,8 +3193,8 @@ Mouse Left Click: Show Camera Controls Dialog</source>
         <translation>Не удаётся записать таблицы %1: %2</translation>
     </message>
     <message>
-        <source>Database &apos;%1&apos; cannot be opened: %2</source>
-        <translation>Не удаётся открыть базу данных &apos;%1&apos;: %2</translation>
+        <source>Database '%1' cannot be opened: %2</source>
+        <translation>Не удаётся открыть базу данных '%1': %2</translation>
     </message>
     <message>
         <source>ID</source>
@@ -3859,8 +3870,8 @@ Please enter a valid name</source>
 Введите допустимое имя</translation>
     </message>
     <message>
-        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Имя шаблона не может содержать &quot;/&quot; или &quot;\&quot;.</translation>
+        <source>A template name cannot contain "/" or "\".</source>
+        <translation>Имя шаблона не может содержать "/" или "\".</translation>
     </message>
     <message>
         <source>Deleting a template</source>
@@ -4175,16 +4186,16 @@ Are you sure you want to continue?</source>
         <translation>Новая папка</translation>
     </message>
     <message>
-        <source>A folder name cannot contain &quot;/&quot; or be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation>Имя папки не может содержать &quot;/&quot; или быть &quot;.&quot; или &quot;..&quot;.</translation>
+        <source>A folder name cannot contain "/" or be "." or "..".</source>
+        <translation>Имя папки не может содержать "/" или быть "." или "..".</translation>
     </message>
     <message>
         <source>Rename Folder</source>
         <translation>Переименовать папку</translation>
     </message>
     <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; уже существует. Выберите другое имя папки</translation>
+        <source>' already exists. Choose a different folder name</source>
+        <translation>' уже существует. Выберите другое имя папки</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -4195,12 +4206,12 @@ Are you sure you want to continue?</source>
         <translation>Не удалось удалить указанную папку!</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Вы действительно хотите удалить папку &apos;</translation>
+        <source>Are you sure you want to remove the folder '</source>
+        <translation>Вы действительно хотите удалить папку '</translation>
     </message>
     <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; со всем содержимым?</translation>
+        <source>' and all its contents?</source>
+        <translation>' со всем содержимым?</translation>
     </message>
     <message>
         <source>Remove directory</source>
@@ -4351,8 +4362,8 @@ Are you sure you want to continue?</source>
         <translation>Сохранить файл</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; уже существует в текущей папке. Перезаписать?</translation>
+        <source>' already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>' уже существует в текущей папке. Перезаписать?</translation>
     </message>
     <message>
         <source>The copy could not be saved.</source>
@@ -4449,7 +4460,7 @@ This function requires live image to be freezed first</source>
         <translation>Калиброванный размер пикселя: не откалиброван</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be opened: %2</source>
+        <source>The picture "%1" cannot be opened: %2</source>
         <translation>Не удаётся открыть снимок «%1»: %2</translation>
     </message>
     <message>
@@ -5124,7 +5135,7 @@ Live video goes on at %3 x %4.</source>
 <context>
     <name>VeridanMessageBox</name>
     <message>
-        <source>Don&apos;t show this message again</source>
+        <source>Don't show this message again</source>
         <translation>Больше не показывать это сообщение</translation>
     </message>
 </context>
@@ -5400,7 +5411,7 @@ Live video goes on at %3 x %4.</source>
         <translation>Пароли не совпадают! Повторите попытку!</translation>
     </message>
     <message>
-        <source>Passwords doesn&apos;t match!</source>
+        <source>Passwords doesn't match!</source>
         <translation>Пароли не совпадают!</translation>
     </message>
     <message>
@@ -6264,18 +6275,18 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <translation>Подзаголовок</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Company/institute name and address,&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Calibri'; font-size:9pt; font-weight:400; font-style:italic;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Company/institute name and address,&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Название и адрес компании/учреждения,&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;телефон&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Calibri'; font-size:9pt; font-weight:400; font-style:italic;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Название и адрес компании/учреждения,&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;телефон&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Physician Name</source>

@@ -632,20 +632,20 @@
         <translation>XML-filer (*.xml)</translation>
     </message>
     <message>
-        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Inställningarna kunde inte sparas i &quot;%1&quot;: %2</translation>
+        <source>The settings could not be saved to "%1": %2</source>
+        <translation>Inställningarna kunde inte sparas i "%1": %2</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Filen &quot;%1&quot; kan inte öppnas: %2</translation>
+        <source>The file "%1" cannot be opened: %2</source>
+        <translation>Filen "%1" kan inte öppnas: %2</translation>
     </message>
     <message>
         <source>Error</source>
         <translation>Fel</translation>
     </message>
     <message>
-        <source>Invalid Xml file. XML saved by the &apos;Save Settings&apos; can only be loaded.</source>
-        <translation>Ogiltig XML-fil. Endast XML som sparats med &quot;Spara inställningar&quot; kan läsas in.</translation>
+        <source>Invalid Xml file. XML saved by the 'Save Settings' can only be loaded.</source>
+        <translation>Ogiltig XML-fil. Endast XML som sparats med "Spara inställningar" kan läsas in.</translation>
     </message>
 </context>
 <context>
@@ -787,6 +787,17 @@
     </message>
 </context>
 <context>
+    <name>DEZCaseGUI</name>
+    <message>
+        <source>The database is open read-only: its folder cannot be written.</source>
+        <translation>Databasen är öppnad skrivskyddad: dess mapp är inte skrivbar.</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (skrivskyddad)</translation>
+    </message>
+</context>
+<context>
     <name>DEZController</name>
     <message>
         <source>Current examination is signed,
@@ -919,8 +930,8 @@ Listan över databaser börjar om med %2 i %3.</translation>
         <translation>Databasnamnet får inte börja med ett mellanslag!</translation>
     </message>
     <message>
-        <source>Database Name cannot contain &apos;/&apos;, &apos;\&apos;, &apos;..&apos; or control characters!</source>
-        <translation>Databasnamnet får inte innehålla &apos;/&apos;, &apos;\&apos;, &apos;..&apos; eller styrtecken!</translation>
+        <source>Database Name cannot contain '/', '\', '..' or control characters!</source>
+        <translation>Databasnamnet får inte innehålla '/', '\', '..' eller styrtecken!</translation>
     </message>
     <message>
         <source>Unable to establish a database connection.
@@ -953,8 +964,8 @@ Klicka på Avbryt för att avsluta.</translation>
         <translation>Databasmappen är skrivskyddad</translation>
     </message>
     <message>
-        <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
-        <translation>Databasfilen %1 är tom (0 byte): den är skadad. Den lämnas som den är; återställ den från en kopia i mappen &quot;backup&quot; bredvid den.</translation>
+        <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder "backup" beside it.</source>
+        <translation>Databasfilen %1 är tom (0 byte): den är skadad. Den lämnas som den är; återställ den från en kopia i mappen "backup" bredvid den.</translation>
     </message>
     <message>
         <source>The database key in %1 does not open this file, or the file is not a database (%2).</source>
@@ -989,13 +1000,13 @@ Klicka på Avbryt för att avsluta.</translation>
         <translation>Födelsedatum</translation>
     </message>
     <message>
-        <source>Database connection is lost with &apos;Error opening database&apos;. The database connection will be established automatically once the connection issue is fixed.
+        <source>Database connection is lost with 'Error opening database'. The database connection will be established automatically once the connection issue is fixed.
 
  Possible solutions :
 1. If the database is in an external drive, reconnect the drive to your computer and click OK.
 2. If the database is on server, check your network connection to server and click OK once the connection issue is addressed.
 3. If none of the above resolve the issue, contact Veridan for support.</source>
-        <translation>Anslutningen till databasen har brutits med &quot;Error opening database&quot;. Anslutningen återupprättas automatiskt när problemet har åtgärdats.
+        <translation>Anslutningen till databasen har brutits med "Error opening database". Anslutningen återupprättas automatiskt när problemet har åtgärdats.
 
  Möjliga lösningar:
 1. Om databasen ligger på en extern enhet ansluter du enheten till datorn igen och klickar på OK.
@@ -2083,8 +2094,8 @@ Vill du välja en annan DXF-fil??</translation>
         <translation>Hjälp</translation>
     </message>
     <message>
-        <source>The help page &quot;%1&quot; of &quot;%2&quot; could not be found.</source>
-        <translation>Hjälpsidan &quot;%1&quot; i &quot;%2&quot; hittades inte.</translation>
+        <source>The help page "%1" of "%2" could not be found.</source>
+        <translation>Hjälpsidan "%1" i "%2" hittades inte.</translation>
     </message>
 </context>
 <context>
@@ -2544,11 +2555,11 @@ QRadioButton::indicator:checked{background:black;}</translation>
     <message>
         <source>background-color: rgb(171, 168, 168);
 color: white;
-font: 9pt &quot;Verdana&quot;;
+font: 9pt "Verdana";
 padding-bottom: 10px;</source>
         <translation>background-color: rgb(171, 168, 168);
 color: white;
-font: 9pt &quot;Verdana&quot;;
+font: 9pt "Verdana";
 padding-bottom: 10px;</translation>
     </message>
     <message>
@@ -3161,12 +3172,12 @@ Vänsterklick: Visa dialogrutan för kamerastyrning</translation>
         <translation>Den aktiva databasen kan inte tas bort. Stäng patienten och försök igen!</translation>
     </message>
     <message>
-        <source>Are you sure to remove &lt;b&gt;&apos;</source>
-        <translation>Vill du ta bort databasen &lt;b&gt;&apos;</translation>
+        <source>Are you sure to remove &lt;b&gt;'</source>
+        <translation>Vill du ta bort databasen &lt;b&gt;'</translation>
     </message>
     <message>
-        <source>&apos;&lt;/b&gt; Database permanently?</source>
-        <translation>&apos;&lt;/b&gt; permanent?</translation>
+        <source>'&lt;/b&gt; Database permanently?</source>
+        <translation>'&lt;/b&gt; permanent?</translation>
     </message>
     <message>
         <source>Choose Database Path</source>
@@ -3181,8 +3192,8 @@ Vänsterklick: Visa dialogrutan för kamerastyrning</translation>
         <translation>Tabellerna i %1 kan inte skrivas: %2</translation>
     </message>
     <message>
-        <source>Database &apos;%1&apos; cannot be opened: %2</source>
-        <translation>Databasen &apos;%1&apos; kan inte öppnas: %2</translation>
+        <source>Database '%1' cannot be opened: %2</source>
+        <translation>Databasen '%1' kan inte öppnas: %2</translation>
     </message>
     <message>
         <source>ID</source>
@@ -3858,8 +3869,8 @@ Please enter a valid name</source>
 Ange ett giltigt namn</translation>
     </message>
     <message>
-        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>Ett mallnamn får inte innehålla &quot;/&quot; eller &quot;\&quot;.</translation>
+        <source>A template name cannot contain "/" or "\".</source>
+        <translation>Ett mallnamn får inte innehålla "/" eller "\".</translation>
     </message>
     <message>
         <source>Deleting a template</source>
@@ -4174,16 +4185,16 @@ Vill du fortsätta?</translation>
         <translation>Ny mapp</translation>
     </message>
     <message>
-        <source>A folder name cannot contain &quot;/&quot; or be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation>Ett mappnamn får inte innehålla &quot;/&quot; eller vara &quot;.&quot; eller &quot;..&quot;.</translation>
+        <source>A folder name cannot contain "/" or be "." or "..".</source>
+        <translation>Ett mappnamn får inte innehålla "/" eller vara "." eller "..".</translation>
     </message>
     <message>
         <source>Rename Folder</source>
         <translation>Byt namn på mapp</translation>
     </message>
     <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; finns redan. Välj ett annat mappnamn</translation>
+        <source>' already exists. Choose a different folder name</source>
+        <translation>' finns redan. Välj ett annat mappnamn</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -4194,12 +4205,12 @@ Vill du fortsätta?</translation>
         <translation>Den angivna mappen kunde inte tas bort!</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>Vill du ta bort mappen &apos;</translation>
+        <source>Are you sure you want to remove the folder '</source>
+        <translation>Vill du ta bort mappen '</translation>
     </message>
     <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; och allt dess innehåll?</translation>
+        <source>' and all its contents?</source>
+        <translation>' och allt dess innehåll?</translation>
     </message>
     <message>
         <source>Remove directory</source>
@@ -4350,8 +4361,8 @@ Vill du fortsätta?</translation>
         <translation>Spara fil</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
+        <source>' already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>' finns redan i den aktuella katalogen. Vill du skriva över den?</translation>
     </message>
     <message>
         <source>The copy could not be saved.</source>
@@ -4448,8 +4459,8 @@ Den här funktionen kräver att livebilden först fryses</translation>
         <translation>Kalibrerad pixelstorlek: Okalibrerad</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Bilden &quot;%1&quot; kan inte öppnas: %2</translation>
+        <source>The picture "%1" cannot be opened: %2</source>
+        <translation>Bilden "%1" kan inte öppnas: %2</translation>
     </message>
     <message>
         <source>it is not a readable picture.</source>
@@ -5123,7 +5134,7 @@ Livevideon fortsätter med %3 x %4.</translation>
 <context>
     <name>VeridanMessageBox</name>
     <message>
-        <source>Don&apos;t show this message again</source>
+        <source>Don't show this message again</source>
         <translation>Visa inte det här meddelandet igen</translation>
     </message>
 </context>
@@ -5399,7 +5410,7 @@ Livevideon fortsätter med %3 x %4.</translation>
         <translation>Lösenorden matchar inte! Försök igen!</translation>
     </message>
     <message>
-        <source>Passwords doesn&apos;t match!</source>
+        <source>Passwords doesn't match!</source>
         <translation>Lösenorden matchar inte!</translation>
     </message>
     <message>
@@ -6263,18 +6274,18 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <translation>Underrubrik</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Company/institute name and address,&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Calibri'; font-size:9pt; font-weight:400; font-style:italic;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Company/institute name and address,&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Företagets/institutets namn och adress,&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;telefon&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Calibri'; font-size:9pt; font-weight:400; font-style:italic;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Företagets/institutets namn och adress,&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;telefon&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Physician Name</source>

@@ -632,11 +632,11 @@
         <translation>XML 文件 (*.xml)</translation>
     </message>
     <message>
-        <source>The settings could not be saved to &quot;%1&quot;: %2</source>
+        <source>The settings could not be saved to "%1": %2</source>
         <translation>无法将设置保存到“%1”：%2</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be opened: %2</source>
+        <source>The file "%1" cannot be opened: %2</source>
         <translation>无法打开文件“%1”：%2</translation>
     </message>
     <message>
@@ -644,7 +644,7 @@
         <translation>错误</translation>
     </message>
     <message>
-        <source>Invalid Xml file. XML saved by the &apos;Save Settings&apos; can only be loaded.</source>
+        <source>Invalid Xml file. XML saved by the 'Save Settings' can only be loaded.</source>
         <translation>XML 文件无效。只能加载通过“保存设置”保存的 XML。</translation>
     </message>
 </context>
@@ -787,6 +787,17 @@
     </message>
 </context>
 <context>
+    <name>DEZCaseGUI</name>
+    <message>
+        <source>The database is open read-only: its folder cannot be written.</source>
+        <translation>数据库以只读方式打开：其文件夹不可写入。</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1（只读）</translation>
+    </message>
+</context>
+<context>
     <name>DEZController</name>
     <message>
         <source>Current examination is signed,
@@ -919,8 +930,8 @@ The list of databases starts again with %2 in %3.</source>
         <translation>数据库名称不能以空格开头！</translation>
     </message>
     <message>
-        <source>Database Name cannot contain &apos;/&apos;, &apos;\&apos;, &apos;..&apos; or control characters!</source>
-        <translation>数据库名称不能包含 &apos;/&apos;、&apos;\&apos;、&apos;..&apos; 或控制字符！</translation>
+        <source>Database Name cannot contain '/', '\', '..' or control characters!</source>
+        <translation>数据库名称不能包含 '/'、'\'、'..' 或控制字符！</translation>
     </message>
     <message>
         <source>Unable to establish a database connection.
@@ -953,7 +964,7 @@ Click Cancel to exit.</source>
         <translation>数据库文件夹不可写</translation>
     </message>
     <message>
-        <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder &quot;backup&quot; beside it.</source>
+        <source>The database file %1 is empty (0 bytes): it is damaged. It is left as it is; restore it from a copy in the folder "backup" beside it.</source>
         <translation>数据库文件 %1 为空（0 字节）：文件已损坏。文件保持原样；请从其旁边“backup”文件夹中的副本恢复。</translation>
     </message>
     <message>
@@ -989,7 +1000,7 @@ Click Cancel to exit.</source>
         <translation>出生日期</translation>
     </message>
     <message>
-        <source>Database connection is lost with &apos;Error opening database&apos;. The database connection will be established automatically once the connection issue is fixed.
+        <source>Database connection is lost with 'Error opening database'. The database connection will be established automatically once the connection issue is fixed.
 
  Possible solutions :
 1. If the database is in an external drive, reconnect the drive to your computer and click OK.
@@ -2082,7 +2093,7 @@ Are you sure you want to choose another dxf??</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <source>The help page &quot;%1&quot; of &quot;%2&quot; could not be found.</source>
+        <source>The help page "%1" of "%2" could not be found.</source>
         <translation>找不到“%2”的帮助页面“%1”。</translation>
     </message>
 </context>
@@ -2543,11 +2554,11 @@ QRadioButton::indicator:checked{background:black;}</translation>
     <message>
         <source>background-color: rgb(171, 168, 168);
 color: white;
-font: 9pt &quot;Verdana&quot;;
+font: 9pt "Verdana";
 padding-bottom: 10px;</source>
         <translation>background-color: rgb(171, 168, 168);
 color: white;
-font: 9pt &quot;Verdana&quot;;
+font: 9pt "Verdana";
 padding-bottom: 10px;</translation>
     </message>
     <message>
@@ -3160,12 +3171,12 @@ Mouse Left Click: Show Camera Controls Dialog</source>
         <translation>无法移除活动数据库。请关闭患者后重试！</translation>
     </message>
     <message>
-        <source>Are you sure to remove &lt;b&gt;&apos;</source>
-        <translation>您确定要永久移除数据库 &lt;b&gt;&apos;</translation>
+        <source>Are you sure to remove &lt;b&gt;'</source>
+        <translation>您确定要永久移除数据库 &lt;b&gt;'</translation>
     </message>
     <message>
-        <source>&apos;&lt;/b&gt; Database permanently?</source>
-        <translation>&apos;&lt;/b&gt; 吗？</translation>
+        <source>'&lt;/b&gt; Database permanently?</source>
+        <translation>'&lt;/b&gt; 吗？</translation>
     </message>
     <message>
         <source>Choose Database Path</source>
@@ -3180,7 +3191,7 @@ Mouse Left Click: Show Camera Controls Dialog</source>
         <translation>无法写入 %1 的表：%2</translation>
     </message>
     <message>
-        <source>Database &apos;%1&apos; cannot be opened: %2</source>
+        <source>Database '%1' cannot be opened: %2</source>
         <translation>无法打开数据库“%1”：%2</translation>
     </message>
     <message>
@@ -3857,8 +3868,8 @@ Please enter a valid name</source>
 请输入有效名称</translation>
     </message>
     <message>
-        <source>A template name cannot contain &quot;/&quot; or &quot;\&quot;.</source>
-        <translation>模板名称不能包含 &quot;/&quot; 或 &quot;\&quot;。</translation>
+        <source>A template name cannot contain "/" or "\".</source>
+        <translation>模板名称不能包含 "/" 或 "\"。</translation>
     </message>
     <message>
         <source>Deleting a template</source>
@@ -4173,16 +4184,16 @@ Are you sure you want to continue?</source>
         <translation>新建文件夹</translation>
     </message>
     <message>
-        <source>A folder name cannot contain &quot;/&quot; or be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation>文件夹名称不能包含 &quot;/&quot;，也不能为 &quot;.&quot; 或 &quot;..&quot;。</translation>
+        <source>A folder name cannot contain "/" or be "." or "..".</source>
+        <translation>文件夹名称不能包含 "/"，也不能为 "." 或 ".."。</translation>
     </message>
     <message>
         <source>Rename Folder</source>
         <translation>重命名文件夹</translation>
     </message>
     <message>
-        <source>&apos; already exists. Choose a different folder name</source>
-        <translation>&apos; 已存在。请选择其他文件夹名称</translation>
+        <source>' already exists. Choose a different folder name</source>
+        <translation>' 已存在。请选择其他文件夹名称</translation>
     </message>
     <message>
         <source>Could not rename the folder.</source>
@@ -4193,12 +4204,12 @@ Are you sure you want to continue?</source>
         <translation>无法删除指定的文件夹！</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove the folder &apos;</source>
-        <translation>您确定要删除文件夹 &apos;</translation>
+        <source>Are you sure you want to remove the folder '</source>
+        <translation>您确定要删除文件夹 '</translation>
     </message>
     <message>
-        <source>&apos; and all its contents?</source>
-        <translation>&apos; 及其所有内容吗？</translation>
+        <source>' and all its contents?</source>
+        <translation>' 及其所有内容吗？</translation>
     </message>
     <message>
         <source>Remove directory</source>
@@ -4349,8 +4360,8 @@ Are you sure you want to continue?</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <source>&apos; already exist in the current directory. Do you want to overwrite it?</source>
-        <translation>&apos; 已存在于当前目录中。是否覆盖？</translation>
+        <source>' already exist in the current directory. Do you want to overwrite it?</source>
+        <translation>' 已存在于当前目录中。是否覆盖？</translation>
     </message>
     <message>
         <source>The copy could not be saved.</source>
@@ -4447,7 +4458,7 @@ This function requires live image to be freezed first</source>
         <translation>校准像素尺寸：未校准</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; cannot be opened: %2</source>
+        <source>The picture "%1" cannot be opened: %2</source>
         <translation>无法打开图片“%1”：%2</translation>
     </message>
     <message>
@@ -5122,7 +5133,7 @@ Live video goes on at %3 x %4.</source>
 <context>
     <name>VeridanMessageBox</name>
     <message>
-        <source>Don&apos;t show this message again</source>
+        <source>Don't show this message again</source>
         <translation>不再显示此消息</translation>
     </message>
 </context>
@@ -5398,7 +5409,7 @@ Live video goes on at %3 x %4.</source>
         <translation>密码不匹配！请重试！</translation>
     </message>
     <message>
-        <source>Passwords doesn&apos;t match!</source>
+        <source>Passwords doesn't match!</source>
         <translation>密码不匹配！</translation>
     </message>
     <message>
@@ -6262,18 +6273,18 @@ QSlider::sub-page:horizontal:disabled{background:#a0a0a0;}
         <translation>副标题</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Company/institute name and address,&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Calibri'; font-size:9pt; font-weight:400; font-style:italic;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;Company/institute name and address,&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;telephone&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:9pt; font-weight:400; font-style:italic;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;公司/机构名称和地址，&lt;/p&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;电话&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Calibri'; font-size:9pt; font-weight:400; font-style:italic;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;公司/机构名称和地址，&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;电话&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Physician Name</source>

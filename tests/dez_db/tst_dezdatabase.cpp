@@ -4,6 +4,7 @@
 #include "MainStore.h"
 
 #include "App/Logger.h"
+#include "Capillaroscopy/Database/DEZCaseGUI.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DatabaseKey.h"
 #include "Capillaroscopy/Database/MessageBoxDatabaseNotifier.h"
@@ -31,6 +32,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 
 #include <sys/mount.h>
@@ -544,6 +546,20 @@ void DezDatabaseTest::unwritableFolderChoices()
                 QCOMPARE(TestSupport::mainStore()->value(QStringLiteral("CapillaroscopyDatabases/databaseDir/Current")).toString(),
                          other.path() + QLatin1Char('/'));
             }
+            // The Patient Manager over it says whether the database can be changed.
+            const bool readOnly = UnwritableFolderChoice(choice) == UnwritableFolderChoice::ReadOnly;
+            DEZCaseGUI manager(nullptr, t.database.get());
+            QCOMPARE(manager.windowTitle(), readOnly ? QStringLiteral("Patient Manager (read-only)")
+                                                     : QStringLiteral("Patient Manager"));
+            for (const char *name : {"newButton", "editButton", "deleteButton"}) {
+                const auto *command = manager.findChild<QPushButton *>(QLatin1String(name));
+                QVERIFY(command);
+                QCOMPARE(command->isEnabled(), !readOnly);
+                QCOMPARE(command->toolTip(), readOnly ? QStringLiteral("The database is open read-only: its folder "
+                                                                       "cannot be written.")
+                                                      : QString());
+            }
+            QVERIFY(manager.findChild<QPushButton *>(QStringLiteral("openButton"))->isEnabled());
         }
     }
     QCOMPARE(sha256(file), before);

@@ -76,6 +76,8 @@ void DxfFileCheckTest::hostileFilesAreRefused_data()
     QTest::newRow("value 1e400") << hostile("value_1e400.dxf") << "'1e400' of group code 10";
     QTest::newRow("2,000,000,000 vertices") << hostile("vertices_2e9.dxf")
                                             << "count 2000000000 in 'LWPOLYLINE'";
+    QTest::newRow("2,000,000,000 vertices, NUL after LWPOLYLINE") << hostile("vertices_2e9_nul_in_name.dxf")
+                                                               << "line 6: the line holds a NUL byte";
     QTest::newRow("-5 vertices") << hostile("vertices_negative.dxf") << "negative count -5";
     QTest::newRow("10^6 vertices, 3 given") << hostile("vertices_1e6_given_3.dxf")
                                             << "count 1000000 in 'LWPOLYLINE'";

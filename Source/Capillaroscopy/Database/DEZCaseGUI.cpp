@@ -153,6 +153,7 @@ DEZCaseGUI::DEZCaseGUI(QWidget *, DEZDatabase *db)
     }
 
     database->open();
+    showDatabaseAccess();
     showModel(database->getModel());
     fillSearchColumns();
     showSortIndicator();
@@ -168,6 +169,25 @@ DEZCaseGUI::DEZCaseGUI(QWidget *, DEZDatabase *db)
 }
 
 DEZCaseGUI::~DEZCaseGUI() = default;
+
+QString DEZCaseGUI::readOnlyReason()
+{
+    return tr("The database is open read-only: its folder cannot be written.");
+}
+
+// A database opened read-only (its folder cannot be written) says so in the title, and the
+// commands that would change its patients are off, saying why.
+void DEZCaseGUI::showDatabaseAccess()
+{
+    if (!database->isReadOnly())
+        return;
+    setWindowTitle(tr("%1 (read-only)").arg(windowTitle()));
+    const QString reason = readOnlyReason();
+    for (QPushButton *button : {ui->newButton, ui->editButton, ui->deleteButton}) {
+        button->setEnabled(false);
+        button->setToolTip(reason);
+    }
+}
 
 void DEZCaseGUI::connectWidgets()
 {
@@ -321,6 +341,11 @@ void DEZCaseGUI::openCase()
 bool DEZCaseGUI::newCase()
 {
     qDebug() << "DEZCaseGUI::newCase";
+    if (database->isReadOnly()) {
+        // The main window's command reaches here with the button off.
+        showBox(readOnlyReason(), windowIcon(), Qt::ApplicationModal);
+        return false;
+    }
     hide();
     ui->okbutton->hide();
     newCaseDialog->updatedNewCase();

@@ -79,6 +79,8 @@ protected:
 
 private:
     void connectWidgets();
+    void showDatabaseAccess();
+    static QString readOnlyReason();
     void fillSearchColumns();
     void showModel(class QSqlQueryModel *model);
     void showSortIndicator();

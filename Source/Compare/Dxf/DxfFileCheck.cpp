@@ -138,6 +138,12 @@ private:
                                            .arg(DxfFileCheck::maxLineBytes));
             return false;
         }
+        // The reader ends a line at a NUL: "LWPOLYLINE" and a NUL would pass here as some
+        // other entity, its vertex count unchecked, and be read as a polyline.
+        if (line.find('\0') != std::string_view::npos) {
+            error = atLine(lineNumber, QStringLiteral("the line holds a NUL byte"));
+            return false;
+        }
         return true;
     }
 

@@ -59,6 +59,11 @@ public:
                     append(valueLine);
                 }
                 pairStart = position;
+                if (code == 0 && trimmedDxfLine(valueLine) == "EOF") {
+                    // dxflib reads on to the end of the stream; the file check ends here.
+                    result.bytes = folding ? std::move(output) : source.left(int(position));
+                    return result;
+                }
                 continue;
             }
             if (!folding) {
