@@ -260,7 +260,11 @@ void CapiCaseOpeningTest::failedDeletionReloadsTheList()
     MessageBoxWatcher boxes;
     controller->deleteExaminationClicked();
     QCOMPARE(boxes.texts.size(), 2);
-    QCOMPARE(boxes.texts.at(1), QStringLiteral("The examination could not be deleted."));
+    // The message names the database file and the database's own reason.
+    const QString message = boxes.texts.at(1);
+    QVERIFY2(message.startsWith(QStringLiteral("The examination could not be deleted.\n\n")), qPrintable(message));
+    QVERIFY2(message.contains(db()->currentConnection().databaseName()) && message.contains(QStringLiteral("kept")),
+             qPrintable(message));
     QCOMPARE(rows(list()), (QStringList{"05-03-2024      10.01", "05-03-2024      10.00"}));
     QCOMPARE(db()->getPatientCases(caseId).size(), 2);
 }
