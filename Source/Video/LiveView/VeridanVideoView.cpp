@@ -175,8 +175,13 @@ void VeridanVideoView::doUpdate()
 void VeridanVideoView::printFps()
 {
     measuredFps = frameCounter.exchange(0);
-    if (fpsLabel)
-        fpsLabel->setText(tr("Frame Rate: %1 fps").arg(measuredFps));
+    if (!fpsLabel)
+        return;
+    // The field keeps the width of a three-digit rate, so it is never cut for a moment when
+    // the rate gains a digit, and the status bar does not shift as the rate changes.
+    fpsLabel->setText(tr("Frame Rate: %1 fps").arg(888));
+    fpsLabel->setMinimumWidth(fpsLabel->sizeHint().width());
+    fpsLabel->setText(tr("Frame Rate: %1 fps").arg(measuredFps));
 }
 
 void VeridanVideoView::startTimer()
