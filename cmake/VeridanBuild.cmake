@@ -145,6 +145,14 @@ function(veridan_test_timeout name variable)
     endif()
 endfunction()
 
+# A test's or benchmark's generated moc file is empty or holds the moc output of a header or
+# two; loading the shared precompiled header took it some 4 s, twenty times the file's own
+# compile, and there are some 370 of them.
+function(veridan_moc_file_without_pch target)
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # veridan_add_test(NAME <name> SOURCES ... [LIBS ...] [TIMEOUT s] [ENV k=v ...] [ARGS ...] [NO_PCH])
 # A Qt Test executable registered with CTest. Each run gets a fresh HOME and XDG tree
 # under the build folder and the offscreen platform, so no user file is touched; file and
@@ -162,6 +170,7 @@ function(veridan_add_test)
     # (QTEST_QPA_MOUSE_HANDLING), which a header included ahead of it would ignore.
     if(VERIDAN_PCH AND NOT ARG_NO_PCH)
         target_precompile_headers(${exe} REUSE_FROM veridan_test_pch)
+        veridan_moc_file_without_pch(${exe})
     endif()
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     add_test(NAME ${ARG_NAME}
@@ -220,6 +229,7 @@ function(veridan_add_bench)
     veridan_warnings(${ARG_NAME})
     if(VERIDAN_PCH)
         target_precompile_headers(${ARG_NAME} REUSE_FROM veridan_bench_pch)
+        veridan_moc_file_without_pch(${ARG_NAME})
     endif()
     set_property(GLOBAL APPEND PROPERTY VERIDAN_BENCHMARKS ${ARG_NAME})
     # The program lands in its own folder: build/bench/<name>/<name>.
