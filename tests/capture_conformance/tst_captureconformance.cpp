@@ -17,6 +17,8 @@
 #include "Video/Sources/CaptureDeviceFrameSource.h"
 #include "Video/Sources/FrameSourceSink.h"
 
+#include "TestSupport.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -30,6 +32,9 @@
 Q_DECLARE_METATYPE(EmulatedV4l2Device::Fault)
 
 namespace {
+
+// The longest wait for frames; ThreadSanitizer's build converts a 4K frame several times slower.
+const int frameWait = 5000 * TestSupport::sanitizerSlowdown();
 
 const std::string stallingPath = "/dev/video91";
 const std::string cardPath = "/dev/video92";
@@ -192,7 +197,7 @@ private:
     // Frames for about a second after the first one; the rate against the declared one.
     static void checkRate(RecordingSink &sink, const FrameSource::Format &format)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 1, frameWait);
         // Above full HD the conversions of a sanitizer build set the pace (about 15 frames a
         // second at 4K, 1 while the machine builds): there frames must keep coming, over a
         // longer look.
@@ -284,7 +289,7 @@ private slots:
                 QCOMPARE(source->format().fourcc, format.fourcc);
             RecordingSink sink;
             QVERIFY(source->start(sink));
-            QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, frameWait);
             source->stop();
             QCOMPARE(sink.lastSize(), QSize(format.width, format.height));
             source->close();
@@ -322,7 +327,7 @@ private slots:
         // Streams after all that.
         sink.reset();
         QVERIFY(source->start(sink));
-        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, frameWait);
         source->stop();
         sink.markStopped();
         QTest::qWait(150);
@@ -340,13 +345,13 @@ private slots:
         // A first round may start pools that live for the process (the picture conversions').
         QVERIFY(source->open(FrameSource::Format()));
         QVERIFY(source->start(warmUp));
-        QTRY_VERIFY_WITH_TIMEOUT(warmUp.frameCount() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(warmUp.frameCount() >= 2, frameWait);
         source->close();
         const int before = threadCount();
         RecordingSink sink;
         QVERIFY(source->open(FrameSource::Format()));
         QVERIFY(source->start(sink));
-        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, frameWait);
         QVERIFY(threadCount() > before);
         source->stop();
         sink.markStopped();
@@ -399,9 +404,9 @@ private slots:
         QVERIFY(source->open(FrameSource::Format()));
         RecordingSink sink;
         QVERIFY(source->start(sink));
-        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, frameWait);
         unplug(backEnd);
-        QTRY_COMPARE_WITH_TIMEOUT(sink.lost.load(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.lost.load(), 1, frameWait);
         source->stop();
         QTest::qWait(100);
         QCOMPARE(sink.lost.load(), 1);
@@ -412,7 +417,7 @@ private slots:
         RecordingSink again;
         QVERIFY(source->open(FrameSource::Format()));
         QVERIFY(source->start(again));
-        QTRY_VERIFY_WITH_TIMEOUT(again.frameCount() >= 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(again.frameCount() >= 3, frameWait);
         source->close();
         QCOMPARE(again.lost.load(), 0);
     }
@@ -447,7 +452,7 @@ private slots:
         driver->scheduleFault(uvcPath, fault, 3);
         RecordingSink sink;
         QVERIFY(source->start(sink));
-        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 6, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 6, frameWait);
         source->stop();
         QCOMPARE(sink.frameCount(), driver->framesDelivered(uvcPath) - before - dropped);
         QCOMPARE(sink.lost.load(), 0);
@@ -464,7 +469,7 @@ private slots:
         QVERIFY(!source->start(sink));
         QCOMPARE(driver->mappedBuffers(), 0);
         QVERIFY(source->start(sink));
-        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, frameWait);
         source->close();
     }
 
@@ -495,7 +500,7 @@ private slots:
         QCOMPARE(driver->node(cardPath).formats.front().sizes.back().first, 3840);
         RecordingSink sink;
         QVERIFY(source->start(sink));
-        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 3, 3 * frameWait);
         QCOMPARE(sink.lastSize(), QSize(3840, 2160));
         source->close();
         QVERIFY(driver->framesDelivered(cardPath) >= 1);
@@ -512,7 +517,7 @@ private slots:
         QVERIFY(first.open(FrameSource::Format()));
         RecordingSink sink;
         QVERIFY(first.start(sink));
-        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 2, frameWait);
         QCOMPARE(driver->currentInput(dualCardPath), 0);
         first.close();
         // The signal comes: the second input streams, selected on the node.
@@ -520,7 +525,7 @@ private slots:
         QVERIFY(second.open(FrameSource::Format()));
         RecordingSink secondSink;
         QVERIFY(second.start(secondSink));
-        QTRY_VERIFY_WITH_TIMEOUT(secondSink.frameCount() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(secondSink.frameCount() >= 2, frameWait);
         QCOMPARE(driver->currentInput(dualCardPath), 1);
         second.close();
     }
@@ -565,12 +570,12 @@ private slots:
         QVERIFY(source->open(FrameSource::Format()));
         RecordingSink sink;
         QVERIFY(source->start(sink));
-        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.frameCount() >= 1, frameWait);
         if (backEnd == QLatin1String("v4l2")) {
             driver->pressStillButton(uvcPath);
             driver->pressStillButton(uvcPath);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(sink.presses.load(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.presses.load(), 2, frameWait);
         source->close();
     }
 };
