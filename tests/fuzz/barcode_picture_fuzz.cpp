@@ -4,30 +4,17 @@
 // its scales) and the symbols are drawn on the marked copy.
 #include "Gallery/BarCodeScanner.h"
 
+#include "FuzzApplication.h"
+
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtFatalMsg)
-        qFatal("%s", qPrintable(message));
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietMessages);
-    static int argc = 1;
-    static char name[] = "barcode_picture_fuzz";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    startFuzzApplication<QGuiApplication>("barcode_picture_fuzz");
     return 0;
 }
 

@@ -3,30 +3,17 @@
 #include "Compare/Dxf/DXFSceneHandler.h"
 #include "Compare/Dxf/DxfImport.h"
 
+#include "FuzzApplication.h"
+
 #include <QApplication>
 #include <QGraphicsScene>
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtFatalMsg)
-        qFatal("%s", qPrintable(message));
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietMessages);
-    static int argc = 1;
-    static char name[] = "dxf_import_fuzz";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    startFuzzApplication<QApplication>("dxf_import_fuzz");
     return 0;
 }
 

@@ -3,6 +3,8 @@
 // table back as the examination does. Seed: the blank table of the resources.
 #include "Capillaroscopy/Examination/PatternTableForm.h"
 
+#include "FuzzApplication.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -10,24 +12,9 @@
 #include <cstdint>
 #include <memory>
 
-namespace {
-
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtFatalMsg)
-        qFatal("%s", qPrintable(message));
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietMessages);
-    static int argc = 1;
-    static char name[] = "pattern_table_fuzz";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    startFuzzApplication<QApplication>("pattern_table_fuzz");
     return 0;
 }
 

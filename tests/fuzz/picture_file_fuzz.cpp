@@ -4,29 +4,16 @@
 #include "Measurements/PictureMetadataBlock.h"
 #include "Measurements/PngTextChunks.h"
 
+#include "FuzzApplication.h"
+
 #include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtFatalMsg)
-        qFatal("%s", qPrintable(message));
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietMessages);
-    static int argc = 1;
-    static char name[] = "picture_file_fuzz";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    startFuzzApplication<QGuiApplication>("picture_file_fuzz");
     return 0;
 }
 
