@@ -324,12 +324,16 @@ void RecordingControlTest::coldStartRecordingPlaysItsLength()
     // The first count covers only part of a second of frames: fewer than 22.
     qInfo() << "rate measured at the start:" << window->live()->framesPerSecond();
     QToolButton *button = window->mainBox()->captureVideoButton;
-    QElapsedTimer recordingTime;
-    recordingTime.start();
     button->click();
     QVERIFY(button->isChecked());
-    QVERIFY(window->live()->videoRecorder());
-    window->watchRecorder(window->live()->videoRecorder());
+    VeridanVideoWrite *recorder = window->live()->videoRecorder();
+    QVERIFY(recorder);
+    window->watchRecorder(recorder);
+    // The file starts with the first frame the recorder took: on a loaded machine that
+    // can come a second after the click.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->acceptedFrameCount() >= 1, 20000);
+    QElapsedTimer recordingTime;
+    recordingTime.start();
     QTRY_VERIFY_WITH_TIMEOUT(recordingTime.elapsed() >= 4000, 10000);
     const qint64 recorded = recordingTime.elapsed();
     stopAndWaitForHandOver(button);
@@ -345,9 +349,9 @@ void RecordingControlTest::coldStartRecordingPlaysItsLength()
     const double played = duration.captured(1).toDouble();
     const QString facts = QStringLiteral("%1 for %2 ms recorded").arg(probe.simplified()).arg(recorded);
     // The frames play about as long as they took to come: the header holds their rate in
-    // whole frames a second, and the first frame's wait after the start and the last one's
-    // before the stop are not in the file (together up to a third of a second on a loaded
-    // machine, whose camera also sends fewer than its 22 a second).
+    // whole frames a second, frames a busy encoder dropped are not in the file, and the
+    // last frame's wait before the stop is not either (on a loaded machine, whose camera
+    // also sends fewer than its 22 a second).
     QVERIFY2(std::abs(played - recorded / 1000.0) <= 0.4, qPrintable(facts));
     QCOMPARE(run("ffmpeg", {"-v", "error", "-i", file, "-f", "null", "-"}), QString());
 

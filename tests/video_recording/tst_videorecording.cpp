@@ -194,6 +194,7 @@ private slots:
     void timeLimit_data();
     void timeLimit();
     void queueDropsOldest();
+    void droppedFramesKeepThePlayingTime();
     void pathPrefix_data();
     void pathPrefix();
     void sameSecondCollision();
@@ -489,6 +490,48 @@ void TestVideoRecording::queueDropsOldest()
     QVERIFY(recorder.readyForFrame);
 }
 
+// A writer too slow for its camera drops frames: the file still plays as long as the
+// recording took, at the rate of the frames it holds.
+void TestVideoRecording::droppedFramesKeepThePlayingTime()
+{
+    constexpr int framesToFeed = 50;
+    QString file;
+    qint64 fedMs = 0;
+    {
+        HeldRecorder recorder;
+        QVERIFY(recorder.initializeVideo(folder->path() + QLatin1Char('/'), 320, 240, 25, 2));
+        file = recorder.outputPath();
+        QElapsedTimer feeding;
+        QTimer camera;
+        camera.setInterval(40);
+        int next = 0;
+        connect(&camera, &QTimer::timeout, this, [&] {
+            if (next == 0)
+                feeding.start();
+            addFrame(recorder, syntheticFrame(320, 240, next));
+            if (++next == 20)
+                recorder.release();
+            if (next == framesToFeed) {
+                fedMs = feeding.elapsed();
+                camera.stop();
+            }
+        });
+        camera.start();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.acceptedFrameCount(), framesToFeed, 60000);
+    }
+    const VideoFileFacts facts = readVideoFile(file);
+    // Held for 20 frames behind a queue of six: at least 13 never reached the file.
+    QVERIFY2(facts.packetCount() <= framesToFeed - 13, qPrintable(QString::number(facts.packetCount())));
+    QCOMPARE(facts.decodedFrames, facts.packetCount());
+    const double rate = double(facts.timeBaseDen) / facts.timeBaseNum;
+    const double playedMs = facts.packetCount() * 1000.0 / rate;
+    // Whole frames a second: up to half a frame a second off, and one frame's time.
+    QVERIFY2(std::abs(playedMs - fedMs) <= 0.5 / rate * fedMs + 1000.0 / rate,
+             qPrintable(QStringLiteral("%1 frames at %2/%3 play %4 ms, fed in %5 ms")
+                            .arg(facts.packetCount()).arg(facts.timeBaseDen).arg(facts.timeBaseNum)
+                            .arg(playedMs).arg(fedMs)));
+}
+
 void TestVideoRecording::pathPrefix_data()
 {
     QTest::addColumn<QString>("prefix");
@@ -636,9 +679,9 @@ void TestVideoRecording::recording1080p()
     QCOMPARE(facts.pixelFormat, QStringLiteral("yuv420p"));
     QCOMPARE(facts.level, 51);
     // 30 a second, or the rate the frames came at when a loaded machine fed them slower:
-    // the file plays as long as the recording took.
+    // the file plays as long as the recording took, at a rate in whole frames a second.
     const double played = double(facts.timeBaseDen) / facts.timeBaseNum;
-    QVERIFY2(facts.timeBaseDen == 30 || std::abs(played - 89 * 1000.0 / fed) < 0.05 * played,
+    QVERIFY2(facts.timeBaseDen == 30 || std::abs(played - 89 * 1000.0 / fed) < 0.5 + 0.05 * played,
              qPrintable(QStringLiteral("%1/%2 for 90 frames in %3 ms").arg(facts.timeBaseDen).arg(facts.timeBaseNum).arg(fed)));
     QCOMPARE(facts.packetCount(), 90);
     QCOMPARE(facts.decodedFrames, 90);

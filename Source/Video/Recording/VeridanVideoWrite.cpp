@@ -35,9 +35,11 @@ VeridanVideoWrite::~VeridanVideoWrite()
     waitUntilIdle();
     std::lock_guard<std::mutex> lock(queueMutex);
     const qint64 span = lastFrameAt - firstFrameAt;
-    if (timeLapseMode || frameCount < 2 || declaredRate <= 0 || span < 1000000)
+    // Frames dropped from a full queue are not in the file: the rest fill the same time.
+    const int writtenCount = frameCount - droppedFrameCount;
+    if (timeLapseMode || writtenCount < 2 || declaredRate <= 0 || span < 1000000)
         return;
-    const double measured = (frameCount - 1) * 1e6 / double(span);
+    const double measured = (writtenCount - 1) * 1e6 / double(span);
     // In whole frames a second: ffmpeg guesses a far-off rate for some fractional ones
     // (30.59 read as 27) and then reports clashing timestamps when it converts the file.
     const long wholeRate = std::lround(measured);
@@ -153,8 +155,10 @@ void VeridanVideoWrite::addFrame(uchar *rgb, int width, int height)
     if (!copy.empty()) {
         {
             std::lock_guard<std::mutex> lock(queueMutex);
-            if (frameQueue.size() > dropThreshold)
+            if (frameQueue.size() > dropThreshold) {
                 frameQueue.pop_front();
+                ++droppedFrameCount;
+            }
             frameQueue.push_back(copy);
         }
         queueCondition.notify_all();

@@ -23,8 +23,9 @@
 //
 // The file plays at the rate its frames came in: a recording of a second or more whose
 // rate differs by more than 2 % from the one it was started with (a camera just started
-// is measured slower than it runs) gets its own measured rate, in whole frames a second,
-// in the header when it is finished, so it plays about as long as it took. Time-lapse
+// is measured slower than it runs, a busy encoder drops frames from its queue) gets the
+// rate of the frames it holds over the time they came in, in whole frames a second, in
+// the header when it is finished, so it plays about as long as it took. Time-lapse
 // recordings keep theirs.
 class VeridanVideoWrite : public QObject
 {
@@ -78,6 +79,7 @@ protected:
     mutable std::mutex queueMutex;
     std::condition_variable queueCondition;
     int frameCount = 0;
+    int droppedFrameCount = 0;
     int frameLimit = 0;
     int frameWidth = 0;
     int frameHeight = 0;
