@@ -122,6 +122,11 @@ void DEZMainWindow::captureImageClicked()
     QString folder;
     QString name;
     if (capiCaseOpen) {
+        if (const QString reason = examinationReadOnlyReason(); !reason.isEmpty()) {
+            automaticallyCloseQMessageBox();
+            showCaptureMessage(reason);
+            return;
+        }
         if (capiController && capiController->isExaminationSigned()) {
             automaticallyCloseQMessageBox();
             showCaptureMessage(tr("Current examination is signed, therefore it cannot be changed!"));

@@ -300,6 +300,14 @@ bool ImageGallery::refusedWhileSigned()
     return true;
 }
 
+bool ImageGallery::refusedReadOnly()
+{
+    if (readOnlyReason.isEmpty())
+        return false;
+    showBox(readOnlyReason);
+    return true;
+}
+
 QStringList ImageGallery::selectedPaths() const
 {
     QStringList paths;
@@ -312,7 +320,7 @@ void ImageGallery::deleteItems()
 {
     qDebug() << "ImageGallery::deleteItems";
     const QList<QListWidgetItem *> selected = ui->capiImages->selectedItems();
-    if (selected.isEmpty() || refusedWhileSigned())
+    if (selected.isEmpty() || refusedReadOnly() || refusedWhileSigned())
         return;
     if (!confirmed(translated("Are you sure you want to delete the selected pictures?"), windowIcon()))
         return;
@@ -366,7 +374,7 @@ void ImageGallery::showContextMenu(const QPoint &position)
 void ImageGallery::renamePicture()
 {
     QListWidgetItem *item = ui->capiImages->currentItem();
-    if (!item || refusedWhileSigned())
+    if (!item || refusedReadOnly() || refusedWhileSigned())
         return;
     const QString oldName = item->text();
     bool ok = false;
