@@ -718,7 +718,7 @@ void DezDatabaseTest::hostileKeyFileIsSetAsideAndSaid()
     }
     const QString path = DatabaseKey::filePath();
     const QByteArray database = sha256(folderPath() + QStringLiteral("TestDB.dbb2"));
-    const QByteArray hostile = QByteArray("[General]\nnames=@Variant(\0\0\0\v9aab)\n", 40)
+    const QByteArray hostile = QByteArray("[General]\nnames=@Variant(\\0\\0\\0\\v9aab)\n")
                                + "[Database]\nKey=" + testKey().toUtf8() + "\n";
     {
         QFile file(path);

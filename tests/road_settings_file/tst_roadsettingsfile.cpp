@@ -1,4 +1,4 @@
-// A hostile main settings file at the start, as a user meets it (issue 108): the 40-byte file
+// A hostile main settings file at the start, as a user meets it (issue 108): the 39-byte file
 // whose '@Variant' list declares 962 million entries, which ended the program in Qt's reader
 // with std::bad_alloc. Now the program starts: the file is set aside beside itself under a
 // name that says so, with its bytes, the program goes on with default settings, the log names
@@ -43,11 +43,11 @@ void RoadSettingsFileTest::hostileMainStoreIsSetAsideAndToldOnce()
 {
     const QString path = std::unique_ptr<QSettings>(VeridanCustom::createMainStore())->fileName();
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    const QByteArray hostile("[General]\nnames=@Variant(\0\0\0\v9aab)\n", 40);
+    const QByteArray hostile("[General]\nnames=@Variant(\\0\\0\\0\\v9aab)\n");
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(hostile), qint64(40));
+        QCOMPARE(file.write(hostile), qint64(39));
     }
 
     RoadDriver road(QStringLiteral("road_settings_file"));
