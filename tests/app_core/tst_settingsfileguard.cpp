@@ -96,6 +96,8 @@ private slots:
     void storeFilesAreTheFilesQtReads();
     void refusedFileIsSetAside_data();
     void refusedFileIsSetAside();
+    void hostileFixturesAreSetAside_data();
+    void hostileFixturesAreSetAside();
     void goodFileIsRead();
     void pipeIsSetAside();
     void fileThatCannotBeSetAsideIsNotRead();
@@ -204,6 +206,34 @@ void SettingsFileGuardTest::refusedFileIsSetAside()
     for (const QString &name : setAside(path))
         QFile::remove(name);
     QFile::remove(path);
+}
+
+void SettingsFileGuardTest::hostileFixturesAreSetAside_data()
+{
+    QTest::addColumn<QString>("fixture");
+    const QFileInfoList files =
+        QDir(QStringLiteral(VERIDAN_SETTINGS_DATA "/hostile")).entryInfoList(QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QFileInfo &file : files)
+        QTest::newRow(qPrintable(file.fileName())) << file.filePath();
+}
+
+// The crashes the fuzz harness found in Qt's reader (and the other hostile fixtures), each
+// as the main store: set aside before Qt reads it, with a notice; the store reads empty.
+void SettingsFileGuardTest::hostileFixturesAreSetAside()
+{
+    QFETCH(QString, fixture);
+    const QString path = SettingsFileGuard::storeFiles(QSettings::UserScope, QStringLiteral("Veridan")).first();
+    const QByteArray contents = readFile(fixture);
+    QVERIFY(!contents.isEmpty());
+    QVERIFY(writeFile(path, contents));
+    readAsTheProgramDoes(MainStore);
+    QVERIFY(mainStore()->allKeys().isEmpty());
+    const QStringList aside = setAside(path);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readFile(aside.first()), contents);
+    QCOMPARE(SettingsFileGuard::takeNotices().size(), 1);
+    QFile::remove(aside.first());
 }
 
 // A store as the program writes it passes and reads back, and is checked once.
