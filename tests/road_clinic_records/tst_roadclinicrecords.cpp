@@ -567,6 +567,22 @@ void RoadClinicRecordsTest::clinicRecords()
         QVERIFY(sign && !sign->isEnabled() && sign->toolTip() == reason);
         QVERIFY(fields.value(3)->toPlainText().contains(notesText));
 
+        // A snapshot (F11) and the current finger's follow-up flag refuse with the reason.
+        QVERIFY2(road->waitForLiveVideo(), road->why());
+        road->answerNext(reason, QStringLiteral("OK"));
+        QVERIFY2(road->pressKey(Qt::Key_F11), road->why());
+        QVERIFY2(road->answersUsed(), road->why());
+        QCOMPARE(stripNames().filter(QStringLiteral("ÅÖ R5")).size(), 2);
+        DEZFingerWidgets *fingers = window()->examinationFingerBox();
+        QVERIFY(fingers);
+        QPushButton *flag = fingers->fingers[DEZFingerWidgets::fingerIndex(QStringLiteral("R5"))].followUpFlag;
+        QVERIFY(flag && flag->isEnabled());
+        const bool flagBefore = flag->isChecked();
+        road->answerNext(reason, QStringLiteral("OK"));
+        QTest::mouseClick(flag, Qt::LeftButton);
+        QVERIFY2(road->answersUsed(), road->why());
+        QCOMPARE(flag->isChecked(), flagBefore);
+
         // The picture strip's menu: rename, counting and delete off with the reason; the
         // Delete key refuses with it.
         const QString picture = stripNames().filter(QStringLiteral("ÅÖ R5-A")).value(0);
@@ -600,22 +616,6 @@ void RoadClinicRecordsTest::clinicRecords()
         QVERIFY2(road->rightClickListItem(firstExamination, list), road->why());
         QVERIFY2(road->answersUsed(), road->why());
         QCOMPARE(listEntries, QStringList{QStringLiteral("Delete")});
-
-        // A snapshot (F11) and the current finger's follow-up flag refuse with the reason.
-        QVERIFY2(road->waitForLiveVideo(), road->why());
-        road->answerNext(reason, QStringLiteral("OK"));
-        QVERIFY2(road->pressKey(Qt::Key_F11), road->why());
-        QVERIFY2(road->answersUsed(), road->why());
-        QCOMPARE(stripNames().filter(QStringLiteral("ÅÖ R5")).size(), 2);
-        DEZFingerWidgets *fingers = window()->examinationFingerBox();
-        QVERIFY(fingers);
-        QPushButton *flag = fingers->fingers[DEZFingerWidgets::fingerIndex(QStringLiteral("R5"))].followUpFlag;
-        QVERIFY(flag && flag->isEnabled());
-        const bool flagBefore = flag->isChecked();
-        road->answerNext(reason, QStringLiteral("OK"));
-        QTest::mouseClick(flag, Qt::LeftButton);
-        QVERIFY2(road->answersUsed(), road->why());
-        QCOMPARE(flag->isChecked(), flagBefore);
 
         // The pattern table opens with its cells read-only.
         QVERIFY2(road->clickButton(QStringLiteral("Capillaroscopic Pattern Examination Table")), road->why());
