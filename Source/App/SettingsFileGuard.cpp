@@ -102,7 +102,19 @@ QString fileProblem(const QString &path, const struct stat &info)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();  // Qt cannot read it either
-    return SettingsFileCheck::problem(file.read(SettingsFileCheck::maximumFileBytes + 1));
+    // Read in pieces up to one byte past the limit: a buffer of the whole limit for every
+    // store that changed would cost far more than the usual file of a few kilobytes.
+    constexpr qint64 limit = SettingsFileCheck::maximumFileBytes + 1;
+    QByteArray bytes;
+    bytes.reserve(int(qBound<qint64>(0, qint64(info.st_size) + 1, limit)));
+    char piece[65536];
+    while (bytes.size() < limit) {
+        const qint64 got = file.read(piece, qMin<qint64>(sizeof piece, limit - bytes.size()));
+        if (got <= 0)
+            break;
+        bytes.append(piece, int(got));
+    }
+    return SettingsFileCheck::problem(bytes);
 }
 
 } // namespace
