@@ -1,6 +1,5 @@
 #include "App/CameraLock.h"
 
-#include "App/SettingsFileGuard.h"
 #include "App/VeridanCustom.h"
 
 #include <QCryptographicHash>
@@ -85,7 +84,7 @@ QString masterVerifier()
     const QString file = masterStoreFile();
     if (!QFileInfo::exists(file))
         return QString();
-    return std::unique_ptr<QSettings>(SettingsFileGuard::openFile(file))->value(masterKey).toString();
+    return QSettings(file, QSettings::IniFormat).value(masterKey).toString();
 }
 
 } // namespace
@@ -167,10 +166,10 @@ bool storeMasterPassword(const QString &password)
     const QString file = masterStoreFile();
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         return false;
-    const std::unique_ptr<QSettings> settings(SettingsFileGuard::openFile(file));
-    settings->setValue(masterKey, makeVerifier(password));
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setValue(masterKey, makeVerifier(password));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 } // namespace CameraLock

@@ -2,7 +2,6 @@
 
 #include "App/ResourcePicture.h"
 
-#include <QFile>
 #include <QPixmap>
 
 QIcon &ResourceIconEngine::pictures()
@@ -15,15 +14,6 @@ QIcon &ResourceIconEngine::pictures()
     }
     pending.clear();
     return decoded;
-}
-
-bool ResourceIconEngine::hasPendingFile() const
-{
-    for (const PendingFile &file : pending) {
-        if (QFile::exists(file.name))
-            return true;
-    }
-    return false;
 }
 
 void ResourceIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
@@ -75,8 +65,7 @@ void ResourceIconEngine::virtual_hook(int id, void *data)
         break;
     }
     case QIconEngine::IsNullHook:
-        // Every button's size hint asks; the answer needs the files, not their pixels.
-        *static_cast<bool *>(data) = decoded.isNull() && !hasPendingFile();
+        *static_cast<bool *>(data) = pictures().isNull();
         break;
     default:
         QIconEngine::virtual_hook(id, data);

@@ -3,7 +3,6 @@
 #include "App/CustomDialog.h"
 #include "App/Logger.h"
 #include "App/ProgramFolders.h"
-#include "App/SettingsFileGuard.h"
 #include "App/VeridanCustom.h"
 
 #include <QApplication>
@@ -51,12 +50,14 @@ const QString currentName = QStringLiteral("VeridanDatabase");
 
 std::unique_ptr<QSettings> formerStore()
 {
-    return std::unique_ptr<QSettings>(VeridanCustom::openSettingsStore(QStringLiteral("Tessal")));
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("Veridan"), QStringLiteral("Tessal"));
 }
 
 std::unique_ptr<QSettings> systemStore()
 {
-    return std::unique_ptr<QSettings>(SettingsFileGuard::openStore(QSettings::SystemScope, QStringLiteral("Veridan")));
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope,
+                                       QStringLiteral("Veridan"), QStringLiteral("Veridan"));
 }
 
 QString documentsFolder()

@@ -1,7 +1,5 @@
 #include "App/VeridanCustom.h"
 
-#include "App/SettingsFileGuard.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -33,12 +31,13 @@ namespace VeridanCustom {
 
 QSettings *createMainStore()
 {
-    return SettingsFileGuard::openStore(QSettings::UserScope, QStringLiteral("Veridan"));
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"),
+                         QStringLiteral("Veridan"));
 }
 
 QSettings *openSettingsStore(const QString &application)
 {
-    return SettingsFileGuard::openStore(QSettings::UserScope, application);
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"), application);
 }
 
 void storeValue(QSettings &store, const QString &key, const QVariant &value)

@@ -127,7 +127,8 @@ SimpleReport::~SimpleReport()
 
 QSettings *SimpleReport::openTemplateStore()
 {
-    return VeridanCustom::openSettingsStore(QStringLiteral("Veridan_Templates"));
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"),
+                         QStringLiteral("Veridan_Templates"));
 }
 
 // ---- Details and text limits ---------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "Imaging/LensCorrectionData.h"
 
-#include "App/VeridanCustom.h"
 #include "Platform/Files/SafeFileWriter.h"
 
 #include <QDir>
@@ -138,7 +137,8 @@ bool parseStore(const QByteArray &text, LensCorrectionData &read, QString *why)
 
 QSettings *LensCorrectionData::openStore()
 {
-    return VeridanCustom::openSettingsStore(QStringLiteral("RIZ Izevuvuvi"));
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"),
+                         QStringLiteral("RIZ Izevuvuvi"));
 }
 
 QString LensCorrectionData::filePath()

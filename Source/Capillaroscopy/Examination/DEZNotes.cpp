@@ -258,22 +258,12 @@ void DEZNotes::fillFields(const QString &notes, const QString &anamnesis, const 
         notetextChanged();
 }
 
-void DEZNotes::setReadOnlyReason(const QString &reason)
-{
-    readOnlyReason = reason;
-    setFieldsEnabled(!examinationSigned);
-}
-
 void DEZNotes::setFieldsEnabled(bool enabled)
 {
     for (QWidget *field : {static_cast<QWidget *>(anamnesisField), static_cast<QWidget *>(statusField),
                            static_cast<QWidget *>(actionsField), static_cast<QWidget *>(notesField),
-                           static_cast<QWidget *>(printedName)}) {
-        field->setEnabled(enabled && readOnlyReason.isEmpty());
-        field->setToolTip(readOnlyReason);
-    }
-    signButton->setEnabled(readOnlyReason.isEmpty());
-    signButton->setToolTip(readOnlyReason);
+                           static_cast<QWidget *>(printedName)})
+        field->setEnabled(enabled);
 }
 
 void DEZNotes::notetextChanged()
@@ -287,8 +277,6 @@ void DEZNotes::saveNotes()
     qDebug() << "DEZNotes::saveNotes";
     qDebug() << examinationSigned;
     saveTimer.stop();
-    if (!readOnlyReason.isEmpty())
-        return;
     const QStringList texts{notesField->toPlainText(), anamnesisField->toPlainText(), statusField->toPlainText(),
                             actionsField->toPlainText(), printedName->text()};
     emit saveNote(texts, {examinationSigned});
@@ -308,10 +296,6 @@ void DEZNotes::addToReport()
 void DEZNotes::signExamination()
 {
     qDebug() << "DEZNotes::signExamination";
-    if (!readOnlyReason.isEmpty()) {
-        refuseChange();
-        return;
-    }
     QMessageBox box(QMessageBox::Question, tr("Sign Examination"), tr("Are you sure to sign and lock the examination?"),
                     QMessageBox::Ok | QMessageBox::Cancel);
     box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -322,14 +306,8 @@ void DEZNotes::signExamination()
     setFieldsEnabled(false);
 }
 
-bool DEZNotes::refuseChange()
+bool DEZNotes::refuseWhenSigned()
 {
-    if (!readOnlyReason.isEmpty()) {
-        QMessageBox box;
-        box.setText(readOnlyReason);
-        showBox(box, windowIcon());
-        return true;
-    }
     if (!examinationSigned)
         return false;
     QMessageBox box;
@@ -341,7 +319,7 @@ bool DEZNotes::refuseChange()
 void DEZNotes::newTemplateFunc()
 {
     qDebug() << "DEZNotes::newTemplateFunc";
-    if (refuseChange())
+    if (refuseWhenSigned())
         return;
     // The fields hold the examination's notes: they are emptied only when the user agrees.
     bool written = false;
@@ -371,7 +349,7 @@ void DEZNotes::startEmptyTemplate()
 void DEZNotes::openTemplateFunc(const QString &name)
 {
     qDebug() << "DEZNotes::openTemplateFunc" << name;
-    if (refuseChange())
+    if (refuseWhenSigned())
         return;
     const auto store = mainStore();
     fillFields(store->value(templateKey(templateParts[0], name)).toString(),
@@ -457,21 +435,19 @@ void DEZNotes::deleteTemplateFunc()
         currentTemplateAction = nullptr;
     }
     // The deletion was asked for already.
-    if (!refuseChange())
+    if (!refuseWhenSigned())
         startEmptyTemplate();
 }
 
 void DEZNotes::setLastUsedTemplate(bool countsAsEdit)
 {
     qDebug() << "DEZNotes::setLastUsedTemplate" << countsAsEdit;
-    if (!readOnlyReason.isEmpty())
-        return;
     const auto store = mainStore();
     if (!store->contains(currentTemplateKey))
         return;
     const QString last = store->value(currentTemplateKey).toString();
     if (last == QLatin1String("NULL")) {
-        if (refuseChange())
+        if (refuseWhenSigned())
             return;
         fillFields(QString(), QString(), QString(), QString(), countsAsEdit);
         deleteTemplateAction->setEnabled(false);
@@ -481,7 +457,7 @@ void DEZNotes::setLastUsedTemplate(bool countsAsEdit)
     for (QAction *entry : templateEntries()) {
         if (entry == emptyTemplateAction || entry->text() != last)
             continue;
-        if (refuseChange())
+        if (refuseWhenSigned())
             return;
         currentTemplateAction = entry;
         fillFields(store->value(templateKey(templateParts[0], last)).toString(),

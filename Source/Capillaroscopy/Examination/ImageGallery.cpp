@@ -300,14 +300,6 @@ bool ImageGallery::refusedWhileSigned()
     return true;
 }
 
-bool ImageGallery::refusedReadOnly()
-{
-    if (readOnlyReason.isEmpty())
-        return false;
-    showBox(readOnlyReason);
-    return true;
-}
-
 QStringList ImageGallery::selectedPaths() const
 {
     QStringList paths;
@@ -320,7 +312,7 @@ void ImageGallery::deleteItems()
 {
     qDebug() << "ImageGallery::deleteItems";
     const QList<QListWidgetItem *> selected = ui->capiImages->selectedItems();
-    if (selected.isEmpty() || refusedReadOnly() || refusedWhileSigned())
+    if (selected.isEmpty() || refusedWhileSigned())
         return;
     if (!confirmed(translated("Are you sure you want to delete the selected pictures?"), windowIcon()))
         return;
@@ -349,24 +341,17 @@ void ImageGallery::showContextMenu(const QPoint &position)
     const QString name = item->text();
     QMenu menu;
     if (ui->capiImages->selectedItems().size() == 1) {
-        QList<QAction *> changes;
-        changes << menu.addAction(QStringLiteral("Comments"), this, [this, name] {
-            if (!refusedReadOnly() && !refusedWhileSigned())
+        menu.addAction(QStringLiteral("Comments"), this, [this, name] {
+            if (!refusedWhileSigned())
                 emit openTextFile(folder + name);
         });
         menu.addSeparator();
-        changes << menu.addAction(QStringLiteral("Rename"), this, &ImageGallery::renamePicture);
+        menu.addAction(QStringLiteral("Rename"), this, &ImageGallery::renamePicture);
         menu.addAction(QStringLiteral("Save a Copy"), this, &ImageGallery::savePictureCopy);
-        changes << menu.addAction(QStringLiteral("Delete"), this, &ImageGallery::deleteItems);
+        menu.addAction(QStringLiteral("Delete"), this, &ImageGallery::deleteItems);
         menu.addSeparator();
-        changes << menu.addAction(QStringLiteral("Add Counting to Exam. Table"), this,
-                                  [this, name] { emit clickedOnAddSummaryData(name); });
-        // A database open read-only takes no change: the entries say why.
-        for (QAction *change : changes) {
-            change->setEnabled(readOnlyReason.isEmpty());
-            change->setToolTip(readOnlyReason);
-        }
-        menu.setToolTipsVisible(!readOnlyReason.isEmpty());
+        menu.addAction(QStringLiteral("Add Counting to Exam. Table"), this,
+                       [this, name] { emit clickedOnAddSummaryData(name); });
     }
     menu.addAction(QStringLiteral("Open Compare Window"), this, [this] {
         const QStringList paths = selectedPaths();
@@ -381,7 +366,7 @@ void ImageGallery::showContextMenu(const QPoint &position)
 void ImageGallery::renamePicture()
 {
     QListWidgetItem *item = ui->capiImages->currentItem();
-    if (!item || refusedReadOnly() || refusedWhileSigned())
+    if (!item || refusedWhileSigned())
         return;
     const QString oldName = item->text();
     bool ok = false;
