@@ -33,8 +33,9 @@ Q_DECLARE_METATYPE(EmulatedV4l2Device::Fault)
 
 namespace {
 
-// The longest wait for frames; ThreadSanitizer's build converts a 4K frame several times slower.
-const int frameWait = 5000 * TestSupport::sanitizerSlowdown();
+// The longest wait for frames: a loaded machine took 7 s for the first two 4K frames, and
+// ThreadSanitizer's build converts a 4K frame several times slower.
+const int frameWait = 20000 * TestSupport::sanitizerSlowdown();
 
 const std::string stallingPath = "/dev/video91";
 const std::string cardPath = "/dev/video92";

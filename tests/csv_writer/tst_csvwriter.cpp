@@ -85,7 +85,10 @@ void CsvWriterTest::longTableIsWrittenWhole()
             const QString name = QStringLiteral("Åsa \"%1\"").arg(row);
             writer << name << std::to_string(row) << "";
             writer.endLine();
-            expected += "\"" + name.toUtf8().replace("\"", "\"\"") + "\";\"" + QByteArray::number(row) + "\";\"\";\r\n";
+            // A whole line first: appending a string-builder expression reserves the
+            // exact size each time, which makes building the table quadratic.
+            const QByteArray line = "\"" + name.toUtf8().replace("\"", "\"\"") + "\";\"" + QByteArray::number(row) + "\";\"\";\r\n";
+            expected.append(line);
         }
         writer << "unfinished";
     }
