@@ -24,16 +24,9 @@ public:
     QString finish()
     {
         restore();
-        return written();
-    }
-
-    // What was written so far, while the capture goes on.
-    QString written()
-    {
-        std::fflush(stdout);
-        QFile text(file.fileName());
-        text.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(text.readAll());
+        QFile written(file.fileName());
+        written.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(written.readAll());
     }
 
 private:
