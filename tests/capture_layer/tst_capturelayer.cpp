@@ -11,9 +11,9 @@
 #include "Platform/Capture/V4l2CaptureStream.h"
 #include "Platform/Capture/SyntheticDeviceList.h"
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
+#include "Video/CaptureDevices/CaptureLayerFrameSource.h"
 #include "Video/CaptureDevices/DirectShowCapture.h"
-#include "StdoutCapture.h"
-
+#include "Video/Sources/FrameSourceSink.h"
 #include "StdoutCapture.h"
 
 #include <QFile>
@@ -110,6 +110,7 @@ private slots:
     void restartRoutesCompositeInput();
     void neverDeliveringDeviceRestartsAtPoll402();
     void stoppedDeviceRestartsAt201stPoll();
+    void slowCameraIsNotRestarted();
     void noRestartWithReconnectOff();
     void paddedRowsDeliverRightFrames();
     void damagedBuffersAreDropped_data();
@@ -463,6 +464,42 @@ void TestCaptureLayer::stoppedDeviceRestartsAt201stPoll()
     const QString log = output.finish();
     QCOMPARE(polls, 201);
     QVERIFY2(log.contains(QStringLiteral("SUCCESS: Able to reconnect to device\n")), qPrintable(log));
+}
+
+namespace {
+
+struct FrameCountingSink : FrameSourceSink
+{
+    void frameArrived(const uint8_t *, int, int) override { ++frames; }
+    void deviceLost() override { lost = true; }
+    int frames = 0;
+    bool lost = false;
+};
+
+} // namespace
+
+// Read as the frame grabber reads it, a camera of three frames a second (a dim room, a long
+// exposure) is not taken for frozen: an empty poll waits for the frame.
+void TestCaptureLayer::slowCameraIsNotRestarted()
+{
+    SyntheticDevices synthetic("Dim,formats=YUYV:64x48,fps=3");
+    StdoutCapture output;
+    CaptureLayerFrameSource source(0, QStringLiteral("Dim"));
+    QVERIFY(source.open(FrameSource::Format{}));
+    FrameCountingSink sink;
+    QVERIFY(source.start(sink));
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 2500) {
+        const std::chrono::milliseconds pause = source.read();
+        std::this_thread::sleep_for(pause);
+    }
+    source.close();
+    const QString log = output.finish();
+    QVERIFY2(!log.contains(QStringLiteral("frozen")), qPrintable(log));
+    QCOMPARE(statisticsOf(0).setUps, 1);
+    QVERIFY2(sink.frames >= 4, qPrintable(QString::number(sink.frames)));
+    QVERIFY(!sink.lost);
 }
 
 void TestCaptureLayer::noRestartWithReconnectOff()

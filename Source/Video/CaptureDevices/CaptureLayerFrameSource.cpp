@@ -18,6 +18,12 @@ using Milliseconds = std::chrono::milliseconds;
 constexpr int subtypeMjpg = 0;
 constexpr int subtypeYuy2 = 2;
 constexpr int missedPollsBeforeReconnect = 200;
+// An empty poll waits this long for the frame instead of sleeping 1 ms. After a 1 ms sleep
+// the 200 missed polls would call a camera frozen when it was 0.2 s without a frame, which
+// a camera in dim light or at 4K often is, and restart it over and over; waiting makes them
+// about 3 s, and 400 unjudged polls after a set-up about 6 s, while a frame that comes is
+// taken at once.
+constexpr int emptyPollWaitMs = 15;
 
 DirectShowCapture &layer()
 {
@@ -102,8 +108,10 @@ std::chrono::milliseconds CaptureLayerFrameSource::read()
     }
     if (!target->readyForFrame())
         return Milliseconds(10);
-    if (!capture.hasNewFrame(deviceIndex))
-        return Milliseconds(1);
+    if (!capture.hasNewFrame(deviceIndex)) {
+        capture.waitForNewFrame(deviceIndex, emptyPollWaitMs);
+        return Milliseconds(1); // the next pass takes it, after the lock was free a while
+    }
 
     // Copied inside the slot's turn: the slot's buffers go with the set-up, whoever closes it.
     const size_t bytes = size_t(taken.width) * size_t(taken.height) * 3;

@@ -564,6 +564,13 @@ bool DirectShowCapture::hasNewFrame(int index)
     return newFrame;
 }
 
+void DirectShowCapture::waitForNewFrame(int index, int timeoutMs)
+{
+    const SlotLock slot = lockSlot(index);
+    if (isSetUp(index) && useCallback)
+        devices[size_t(index)]->frameCallback->waitForNewFrame(timeoutMs);
+}
+
 unsigned char *DirectShowCapture::GetPixels(int index, bool swapRedBlue, bool flipVertically)
 {
     const SlotLock slot = lockSlot(index);

@@ -71,6 +71,9 @@ public:
     bool openCaptureDeviceOnInput(int index, int connection);
 
     bool hasNewFrame(int index);
+    // Waits up to timeoutMs for a frame the next hasNewFrame will see; at once when one is
+    // pending, the device is not set up or delivery is buffered.
+    void waitForNewFrame(int index, int timeoutMs);
     unsigned char *GetPixels(int index, bool swapRedBlue = true, bool flipVertically = false);
     // Copies into the caller's buffer of width x height x 3 bytes; false when nothing was copied.
     bool GetPixels(int index, unsigned char *destination, bool swapRedBlue, bool flipVertically);

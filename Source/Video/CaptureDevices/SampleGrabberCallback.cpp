@@ -64,6 +64,12 @@ bool SampleGrabberCallback::pollNewFrame(int missedPollThreshold, bool &frozen)
     return newFrame;
 }
 
+void SampleGrabberCallback::waitForNewFrame(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(criticalSection);
+    frameEvent.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return newFrame; });
+}
+
 bool SampleGrabberCallback::waitForFirstSample(int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(criticalSection);

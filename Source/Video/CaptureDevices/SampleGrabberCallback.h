@@ -35,6 +35,8 @@ public:
     // Reads the new-frame flag and advances the freeze counter; frozen when the counter
     // was above missedPollThreshold.
     bool pollNewFrame(int missedPollThreshold, bool &frozen);
+    // Waits up to timeoutMs for the new-frame flag, without taking the frame.
+    void waitForNewFrame(int timeoutMs);
     // Waits up to timeoutMs for a pending frame; when one came, calls copy with the frame
     // buffer inside the critical section, clears new frame and resets the event.
     template <typename Copy>
