@@ -12,6 +12,7 @@
 #include "MainWindow/FullVersionMenu.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Platform/Serial/SerialPortEnumerator.h"
+#include "Video/LiveView/VeridanVideoView.h"
 #include "Video/VeridanVideoHandler.h"
 
 #include "FileSizeLimit.h"
@@ -60,6 +61,7 @@ public:
     bool passRunning() const { return automatedStackingActive; }
     bool hasEngine() const { return stackingEngine != nullptr; }
     bool live() const { return captureController && cameraConnected && viewMode == 0; }
+    bool frameOnScreen() const { return liveView && !liveView->getFreezedImage().isNull(); }
     FullVersionMenu *menu() const { return sideMenu.get(); }
     FocusStackingWidget *panel() const { return stackingPanel(); }
     QImage shownPicture() const { return stillPicture(); }
@@ -254,6 +256,9 @@ void AutomatedFocusStackingTest::passWithTheSimulatedCamera()
     QTRY_COMPARE(simulator->camera.focusPosition(), 13600);
     QVERIFY(!simulator->camera.autoFocus());
     window->useMillimetres();
+    // Live means the camera is on, not that its first frame is drawn: a pass started
+    // before that stacks nothing (a 720p frame comes late on a slow or loaded machine).
+    QTRY_VERIFY_WITH_TIMEOUT(window->frameOnScreen(), 20000 * TestSupport::sanitizerSlowdown());
     simulator->camera.clearLog();
 
     clickAuto();

@@ -3,6 +3,7 @@
 // that size.
 #include "EmulatedV4l2Device.h"
 #include "RoadDriver.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -32,19 +33,21 @@ void CaptureCardRoadTest::fourKCardInTheLiveView()
     V4l2Device::install(driver);
 
     {
+        // A 4K frame converts several times slower under ThreadSanitizer.
+        const int slowdown = TestSupport::sanitizerSlowdown();
         RoadDriver road(QStringLiteral("capture_card_road"));
         QVERIFY2(road.start(), road.why());
-        QVERIFY2(road.waitForLiveVideo(60000), road.why());
+        QVERIFY2(road.waitForLiveVideo(60000 * slowdown), road.why());
         // The card was asked for its full size and streams it.
-        QTRY_VERIFY_WITH_TIMEOUT(driver->framesDelivered(card.path) >= 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(driver->framesDelivered(card.path) >= 3, 20000 * slowdown);
         QTest::qWait(500);
         road.screenshot(QStringLiteral("live-4k"));
 
         const QString folder = road.workFolder();
         QVERIFY2(road.pressKey(Qt::Key_F11), road.why());
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList({"*.jpg"}, QDir::Files).size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList({"*.jpg"}, QDir::Files).size(), 1, 30000 * slowdown);
         const QString picture = folder + QDir(folder).entryList({"*.jpg"}, QDir::Files).first();
-        QTRY_VERIFY_WITH_TIMEOUT(QImageReader(picture).size().isValid(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QImageReader(picture).size().isValid(), 10000 * slowdown);
         QCOMPARE(QImageReader(picture).size(), QSize(3840, 2160));
         QVERIFY2(road.quit(), road.why());
     }

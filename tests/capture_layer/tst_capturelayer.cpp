@@ -558,8 +558,16 @@ void TestCaptureLayer::damagedBuffersAreDropped()
     DirectShowCapture layer;
     StdoutCapture output;
     QVERIFY(layer.openCaptureDevice(0));
+    const QString refused = QStringLiteral("ERROR: SampleCB() - buffer sizes do not match\n");
+    // A frame that comes while the one before is still uncollected goes back undecoded, so
+    // on a slow machine each damaged one of the first frames may be passed over that way:
+    // frames are collected until one was refused for its size, within a bound.
+    const auto enoughFrames = [&] {
+        const int frames = statisticsOf(0).framesThisSetUp;
+        return frames >= 100 * every || (frames >= 4 * every + 1 && output.written().contains(refused));
+    };
     int delivered = 0;
-    while (statisticsOf(0).framesThisSetUp < 4 * every + 1) {
+    while (!enoughFrames()) {
         uint8_t *pixels = nullptr;
         QVERIFY(collectFrame(layer, 0, true, true, pixels));
         const uint32_t number = frameNumberOf(pixels, 160, 120);
@@ -569,7 +577,7 @@ void TestCaptureLayer::damagedBuffersAreDropped()
     }
     const QString log = output.finish();
     QVERIFY(delivered > 0);
-    QVERIFY2(log.contains(QStringLiteral("ERROR: SampleCB() - buffer sizes do not match\n")), qPrintable(log));
+    QVERIFY2(log.contains(refused), qPrintable(log));
     QCOMPARE(statisticsOf(0).setUps, 1);
 }
 

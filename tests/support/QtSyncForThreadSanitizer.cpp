@@ -23,6 +23,7 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#include <QThreadStorage>
 #include <QVariant>
 #include <QWaitCondition>
 #include <QtConcurrent/qtconcurrentthreadengine.h>
@@ -147,6 +148,25 @@ const bool eventHookRegistered = QInternal::registerCallback(QInternal::EventNot
 // The QThread whose end was released (see QThread::start below).
 const char *const endMarkProperty = "_q_veridanThreadEndMark";
 
+// Held by a started QThread on its own thread: Qt deletes it there once the thread has
+// emitted finished and handled every connection of it (a queued one reads the thread
+// object), just before it marks the thread ended and wakes its waiters.
+class ThreadEndMark
+{
+public:
+    explicit ThreadEndMark(const QThread *thread) : thread(thread) {}
+    ~ThreadEndMark() { release(thread); }
+
+private:
+    const QThread *thread;
+};
+
+QThreadStorage<ThreadEndMark *> &threadEndMarks()
+{
+    static auto *const marks = new QThreadStorage<ThreadEndMark *>;
+    return *marks;
+}
+
 } // namespace
 
 bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::ConnectionType type,
@@ -261,14 +281,15 @@ void QWaitCondition::wakeAll()
     qt(this);
 }
 
-// A thread's end is released on the thread when it reports finished, for every QThread our
-// code starts, whatever its run(); a wait, or a look that finds it ended, acquires it.
+// A thread's end is released on the thread after it reported finished, for every QThread
+// our code starts, whatever its run(); a wait, or a look that finds it ended, acquires it.
 void QThread::start(Priority priority)
 {
     static const auto qt = qtDefinition<void (*)(QThread *, Priority)>("_ZN7QThread5startENS_8PriorityE");
     if (!property(endMarkProperty).isValid()) {
         setProperty(endMarkProperty, true);
-        connect(this, &QThread::finished, this, [this] { release(this); }, Qt::DirectConnection);
+        connect(this, &QThread::started, this, [this] { threadEndMarks().setLocalData(new ThreadEndMark(this)); },
+                Qt::DirectConnection);
     }
     qt(this, priority);
 }

@@ -24,9 +24,16 @@ public:
     QString finish()
     {
         restore();
-        QFile written(file.fileName());
-        written.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(written.readAll());
+        return written();
+    }
+
+    // What was written so far, while the capture goes on.
+    QString written()
+    {
+        std::fflush(stdout);
+        QFile text(file.fileName());
+        text.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(text.readAll());
     }
 
 private:
