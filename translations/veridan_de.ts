@@ -3761,6 +3761,17 @@ Linksklick: Dialog Kamerasteuerung anzeigen</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFileGuard</name>
+    <message>
+        <source>The settings file %1 is damaged or was not written by this program, so it was not read. It could not be moved aside; the program goes on with default settings.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt oder wurde nicht von diesem Programm geschrieben und wurde daher nicht gelesen. Sie konnte nicht beiseitegelegt werden; das Programm arbeitet mit den Standardeinstellungen weiter.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged or was not written by this program, so it was not read. It is kept as %2, and the program goes on with default settings.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt oder wurde nicht von diesem Programm geschrieben und wurde daher nicht gelesen. Sie wird als %2 aufbewahrt, und das Programm arbeitet mit den Standardeinstellungen weiter.</translation>
+    </message>
+</context>
+<context>
     <name>SimpleReport</name>
     <message>
         <source>ID:</source>

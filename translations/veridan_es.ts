@@ -3761,6 +3761,17 @@ Clic izquierdo: mostrar el diálogo de controles de cámara</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFileGuard</name>
+    <message>
+        <source>The settings file %1 is damaged or was not written by this program, so it was not read. It could not be moved aside; the program goes on with default settings.</source>
+        <translation>El archivo de configuración %1 está dañado o no lo escribió este programa, por lo que no se ha leído. No se ha podido apartar; el programa continúa con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged or was not written by this program, so it was not read. It is kept as %2, and the program goes on with default settings.</source>
+        <translation>El archivo de configuración %1 está dañado o no lo escribió este programa, por lo que no se ha leído. Se conserva como %2 y el programa continúa con la configuración predeterminada.</translation>
+    </message>
+</context>
+<context>
     <name>SimpleReport</name>
     <message>
         <source>ID:</source>

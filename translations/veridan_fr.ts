@@ -3761,6 +3761,17 @@ Clic gauche : afficher la boîte de dialogue des commandes de la caméra</trans
     </message>
 </context>
 <context>
+    <name>SettingsFileGuard</name>
+    <message>
+        <source>The settings file %1 is damaged or was not written by this program, so it was not read. It could not be moved aside; the program goes on with default settings.</source>
+        <translation>Le fichier de paramètres %1 est endommagé ou n’a pas été écrit par ce programme ; il n’a donc pas été lu. Il n’a pas pu être mis de côté ; le programme continue avec les paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged or was not written by this program, so it was not read. It is kept as %2, and the program goes on with default settings.</source>
+        <translation>Le fichier de paramètres %1 est endommagé ou n’a pas été écrit par ce programme ; il n’a donc pas été lu. Il est conservé sous le nom %2, et le programme continue avec les paramètres par défaut.</translation>
+    </message>
+</context>
+<context>
     <name>SimpleReport</name>
     <message>
         <source>ID:</source>

@@ -3762,6 +3762,17 @@ Mouse Left Click: Show Camera Controls Dialog</source>
     </message>
 </context>
 <context>
+    <name>SettingsFileGuard</name>
+    <message>
+        <source>The settings file %1 is damaged or was not written by this program, so it was not read. It could not be moved aside; the program goes on with default settings.</source>
+        <translation>Файл настроек %1 повреждён или записан не этой программой, поэтому он не был прочитан. Его не удалось отложить в сторону; программа продолжает работу с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged or was not written by this program, so it was not read. It is kept as %2, and the program goes on with default settings.</source>
+        <translation>Файл настроек %1 повреждён или записан не этой программой, поэтому он не был прочитан. Он сохранён как %2, а программа продолжает работу с настройками по умолчанию.</translation>
+    </message>
+</context>
+<context>
     <name>SimpleReport</name>
     <message>
         <source>ID:</source>

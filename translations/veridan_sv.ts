@@ -3761,6 +3761,17 @@ Vänsterklick: Visa dialogrutan för kamerastyrning</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFileGuard</name>
+    <message>
+        <source>The settings file %1 is damaged or was not written by this program, so it was not read. It could not be moved aside; the program goes on with default settings.</source>
+        <translation>Inställningsfilen %1 är skadad eller skrevs inte av det här programmet, så den lästes inte. Den kunde inte flyttas undan; programmet fortsätter med standardinställningarna.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged or was not written by this program, so it was not read. It is kept as %2, and the program goes on with default settings.</source>
+        <translation>Inställningsfilen %1 är skadad eller skrevs inte av det här programmet, så den lästes inte. Den sparas som %2, och programmet fortsätter med standardinställningarna.</translation>
+    </message>
+</context>
+<context>
     <name>SimpleReport</name>
     <message>
         <source>ID:</source>

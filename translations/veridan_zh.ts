@@ -3760,6 +3760,17 @@ Mouse Left Click: Show Camera Controls Dialog</source>
     </message>
 </context>
 <context>
+    <name>SettingsFileGuard</name>
+    <message>
+        <source>The settings file %1 is damaged or was not written by this program, so it was not read. It could not be moved aside; the program goes on with default settings.</source>
+        <translation>设置文件 %1 已损坏或并非由本程序写入，因此未被读取。无法将其移到一旁；程序将使用默认设置继续运行。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged or was not written by this program, so it was not read. It is kept as %2, and the program goes on with default settings.</source>
+        <translation>设置文件 %1 已损坏或并非由本程序写入，因此未被读取。它已保存为 %2，程序将使用默认设置继续运行。</translation>
+    </message>
+</context>
+<context>
     <name>SimpleReport</name>
     <message>
         <source>ID:</source>

@@ -1,5 +1,6 @@
 #include "App/CameraLock.h"
 
+#include "App/SettingsFileGuard.h"
 #include "App/VeridanCustom.h"
 
 #include <QCryptographicHash>
@@ -84,7 +85,7 @@ QString masterVerifier()
     const QString file = masterStoreFile();
     if (!QFileInfo::exists(file))
         return QString();
-    return QSettings(file, QSettings::IniFormat).value(masterKey).toString();
+    return std::unique_ptr<QSettings>(SettingsFileGuard::openFile(file))->value(masterKey).toString();
 }
 
 } // namespace
@@ -166,10 +167,10 @@ bool storeMasterPassword(const QString &password)
     const QString file = masterStoreFile();
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         return false;
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(masterKey, makeVerifier(password));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const std::unique_ptr<QSettings> settings(SettingsFileGuard::openFile(file));
+    settings->setValue(masterKey, makeVerifier(password));
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }
 
 } // namespace CameraLock

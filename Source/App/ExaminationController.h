@@ -18,6 +18,9 @@ public:
 
     // A signed examination may not change.
     virtual bool isExaminationSigned() const = 0;
+    // Why nothing may be written to the examination's database at all (it is open read-only);
+    // empty while writes are allowed. Said to the user instead of capturing or recording.
+    virtual QString readOnlyReason() const { return QString(); }
     // The file-name stem of the open examination (recordings and snapshots start with it).
     virtual QString fileNameStem() const = 0;
     // The folder of the current examination; it ends with "/", names are appended directly.

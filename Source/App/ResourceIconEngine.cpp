@@ -2,6 +2,7 @@
 
 #include "App/ResourcePicture.h"
 
+#include <QFile>
 #include <QPixmap>
 
 QIcon &ResourceIconEngine::pictures()
@@ -14,6 +15,15 @@ QIcon &ResourceIconEngine::pictures()
     }
     pending.clear();
     return decoded;
+}
+
+bool ResourceIconEngine::hasPendingFile() const
+{
+    for (const PendingFile &file : pending) {
+        if (QFile::exists(file.name))
+            return true;
+    }
+    return false;
 }
 
 void ResourceIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
@@ -65,7 +75,8 @@ void ResourceIconEngine::virtual_hook(int id, void *data)
         break;
     }
     case QIconEngine::IsNullHook:
-        *static_cast<bool *>(data) = pictures().isNull();
+        // Every button's size hint asks; the answer needs the files, not their pixels.
+        *static_cast<bool *>(data) = decoded.isNull() && !hasPendingFile();
         break;
     default:
         QIconEngine::virtual_hook(id, data);

@@ -6,7 +6,8 @@
 
 // The icon engine of PNG icons. The toolkit's own engine decodes every file when the icon
 // is made, and the program makes a few hundred icons for actions, menus and panels that
-// a start never paints; this one decodes a file when the icon is first asked about.
+// a start never paints; this one decodes a file when the icon is first asked about its
+// pixels or sizes (whether it is null is answered from the files alone).
 // The decoded picture goes into a plain QIcon, which does the sizing, the disabled and
 // active looks and the caching exactly as the toolkit's engine does.
 class ResourceIconEngine : public QIconEngine
@@ -33,6 +34,8 @@ private:
     };
 
     QIcon &pictures();
+    // Whether a file still to decode exists: our resources are pictures that decode.
+    bool hasPendingFile() const;
 
     QIcon decoded;
     QList<PendingFile> pending;

@@ -3,6 +3,7 @@
 #include "App/CustomDialog.h"
 #include "App/Logger.h"
 #include "App/ProgramFolders.h"
+#include "App/SettingsFileGuard.h"
 #include "App/VeridanCustom.h"
 
 #include <QApplication>
@@ -50,14 +51,12 @@ const QString currentName = QStringLiteral("VeridanDatabase");
 
 std::unique_ptr<QSettings> formerStore()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Veridan"), QStringLiteral("Tessal"));
+    return std::unique_ptr<QSettings>(VeridanCustom::openSettingsStore(QStringLiteral("Tessal")));
 }
 
 std::unique_ptr<QSettings> systemStore()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope,
-                                       QStringLiteral("Veridan"), QStringLiteral("Veridan"));
+    return std::unique_ptr<QSettings>(SettingsFileGuard::openStore(QSettings::SystemScope, QStringLiteral("Veridan")));
 }
 
 QString documentsFolder()

@@ -1,5 +1,7 @@
 #include "App/VeridanCustom.h"
 
+#include "App/SettingsFileGuard.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -31,13 +33,12 @@ namespace VeridanCustom {
 
 QSettings *createMainStore()
 {
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"),
-                         QStringLiteral("Veridan"));
+    return SettingsFileGuard::openStore(QSettings::UserScope, QStringLiteral("Veridan"));
 }
 
 QSettings *openSettingsStore(const QString &application)
 {
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"), application);
+    return SettingsFileGuard::openStore(QSettings::UserScope, application);
 }
 
 void storeValue(QSettings &store, const QString &key, const QVariant &value)

@@ -127,8 +127,7 @@ SimpleReport::~SimpleReport()
 
 QSettings *SimpleReport::openTemplateStore()
 {
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"),
-                         QStringLiteral("Veridan_Templates"));
+    return VeridanCustom::openSettingsStore(QStringLiteral("Veridan_Templates"));
 }
 
 // ---- Details and text limits ---------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "Imaging/LensCorrectionData.h"
 
+#include "App/VeridanCustom.h"
 #include "Platform/Files/SafeFileWriter.h"
 
 #include <QDir>
@@ -137,8 +138,7 @@ bool parseStore(const QByteArray &text, LensCorrectionData &read, QString *why)
 
 QSettings *LensCorrectionData::openStore()
 {
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Veridan"),
-                         QStringLiteral("RIZ Izevuvuvi"));
+    return VeridanCustom::openSettingsStore(QStringLiteral("RIZ Izevuvuvi"));
 }
 
 QString LensCorrectionData::filePath()

@@ -149,6 +149,9 @@ public:
     void renderSceneToImage(QImage &picture);
 
 protected:
+    // Why nothing may be written to the open case's database (it is open read-only); empty
+    // while writes are allowed or no case is open.
+    QString examinationReadOnlyReason() const;
     // The digital graticule picture ("Graticule/path") is shown over the image.
     bool graticuleShown = false;
 

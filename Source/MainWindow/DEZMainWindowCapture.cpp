@@ -109,6 +109,12 @@ void DEZMainWindow::captureImageClicked()
     if (destroying)
         return;
     logCapture(QStringLiteral("DEZMainWindow::captureImageClicked"), __LINE__);
+    // Nothing is stored into a database open read-only, whatever the view shows.
+    if (const QString reason = examinationReadOnlyReason(); !reason.isEmpty()) {
+        automaticallyCloseQMessageBox();
+        showCaptureMessage(reason);
+        return;
+    }
     checkUncalibratedCamera();
     const QDateTime now = captureTime();
 

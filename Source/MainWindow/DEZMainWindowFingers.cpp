@@ -86,6 +86,12 @@ void DEZMainWindow::flagLabels()
     // Only the current finger's flag follows up or unfollows.
     if (!owner || !owner->fingerButton->isChecked())
         return;
+    if (const QString reason = examinationReadOnlyReason(); !reason.isEmpty()) {
+        // The database is open read-only: the flag stays as it is stored.
+        flag->setChecked(!flag->isChecked());
+        showCaptureMessage(reason);
+        return;
+    }
     if (flag->isChecked()) {
         emit capiModule->followupFlagMenuaction(QStringLiteral("Follow Up"));
         return;

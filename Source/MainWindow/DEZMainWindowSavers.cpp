@@ -48,6 +48,12 @@ void DEZMainWindow::saveImageClicked()
     }
     if (VeridanSceneHandler *scene = captureScene())
         scene->clearSelectedItems();
+    if (const QString reason = examinationReadOnlyReason(); !reason.isEmpty()) {
+        automaticallyCloseQMessageBox();
+        box.setText(reason);
+        box.exec();
+        return;
+    }
     if (examinationSigned()) {
         automaticallyCloseQMessageBox();
         box.setText(tr("Current examination is signed, therefore it cannot be changed!"));
@@ -186,6 +192,11 @@ PictureMetadataBlock::Header DEZMainWindow::pictureHeader(const QSize &size) con
 // there is nowhere to write, after saying so when the examination is signed.
 bool DEZMainWindow::handedPictureLocation(const QDateTime &now, QString &folder, QString &name)
 {
+    if (const QString reason = examinationReadOnlyReason(); !reason.isEmpty()) {
+        automaticallyCloseQMessageBox();
+        showCaptureMessage(reason);
+        return false;
+    }
     if (examinationSigned()) {
         automaticallyCloseQMessageBox();
         showCaptureMessage(tr("Current examination is signed, therefore it cannot be changed!"));
@@ -193,6 +204,11 @@ bool DEZMainWindow::handedPictureLocation(const QDateTime &now, QString &folder,
     }
     measuredPictureLocation(now, folder, name);
     return !folder.isEmpty() && !name.isEmpty();
+}
+
+QString DEZMainWindow::examinationReadOnlyReason() const
+{
+    return capiCaseOpen && capiController ? capiController->readOnlyReason() : QString();
 }
 
 bool DEZMainWindow::examinationSigned() const

@@ -340,6 +340,9 @@ protected:
     int recordingQuality() const;
     void showRecordingMessage(const QString &text, bool programIcon);
     void refuseSignedRecording(QToolButton *button, bool &failedFlag);
+    // Refuses a recording into a case whose database is open read-only, or whose examination
+    // is signed, saying why; false when the recording may start.
+    bool refusedRecording(QToolButton *button, bool &failedFlag);
     void startVideoRecording();
     void endVideoRecording();
     void startLapseRecording();

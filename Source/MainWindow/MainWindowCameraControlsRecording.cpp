@@ -105,6 +105,22 @@ void MainWindowCameraControls::refuseSignedRecording(QToolButton *button, bool &
     showRecordingMessage(tr("Current examination is signed, therefore it cannot be changed!"), false);
 }
 
+bool MainWindowCameraControls::refusedRecording(QToolButton *button, bool &failedFlag)
+{
+    if (const QString reason = examinationReadOnlyReason(); !reason.isEmpty()) {
+        failedFlag = true;
+        button->setChecked(false);
+        automaticallyCloseQMessageBox();
+        showRecordingMessage(reason, false);
+        return true;
+    }
+    if (examinationSignedForRecording()) {
+        refuseSignedRecording(button, failedFlag);
+        return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- video
 
 void MainWindowCameraControls::recordVideo(bool show)
@@ -131,10 +147,8 @@ void MainWindowCameraControls::startVideoRecording()
     CameraCaptureBox *box = recordingBox();
     if (!box)
         return;
-    if (examinationSignedForRecording()) {
-        refuseSignedRecording(box->captureVideoButton, videoRecordFailed);
+    if (refusedRecording(box->captureVideoButton, videoRecordFailed))
         return;
-    }
     videoRecordFailed = false;
     if (capiCaseOpen)
         VeridanCustom::setSettingValue(QString(), recordPathKey, videos);
@@ -242,10 +256,8 @@ void MainWindowCameraControls::startLapseRecording()
     CameraCaptureBox *box = recordingBox();
     if (!box)
         return;
-    if (examinationSignedForRecording()) {
-        refuseSignedRecording(box->timeLapseButton, lapseRecordFailed);
+    if (refusedRecording(box->timeLapseButton, lapseRecordFailed))
         return;
-    }
     if (capiCaseOpen)
         VeridanCustom::setSettingValue(QString(), recordPathKey, videos);
     else

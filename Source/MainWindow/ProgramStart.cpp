@@ -1,5 +1,7 @@
 #include "MainWindow/ProgramStart.h"
 
+#include "App/PlainMessage.h"
+#include "App/SettingsFileGuard.h"
 #include "App/StartUp.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "VeridanVersion.h"
@@ -59,6 +61,15 @@ void fitIntoScreen(QWidget *window)
         window->resize(window->size().boundedTo(available));
 }
 
+// Settings files refused since the last notice (set aside, the program on defaults), in
+// one message.
+void tellRefusedSettings()
+{
+    const QStringList notices = SettingsFileGuard::takeNotices();
+    if (!notices.isEmpty())
+        PlainMessage::show(notices.join(QStringLiteral("\n\n")));
+}
+
 } // namespace
 
 namespace ProgramStart {
@@ -105,6 +116,10 @@ std::unique_ptr<MainWindowCameraControls> openMainWindow(QSplashScreen *splash)
     window->showMaximized();
     fillScreenWithoutWindowManager(window.get());
     window->scheduleDeferredStart();
+    // Files refused before the window existed are told once it is up, later ones as they come.
+    QTimer::singleShot(0, window.get(), tellRefusedSettings);
+    QObject::connect(SettingsFileGuard::instance(), &SettingsFileGuard::noticeAdded, window.get(),
+                     tellRefusedSettings, Qt::QueuedConnection);
     return window;
 }
 

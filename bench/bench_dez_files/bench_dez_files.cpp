@@ -1,8 +1,10 @@
 // The stored-file operations the examination pages wait on, each against a peer in the same
 // run: thumbnails of a finger's 20 five-megapixel JPEGs against decoding the same blobs at
 // full size; 100 examination lists against 100 bare bound selects through the driver; and
-// storing a five-megapixel picture from its path against reading the file and a plain insert.
+// storing a five-megapixel picture from its path against reading the file and a plain insert,
+// alternately, at most twice its cost.
 #include "BenchDatabase.h"
+#include "BenchPaired.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -125,34 +127,32 @@ void boundSelects(benchmark::State &state)
     }
 }
 
-void storePictureFromPath(benchmark::State &state)
-{
-    for (auto _ : state) {
-        setup().database->writeFileToDatabase(setup().caseId, {QStringLiteral("stored.jpg"), date, QStringLiteral("L2")},
-                                              setup().picturePath);
-        state.PauseTiming();
-        setup().database->deleteFile(setup().caseId, date, QStringLiteral("stored.jpg"));
-        state.ResumeTiming();
-    }
-}
-
-void readAndInsert(benchmark::State &state)
+// Ours and the peer alternately, each row deleted untimed before the next round.
+void storePictureAgainstReadAndInsert(benchmark::State &state)
 {
     const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("Bench"), false);
-    for (auto _ : state) {
-        QFile file(setup().picturePath);
-        file.open(QIODevice::ReadOnly);
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO files(id, caseId, examinationDate, finger, fileName, data) "
-                                      "VALUES(100000, ?, ?, 'L2', 'plain.jpg', ?)"));
-        insert.addBindValue(setup().caseId);
-        insert.addBindValue(date);
-        insert.addBindValue(file.readAll());
-        insert.exec();
-        state.PauseTiming();
-        QSqlQuery(db).exec(QStringLiteral("DELETE FROM files WHERE id = 100000"));
-        state.ResumeTiming();
-    }
+    BenchSupport::paired(
+        state,
+        [&] {
+            setup().database->deleteFile(setup().caseId, date, QStringLiteral("stored.jpg"));
+            QSqlQuery(db).exec(QStringLiteral("DELETE FROM files WHERE id = 100000"));
+        },
+        [&] {
+            setup().database->writeFileToDatabase(setup().caseId, {QStringLiteral("stored.jpg"), date, QStringLiteral("L2")},
+                                                  setup().picturePath);
+        },
+        [&] {
+            QFile file(setup().picturePath);
+            file.open(QIODevice::ReadOnly);
+            QSqlQuery insert(db);
+            insert.prepare(QStringLiteral("INSERT INTO files(id, caseId, examinationDate, finger, fileName, data) "
+                                          "VALUES(100000, ?, ?, 'L2', 'plain.jpg', ?)"));
+            insert.addBindValue(setup().caseId);
+            insert.addBindValue(date);
+            insert.addBindValue(file.readAll());
+            insert.exec();
+        },
+        2.0);
 }
 
 } // namespace
@@ -161,8 +161,7 @@ BENCHMARK(thumbnailsOfAFinger)->Unit(benchmark::kMillisecond)->MinTime(BenchSupp
 BENCHMARK(fullSizeDecodes)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
 BENCHMARK(examinationLists)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(1.0));
 BENCHMARK(boundSelects)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(1.0));
-BENCHMARK(storePictureFromPath)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
-BENCHMARK(readAndInsert)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
+BENCHMARK(storePictureAgainstReadAndInsert)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::minTime(2.0));
 
 int main(int argc, char *argv[])
 {

@@ -3,7 +3,9 @@
 // one find are about 120 ms: two 50 ms sweep waits and the 20 ms after opening), and one
 // or three silent ports, each probed once by both protocols under the probe time-out.
 // "seconds" is the detection time, "fixed_wait_ratio" the time over the 120 ms of waits;
-// compare the silent figures with findP70's of the same run.
+// compare the silent figures with findP70's of the same run. Two have a limit a user waits
+// for: three silent ports 2 s, the P70 after two silent ones 2.5 s ("ratio" is the time
+// over it, at most 1).
 // Smoke mode stops the silent detections after 100 ms.
 #include "BenchSupport.h"
 #include "Camera/Control.h"
@@ -58,8 +60,8 @@ private:
     std::thread worker;
 };
 
-// silentPorts silent ports, then the P70 when withCamera.
-void detect(benchmark::State &state, bool withCamera, int silentPorts)
+// silentPorts silent ports, then the P70 when withCamera; limitSeconds 0 for none.
+void detect(benchmark::State &state, bool withCamera, int silentPorts, double limitSeconds)
 {
     QTemporaryDir folder;
     std::vector<std::unique_ptr<CameraSimulator>> cameras;
@@ -103,22 +105,28 @@ void detect(benchmark::State &state, bool withCamera, int silentPorts)
     const double perDetection = seconds / double(state.iterations());
     state.counters["seconds"] = perDetection;
     state.counters["fixed_wait_ratio"] = perDetection / 0.120;
+    if (limitSeconds > 0) {
+        state.counters["ratio"] = perDetection / limitSeconds;
+        state.counters["limit"] = 1.0;
+    }
 }
 
 void findP70(benchmark::State &state)
 {
-    detect(state, true, int(state.range(0)));
+    const int silent = int(state.range(0));
+    detect(state, true, silent, silent == 2 ? 2.5 : 0.0);
 }
 
 void silentPorts(benchmark::State &state)
 {
-    detect(state, false, int(state.range(0)));
+    const int silent = int(state.range(0));
+    detect(state, false, silent, silent == 3 ? 2.0 : 0.0);
 }
 
 } // namespace
 
-BENCHMARK(findP70)->Arg(0)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(silentPorts)->Arg(1)->Arg(3)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(findP70)->Arg(0)->Arg(2)->UseManualTime()->Iterations(BenchSupport::iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK(silentPorts)->Arg(1)->Arg(3)->UseManualTime()->Iterations(BenchSupport::iterations(3))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -1,7 +1,9 @@
 // What the 1 mm grid of a case export costs: exportImagewithGrid on a 4000 x 3000 JPEG with
 // a 250-pixel grid against decoding and encoding the same JPEG with QImage alone, in the
 // same run; and the export of a whole case (pictures as stored) against writing its stored
-// bytes to files. Smoke mode uses a 400 x 300 picture and a case of two files.
+// bytes to files (at most three times its cost), and the reading of those stored files from
+// the encrypted database alone against the same writes, the export's floor. Smoke mode uses
+// a 400 x 300 picture and a case of two files.
 #include "BenchDatabase.h"
 #include "BenchPaired.h"
 #include "BenchSupport.h"
@@ -41,7 +43,7 @@ struct Case
         // mm at 0.004 per pixel: a line every 250 pixels.
         picture = jpegOf(width, height, {{"SaveFlag", "1"}, {"Unit", "mm"}, {"Calibration", "0.004"}});
         viewer = std::make_unique<DEZDataViewer>(bench.database.get(), bench.dir.filePath(QStringLiteral("temp/")));
-        const int id = bench.database->addCase({"Anna", "Berg", "12345", "02-07-1961"});
+        id = bench.database->addCase({"Anna", "Berg", "12345", "02-07-1961"});
         const QString examination = bench.database->addExamination(id);
         for (int i = 0; i < BenchSupport::workSize(20, 2); ++i) {
             const QString name = QStringLiteral("AB R5-A %1.jpg").arg(i);
@@ -52,6 +54,7 @@ struct Case
     }
 
     BenchDatabase bench;
+    int id = 0;
     QByteArray picture;
     QStringList names;
     std::unique_ptr<DEZDataViewer> viewer;
@@ -74,6 +77,19 @@ void gridAgainstCodec(benchmark::State &state)
         [&] { QImage::fromData(c.picture).save(plain, "JPG"); }, 1.3);
 }
 
+// The stored files written to a fresh folder, as the export's peer.
+void writeStoredFiles(Case &c)
+{
+    const QString folder = c.bench.dir.filePath(QStringLiteral("copy"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    for (const QString &name : c.names) {
+        QFile file(folder + QLatin1Char('/') + name);
+        file.open(QIODevice::WriteOnly);
+        file.write(c.picture);
+    }
+}
+
 void caseAgainstCopy(benchmark::State &state)
 {
     Case &c = fixture();
@@ -85,23 +101,27 @@ void caseAgainstCopy(benchmark::State &state)
             QDir().mkpath(c.out);
             c.viewer->exportCaseToDir(c.out, false);
         },
+        [&] { writeStoredFiles(c); }, 3.0);
+}
+
+void readAgainstCopy(benchmark::State &state)
+{
+    Case &c = fixture();
+    BenchSupport::paired(
+        state,
         [&] {
-            const QString folder = c.bench.dir.filePath(QStringLiteral("copy"));
-            QDir(folder).removeRecursively();
-            QDir().mkpath(folder);
-            for (const QString &name : c.names) {
-                QFile file(folder + QLatin1Char('/') + name);
-                file.open(QIODevice::WriteOnly);
-                file.write(c.picture);
-            }
+            qint64 bytes = 0;
+            c.bench.database->visitCaseFiles(c.id, [&](const QString &, const QByteArray &data) { bytes += data.size(); });
+            benchmark::DoNotOptimize(bytes);
         },
-        0.0);
+        [&] { writeStoredFiles(c); }, 0.0);
 }
 
 } // namespace
 
 BENCHMARK(gridAgainstCodec)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(5))->UseManualTime();
 BENCHMARK(caseAgainstCopy)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(5))->UseManualTime();
+BENCHMARK(readAgainstCopy)->Unit(benchmark::kMillisecond)->Iterations(BenchSupport::iterations(5))->UseManualTime();
 
 int main(int argc, char *argv[])
 {

@@ -8,7 +8,9 @@
 // user's second start would (a first start asks for the language and waits for the user).
 // Wall time is from the spawn to the end of the process; peak memory is the child's
 // maximum resident set. The medians are printed with their ratios against the limits
-// (program at most 2x the bare window's time, at most 160 MiB).
+// (program at most 1.5x the bare window's time, at most 120 MiB); with scripts/bench's
+// --benchmark_out=<file> they are also written there in Google Benchmark's JSON form, so
+// that the summary lists them.
 //
 // The display is an Xvfb server of its own when Xvfb is installed, else the platform the
 // caller has (offscreen under scripts/bench). Smoke mode starts each program once.
@@ -239,8 +241,36 @@ std::unique_ptr<VirtualDisplay> workingDisplay(std::vector<std::string> &base)
     return nullptr;
 }
 
-int main()
+// The two figures as rows of Google Benchmark's JSON output.
+void writeFigures(const std::string &path, double time, double bareTime, double memory)
 {
+    QFile out(QFile::decodeName(path.c_str()));
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    const QString rows = QStringLiteral(
+        "{\"benchmarks\": [\n"
+        " {\"name\": \"startup_time\", \"run_type\": \"iteration\", \"real_time\": %1, \"time_unit\": \"ms\",\n"
+        "  \"bare_window_ms\": %2, \"ratio\": %3, \"limit\": 1.5},\n"
+        // The summary's "ours" column holds the figure: here MiB, not ms.
+        " {\"name\": \"startup_peak_memory_mib\", \"run_type\": \"iteration\", \"real_time\": %4, \"time_unit\": \"ms\",\n"
+        "  \"peer_limit_mib\": 120, \"ratio\": %5, \"limit\": 1}\n"
+        "]}\n")
+                             .arg(time * 1000.0)
+                             .arg(bareTime * 1000.0)
+                             .arg(time / bareTime)
+                             .arg(memory)
+                             .arg(memory / 120.0);
+    out.write(rows.toUtf8());
+}
+
+int main(int argc, char **argv)
+{
+    std::string outputPath;
+    const std::string outputOption = "--benchmark_out=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], outputOption.c_str(), outputOption.size()) == 0)
+            outputPath = argv[i] + outputOption.size();
+    }
     const int runs = BenchSupport::smokeMode() ? 1 : 9;
     std::vector<std::string> base = currentEnvironment();
     const std::unique_ptr<VirtualDisplay> display = workingDisplay(base);
@@ -274,7 +304,9 @@ int main()
     const double bareMemory = medianOf(bareMiB);
     std::printf("medians of %d: program %.3f s %.1f MiB, bare window %.3f s %.1f MiB\n", runs, time, memory,
                 bareTime, bareMemory);
-    std::printf("time_ratio %.2f (limit 2), memory_ratio %.2f, peak_memory_mib %.1f (limit 160)\n", time / bareTime,
+    std::printf("time_ratio %.2f (limit 1.5), memory_ratio %.2f, peak_memory_mib %.1f (limit 120)\n", time / bareTime,
                 memory / bareMemory, memory);
+    if (!outputPath.empty())
+        writeFigures(outputPath, time, bareTime, memory);
     return 0;
 }

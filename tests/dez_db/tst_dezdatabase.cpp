@@ -4,6 +4,7 @@
 #include "MainStore.h"
 
 #include "App/Logger.h"
+#include "App/SettingsFileGuard.h"
 #include "Capillaroscopy/Database/DEZCaseGUI.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/DatabaseKey.h"
@@ -97,6 +98,7 @@ private slots:
     void missingDefaultFolderIsWarnedOnce();
     void keyFileIsCreatedPrivateAndStable();
     void missingKeyWithDatabasesIsSaid();
+    void hostileKeyFileIsSetAsideAndSaid();
     void keyFileOpenToOthersIsClosed();
     void emptyKeyFailsWithAMessage();
     void keyNeverReachesTheLog();
@@ -700,6 +702,53 @@ void DezDatabaseTest::missingKeyWithDatabasesIsSaid()
     QCOMPARE(sha256(folderPath() + QStringLiteral("TestDB.dbb2")), before);
 
     // The old key file back: the database opens as before.
+    useKey(testKey());
+    TestDatabase restored;
+    QVERIFY(restored.database->open());
+}
+
+// A key file Qt's reader would fail on (a '@Variant' list declaring 962 million entries, as
+// the fuzzer found for the stores) is set aside before Qt reads it: the key is then missing,
+// said as such, the database is not opened, and neither file changes.
+void DezDatabaseTest::hostileKeyFileIsSetAsideAndSaid()
+{
+    {
+        TestDatabase t;
+        QVERIFY(t.database->open());
+    }
+    const QString path = DatabaseKey::filePath();
+    const QByteArray database = sha256(folderPath() + QStringLiteral("TestDB.dbb2"));
+    const QByteArray hostile = QByteArray("[General]\nnames=@Variant(\\0\\0\\0\\v9aab)\n")
+                               + "[Database]\nKey=" + testKey().toUtf8() + "\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(hostile), qint64(hostile.size()));
+    }
+    SettingsFileGuard::takeNotices();
+    QString problem;
+    QVERIFY(DatabaseKey::load(&problem).isEmpty());
+    QVERIFY2(problem.contains(QStringLiteral("is missing")), qPrintable(problem));
+    const QStringList aside = QDir(QFileInfo(path).absolutePath())
+                                  .entryList({QStringLiteral("DatabaseKey.ini.refused-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(QFileInfo(path).absolutePath() + QLatin1Char('/') + aside.constFirst());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), hostile);
+    kept.close();
+    const QStringList notices = SettingsFileGuard::takeNotices();
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.constFirst().contains(path) && notices.constFirst().contains(aside.constFirst()),
+             qPrintable(notices.constFirst()));
+    {
+        TestDatabase t;
+        QVERIFY(!t.database->open());
+        QVERIFY(t.notifier->criticalTexts().constFirst().contains(QStringLiteral("is missing")));
+    }
+    QCOMPARE(sha256(folderPath() + QStringLiteral("TestDB.dbb2")), database);
+    QVERIFY(kept.remove());
+
+    // The key written again as the program writes it: the database opens as before.
     useKey(testKey());
     TestDatabase restored;
     QVERIFY(restored.database->open());

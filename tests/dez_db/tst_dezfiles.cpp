@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -199,21 +200,36 @@ void DezFilesTest::hugePictureGetsNoThumbnail()
 void DezFilesTest::picturesFromAPath_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("JPEG") << "picture.jpg";
-    QTest::newRow("PNG") << "picture.png";
+    QTest::addColumn<QByteArray>("writtenAs");
+    QTest::addColumn<QByteArray>("storedFormat");
+    QTest::addColumn<bool>("storedAsWritten");
+    QTest::newRow("JPEG") << "picture.jpg" << QByteArray("JPG") << QByteArray("jpeg") << true;
+    QTest::newRow("PNG") << "picture.png" << QByteArray("PNG") << QByteArray("png") << true;
+    // The suffix names the format stored: the picture is encoded again.
+    QTest::newRow("PNG named .jpg") << "picture.jpg" << QByteArray("PNG") << QByteArray("jpeg") << false;
 }
 
 void DezFilesTest::picturesFromAPath()
 {
     QFETCH(QString, fileName);
+    QFETCH(QByteArray, writtenAs);
+    QFETCH(QByteArray, storedFormat);
+    QFETCH(bool, storedAsWritten);
     QImage picture = pattern(320, 240);
     picture.setText(QStringLiteral("Calibration"), QStringLiteral("0.0125 mm"));
     picture.setText(QStringLiteral("Magnification"), QStringLiteral("x200"));
     const QString path = folder->filePath(fileName);
-    QVERIFY(picture.save(path));
+    QVERIFY(picture.save(path, writtenAs.constData()));
 
     QVERIFY(db()->writeFileToDatabase(1, {fileName, date, QStringLiteral("L2")}, path));
-    const QImage stored = QImage::fromData(db()->getFile(1, date, QStringLiteral("L2"), fileName));
+    QByteArray bytes = db()->getFile(1, date, QStringLiteral("L2"), fileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(bytes == file.readAll(), storedAsWritten);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(QImageReader(&buffer).format(), storedFormat);
+    const QImage stored = QImage::fromData(bytes);
     QCOMPARE(stored.size(), picture.size());
     QCOMPARE(stored.text(QStringLiteral("Calibration")), QStringLiteral("0.0125 mm"));
     QCOMPARE(stored.text(QStringLiteral("Magnification")), QStringLiteral("x200"));

@@ -1,14 +1,18 @@
 // Feeds any bytes as the settings files the program reads and the user may copy in from
 // elsewhere: the main store, the database key file and the machine-wide store with the
-// master password. Each is read as the program reads it: every key of the main store,
-// the camera-controls lock with its verifiers, and the database key.
+// master password. Each is read as the program reads it, through the settings check:
+// every key of the main store, the camera-controls lock with its verifiers, and the
+// database key. A value Qt rebuilt into a kind the check does not let through means the
+// check read the file otherwise than Qt, and stops the run.
 #include "App/CameraLock.h"
+#include "App/SettingsFileGuard.h"
 #include "App/VeridanCustom.h"
 #include "Capillaroscopy/Database/DatabaseKey.h"
+#include "FuzzApplication.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -22,12 +26,6 @@
 namespace {
 
 QStringList storeFiles;
-
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtFatalMsg)
-        qFatal("%s", qPrintable(message));
-}
 
 // QSettings keeps a parsed file while its time and size are unchanged: every input gets
 // a later time than the one before.
@@ -43,12 +41,52 @@ void writeStore(const QString &path, const uint8_t *data, size_t size, long stam
         qFatal("cannot date %s", qPrintable(path));
 }
 
+// The kinds a settings file yields once the check passed it: texts, lists, bytes and
+// geometry of Qt's own notation, and the stored kinds the check knows.
+bool isExpected(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::UnknownType:
+    case QMetaType::QString:
+    case QMetaType::QStringList:
+    case QMetaType::QByteArray:
+    case QMetaType::QRect:
+    case QMetaType::QSize:
+    case QMetaType::QPoint:
+    case QMetaType::QPointF:
+    case QMetaType::QColor:
+    case QMetaType::QFont:
+    case QMetaType::QBrush:
+    case QMetaType::QPixmap:
+    case QMetaType::QImage:
+        return true;
+    case QMetaType::QVariantList:
+        for (const QVariant &entry : value.toList()) {
+            if (!isExpected(entry))
+                return false;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The files set aside are removed, or a long run would fill the folders with them.
+void removeSetAside()
+{
+    for (const QString &path : storeFiles) {
+        const QFileInfo file(path);
+        for (const QString &name : file.dir().entryList({file.fileName() + QStringLiteral(".refused-*")},
+                                                        QDir::Files | QDir::System | QDir::Hidden))
+            QFile::remove(file.dir().filePath(name));
+    }
+    SettingsFileGuard::takeNotices();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietMessages);
     static QTemporaryDir folder;
     const QString user = folder.filePath(QStringLiteral("config"));
     const QString machine = folder.filePath(QStringLiteral("xdg"));
@@ -56,11 +94,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     QDir().mkpath(machine + QStringLiteral("/Veridan"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(user));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(machine));
-    static int argc = 1;
-    static char name[] = "settings_file_fuzz";
-    static char *argv[] = {name, nullptr};
     // As in the program, stored pictures, colours and fonts are read back as such.
-    static QGuiApplication app(argc, argv);
+    startFuzzApplication<QGuiApplication>("settings_file_fuzz");
     const std::unique_ptr<QSettings> mainStore(VeridanCustom::createMainStore());
     storeFiles = QStringList{mainStore->fileName(), DatabaseKey::filePath(), CameraLock::masterStoreFile()};
     return 0;
@@ -74,12 +109,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         writeStore(path, data, size, stamp);
     {
         const std::unique_ptr<QSettings> store(VeridanCustom::createMainStore());
-        for (const QString &key : store->allKeys())
-            store->value(key).toString();
+        for (const QString &key : store->allKeys()) {
+            const QVariant value = store->value(key);
+            value.toString();
+            if (!isExpected(value))
+                qFatal("the check passed a value of type %s", value.typeName());
+        }
     }
     CameraLock::isLockOn();
     CameraLock::verify(QStringLiteral("password"));
     QString problem;
     DatabaseKey::load(&problem);
+    removeSetAside();
     return 0;
 }

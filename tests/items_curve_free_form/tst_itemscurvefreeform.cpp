@@ -90,6 +90,7 @@ private slots:
     void freeLineRowsOnlyThePerimeter();
     void polygonArea();
     void decimalsSetting();
+    void strokeKeepsItsDecimals();
     void onePointShape();
     void calibrationKeepsTheLabelWhereItIs();
     void drawnWithTheMouse();
@@ -428,6 +429,23 @@ void ItemsCurveFreeFormTest::decimalsSetting()
     draw(shape, square(QPointF(500, 300), 100, true));
     QCOMPARE(shape->areaAndPerimeterText(), QStringLiteral("CA1=1.00mm\u00B2,\nCL1=4.00mm"));
     QVERIFY(shape->labelItem()->toPlainText().startsWith(QStringLiteral("CA1=1.00mm\u00B2,")));
+}
+
+// A stroke reads the setting when it begins, not at every move; a later label reads it afresh.
+void ItemsCurveFreeFormTest::strokeKeepsItsDecimals()
+{
+    TestSupport::setNumberOfDecimals(3);
+    auto *curve = new VeridanCurveItem(QPen(Qt::red, 2), QFont(), QBrush(Qt::red), scene.get(), 1);
+    curve->initiateRendering(QPointF(300, 300));
+    curve->setCalibration(QStringLiteral("mm"), 0.01);
+    curve->renderScene(QPointF(400, 300));
+    QCOMPARE(curve->labelItem()->toPlainText(), QStringLiteral("CL1=1.00mm"));
+    TestSupport::setNumberOfDecimals(4);
+    curve->renderScene(QPointF(400, 500));
+    QCOMPARE(curve->labelItem()->toPlainText(), QStringLiteral("CL1=3.00mm"));
+    curve->finishRendering(QPointF(400, 500));
+    curve->setCalibration(QStringLiteral("mm"), 0.01);
+    QCOMPARE(curve->labelItem()->toPlainText(), QStringLiteral("CL1=3.000mm"));
 }
 
 void ItemsCurveFreeFormTest::onePointShape()

@@ -5,9 +5,11 @@
 // day; a patient delete and an examination delete that fail on a read-only database folder,
 // each with a message and a log line naming the file and the reason, and nothing lost; with
 // a second patient opened, her delete refused and a third backup of the current database;
-// then the newest backup restored on a second installation (the test itself run again as a
-// child program in a fresh home, with the key file brought along), where the same patients
-// and pictures open.
+// the program started again with the folder unwritable and the database opened read-only,
+// where the examination page's commands that write are off or refuse, saying why, and the
+// file is unchanged; then the newest backup restored on a second installation (the test
+// itself run again as a child program in a fresh home, with the key file brought along),
+// where the same patients and pictures open.
 #include "DatabaseTestSupport.h"
 #include "MainStore.h"
 #include "ReportFixtures.h"
@@ -28,6 +30,8 @@
 #include "Capillaroscopy/Examination/DEZReportAttributes.h"
 #include "Capillaroscopy/Examination/NVCGUI.h"
 #include "Capillaroscopy/Examination/TextEditNotes.h"
+#include "App/DEZFingerWidgets.h"
+#include "Capillaroscopy/Examination/DEZDocument.h"
 #include "MainWindow/MainWindowCameraControls.h"
 #include "Platform/SqlCipher/SqlCipherRegistration.h"
 
@@ -43,7 +47,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QSettings>
 #include <QSqlQuery>
@@ -165,6 +171,13 @@ QString fingerprint(const QString &file)
                                                   .toHex());
     }
     return patients.join(QLatin1Char(';')) + QStringLiteral(" # ") + pictures.join(QLatin1Char(';'));
+}
+
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result().toHex() : QByteArray();
 }
 
 // The folder made unchangeable for the rest of the scope: neither files nor entries can be
@@ -503,7 +516,121 @@ void RoadClinicRecordsTest::clinicRecords()
     QCOMPARE(fingerprint(DatabaseBackup::copiesOf(databaseFile()).last()), fingerprint(databaseFile()));
     QVERIFY2(openPatient(obergId), road->why());
     const QString expected = fingerprint(databaseFile());
-    QVERIFY2(road->quit(), road->why());
+
+    // The database opened read-only, its folder unwritable at the start: the examination
+    // page's commands that write are off with the Patient Manager's reason as their tool
+    // tip, or refuse with it, and the file does not change by one byte.
+    const QByteArray fileBefore = fileHash(databaseFile());
+    {
+        ReadOnlyFolder readOnly(databaseFolder);
+        QVERIFY(readOnly.isReadOnly());
+        QVERIFY2(road->restart(), road->why());
+        QVERIFY2(road->waitForMenuEntry(QStringLiteral("Database/Capillary Module")), road->why());
+        road->answerNext(QStringLiteral("cannot be changed there"), QStringLiteral("Open Read-Only"));
+        road->leaveOpenNext(QStringLiteral("Patient Manager"));
+        QVERIFY2(road->triggerMenu(QStringLiteral("Database/Capillary Module")), road->why());
+        QVERIFY2(road->answersUsed(), road->why());
+        QTRY_VERIFY(window()->patientManager() && window()->patientManager()->isVisible());
+        QVERIFY2(window()->patientManager()->windowTitle().endsWith(QStringLiteral("(read-only)")),
+                 qPrintable(window()->patientManager()->windowTitle()));
+        QVERIFY2(openPatient(obergId), road->why());
+        const QString reason = DEZCaseGUI::readOnlyReason();
+        QCOMPARE(reason, QStringLiteral("The database is open read-only: its folder cannot be written."));
+        NVCGUI *side = module()->sidePanel();
+        QListWidget *list = side->examinationsList;
+        QTRY_COMPARE(list->count(), 2);
+        QVERIFY2(road->clickListItem(firstExamination, list), road->why());
+        QTRY_COMPARE(module()->dataViewer()->getCurrentExamination(), firstExamination);
+        QTRY_COMPARE_WITH_TIMEOUT(stripNames().filter(QStringLiteral("ÅÖ R5")).size(), 2, stripWait);
+        road->screenshot(QStringLiteral("read-only-examination"));
+
+        // Off, saying why: new examination, new patient, sound recording.
+        for (QWidget *button : {static_cast<QWidget *>(side->newButton), static_cast<QWidget *>(side->newPatientButton),
+                                static_cast<QWidget *>(side->recordAudioButton)}) {
+            QVERIFY(!button->isEnabled());
+            QCOMPARE(button->toolTip(), reason);
+        }
+        // The notes: their fields and Sign.
+        DEZNotes *readOnlyNotes = module()->notesPanel();
+        QTRY_VERIFY(readOnlyNotes->isVisible());
+        const QList<TextEditNotes *> fields = readOnlyNotes->findChildren<TextEditNotes *>();
+        QVERIFY(fields.size() >= 4);
+        for (const TextEditNotes *field : fields) {
+            QVERIFY(!field->isEnabled());
+            QCOMPARE(field->toolTip(), reason);
+        }
+        const QPushButton *sign = nullptr;
+        for (const QPushButton *button : readOnlyNotes->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Sign"))
+                sign = button;
+        }
+        QVERIFY(sign && !sign->isEnabled() && sign->toolTip() == reason);
+        QVERIFY(fields.value(3)->toPlainText().contains(notesText));
+
+        // A snapshot (F11) and the current finger's follow-up flag refuse with the reason.
+        QVERIFY2(road->waitForLiveVideo(), road->why());
+        road->answerNext(reason, QStringLiteral("OK"));
+        QVERIFY2(road->pressKey(Qt::Key_F11), road->why());
+        QVERIFY2(road->answersUsed(), road->why());
+        QCOMPARE(stripNames().filter(QStringLiteral("ÅÖ R5")).size(), 2);
+        DEZFingerWidgets *fingers = window()->examinationFingerBox();
+        QVERIFY(fingers);
+        QPushButton *flag = fingers->fingers[DEZFingerWidgets::fingerIndex(QStringLiteral("R5"))].followUpFlag;
+        QVERIFY(flag && flag->isEnabled());
+        const bool flagBefore = flag->isChecked();
+        road->answerNext(reason, QStringLiteral("OK"));
+        QTest::mouseClick(flag, Qt::LeftButton);
+        QVERIFY2(road->answersUsed(), road->why());
+        QCOMPARE(flag->isChecked(), flagBefore);
+
+        // The picture strip's menu: rename, counting and delete off with the reason; the
+        // Delete key refuses with it.
+        const QString picture = stripNames().filter(QStringLiteral("ÅÖ R5-A")).value(0);
+        QVERIFY(!picture.isEmpty());
+        QStringList stripEntries;
+        road->inspectNextPopup([&](QMenu *menu) {
+            road->screenshot(QStringLiteral("read-only-strip-menu"), menu);
+            for (const QAction *action : menu->actions()) {
+                if (!action->isEnabled() && action->toolTip() == reason)
+                    stripEntries << RoadDriver::visibleText(action->text());
+            }
+        });
+        QVERIFY2(road->rightClickListItem(picture, side->picturesWidget), road->why());
+        QVERIFY2(road->answersUsed(), road->why());
+        QVERIFY2(stripEntries.contains(QStringLiteral("Delete")) && stripEntries.size() >= 2,
+                 qPrintable(stripEntries.join(QLatin1Char('|'))));
+        QVERIFY2(road->clickListItem(picture, side->picturesWidget), road->why());
+        road->answerNext(reason, QStringLiteral("OK"));
+        QTest::keyClick(side->picturesWidget, Qt::Key_Delete);
+        QVERIFY2(road->answersUsed(), road->why());
+        QCOMPARE(stripNames().filter(QStringLiteral("ÅÖ R5")).size(), 2);
+
+        // The examination list's menu: Delete off with the reason.
+        QStringList listEntries;
+        road->inspectNextPopup([&](QMenu *menu) {
+            for (const QAction *action : menu->actions()) {
+                if (!action->isEnabled() && action->toolTip() == reason)
+                    listEntries << RoadDriver::visibleText(action->text());
+            }
+        });
+        QVERIFY2(road->rightClickListItem(firstExamination, list), road->why());
+        QVERIFY2(road->answersUsed(), road->why());
+        QCOMPARE(listEntries, QStringList{QStringLiteral("Delete")});
+
+        // The pattern table opens with its cells read-only.
+        QVERIFY2(road->clickButton(QStringLiteral("Capillaroscopic Pattern Examination Table")), road->why());
+        QTRY_VERIFY(module()->patternTable()->isVisible());
+        const QList<QLineEdit *> cells = module()->patternTable()->findChildren<QLineEdit *>();
+        QVERIFY(!cells.isEmpty());
+        for (const QLineEdit *cell : cells)
+            QVERIFY(cell->isReadOnly());
+        road->screenshot(QStringLiteral("read-only-pattern-table"), module()->patternTable());
+        module()->closeSummary();
+        QVERIFY2(road->unexpectedDialogs().isEmpty(), qPrintable(road->unexpectedDialogs().join(QLatin1Char('\n'))));
+        QVERIFY2(road->quit(), road->why());
+    }
+    QCOMPARE(fileHash(databaseFile()), fileBefore);
+    QCOMPARE(fingerprint(databaseFile()), expected);
 
     // The newest backup on a second installation, as the README and the notice in the
     // backup folder tell: the key file brought along, the copy put in the database folder

@@ -25,6 +25,10 @@ class DEZCaseGUI : public QDialog
     Q_OBJECT
 
 public:
+    // Why the commands that change records are off while the database is open read-only
+    // (its folder cannot be written); the examination page says the same.
+    static QString readOnlyReason();
+
     DEZCaseGUI(QWidget *parent, DEZDatabase *database);
     ~DEZCaseGUI() override;
 
@@ -80,7 +84,6 @@ protected:
 private:
     void connectWidgets();
     void showDatabaseAccess();
-    static QString readOnlyReason();
     void fillSearchColumns();
     void showModel(class QSqlQueryModel *model);
     void showSortIndicator();

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -32,28 +33,61 @@ bool isTextFile(const QString &fileName)
     return fileName.contains(QLatin1String(".txt"));
 }
 
-// The picture file re-encoded at quality 100 in the format its suffix names, with its text
-// entries; empty when it cannot be read or written.
-QByteArray reencodedPicture(const QString &path)
+// The most bytes a stored file can have: SQLite's longest value.
+const qint64 storedFileByteLimit = 1'000'000'000;
+
+// The format a picture file's suffix names, as the image readers name formats.
+QByteArray suffixFormat(const QString &path)
 {
-    const std::unique_ptr<QIODevice> file = PictureLimits::openBounded(path);
-    QImageReader reader(file.get());
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > picturePixelLimit) {
-        qDebug() << "DEZDatabase::writeFileToDatabase: picture too large" << size;
-        return QByteArray();
-    }
-    const QImage picture = reader.read();
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (suffix == "jpg")
+        return QByteArrayLiteral("jpeg");
+    if (suffix == "tif")
+        return QByteArrayLiteral("tiff");
+    return suffix;
+}
+
+// The picture of bytes re-encoded at quality 100 in format, with its text entries; empty
+// when it cannot be decoded or written.
+QByteArray reencoded(const QByteArray &bytes, const QByteArray &format)
+{
+    const QImage picture = PictureLimits::readBounded(bytes);
     if (picture.isNull())
         return QByteArray();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
+    QImageWriter writer(&buffer, format);
     writer.setQuality(100);
     if (!writer.write(picture))
         return QByteArray();
-    return bytes;
+    return encoded;
+}
+
+// The bytes to store for a picture file: the file as it is when it holds a picture of the
+// format its suffix names (decoding and encoding it again would only lose quality and
+// time), else the picture re-encoded in that format. Empty when the file cannot be read,
+// is no picture or declares more than picturePixelLimit pixels.
+QByteArray storedPicture(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > storedFileByteLimit)
+        return QByteArray();
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > picturePixelLimit) {
+        qDebug() << "DEZDatabase::writeFileToDatabase: no picture or too large" << size;
+        return QByteArray();
+    }
+    const QByteArray format = suffixFormat(path);
+    // A PNG chunk that claims more than the file holds is cut off by the re-encoding.
+    if (reader.format() == format && PictureLimits::pngCutOffset(bytes) < 0)
+        return bytes;
+    return reencoded(bytes, format);
 }
 
 } // namespace
@@ -427,7 +461,7 @@ bool DEZDatabase::writeFileToDatabase(int caseId, const QStringList &nameDateFin
                                   "DEZDatabase::writeFileToDatabase", __LINE__);
     qDebug() << "DEZDatabase::writeFileToDatabase" << "2";
     checkDatabaseIssuesAndFixThem();
-    const QByteArray data = reencodedPicture(picturePath);
+    const QByteArray data = storedPicture(picturePath);
     if (data.isEmpty()) {
         qDebug() << "DEZDatabase::writeFileToDatabase: cannot store the picture" << picturePath;
         return false;

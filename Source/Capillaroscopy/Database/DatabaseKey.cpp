@@ -2,6 +2,7 @@
 #include "Capillaroscopy/Database/FolderSync.h"
 
 #include "App/Logger.h"
+#include "App/SettingsFileGuard.h"
 #include "App/VeridanCustom.h"
 
 #include <QByteArray>
@@ -128,6 +129,8 @@ QString DatabaseKey::filePath()
 QString DatabaseKey::load(QString *problem)
 {
     const QString path = filePath();
+    // A refused key file is set aside first, and is then missing like any other.
+    SettingsFileGuard::check(path);
     if (!QFileInfo::exists(path)) {
         // A new key would open none of them, and databases made with it would need it
         // even once the old file is back.
@@ -143,9 +146,9 @@ QString DatabaseKey::load(QString *problem)
     }
     keepPrivate(path);
 
-    QSettings file(path, QSettings::IniFormat);
-    const QString key = file.value(QStringLiteral("Database/Key")).toString();
-    if (file.status() != QSettings::NoError) {
+    const std::unique_ptr<QSettings> file(SettingsFileGuard::openFile(path));
+    const QString key = file->value(QStringLiteral("Database/Key")).toString();
+    if (file->status() != QSettings::NoError) {
         *problem = tr("The database key file %1 cannot be read.").arg(path);
         return QString();
     }

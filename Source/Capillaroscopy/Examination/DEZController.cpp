@@ -4,6 +4,7 @@
 #include "App/ElapsedTimeLogger.h"
 #include "App/HelpLauncher.h"
 #include "App/Logger.h"
+#include "Capillaroscopy/Database/DEZCaseGUI.h"
 #include "Capillaroscopy/Database/DEZDatabase.h"
 #include "Capillaroscopy/Database/ManageDEZDatabases.h"
 #include "Capillaroscopy/Examination/DEZDataController.h"
@@ -199,14 +200,33 @@ bool DEZController::isExaminationSigned() const
     return data && data->isSigned();
 }
 
+QString DEZController::readOnlyReason() const
+{
+    return data && data->isReadOnly() ? DEZCaseGUI::readOnlyReason() : QString();
+}
+
+bool DEZController::refusedReadOnly()
+{
+    const QString reason = readOnlyReason();
+    if (reason.isEmpty())
+        return false;
+    showMessage(reason);
+    return true;
+}
+
 void DEZController::getSigned()
 {
     qDebug() << "DEZController::getSigned";
     const bool locked = isExaminationSigned();
+    // Read-only: the commands that write are disabled with the reason as their tool tip.
+    const QString reason = readOnlyReason();
     panel->picturesWidget->setSigned(locked);
-    panel->recordAudioButton->setEnabled(!locked);
+    panel->picturesWidget->setReadOnlyReason(reason);
     gallery->setSigned(locked);
-    summary->setReadOnly(locked);
+    gallery->setReadOnlyReason(reason);
+    summary->setReadOnly(locked || !reason.isEmpty());
+    panel->setReadOnlyReason(reason);
+    panel->recordAudioButton->setEnabled(!locked && reason.isEmpty());
 }
 
 void DEZController::changePosition(const QString &position)
@@ -287,7 +307,9 @@ bool DEZController::saveFile(const QString &fileName, const QByteArray &bytes)
 {
     qDebug() << "DEZController::saveFile";
     const int result = data->saveFileWithData(fileName, bytes);
-    if (result == DEZDataController::StoreRefusedSigned)
+    if (result == DEZDataController::StoreRefusedReadOnly)
+        showMessage(readOnlyReason());
+    else if (result == DEZDataController::StoreRefusedSigned)
         showMessage(signedStoreText());
     else if (result == DEZDataController::Stored)
         afterStore();
@@ -303,7 +325,9 @@ void DEZController::saveFile(const QString &fileName, const QString &filePath, b
                                       __LINE__);
         result = data->saveFileFromPath(fileName, filePath);
     }
-    if (result == DEZDataController::StoreRefusedSigned)
+    if (result == DEZDataController::StoreRefusedReadOnly)
+        showMessage(readOnlyReason());
+    else if (result == DEZDataController::StoreRefusedSigned)
         showMessage(signedStoreText());
     else if (result == DEZDataController::Stored) {
         afterStore();
@@ -319,6 +343,9 @@ bool DEZController::deleteFile(const QString &fileName)
     const QHash<QString, QString> pictureText = pictureEntries(fileNameOf(fileName));
     const int result = data->deleteFile(fileName);
     switch (result) {
+    case DEZDataController::DeleteRefusedReadOnly:
+        showMessage(readOnlyReason());
+        return true;
     case DEZDataController::DeleteRefusedSigned:
         showMessage(signedStoreText());
         return true;
@@ -343,6 +370,8 @@ bool DEZController::deleteFile(const QString &fileName)
 void DEZController::renameFile(const QString &oldName, const QString &newName)
 {
     qDebug() << "DEZController::renameFile";
+    if (refusedReadOnly())
+        return;
     data->renameFile(oldName, newName);
     refreshFiles();
 }
@@ -352,6 +381,8 @@ void DEZController::renameFile(const QString &oldName, const QString &newName)
 void DEZController::txtFileChanged(const QString &path, const QString &text)
 {
     qDebug() << "DEZController::txtFileChanged" << text;
+    if (refusedReadOnly())
+        return;
     if (isExaminationSigned()) {
         showMessage(signedChangeText());
         return;
@@ -666,6 +697,8 @@ void DEZController::openCase(int caseId)
 {
     qDebug() << "DEZController::openCase";
     data->openCase(caseId);
+    // Also when the patient has no examination to open (a database open read-only adds none).
+    panel->setReadOnlyReason(readOnlyReason());
     panel->resetShowAllImages();
     panel->nameLabel->setText(data->getFirstName() + QLatin1Char(' ') + data->getLastName());
     panel->patientIdLabel->setText(QStringLiteral("ID: ") + data->getIdNumber());
@@ -767,6 +800,8 @@ QString DEZController::lockedMinute() const
 void DEZController::newExaminationTriggered()
 {
     qDebug() << "DEZController::newExaminationTriggered";
+    if (refusedReadOnly())
+        return;
     if (newExaminationLocked) {
         warningNewToolButton();
         return;
@@ -824,6 +859,8 @@ void DEZController::enableNewToolButton()
 void DEZController::deleteExaminationClicked()
 {
     qDebug() << "DEZController::deleteExaminationClicked";
+    if (refusedReadOnly())
+        return;
     QListWidget *list = panel->examinationsList;
     if (list->count() <= 1) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral(" Delete Examination"),
@@ -866,7 +903,12 @@ void DEZController::deleteExaminationClicked()
 void DEZController::provideContextMenu(const QPoint &position)
 {
     QMenu menu;
-    menu.addAction(tr("Delete"));
+    QAction *remove = menu.addAction(tr("Delete"));
+    if (const QString reason = readOnlyReason(); !reason.isEmpty()) {
+        remove->setEnabled(false);
+        remove->setToolTip(reason);
+        menu.setToolTipsVisible(true);
+    }
     const QAction *chosen = menu.exec(panel->examinationsList->mapToGlobal(position));
     if (chosen && chosen->text().contains(QLatin1String("Delete")))
         deleteExaminationClicked();

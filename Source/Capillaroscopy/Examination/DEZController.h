@@ -110,6 +110,8 @@ public:
     virtual QString helpFileName();
     void showHelp();
     bool isExaminationSigned() const override;
+    // The Patient Manager's text while the database is open read-only, else empty.
+    QString readOnlyReason() const override;
     virtual QString pictureNamePrefix() const;
     virtual void refreshFiles();
     virtual QString currentPictureFolder() const;
@@ -232,6 +234,8 @@ private:
     void connectGallery();
     void connectFlagsAndSummary();
     void followUpFlagFinger(const QString &text);
+    // Says why nothing is written and returns true while the database is open read-only.
+    bool refusedReadOnly();
     // The text entries of a picture of the current finger: its file in the picture folder,
     // else its stored copy; none for videos, sounds and texts.
     QHash<QString, QString> pictureEntries(const QString &name);

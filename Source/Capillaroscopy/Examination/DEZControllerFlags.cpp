@@ -98,6 +98,8 @@ void DEZController::followupMenu(QAction *action)
 
 void DEZController::followUpFlagFinger(const QString &text)
 {
+    if ((text.contains(QLatin1String("Follow Up")) || text.contains(QLatin1String("Unfollow"))) && refusedReadOnly())
+        return;
     if (text.contains(QLatin1String("Follow Up"))) {
         data->writeFlagFingerFlag(1);
         getFlags();

@@ -145,6 +145,8 @@ void DEZController::addSummaryData()
 void DEZController::addSummaryData(const QString &file)
 {
     qDebug() << "DEZController::addSummaryData" << file;
+    if (refusedReadOnly())
+        return;
     const QString name = QFileInfo(file).fileName();
     QString finger;
     QString position;

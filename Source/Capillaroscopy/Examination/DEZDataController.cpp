@@ -20,6 +20,11 @@ DEZDataController::~DEZDataController()
     qDebug() << "DEZDataController::~DEZDataController";
 }
 
+bool DEZDataController::isReadOnly() const
+{
+    return database && database->isReadOnly();
+}
+
 QString DEZDataController::databaseFailure() const
 {
     return database ? database->lastFailure() : QString();
@@ -111,6 +116,8 @@ void DEZDataController::creatFilesFromNameAndData(const QStringList &names, cons
 bool DEZDataController::writeNotesOf(const QString &examinationDate, const QStringList &texts,
                                      QList<bool> &signedMarks)
 {
+    if (isReadOnly())
+        return false;
     if (examinationDate.isEmpty() || examinationDate == currentExamination)
         return writeNotes(texts, signedMarks);
     // A signed examination keeps its notes, as the current one does.

@@ -22,7 +22,7 @@ class DEZDataController : public QObject
 
 public:
     // Results of the two store operations.
-    enum StoreResult { StoreFailed = 0, StoreRefusedSigned = 2, Stored = 3 };
+    enum StoreResult { StoreFailed = 0, StoreRefusedSigned = 2, Stored = 3, StoreRefusedReadOnly = 4 };
     // Results of deleteFile: the kind of the deleted file, or why nothing was deleted.
     enum DeleteResult {
         DeleteFailed = 0,
@@ -30,7 +30,8 @@ public:
         DeletedVideo = 3,
         DeletedSound = 4,
         DeletedPicture = 5,
-        DeletedTiff = 6
+        DeletedTiff = 6,
+        DeleteRefusedReadOnly = 7
     };
 
     DEZDataController(DEZDatabase *database, const QString &tempFolder);
@@ -47,6 +48,9 @@ public:
     QString getBirthDate() const { return birthDate; }
     QStringList getExaminations() const { return examinations; }
     bool isSigned() const { return examinationSigned; }
+    // The database is open read-only (its folder cannot be written): every change to it
+    // is refused, before the database would fail it.
+    bool isReadOnly() const;
     // Why the database refused the last delete, with its file; empty when it did not.
     QString databaseFailure() const;
     QString tempFolderPath() const { return tempFolder; }

@@ -54,8 +54,9 @@ void DEZDataViewer::openCase(int id)
     idNumber = patient.value(2);
     birthDate = patient.value(3);
     examinations = database->getPatientCases(id);
-    if (examinations.isEmpty()) {
-        // The examination list is never empty: a patient without one gets one now.
+    if (examinations.isEmpty() && !isReadOnly()) {
+        // The examination list is never empty: a patient without one gets one now (a
+        // database open read-only takes none; its list stays empty).
         database->addExamination(id);
         examinations = database->getPatientCases(id);
     }
@@ -75,6 +76,8 @@ void DEZDataViewer::openExamination(const QString &examinationDate)
 
 void DEZDataViewer::newExamination()
 {
+    if (isReadOnly())
+        return;
     const QString previous = currentExamination;
     database->addExamination(caseId);
     examinations = database->getPatientCases(caseId);
@@ -113,7 +116,7 @@ void DEZDataViewer::carryFollowUpFlags(const QString &previous)
 
 bool DEZDataViewer::deleteCurrentExamination()
 {
-    if (examinationSigned)
+    if (examinationSigned || isReadOnly())
         return false;
     return database->deleteExamination(caseId, currentExamination);
 }
@@ -137,6 +140,8 @@ int DEZDataViewer::storeResult(bool stored)
 
 int DEZDataViewer::saveFileWithData(const QString &fileName, const QByteArray &data)
 {
+    if (isReadOnly())
+        return StoreRefusedReadOnly;
     if (examinationSigned)
         return StoreRefusedSigned;
     return storeResult(database->writeFileToDatabase(caseId, {fileName, currentExamination, currentFinger}, data));
@@ -144,6 +149,8 @@ int DEZDataViewer::saveFileWithData(const QString &fileName, const QByteArray &d
 
 int DEZDataViewer::saveFileFromPath(const QString &fileName, const QString &filePath)
 {
+    if (isReadOnly())
+        return StoreRefusedReadOnly;
     if (examinationSigned)
         return StoreRefusedSigned;
     return storeResult(
@@ -159,6 +166,8 @@ void DEZDataViewer::dropFlagWithoutFiles()
 
 int DEZDataViewer::deleteFile(const QString &fileName)
 {
+    if (isReadOnly())
+        return DeleteRefusedReadOnly;
     if (examinationSigned)
         return DeleteRefusedSigned;
     const QString extension = extensionOf(fileName);
@@ -218,7 +227,7 @@ QString DEZDataViewer::videoInVideosFolder(const QString &storedPath) const
 
 bool DEZDataViewer::renameFile(const QString &oldName, const QString &newName)
 {
-    if (examinationSigned)
+    if (examinationSigned || isReadOnly())
         return false;
     return database->renameFile(caseId, currentExamination, oldName, newName);
 }
@@ -263,7 +272,7 @@ QByteArray DEZDataViewer::getHistoryFingerFile(const QString &examinationDate, c
 
 bool DEZDataViewer::changeFileWithData(const QString &fileName, const QByteArray &data)
 {
-    if (examinationSigned)
+    if (examinationSigned || isReadOnly())
         return false;
     return database->changeDataOfFile(caseId, currentExamination, currentFinger, fileName, data);
 }
@@ -302,11 +311,15 @@ int DEZDataViewer::getFlag(const QString &examinationDate, const QString &finger
 
 void DEZDataViewer::writeFlagFingerFlag(int flag)
 {
+    if (isReadOnly())
+        return;
     database->writeFlags(caseId, currentExamination, flagFinger, flag);
 }
 
 void DEZDataViewer::deleteFlagFingerFlag()
 {
+    if (isReadOnly())
+        return;
     database->deleteFlag(caseId, currentExamination, flagFinger);
 }
 
@@ -326,6 +339,8 @@ QByteArray DEZDataViewer::getSummary()
 
 void DEZDataViewer::saveSummary(const QByteArray &data)
 {
+    if (isReadOnly())
+        return;
     log(QStringLiteral("DEZDataViewer::saveSummary case %1, examination %2").arg(caseId).arg(currentExamination),
         "DEZDataViewer::saveSummary", __LINE__);
     database->writeSummary(caseId, currentExamination, data);
@@ -339,7 +354,7 @@ void DEZDataViewer::getNotes(QStringList &texts, QList<bool> &signedMarks)
 bool DEZDataViewer::writeNotes(const QStringList &texts, QList<bool> &signedMarks)
 {
     // Nothing unsigns an examination, and its notes stay as they were signed.
-    if (examinationSigned)
+    if (examinationSigned || isReadOnly())
         return false;
     if (!database->writeNotes(caseId, currentExamination, texts, signedMarks))
         return false;

@@ -107,6 +107,7 @@ void DEZManipulator::changeNotes()
     const QString examination = viewer->getCurrentExamination();
     // A pending edit of the examination shown before is saved into that one first.
     notes->setNotesExamination(examination);
+    notes->setReadOnlyReason(readOnlyReason());
     QStringList texts;
     QList<bool> signedState;
     viewer->getNotes(texts, signedState);

@@ -258,12 +258,22 @@ void DEZNotes::fillFields(const QString &notes, const QString &anamnesis, const 
         notetextChanged();
 }
 
+void DEZNotes::setReadOnlyReason(const QString &reason)
+{
+    readOnlyReason = reason;
+    setFieldsEnabled(!examinationSigned);
+}
+
 void DEZNotes::setFieldsEnabled(bool enabled)
 {
     for (QWidget *field : {static_cast<QWidget *>(anamnesisField), static_cast<QWidget *>(statusField),
                            static_cast<QWidget *>(actionsField), static_cast<QWidget *>(notesField),
-                           static_cast<QWidget *>(printedName)})
-        field->setEnabled(enabled);
+                           static_cast<QWidget *>(printedName)}) {
+        field->setEnabled(enabled && readOnlyReason.isEmpty());
+        field->setToolTip(readOnlyReason);
+    }
+    signButton->setEnabled(readOnlyReason.isEmpty());
+    signButton->setToolTip(readOnlyReason);
 }
 
 void DEZNotes::notetextChanged()
@@ -277,6 +287,8 @@ void DEZNotes::saveNotes()
     qDebug() << "DEZNotes::saveNotes";
     qDebug() << examinationSigned;
     saveTimer.stop();
+    if (!readOnlyReason.isEmpty())
+        return;
     const QStringList texts{notesField->toPlainText(), anamnesisField->toPlainText(), statusField->toPlainText(),
                             actionsField->toPlainText(), printedName->text()};
     emit saveNote(texts, {examinationSigned});
@@ -296,6 +308,10 @@ void DEZNotes::addToReport()
 void DEZNotes::signExamination()
 {
     qDebug() << "DEZNotes::signExamination";
+    if (!readOnlyReason.isEmpty()) {
+        refuseChange();
+        return;
+    }
     QMessageBox box(QMessageBox::Question, tr("Sign Examination"), tr("Are you sure to sign and lock the examination?"),
                     QMessageBox::Ok | QMessageBox::Cancel);
     box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -306,8 +322,14 @@ void DEZNotes::signExamination()
     setFieldsEnabled(false);
 }
 
-bool DEZNotes::refuseWhenSigned()
+bool DEZNotes::refuseChange()
 {
+    if (!readOnlyReason.isEmpty()) {
+        QMessageBox box;
+        box.setText(readOnlyReason);
+        showBox(box, windowIcon());
+        return true;
+    }
     if (!examinationSigned)
         return false;
     QMessageBox box;
@@ -319,7 +341,7 @@ bool DEZNotes::refuseWhenSigned()
 void DEZNotes::newTemplateFunc()
 {
     qDebug() << "DEZNotes::newTemplateFunc";
-    if (refuseWhenSigned())
+    if (refuseChange())
         return;
     // The fields hold the examination's notes: they are emptied only when the user agrees.
     bool written = false;
@@ -349,7 +371,7 @@ void DEZNotes::startEmptyTemplate()
 void DEZNotes::openTemplateFunc(const QString &name)
 {
     qDebug() << "DEZNotes::openTemplateFunc" << name;
-    if (refuseWhenSigned())
+    if (refuseChange())
         return;
     const auto store = mainStore();
     fillFields(store->value(templateKey(templateParts[0], name)).toString(),
@@ -435,19 +457,21 @@ void DEZNotes::deleteTemplateFunc()
         currentTemplateAction = nullptr;
     }
     // The deletion was asked for already.
-    if (!refuseWhenSigned())
+    if (!refuseChange())
         startEmptyTemplate();
 }
 
 void DEZNotes::setLastUsedTemplate(bool countsAsEdit)
 {
     qDebug() << "DEZNotes::setLastUsedTemplate" << countsAsEdit;
+    if (!readOnlyReason.isEmpty())
+        return;
     const auto store = mainStore();
     if (!store->contains(currentTemplateKey))
         return;
     const QString last = store->value(currentTemplateKey).toString();
     if (last == QLatin1String("NULL")) {
-        if (refuseWhenSigned())
+        if (refuseChange())
             return;
         fillFields(QString(), QString(), QString(), QString(), countsAsEdit);
         deleteTemplateAction->setEnabled(false);
@@ -457,7 +481,7 @@ void DEZNotes::setLastUsedTemplate(bool countsAsEdit)
     for (QAction *entry : templateEntries()) {
         if (entry == emptyTemplateAction || entry->text() != last)
             continue;
-        if (refuseWhenSigned())
+        if (refuseChange())
             return;
         currentTemplateAction = entry;
         fillFields(store->value(templateKey(templateParts[0], last)).toString(),

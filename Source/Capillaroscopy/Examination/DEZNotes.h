@@ -45,6 +45,10 @@ public:
     void setLastUsedTemplate(bool countsAsEdit);
 
     bool isSigned() const { return examinationSigned; }
+    // The notes' database is open read-only: the fields and "Sign" are off and say why,
+    // a template that would change the notes is refused with reason, and no template fills
+    // an examination without notes. An empty reason lifts it.
+    void setReadOnlyReason(const QString &reason);
     QString currentTemplate() const { return currentTemplateName; }
 
 signals:
@@ -77,10 +81,12 @@ private:
     // Sets the four note fields; filled silently unless countsAsEdit.
     void fillFields(const QString &notes, const QString &anamnesis, const QString &status, const QString &actions,
                     bool countsAsEdit);
-    bool refuseWhenSigned();
+    // Says why and returns true when the notes may not change: signed, or read-only.
+    bool refuseChange();
     QList<QAction *> templateEntries() const;
 
     bool examinationSigned = false;
+    QString readOnlyReason;
     QString examination;
     QFont panelFont;
     QLabel *anamnesisCaption;

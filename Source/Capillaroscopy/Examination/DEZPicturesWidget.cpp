@@ -131,6 +131,12 @@ void DEZPicturesWidget::addToRightClickMenu(QMenu *menu, bool, bool isMediaFile,
     menu->addAction(emailAction);
     if (isExportFilesEnabled())
         menu->addAction(exportAction);
+    // The same actions serve every menu: each one says afresh whether it may change the database.
+    for (QAction *change : {renameAction, addCounting, deleteAction}) {
+        change->setEnabled(readOnlyReason.isEmpty());
+        change->setToolTip(readOnlyReason);
+    }
+    menu->setToolTipsVisible(!readOnlyReason.isEmpty());
 }
 
 void DEZPicturesWidget::openTXTFile(QString path)
@@ -140,6 +146,10 @@ void DEZPicturesWidget::openTXTFile(QString path)
 
 void DEZPicturesWidget::deleteSelectedFiles()
 {
+    if (!readOnlyReason.isEmpty()) {
+        DEZStyle::showSignedMessage(readOnlyReason, this, true);
+        return;
+    }
     if (examinationSigned) {
         DEZStyle::showSignedMessage(signedText(), this, true);
         return;

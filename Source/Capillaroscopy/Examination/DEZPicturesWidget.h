@@ -6,7 +6,9 @@ class QAction;
 
 // The picture strip of the capillaroscopy side panel: the files of the current examination
 // and finger, pictures first. While the shown examination is signed, its files can be
-// neither changed nor deleted. Comment files go to the examination controller.
+// neither changed nor deleted; while its database is open read-only, the menu's commands
+// that change the database are off and say why. Comment files go to the examination
+// controller.
 class DEZPicturesWidget : public PicturesWidget
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ public:
 
     void setSigned(bool isSigned);
     bool isSigned() const { return examinationSigned; }
+    // Why nothing may change (the database is open read-only); empty when it may.
+    void setReadOnlyReason(const QString &reason) { readOnlyReason = reason; }
     QAction *addCountingAction() const { return addCounting; }
     QAction *exportFilesAction() const { return exportAction; }
 
@@ -40,6 +44,7 @@ protected:
 
 private:
     bool examinationSigned = false;
+    QString readOnlyReason;
     QAction *addCounting = nullptr;
     QAction *exportAction = nullptr;
 };

@@ -300,6 +300,14 @@ bool ImageGallery::refusedWhileSigned()
     return true;
 }
 
+bool ImageGallery::refusedReadOnly()
+{
+    if (readOnlyReason.isEmpty())
+        return false;
+    showBox(readOnlyReason);
+    return true;
+}
+
 QStringList ImageGallery::selectedPaths() const
 {
     QStringList paths;
@@ -312,7 +320,7 @@ void ImageGallery::deleteItems()
 {
     qDebug() << "ImageGallery::deleteItems";
     const QList<QListWidgetItem *> selected = ui->capiImages->selectedItems();
-    if (selected.isEmpty() || refusedWhileSigned())
+    if (selected.isEmpty() || refusedReadOnly() || refusedWhileSigned())
         return;
     if (!confirmed(translated("Are you sure you want to delete the selected pictures?"), windowIcon()))
         return;
@@ -341,17 +349,24 @@ void ImageGallery::showContextMenu(const QPoint &position)
     const QString name = item->text();
     QMenu menu;
     if (ui->capiImages->selectedItems().size() == 1) {
-        menu.addAction(QStringLiteral("Comments"), this, [this, name] {
-            if (!refusedWhileSigned())
+        QList<QAction *> changes;
+        changes << menu.addAction(QStringLiteral("Comments"), this, [this, name] {
+            if (!refusedReadOnly() && !refusedWhileSigned())
                 emit openTextFile(folder + name);
         });
         menu.addSeparator();
-        menu.addAction(QStringLiteral("Rename"), this, &ImageGallery::renamePicture);
+        changes << menu.addAction(QStringLiteral("Rename"), this, &ImageGallery::renamePicture);
         menu.addAction(QStringLiteral("Save a Copy"), this, &ImageGallery::savePictureCopy);
-        menu.addAction(QStringLiteral("Delete"), this, &ImageGallery::deleteItems);
+        changes << menu.addAction(QStringLiteral("Delete"), this, &ImageGallery::deleteItems);
         menu.addSeparator();
-        menu.addAction(QStringLiteral("Add Counting to Exam. Table"), this,
-                       [this, name] { emit clickedOnAddSummaryData(name); });
+        changes << menu.addAction(QStringLiteral("Add Counting to Exam. Table"), this,
+                                  [this, name] { emit clickedOnAddSummaryData(name); });
+        // A database open read-only takes no change: the entries say why.
+        for (QAction *change : changes) {
+            change->setEnabled(readOnlyReason.isEmpty());
+            change->setToolTip(readOnlyReason);
+        }
+        menu.setToolTipsVisible(!readOnlyReason.isEmpty());
     }
     menu.addAction(QStringLiteral("Open Compare Window"), this, [this] {
         const QStringList paths = selectedPaths();
@@ -366,7 +381,7 @@ void ImageGallery::showContextMenu(const QPoint &position)
 void ImageGallery::renamePicture()
 {
     QListWidgetItem *item = ui->capiImages->currentItem();
-    if (!item || refusedWhileSigned())
+    if (!item || refusedReadOnly() || refusedWhileSigned())
         return;
     const QString oldName = item->text();
     bool ok = false;

@@ -45,6 +45,9 @@ public:
     void updateCurrentImage();
     // A signed examination is locked: delete, rename and comments refuse.
     void setSigned(bool isSigned);
+    // Why nothing may change (the database is open read-only): delete and rename refuse with
+    // it. Empty when changes may be made.
+    void setReadOnlyReason(const QString &reason) { readOnlyReason = reason; }
 
     QWidget *widget() const;
 
@@ -89,6 +92,7 @@ private:
     void showLoaded(const Loaded &loaded);
     void choose(QListWidgetItem *item);
     bool refusedWhileSigned();
+    bool refusedReadOnly();
     QList<QToolButton *> fingerButtons() const;
     QToolButton *fingerButton(const QString &finger) const;
     QStringList selectedPaths() const;
@@ -97,6 +101,7 @@ private:
     QString folder;
     QString currentName;
     bool examinationSigned = false;
+    QString readOnlyReason;
     std::atomic<quint64> latestLoading{0};
     QMutex loadingsLock; // loadImages may run on any thread
     QList<QFuture<void>> loadings;

@@ -219,6 +219,19 @@ void NVCGUI::connectControls()
     connect(recordAudioButton, &QToolButton::clicked, this, &NVCGUI::showAudioR);
 }
 
+void NVCGUI::setReadOnlyReason(const QString &reason)
+{
+    const bool writable = reason.isEmpty();
+    newButton->setEnabled(writable);
+    newButton->setToolTip(writable ? tr("New Examination") : reason);
+    newPatientButton->setEnabled(writable);
+    newPatientButton->setToolTip(writable ? tr(" New Patient ") : reason);
+    if (!audioRecorder) {
+        recordAudioButton->setEnabled(writable);
+        recordAudioButton->setToolTip(writable ? tr("Record Audio") : reason);
+    }
+}
+
 void NVCGUI::setAudioBackendFactory(std::function<std::unique_ptr<AudioBackend>()> factory)
 {
     audioBackendFactory = std::move(factory);

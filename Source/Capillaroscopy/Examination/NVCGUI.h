@@ -43,6 +43,9 @@ public:
     // The sound system the recorder is built on; null takes the machine's.
     void setAudioBackendFactory(std::function<std::unique_ptr<AudioBackend>()> factory);
     AudioInput *recorder() const { return audioRecorder; }
+    // While reason is not empty (the database is open read-only) the commands that write to
+    // the database are off with reason as their tool tip; empty restores them.
+    void setReadOnlyReason(const QString &reason);
 
     // The controls, built by the panel and reached by the controller.
     QVBoxLayout *mainLayout = nullptr;

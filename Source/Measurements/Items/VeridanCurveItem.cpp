@@ -49,6 +49,7 @@ void VeridanCurveItem::initiateRendering(QPointF point)
                               "VeridanCurveItem::initiateRendering", __LINE__);
     curve = QPainterPath(point);
     length = 0.0;
+    strokeDecimals = decimalsSetting();
     showPath();
     label->setPos(point.x() - 25, point.y() - 140);
     label->setHtml(labelHtml(indexedName(QLatin1Char('A'))));
@@ -58,6 +59,11 @@ void VeridanCurveItem::renderScene(QPointF point)
 {
     appendPoint(point);
     // The running length, also while a free form or polygon is drawn.
+    if (!strokeDecimals) {
+        writeLengthLabel();
+        return;
+    }
+    const DecimalsSnapshot decimals(*strokeDecimals);
     writeLengthLabel();
 }
 
@@ -100,6 +106,7 @@ void VeridanCurveItem::showPath()
 
 void VeridanCurveItem::finishRendering(QPointF)
 {
+    strokeDecimals.reset();
     showPath();
     const QPointF first = curve.elementCount() > 0 ? QPointF(curve.elementAt(0)) : QPointF();
     label->setPos(first.x() - 25, first.y() - 70);
@@ -217,6 +224,5 @@ void VeridanCurveItem::writeLengthLabel()
     double value = 0.0;
     QString valueUnit;
     scaleUnit(toUnits(length), 1, value, valueUnit);
-    label->setHtml(labelHtml(indexedName(QLatin1Char('L')) + QLatin1Char('=') + valueText(value)
-                             + valueUnit));
+    writeLabelText(indexedName(QLatin1Char('L')) + QLatin1Char('=') + valueText(value) + valueUnit);
 }

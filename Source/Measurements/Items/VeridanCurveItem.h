@@ -4,6 +4,8 @@
 
 #include <QPainterPath>
 
+#include <optional>
+
 class QGraphicsPathItem;
 
 // The free-hand open curve (tool id 13; tool 25 draws it with its label hidden): one
@@ -54,6 +56,8 @@ protected:
     QPainterPath piecePath;
     QPointF lastPoint;
     QPainterPath curve;
+    // The decimals setting read when the stroke began: a move reads no settings file.
+    std::optional<int> strokeDecimals;
     int dragMode = 0;
     double length = 0.0;
 };

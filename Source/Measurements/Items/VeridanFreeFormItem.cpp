@@ -39,6 +39,7 @@ void VeridanFreeFormItem::finishRendering(QPointF)
 {
     Logger::getInstance().Log("VeridanFreeFormItem::finishRendering",
                               "VeridanFreeFormItem::finishRendering", __LINE__);
+    strokeDecimals.reset();
     closeShape();
     const QPointF first = curve.elementCount() > 0 ? QPointF(curve.elementAt(0)) : QPointF();
     label->setPos(first.x() - 25, first.y() - 70);

@@ -44,6 +44,8 @@ void VeridanVertexPathItem::finishRendering(QPointF point)
         return;
     }
     lastVertex = constrained(point);
+    // A vertex is a click, not a move: its label reads the setting afresh.
+    strokeDecimals.reset();
     VeridanCurveItem::renderScene(lastVertex);
 }
 

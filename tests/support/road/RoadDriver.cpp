@@ -748,6 +748,14 @@ void RoadDriver::choosePopupEntry(const QString &entry)
     answers << answer;
 }
 
+void RoadDriver::inspectNextPopup(const std::function<void(QMenu *)> &action)
+{
+    Answer answer;
+    answer.popup = true;
+    answer.action = [action](QWidget *popup) { action(static_cast<QMenu *>(popup)); };
+    answers << answer;
+}
+
 bool RoadDriver::choose(QMenu *popup, const QString &entry)
 {
     for (QAction *action : popup->actions()) {
@@ -778,7 +786,15 @@ void RoadDriver::handlePopup(QMenu *popup)
     for (int i = 0; i < answers.size(); ++i) {
         if (!answers.at(i).popup)
             continue;
-        const QString entry = answers.takeAt(i).text;
+        const Answer answer = answers.takeAt(i);
+        if (answer.action) {
+            answered << QStringLiteral("popup|inspected");
+            answer.action(popup);
+            if (popup->isVisible())
+                popup->close();
+            return;
+        }
+        const QString entry = answer.text;
         answered << QStringLiteral("popup|") + entry;
         if (!choose(popup, entry)) {
             QStringList offered;

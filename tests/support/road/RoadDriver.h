@@ -138,6 +138,9 @@ public:
     // entry chosen: a menu entry by its text, or a button of the popup by tool tip or
     // text. Arm it before the step that opens the popup.
     void choosePopupEntry(const QString &entry);
+    // The next popup menu that opens is handed to action, which may look at its entries
+    // (disabled ones too), and is closed afterwards with nothing chosen. Arm it before the step.
+    void inspectNextPopup(const std::function<void(QMenu *)> &action);
     // Drops the answers armed for dialogs that may or may not come.
     void forgetAnswers() { answers.clear(); }
     // True once every armed answer has been used; else why() names those left.
