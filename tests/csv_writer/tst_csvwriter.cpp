@@ -79,9 +79,6 @@ void CsvWriterTest::longTableIsWrittenWhole()
 {
     const QString file = path(QStringLiteral("long.csv"));
     QByteArray expected;
-    // Reserved whole: each += of a concatenation reserves just its new length, and without
-    // room to spare every row copies the whole text again (minutes under ThreadSanitizer).
-    expected.reserve(20000 * 48);
     {
         CsvWriter writer(QFile::encodeName(file).toStdString(), ";");
         for (int row = 0; row < 20000; ++row) {
