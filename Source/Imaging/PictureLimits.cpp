@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -43,6 +44,25 @@ bool PictureLimits::withinLimit(const QSize &size)
     const qint64 width = size.width();
     const qint64 height = qAbs(qint64(size.height()));
     return size != QSize() && width > 0 && height > 0 && width * height <= maxPixels;
+}
+
+qint64 PictureLimits::decodedBytes(const QSize &size, QImage::Format format)
+{
+    const int bitsPerPixel = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 pixels = qint64(qAbs(size.width())) * qAbs(qint64(size.height()));
+    return pixels * std::max(bitsPerPixel, 8) / 8;
+}
+
+bool PictureLimits::holdsDeclaredSize(const QSize &size, QImage::Format format, qint64 encodedBytes)
+{
+    const qint64 bytes = decodedBytes(size, format);
+    return bytes <= plainDecodeBytes || bytes <= encodedBytes * maxCompression;
+}
+
+bool PictureLimits::decodable(QImageReader &reader, qint64 encodedBytes)
+{
+    const QSize size = reader.size();
+    return withinLimit(size) && holdsDeclaredSize(size, reader.imageFormat(), encodedBytes);
 }
 
 qint64 PictureLimits::pngCutOffset(const QByteArray &bytes)
@@ -94,8 +114,9 @@ QSize PictureLimits::boundedSize(const QString &path)
     const std::unique_ptr<QIODevice> device = openBounded(path);
     if (!device)
         return QSize();
-    const QSize size = QImageReader(device.get()).size();
-    return withinLimit(size) ? QSize(qAbs(size.width()), qAbs(size.height())) : QSize();
+    QImageReader reader(device.get());
+    const QSize size = reader.size();
+    return decodable(reader, device->size()) ? QSize(qAbs(size.width()), qAbs(size.height())) : QSize();
 }
 
 QImage PictureLimits::read(const QString &path)
@@ -104,7 +125,7 @@ QImage PictureLimits::read(const QString &path)
     if (!device)
         return QImage();
     QImageReader reader(device.get());
-    if (!withinLimit(reader.size()))
+    if (!decodable(reader, device->size()))
         return QImage();
     return reader.read();
 }
@@ -116,7 +137,7 @@ QImage PictureLimits::readBounded(const QByteArray &data)
     buffer.setData(cut < 0 ? data : pngCutAt(data, cut));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    if (!withinLimit(reader.size()))
+    if (!decodable(reader, buffer.size()))
         return QImage();
     return reader.read();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QIODevice;
+class QImageReader;
 
 // Picture files come from folders the user does not control: a small file can declare a
 // huge picture. Whatever decodes such a file reads the declared size first.
@@ -20,6 +21,19 @@ public:
     static constexpr qint64 maxPixels = 150LL * 1000 * 1000;
 
     static bool withinLimit(const QSize &size);
+
+    // Decoders allocate the whole picture before they find out how much data the file holds.
+    // Up to plainDecodeBytes that is accepted from any file; beyond it the file must hold at
+    // least one byte for every maxCompression decoded ones, more than deflate (1032:1 at best)
+    // or JPEG leaves of any real picture. A file of a few hundred bytes declaring 100 million
+    // pixels is damaged or hostile, and would cost the program half a gigabyte.
+    static constexpr qint64 plainDecodeBytes = qint64(256) << 20;
+    static constexpr qint64 maxCompression = 1024;
+    // The bytes a decoder allocates for size in format (32 bits a pixel when it is unknown).
+    static qint64 decodedBytes(const QSize &size, QImage::Format format);
+    static bool holdsDeclaredSize(const QSize &size, QImage::Format format, qint64 encodedBytes);
+    // withinLimit and holdsDeclaredSize for what reader declares, of encodedBytes of data.
+    static bool decodable(QImageReader &reader, qint64 encodedBytes);
 
     // The offset of the first PNG chunk of bytes whose declared length runs past the end
     // (the decoder would allocate that length before noticing), or -1 when there is none

@@ -51,6 +51,8 @@ QString PictureFileCheck::probeData(const QByteArray &bytes, const QString &path
     const int bitsPerPixel = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
     if (qint64(size.width()) * size.height() * std::max(bitsPerPixel, 32) / 8 > maximumBytes)
         return tooLargeMessage(path);
+    if (!PictureLimits::holdsDeclaredSize(size, format, bytes.size()))
+        return unreadableMessage(path);
     return QString();
 }
 

@@ -212,6 +212,10 @@ private slots:
     void jpegCommentsStopAtTheBudget();
     void declaredSizeBeyondTheCapIsRefused_data();
     void declaredSizeBeyondTheCapIsRefused();
+    void smallFileDeclaringAHugePictureIsRefused_data();
+    void smallFileDeclaringAHugePictureIsRefused();
+    void declaredSizeMustFitTheData_data();
+    void declaredSizeMustFitTheData();
     void chunkClaimingMoreThanTheFileCostsNothing_data();
     void topDownBmpOpens();
     void chunkClaimingMoreThanTheFileCostsNothing();
@@ -304,6 +308,62 @@ void PictureReadBoundsTest::declaredSizeBeyondTheCapIsRefused()
         QCOMPARE(PictureFileCheck::load(path, &picture, nullptr), PictureFileCheck::tooLargeMessage(path));
         QCOMPARE(picture.size(), QSize(2, 2));
     }
+}
+
+void PictureReadBoundsTest::smallFileDeclaringAHugePictureIsRefused_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("declared size") << "declared size";
+    QTest::newRow("bounded read") << "bounded read";
+    QTest::newRow("stored bytes") << "stored bytes";
+    QTest::newRow("open") << "open";
+}
+
+// A JPEG of under a kilobyte declaring 32,000 x 3,600 pixels: within the caps of pixels and
+// sides, but decoding it would allocate 461 MB for a picture its data cannot hold (a fuzzer
+// found one of 64,895 x 1,824).
+void PictureReadBoundsTest::smallFileDeclaringAHugePictureIsRefused()
+{
+    QFETCH(QString, reader);
+    const QByteArray bytes = jpegDeclaring(32000, 3600);
+    QVERIFY(bytes.size() < 1024);
+    QVERIFY(PictureLimits::withinLimit(QSize(32000, 3600)));
+    QTemporaryDir folder;
+    const QString path = writeFixture(folder, QStringLiteral("declared.jpg"), bytes);
+    if (reader == QLatin1String("declared size")) {
+        QCOMPARE(PictureLimits::boundedSize(path), QSize());
+    } else if (reader == QLatin1String("bounded read")) {
+        QVERIFY(PictureLimits::read(path).isNull());
+    } else if (reader == QLatin1String("stored bytes")) {
+        QVERIFY(PictureLimits::readBounded(bytes).isNull());
+    } else {
+        QImage picture(2, 2, QImage::Format_RGB32);
+        QCOMPARE(PictureFileCheck::load(path, &picture, nullptr), PictureFileCheck::unreadableMessage(path));
+        QCOMPARE(picture.size(), QSize(2, 2));
+    }
+}
+
+void PictureReadBoundsTest::declaredSizeMustFitTheData_data()
+{
+    QTest::addColumn<QSize>("declared");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<qint64>("encodedBytes");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("any file up to 256 MB decoded") << QSize(8000, 8000) << int(QImage::Format_RGB32) << qint64(100) << true;
+    QTest::newRow("473 MB from 679 bytes") << QSize(64895, 1824) << int(QImage::Format_RGB32) << qint64(679) << false;
+    QTest::newRow("473 MB from 1 MB") << QSize(64895, 1824) << int(QImage::Format_RGB32) << (qint64(1) << 20) << true;
+    QTest::newRow("16-bit 800 MB from 500 kB") << QSize(10000, 10000) << int(QImage::Format_RGBA64) << qint64(500000) << false;
+    QTest::newRow("16-bit 800 MB from 1 MB") << QSize(10000, 10000) << int(QImage::Format_RGBA64) << (qint64(1) << 20) << true;
+    QTest::newRow("grey 100 MP from 1 kB") << QSize(10000, 10000) << int(QImage::Format_Grayscale8) << qint64(1000) << true;
+}
+
+void PictureReadBoundsTest::declaredSizeMustFitTheData()
+{
+    QFETCH(QSize, declared);
+    QFETCH(int, format);
+    QFETCH(qint64, encodedBytes);
+    QFETCH(bool, holds);
+    QCOMPARE(PictureLimits::holdsDeclaredSize(declared, QImage::Format(format), encodedBytes), holds);
 }
 
 void PictureReadBoundsTest::chunkClaimingMoreThanTheFileCostsNothing_data()

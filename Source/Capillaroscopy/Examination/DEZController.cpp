@@ -394,7 +394,7 @@ void DEZController::txtFileChanged(const QString &path, const QString &text)
     }
     const std::unique_ptr<QIODevice> file = PictureLimits::openBounded(path);
     QImageReader reader(file.get());
-    if (!PictureLimits::withinLimit(reader.size())) {
+    if (!file || !PictureLimits::decodable(reader, file->size())) {
         showMessage(tr("The picture could not be read; its comment was not changed."));
         return;
     }
