@@ -36,6 +36,14 @@ qint64 findCut(qint64 size, ReadHeader readHeader)
     return -1;
 }
 
+// The bytes a decoder allocates for size in format (32 bits a pixel when it is unknown).
+qint64 decodedBytes(const QSize &size, QImage::Format format)
+{
+    const int bitsPerPixel = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 pixels = qint64(qAbs(size.width())) * qAbs(qint64(size.height()));
+    return pixels * std::max(bitsPerPixel, 8) / 8;
+}
+
 } // namespace
 
 bool PictureLimits::withinLimit(const QSize &size)
@@ -44,13 +52,6 @@ bool PictureLimits::withinLimit(const QSize &size)
     const qint64 width = size.width();
     const qint64 height = qAbs(qint64(size.height()));
     return size != QSize() && width > 0 && height > 0 && width * height <= maxPixels;
-}
-
-qint64 PictureLimits::decodedBytes(const QSize &size, QImage::Format format)
-{
-    const int bitsPerPixel = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
-    const qint64 pixels = qint64(qAbs(size.width())) * qAbs(qint64(size.height()));
-    return pixels * std::max(bitsPerPixel, 8) / 8;
 }
 
 bool PictureLimits::holdsDeclaredSize(const QSize &size, QImage::Format format, qint64 encodedBytes)

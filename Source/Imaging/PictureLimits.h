@@ -29,8 +29,6 @@ public:
     // pixels is damaged or hostile, and would cost the program half a gigabyte.
     static constexpr qint64 plainDecodeBytes = qint64(256) << 20;
     static constexpr qint64 maxCompression = 1024;
-    // The bytes a decoder allocates for size in format (32 bits a pixel when it is unknown).
-    static qint64 decodedBytes(const QSize &size, QImage::Format format);
     static bool holdsDeclaredSize(const QSize &size, QImage::Format format, qint64 encodedBytes);
     // withinLimit and holdsDeclaredSize for what reader declares, of encodedBytes of data.
     static bool decodable(QImageReader &reader, qint64 encodedBytes);
