@@ -1,6 +1,8 @@
 // Settings files that fail the check before Qt reads them: set aside beside themselves
 // and never overwritten, the program on defaults, the log naming file and reason, the
 // user told once; a file that cannot be set aside is not read at all.
+#include "TestSupport.h"
+
 #include "App/CameraLock.h"
 #include "App/Logger.h"
 #include "App/SettingsFileGuard.h"
@@ -11,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
@@ -140,8 +141,12 @@ void SettingsFileGuardTest::storeFilesAreTheFilesQtReads()
     QFETCH(QString, application);
     const QStringList files = SettingsFileGuard::storeFiles(QSettings::Scope(scope), application);
     QCOMPARE(files.size(), scope == QSettings::UserScope ? 6 : 4);
+    // Qt keeps each file it read and reads it again only when its size or time changed; the
+    // rows share files, written within the same tick of the file system's clock, so each
+    // row's files name the row and differ in size from another row's.
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
     for (int i = 0; i < files.size(); ++i)
-        QVERIFY(writeFile(files.at(i), QStringLiteral("[General]\nmarker%1=%1\n").arg(i).toLatin1()));
+        QVERIFY(writeFile(files.at(i), QStringLiteral("[General]\nmarker%1=%1\nrow=%2\n").arg(i).arg(row).toUtf8()));
     {
         QSettings store(QSettings::IniFormat, QSettings::Scope(scope), QStringLiteral("Veridan"), application);
         QCOMPARE(store.fileName(), files.first());
@@ -271,26 +276,7 @@ void SettingsFileGuardTest::pipeIsSetAside()
 // user's own store is read and written as before.
 void SettingsFileGuardTest::fileThatCannotBeSetAsideIsNotRead()
 {
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("VERIDAN_UNWRITABLE_CHILD")) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("VERIDAN_UNWRITABLE_CHILD"), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("unshare"),
-                    {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                     QCoreApplication::applicationFilePath(), QStringLiteral("fileThatCannotBeSetAsideIsNotRead")});
-        if (!child.waitForStarted())
-            QSKIP("no unshare to make a mount namespace");
-        QVERIFY(child.waitForFinished(60000));
-        const QByteArray output = child.readAll();
-        if (output.startsWith("unshare: "))
-            QSKIP(output.constData());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains("PASS   : SettingsFileGuardTest::fileThatCannotBeSetAsideIsNotRead()"),
-                 output.constData());
-        return;
-    }
+    VERIDAN_RUN_ROW_IN_MOUNT_NAMESPACE(60000);
 
     const QString path = CameraLock::masterStoreFile();
     const QString folder = QFileInfo(path).absolutePath();

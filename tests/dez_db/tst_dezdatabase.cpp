@@ -2,6 +2,7 @@
 // must not touch, settings that point nowhere, the key file and the key's secrecy.
 #include "DatabaseTestSupport.h"
 #include "MainStore.h"
+#include "TestSupport.h"
 
 #include "App/Logger.h"
 #include "App/SettingsFileGuard.h"
@@ -32,7 +33,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -485,27 +485,7 @@ void DezDatabaseTest::unwritableFolderChoices_data()
 void DezDatabaseTest::unwritableFolderChoices()
 {
     QFETCH(int, choice);
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("VERIDAN_UNWRITABLE_CHILD")) {
-        // This row again in a child with a mount namespace of its own.
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("VERIDAN_UNWRITABLE_CHILD"), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("unshare"),
-                    {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                     QCoreApplication::applicationFilePath(),
-                     QStringLiteral("unwritableFolderChoices:") + QString::fromLatin1(QTest::currentDataTag())});
-        if (!child.waitForStarted())
-            QSKIP("no unshare to make a mount namespace");
-        QVERIFY(child.waitForFinished(120000));
-        const QByteArray output = child.readAll();
-        if (output.startsWith("unshare: "))
-            QSKIP(output.constData());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains("PASS   : DezDatabaseTest::unwritableFolderChoices("), output.constData());
-        return;
-    }
+    VERIDAN_RUN_ROW_IN_MOUNT_NAMESPACE(120000);
 
     copyFixture(QStringLiteral("Current.dbb2"), QStringLiteral("Current.dbb2"));
     useDatabase(folderPath(), QStringLiteral("Current"));

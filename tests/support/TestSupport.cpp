@@ -1,9 +1,12 @@
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -83,6 +86,52 @@ int ChildProgram::run(const QStringList &arguments, int timeoutMs)
     if (process.exitStatus() != QProcess::NormalExit)
         return -1;
     return process.exitCode();
+}
+
+namespace {
+const char childMark[] = "VERIDAN_MOUNT_NAMESPACE_CHILD";
+}
+
+bool mustRunRowInMountNamespace()
+{
+    return ::geteuid() == 0 && !qEnvironmentVariableIsSet(childMark);
+}
+
+ChildRowResult runRowInMountNamespace(const QString &function, const QString &tag, int timeoutMs)
+{
+    ChildRowResult result;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(childMark), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const QString row = tag.isEmpty() ? function : function + QLatin1Char(':') + tag;
+    child.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                            QStringLiteral("private"), QCoreApplication::applicationFilePath(), row});
+    if (!child.waitForStarted()) {
+        result.unavailable = true;
+        result.output = "no unshare to make a mount namespace";
+        return result;
+    }
+    if (!child.waitForFinished(timeoutMs)) {
+        child.kill();
+        child.waitForFinished();
+        result.output = "the row did not end within " + QByteArray::number(timeoutMs) + " ms in its child\n"
+                        + child.readAll();
+        return result;
+    }
+    result.output = child.readAll();
+    if (result.output.startsWith("unshare: ")) {
+        result.unavailable = true;
+        return result;
+    }
+    const QByteArray passLine = "PASS   : ";
+    const QByteArray rowName = "::" + function.toLatin1() + '(';
+    bool rowPassed = false;
+    for (const QByteArray &line : result.output.split('\n'))
+        rowPassed = rowPassed || (line.startsWith(passLine) && line.contains(rowName));
+    result.passed = rowPassed && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    return result;
 }
 
 } // namespace TestSupport

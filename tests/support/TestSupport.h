@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -58,4 +59,33 @@ private:
     QString workingDirectory;
 };
 
+// A row that, run by root, mounts a read-only folder runs again in a child of the test
+// executable with a mount namespace of its own, so that no mount reaches the machine.
+// True in root's test process, which then only judges the child's result; false in that
+// child and for any other user, where the row itself runs.
+bool mustRunRowInMountNamespace();
+struct ChildRowResult
+{
+    bool unavailable = false;  // no unshare, or the machine refuses the namespace
+    bool passed = false;
+    QByteArray output;
+};
+// Runs "function:tag" (or the function alone) of this executable in that child.
+ChildRowResult runRowInMountNamespace(const QString &function, const QString &tag, int timeoutMs);
+
 } // namespace TestSupport
+
+// The first line of such a row. In root's test process it runs the row in the child, skips
+// where the machine cannot, fails with the child's output, and ends the row there.
+#define VERIDAN_RUN_ROW_IN_MOUNT_NAMESPACE(timeoutMs)                                                             \
+    do {                                                                                                         \
+        if (TestSupport::mustRunRowInMountNamespace()) {                                                           \
+            const TestSupport::ChildRowResult child = TestSupport::runRowInMountNamespace(                        \
+                QString::fromLatin1(QTest::currentTestFunction()), QString::fromLatin1(QTest::currentDataTag()), \
+                timeoutMs);                                                                                      \
+            if (child.unavailable)                                                                               \
+                QSKIP(child.output.constData());                                                                 \
+            QVERIFY2(child.passed, child.output.constData());                                                    \
+            return;                                                                                              \
+        }                                                                                                        \
+    } while (false)

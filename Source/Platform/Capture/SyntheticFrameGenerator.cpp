@@ -97,9 +97,17 @@ void encodePacked422(const uint8_t *rgb, const CapturePixelFormat &format, uint8
         v = 2;
         y1 = 3;
     }
+    const size_t sourceLine = size_t(format.width) * 3;
+    const size_t encodedLine = size_t(format.width / 2) * 4;
     for (int y = 0; y < format.height; ++y) {
-        const uint8_t *source = rgb + size_t(y) * size_t(format.width) * 3;
+        const uint8_t *source = rgb + size_t(y) * sourceLine;
         uint8_t *row = out + size_t(y) * size_t(format.bytesPerLine);
+        // Most rows of the test picture repeat the one above: a camera that costs the
+        // machine next to nothing should not cost it a conversion per pixel.
+        if (y > 0 && std::memcmp(source, source - sourceLine, sourceLine) == 0) {
+            std::memcpy(row, row - format.bytesPerLine, encodedLine);
+            continue;
+        }
         for (int x = 0; x + 1 < format.width; x += 2, source += 6, row += 4) {
             const int r = (source[0] + source[3] + 1) / 2;
             const int g = (source[1] + source[4] + 1) / 2;

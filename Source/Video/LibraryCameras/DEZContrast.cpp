@@ -31,6 +31,12 @@ void stretchBytes(const uint8_t *__restrict in, uint8_t *__restrict out, size_t 
 void DEZContrast::stretch(const uint8_t *in, uint8_t *out, size_t count, int factor)
 {
     const int bounded = std::clamp(factor, -factorLimit, factorLimit);
+    if (bounded == 100) {
+        // The factor every camera starts with leaves each byte as it is.
+        if (in != out)
+            std::memcpy(out, in, count);
+        return;
+    }
     if (in == out) {
         // In place: the restrict-qualified loop must not see the same bytes twice.
         constexpr size_t chunk = 4096;
