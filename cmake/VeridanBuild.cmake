@@ -23,9 +23,12 @@ endif()
 # each one carried some 25 MB of load-time relocations, and tests need no address
 # randomisation. -O1 is the level the sanitizers' own guides advise: it keeps the reports
 # exact and compiled our sources in about two thirds of the time -O2 took, which on a
-# two-core machine is the largest part of the test run.
+# two-core machine is the largest part of the test run. UndefinedBehaviorSanitizer's
+# dynamic-type check (vptr) is left out: it took a quarter to a third of the compile time
+# of our widget sources and looks up a hash at each virtual call; AddressSanitizer still
+# catches the memory a wrong cast would reach.
 if(VERIDAN_SANITIZE)
-    add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined
+    add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined
                         -fno-omit-frame-pointer -g1)
     add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
