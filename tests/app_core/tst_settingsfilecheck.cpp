@@ -63,6 +63,23 @@ QString fixtureFolder()
     return QStringLiteral(VERIDAN_SETTINGS_DATA);
 }
 
+// A store file of the given contents in a folder of its own, for Qt's reader to open.
+class StoreFile
+{
+public:
+    explicit StoreFile(const QByteArray &contents)
+    {
+        QFile file(path());
+        written = folder.isValid() && file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+    }
+    bool isWritten() const { return written; }
+    QString path() const { return folder.filePath(QStringLiteral("store.ini")); }
+
+private:
+    QTemporaryDir folder;
+    bool written = false;
+};
+
 } // namespace
 
 class SettingsFileCheckTest : public QObject
@@ -271,14 +288,9 @@ void SettingsFileCheckTest::textsQtDoesNotConvertPass()
 {
     QFETCH(QByteArray, contents);
     QCOMPARE(SettingsFileCheck::problem(contents), QString());
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("store.ini"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-    file.close();
-    QSettings store(path, QSettings::IniFormat);
+    const StoreFile file(contents);
+    QVERIFY(file.isWritten());
+    QSettings store(file.path(), QSettings::IniFormat);
     for (const QString &key : store.allKeys())
         QVERIFY2(store.value(key).userType() != QMetaType::Int, qPrintable(key));
 }
@@ -312,14 +324,9 @@ void SettingsFileCheckTest::valueTextsAsQtReadsThem_data()
 void SettingsFileCheckTest::valueTextsAsQtReadsThem()
 {
     QFETCH(QByteArray, contents);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("store.ini"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-    file.close();
-    QSettings store(path, QSettings::IniFormat);
+    const StoreFile file(contents);
+    QVERIFY(file.isWritten());
+    QSettings store(file.path(), QSettings::IniFormat);
     QStringList read;
     for (const QString &key : store.allKeys()) {
         const QVariant value = store.value(key);
