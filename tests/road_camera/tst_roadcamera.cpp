@@ -253,10 +253,12 @@ void RoadCameraTest::serialCamera()
     const QImage plain = liveFrame(road);
     auto *contrast = cameraDialog()->findChild<QSlider *>(QStringLiteral("contrastSlider"));
     QVERIFY(contrast);
+    const int plainContrast = contrast->value();
     contrast->setValue(contrast->maximum());
     QTRY_VERIFY_WITH_TIMEOUT(difference(plain, liveFrame(road)) > 100000, 10000);
     road.screenshot(QStringLiteral("contrast raised"));
-    contrast->setValue(0);
+    // Back where the user found it: the later steps' pictures show the camera's picture.
+    contrast->setValue(plainContrast);
 
     QVERIFY2(road.clickButton(QStringLiteral("Hide Camera Controls"), cameraDialog()), road.why());
     QTRY_VERIFY(cameraPanel(road));
