@@ -15,10 +15,12 @@ namespace {
 
 using RecordingLauncher = TestSupport::RecordingMailLauncher;
 
-// Records its arguments, one per line, and exits with FAKE_MAIL_EXIT.
+// Records its arguments, one per line, in a file that appears whole, and exits with
+// FAKE_MAIL_EXIT.
 const char *const fakeXdgEmail = R"(#!/bin/sh
-: > "$FAKE_MAIL_DIR/argv"
-for a in "$@"; do printf '%s\n' "$a" >> "$FAKE_MAIL_DIR/argv"; done
+: > "$FAKE_MAIL_DIR/argv.part"
+for a in "$@"; do printf '%s\n' "$a" >> "$FAKE_MAIL_DIR/argv.part"; done
+/bin/mv "$FAKE_MAIL_DIR/argv.part" "$FAKE_MAIL_DIR/argv"
 exit "${FAKE_MAIL_EXIT:-0}"
 )";
 

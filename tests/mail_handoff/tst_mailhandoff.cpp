@@ -14,12 +14,13 @@ namespace {
 
 using RecordingLauncher = TestSupport::RecordingMailLauncher;
 
-// Stands in for xdg-email: records its arguments, then, after FAKE_MAIL_DELAY seconds,
+// Stands in for xdg-email: records its arguments (the record appears whole), then, after FAKE_MAIL_DELAY seconds,
 // copies every attachment (which therefore must still exist) and exits FAKE_MAIL_EXIT.
 const char *const fakeXdgEmail = R"(#!/bin/sh
 out="$FAKE_MAIL_DIR"
-: > "$out/argv"
-for a in "$@"; do printf '%s\0' "$a" >> "$out/argv"; done
+: > "$out/argv.part"
+for a in "$@"; do printf '%s\0' "$a" >> "$out/argv.part"; done
+/bin/mv "$out/argv.part" "$out/argv"
 [ -n "$FAKE_MAIL_DELAY" ] && /bin/sleep "$FAKE_MAIL_DELAY"
 n=0
 while [ $# -gt 0 ]; do

@@ -306,7 +306,8 @@ void ReportPageTest::emailThroughMailProgram()
     QFile script(tools.filePath("xdg-email"));
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\n"
-                 "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$FAKE_MAIL_LOG.args\"\n"
+                 "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$FAKE_MAIL_LOG.part\"\n"
+                 "mv \"$FAKE_MAIL_LOG.part\" \"$FAKE_MAIL_LOG.args\"\n"
                  "while [ $# -gt 0 ]; do [ \"$1\" = --attach ] && file=\"$2\"; shift; done\n"
                  "( sleep 2; cp \"$file\" \"$FAKE_MAIL_LOG.pdf\" && pdfinfo \"$FAKE_MAIL_LOG.pdf\" > \"$FAKE_MAIL_LOG.info\";"
                  " echo $? > \"$FAKE_MAIL_LOG.rc\" ) > /dev/null 2>&1 &\n"
@@ -339,7 +340,9 @@ void ReportPageTest::emailThroughMailProgram()
     QVERIFY(arguments.open(QIODevice::ReadOnly));
     const QStringList words = QString::fromUtf8(arguments.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(words.count("--attach"), 1);
-    const QString attachment = words.at(words.indexOf("--attach") + 1);
+    const int attach = words.indexOf("--attach");
+    QVERIFY2(attach + 1 < words.size(), qPrintable(words.join(' ')));
+    const QString attachment = words.at(attach + 1);
     QCOMPARE(QFileInfo(attachment).fileName(), QStringLiteral("x_.._y_report.pdf"));
     QVERIFY(!attachment.startsWith(lastUsed.path()));
     QVERIFY2(QFileInfo(attachment).absolutePath().startsWith(QDir::tempPath()), qPrintable(attachment));
