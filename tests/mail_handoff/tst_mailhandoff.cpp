@@ -14,8 +14,9 @@ namespace {
 
 using RecordingLauncher = TestSupport::RecordingMailLauncher;
 
-// Stands in for xdg-email: records its arguments (the record appears whole), then, after FAKE_MAIL_DELAY seconds,
-// copies every attachment (which therefore must still exist) and exits FAKE_MAIL_EXIT.
+// Stands in for xdg-email: records its arguments (the record appears whole), then, after
+// FAKE_MAIL_DELAY seconds, copies every attachment (which therefore must still exist) and
+// exits FAKE_MAIL_EXIT.
 const char *const fakeXdgEmail = R"(#!/bin/sh
 out="$FAKE_MAIL_DIR"
 : > "$out/argv.part"

@@ -77,10 +77,10 @@ ChildRowResult runRowInMountNamespace(const QString &function, const QString &ta
 
 // The first line of such a row. In root's test process it runs the row in the child, skips
 // where the machine cannot, fails with the child's output, and ends the row there.
-#define VERIDAN_RUN_ROW_IN_MOUNT_NAMESPACE(timeoutMs)                                                             \
+#define VERIDAN_RUN_ROW_IN_MOUNT_NAMESPACE(timeoutMs)                                                            \
     do {                                                                                                         \
-        if (TestSupport::mustRunRowInMountNamespace()) {                                                           \
-            const TestSupport::ChildRowResult child = TestSupport::runRowInMountNamespace(                        \
+        if (TestSupport::mustRunRowInMountNamespace()) {                                                         \
+            const TestSupport::ChildRowResult child = TestSupport::runRowInMountNamespace(                       \
                 QString::fromLatin1(QTest::currentTestFunction()), QString::fromLatin1(QTest::currentDataTag()), \
                 timeoutMs);                                                                                      \
             if (child.unavailable)                                                                               \
