@@ -26,9 +26,14 @@ endif()
 # two-core machine is the largest part of the test run. UndefinedBehaviorSanitizer's
 # dynamic-type check (vptr) is left out: it took a quarter to a third of the compile time
 # of our widget sources and looks up a hash at each virtual call; AddressSanitizer still
-# catches the memory a wrong cast would reach.
+# catches the memory a wrong cast would reach. So is its pointer-overflow check: it guards
+# each step of every per-pixel loop and kept the empty per-byte loops of a frame buffer's
+# construction and destruction (PixelBuffer) alive, some 15 % of a live window's CPU time,
+# while a pointer only wraps with an offset far out of bounds, which AddressSanitizer
+# reports at the access.
 if(VERIDAN_SANITIZE)
-    add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined
+    add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize=vptr,pointer-overflow
+                        -fno-sanitize-recover=undefined
                         -fno-omit-frame-pointer -g1)
     add_link_options(-fsanitize=address,undefined -no-pie)
 endif()

@@ -2,38 +2,60 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
-#include <new>
-#include <type_traits>
 #include <utility>
-#include <vector>
 
 // Frame buffers are written whole before anyone reads them, so their bytes are left as the
 // allocator gives them: a large buffer then costs memory only for the pages a frame
-// writes, and no time for zero-filling it first.
-template <typename T>
-class DefaultInitAllocator : public std::allocator<T>
+// writes, and no time for zero-filling it first. A vector with a default-initialising
+// allocator does the same, but constructs and destroys each byte in a loop that only the
+// optimiser removes; the grabber's 64 MiB work buffer made that loop a visible part of
+// every camera start and stop in the unoptimised and sanitizer builds.
+class PixelBuffer
 {
 public:
-    template <typename U>
-    struct rebind
-    {
-        using other = DefaultInitAllocator<U>;
-    };
+    PixelBuffer() = default;
+    explicit PixelBuffer(size_t size) { resize(size); }
 
-    using std::allocator<T>::allocator;
-
-    template <typename U>
-    void construct(U *place) noexcept(std::is_nothrow_default_constructible<U>::value)
+    PixelBuffer(PixelBuffer &&other) noexcept { swap(other); }
+    PixelBuffer &operator=(PixelBuffer &&other) noexcept
     {
-        ::new (static_cast<void *>(place)) U;
+        PixelBuffer(std::move(other)).swap(*this);
+        return *this;
     }
 
-    template <typename U, typename... Arguments>
-    void construct(U *place, Arguments &&...arguments)
+    uchar *data() { return bytes.get(); }
+    const uchar *data() const { return bytes.get(); }
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    uchar &operator[](size_t index) { return bytes[index]; }
+    const uchar &operator[](size_t index) const { return bytes[index]; }
+
+    // As a vector's resize: the first bytes stay, the storage is kept when it is large
+    // enough; new bytes are undefined until written.
+    void resize(size_t size)
     {
-        ::new (static_cast<void *>(place)) U(std::forward<Arguments>(arguments)...);
+        if (size > capacity) {
+            std::unique_ptr<uchar[]> grown(new uchar[size]);
+            if (count > 0)
+                std::memcpy(grown.get(), bytes.get(), count);
+            bytes = std::move(grown);
+            capacity = size;
+        }
+        count = size;
     }
+
+    void swap(PixelBuffer &other) noexcept
+    {
+        std::swap(bytes, other.bytes);
+        std::swap(count, other.count);
+        std::swap(capacity, other.capacity);
+    }
+
+private:
+    std::unique_ptr<uchar[]> bytes;
+    size_t count = 0;
+    size_t capacity = 0;
 };
-
-using PixelBuffer = std::vector<uchar, DefaultInitAllocator<uchar>>;
