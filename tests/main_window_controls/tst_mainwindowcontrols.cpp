@@ -3,6 +3,7 @@
 // used as a user uses it in a fresh window with live video from a synthetic camera, and
 // the effect its row names seen as the user sees it. A control that does nothing fails
 // its row; one that cannot work yet is an expected failure naming what the user meets.
+#include "MainStore.h"
 #include "RoadDriver.h"
 
 #include "App/HelpLauncher.h"
@@ -593,6 +594,15 @@ private:
 
 bool MainWindowControlsTest::startLoaded(RoadDriver &road)
 {
+    // As the Resolution dialog leaves it after the user chose 640 x 480, the only size the
+    // synthetic scope camera lists: otherwise the camera opens at the scope cameras'
+    // 2000 x 1500 and every frame is scaled up to it, which was half of each row's CPU time.
+    {
+        auto store = TestSupport::mainStore();
+        store->setValue("Device/Device Name", "Veridan DM");
+        store->setValue("Device/Frame_Width", 640);
+        store->setValue("Device/Frame_Height", 480);
+    }
     return road.start() && road.waitForLiveVideo() && road.waitForLoaded();
 }
 
