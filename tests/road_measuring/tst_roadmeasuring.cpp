@@ -237,6 +237,9 @@ void RoadMeasuringTest::everyToolOnStillSavedAndReopened()
     const QString folder = road.workFolder();
     QVERIFY2(road.start(), road.why());
     QVERIFY2(road.waitForLiveVideo(), road.why());
+    // Until the window has loaded (the side menu shows), its second stage may still come
+    // and set the measuring button back to Measure Distance, under the user's hand.
+    QVERIFY2(road.waitForLoaded(), road.why());
     // Live video fits its area from its first frame on.
     verifyFitted(road);
     road.screenshot(QStringLiteral("live"));
@@ -330,6 +333,7 @@ void RoadMeasuringTest::referenceScaleAcrossPictures()
     const QString folder = road.workFolder();
     QVERIFY2(road.start(), road.why());
     QVERIFY2(road.waitForLiveVideo(), road.why());
+    QVERIFY2(road.waitForLoaded(), road.why());
     road.choosePopupEntry(QStringLiteral("Predefined 100x"));
     QVERIFY2(road.clickButton(QStringLiteral("Predefined Calibrations")), road.why());
     QVERIFY2(road.answersUsed(), road.why());
@@ -368,6 +372,7 @@ void RoadMeasuringTest::toolsInMillimetresAfterCalibration()
     RoadDriver road(QStringLiteral("road_measuring_mm"));
     QVERIFY2(road.start(), road.why());
     QVERIFY2(road.waitForLiveVideo(), road.why());
+    QVERIFY2(road.waitForLoaded(), road.why());
     QVERIFY2(road.clickButton(shownTool), road.why());
     QTRY_VERIFY_WITH_TIMEOUT(road.pictureView() && road.pictureView()->objectName() == QLatin1String("imageView"),
                              10000);
@@ -498,6 +503,7 @@ void RoadMeasuringTest::overlaysMeasureOnRunningLiveVideo()
     RoadDriver road(QStringLiteral("road_measuring_live"));
     QVERIFY2(road.start(), road.why());
     QVERIFY2(road.waitForLiveVideo(), road.why());
+    QVERIFY2(road.waitForLoaded(), road.why());
     road.choosePopupEntry(QStringLiteral("Predefined 100x"));
     QVERIFY2(road.clickButton(QStringLiteral("Predefined Calibrations")), road.why());
     QVERIFY2(road.answersUsed(), road.why());
@@ -659,6 +665,7 @@ void RoadMeasuringTest::fullScreenPagingThroughMeasuredPictures()
     QVERIFY2(road.start(), road.why());
     QVERIFY2(road.waitForLiveVideo(), road.why());
     QVERIFY2(road.waitForLoaded(), road.why());
+    QVERIFY2(road.waitForLoaded(), road.why());
     road.choosePopupEntry(QStringLiteral("Predefined 100x"));
     QVERIFY2(road.clickButton(QStringLiteral("Predefined Calibrations")), road.why());
     QVERIFY2(road.answersUsed(), road.why());
@@ -776,6 +783,7 @@ void RoadMeasuringTest::renameWhileUndoRemovesTheAnnotation()
     RoadDriver road(QStringLiteral("road_measuring_rename"));
     QVERIFY2(road.start(), road.why());
     QVERIFY2(road.waitForLiveVideo(), road.why());
+    QVERIFY2(road.waitForLoaded(), road.why());
     QVERIFY2(road.waitForLoaded(), road.why());
 
     // The annotation line freezes the picture, is drawn and asks for its text.
