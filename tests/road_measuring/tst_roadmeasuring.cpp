@@ -665,7 +665,6 @@ void RoadMeasuringTest::fullScreenPagingThroughMeasuredPictures()
     QVERIFY2(road.start(), road.why());
     QVERIFY2(road.waitForLiveVideo(), road.why());
     QVERIFY2(road.waitForLoaded(), road.why());
-    QVERIFY2(road.waitForLoaded(), road.why());
     road.choosePopupEntry(QStringLiteral("Predefined 100x"));
     QVERIFY2(road.clickButton(QStringLiteral("Predefined Calibrations")), road.why());
     QVERIFY2(road.answersUsed(), road.why());
@@ -783,7 +782,6 @@ void RoadMeasuringTest::renameWhileUndoRemovesTheAnnotation()
     RoadDriver road(QStringLiteral("road_measuring_rename"));
     QVERIFY2(road.start(), road.why());
     QVERIFY2(road.waitForLiveVideo(), road.why());
-    QVERIFY2(road.waitForLoaded(), road.why());
     QVERIFY2(road.waitForLoaded(), road.why());
 
     // The annotation line freezes the picture, is drawn and asks for its text.

@@ -19,6 +19,7 @@ class FrameRingTest : public QObject
 private slots:
     void holdsNineFrames();
     void resizeEmptiesAndKeepsTakenBuffers();
+    void pixelBufferResizesAsAVector();
 
     void cardFramesArriveInOrderOnTheGuiThread();
     void secondStartKeepsOneDeliveryThread();
@@ -110,6 +111,36 @@ void FrameRingTest::resizeEmptiesAndKeepsTakenBuffers()
 
 // Frames reach the receivers on the controller's (GUI) thread, never on a grabber thread,
 // oldest first and each at the size in force.
+// The grabber and the capture sources rely on a vector's resize: the bytes written stay,
+// and a smaller or equal size keeps the storage that frames point into.
+void FrameRingTest::pixelBufferResizesAsAVector()
+{
+    PixelBuffer buffer(4);
+    QVERIFY(!buffer.empty());
+    for (size_t i = 0; i < buffer.size(); ++i)
+        buffer[i] = uchar(10 + i);
+
+    buffer.resize(1000);
+    QCOMPARE(buffer.size(), size_t(1000));
+    for (size_t i = 0; i < 4; ++i)
+        QCOMPARE(int(buffer[i]), int(10 + i));
+
+    const uchar *storage = buffer.data();
+    buffer.resize(2);
+    QCOMPARE(buffer.size(), size_t(2));
+    buffer.resize(1000);
+    QCOMPARE(buffer.data(), storage);
+    QCOMPARE(int(buffer[1]), 11);
+
+    PixelBuffer other;
+    other.swap(buffer);
+    QVERIFY(buffer.empty());
+    QCOMPARE(other.data(), storage);
+    PixelBuffer moved(std::move(other));
+    QVERIFY(other.empty());
+    QCOMPARE(moved.data(), storage);
+}
+
 void FrameRingTest::cardFramesArriveInOrderOnTheGuiThread()
 {
     CardRig rig;
