@@ -98,6 +98,18 @@ set(VERIDAN_PCH_HEADERS
     <QtCore/QSettings> <QtCore/QDebug> <QtCore/QPointF> <QtCore/QRectF> <QtGui/QImage>
     <QtWidgets/QWidget> <memory> <vector> <mutex>)
 
+# The precompiled header every library reuses. One header of some 100 MB instead of one per
+# library saves its compile in each and over a gigabyte of writes per build, which on a small
+# machine held up the database tests' fsyncs while another build ran beside them.
+function(veridan_library_pch)
+    if(NOT TARGET veridan_library_pch)
+        add_library(veridan_library_pch STATIC "${PROJECT_SOURCE_DIR}/Source/Precompiled.cpp")
+        target_link_libraries(veridan_library_pch PRIVATE Qt5::Core)
+        veridan_warnings(veridan_library_pch)
+        target_precompile_headers(veridan_library_pch PRIVATE ${VERIDAN_PCH_HEADERS})
+    endif()
+endfunction()
+
 # veridan_add_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # One static library per subsystem; includes are written relative to Source/.
 function(veridan_add_library target)
@@ -107,7 +119,8 @@ function(veridan_add_library target)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     veridan_warnings(${target})
     if(VERIDAN_PCH AND NOT ARG_NO_PCH)
-        target_precompile_headers(${target} PRIVATE ${VERIDAN_PCH_HEADERS})
+        veridan_library_pch()
+        target_precompile_headers(${target} REUSE_FROM veridan_library_pch)
     endif()
 endfunction()
 
