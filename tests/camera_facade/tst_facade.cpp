@@ -55,8 +55,11 @@ private:
 
 SerialPortEntry usbPort(int number, const QString &path = QString())
 {
-    return {QStringLiteral("COM%1").arg(number), QStringLiteral("USB Serial Port"),
-            path.isEmpty() ? QStringLiteral("/dev/fake%1").arg(number) : path};
+    SerialPortEntry port;
+    port.name = QStringLiteral("COM%1").arg(number);
+    port.description = QStringLiteral("USB Serial Port");
+    port.devicePath = path.isEmpty() ? QStringLiteral("/dev/fake%1").arg(number) : path;
+    return port;
 }
 
 // Scripted cameras on the fake line, each on its device and answering only at its own
@@ -194,8 +197,13 @@ void FacadeTest::portList()
     QFETCH(QStringList, descriptions);
     QFETCH(QVector<int>, ports);
     QVector<SerialPortEntry> entries;
-    for (int i = 0; i < names.size(); ++i)
-        entries.append({names[i], descriptions[i], QStringLiteral("/dev/fake%1").arg(i)});
+    for (int i = 0; i < names.size(); ++i) {
+        SerialPortEntry port;
+        port.name = names[i];
+        port.description = descriptions[i];
+        port.devicePath = QStringLiteral("/dev/fake%1").arg(i);
+        entries.append(port);
+    }
     FakeBus bus;
     std::unique_ptr<Control> control = bus.control(entries);
     control->checkPorts();

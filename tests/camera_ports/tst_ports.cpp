@@ -16,9 +16,29 @@ Q_DECLARE_METATYPE(QVector<SerialPortEntry>)
 
 namespace {
 
+SerialPortEntry entry(const QString &name, const QString &description, const QString &path)
+{
+    SerialPortEntry port;
+    port.name = name;
+    port.description = description;
+    port.devicePath = path;
+    return port;
+}
+
 SerialPortEntry usb(const char *name, const char *path)
 {
-    return {QString::fromLatin1(name), QStringLiteral("USB Serial Port"), QString::fromLatin1(path)};
+    return entry(QString::fromLatin1(name), QStringLiteral("USB Serial Port"), QString::fromLatin1(path));
+}
+
+SerialPortEnumerator::SystemPort systemPort(const QString &name, const QString &description,
+                                            const QString &location, bool hasVendorIdentifier)
+{
+    SerialPortEnumerator::SystemPort port;
+    port.portName = name;
+    port.description = description;
+    port.systemLocation = location;
+    port.hasVendorIdentifier = hasVendorIdentifier;
+    return port;
 }
 
 QString describe(const QVector<SerialPortEntry> &entries)
@@ -97,28 +117,28 @@ void PortsTest::systemPortsMapped()
 {
     using System = SerialPortEnumerator::SystemPort;
     const QVector<System> system {
-        {QStringLiteral("ttyUSB0"), QStringLiteral("FT232R USB UART"), QStringLiteral("/dev/ttyUSB0"), true},
-        {QStringLiteral("ttyUSB3"), QStringLiteral("CP2102"), QStringLiteral("/dev/ttyUSB3"), true},
-        {QStringLiteral("ttyUSB1"), QString(), QStringLiteral("/dev/ttyUSB1"), false},
-        {QStringLiteral("ttyACM0"), QStringLiteral("Arduino Uno"), QStringLiteral("/dev/ttyACM0"), true},
-        {QStringLiteral("ttyS0"), QString(), QStringLiteral("/dev/ttyS0"), false},
-        {QStringLiteral("rfcomm0"), QStringLiteral("Bluetooth"), QStringLiteral("/dev/rfcomm0"), false},
+        systemPort(QStringLiteral("ttyUSB0"), QStringLiteral("FT232R USB UART"), QStringLiteral("/dev/ttyUSB0"), true),
+        systemPort(QStringLiteral("ttyUSB3"), QStringLiteral("CP2102"), QStringLiteral("/dev/ttyUSB3"), true),
+        systemPort(QStringLiteral("ttyUSB1"), QString(), QStringLiteral("/dev/ttyUSB1"), false),
+        systemPort(QStringLiteral("ttyACM0"), QStringLiteral("Arduino Uno"), QStringLiteral("/dev/ttyACM0"), true),
+        systemPort(QStringLiteral("ttyS0"), QString(), QStringLiteral("/dev/ttyS0"), false),
+        systemPort(QStringLiteral("rfcomm0"), QStringLiteral("Bluetooth"), QStringLiteral("/dev/rfcomm0"), false),
     };
     const QVector<SerialPortEntry> expected {
         usb("COM1", "/dev/ttyUSB0"),
         usb("COM4", "/dev/ttyUSB3"),
-        {QStringLiteral("ttyUSB1"), QString(), QStringLiteral("/dev/ttyUSB1")},
+        entry(QStringLiteral("ttyUSB1"), QString(), QStringLiteral("/dev/ttyUSB1")),
         usb("COM101", "/dev/ttyACM0"),
-        {QStringLiteral("ttyS0"), QString(), QStringLiteral("/dev/ttyS0")},
-        {QStringLiteral("rfcomm0"), QStringLiteral("Bluetooth"), QStringLiteral("/dev/rfcomm0")},
+        entry(QStringLiteral("ttyS0"), QString(), QStringLiteral("/dev/ttyS0")),
+        entry(QStringLiteral("rfcomm0"), QStringLiteral("Bluetooth"), QStringLiteral("/dev/rfcomm0")),
     };
     QCOMPARE(describe(SerialPortEnumerator::mapSystemPorts(system)), describe(expected));
 }
 
 void PortsTest::vendorAndProductShown()
 {
-    SerialPortEnumerator::SystemPort port {QStringLiteral("ttyUSB2"), QStringLiteral("FT232R USB UART"),
-                                           QStringLiteral("/dev/ttyUSB2"), true};
+    SerialPortEnumerator::SystemPort port = systemPort(QStringLiteral("ttyUSB2"), QStringLiteral("FT232R USB UART"),
+                                                       QStringLiteral("/dev/ttyUSB2"), true);
     port.manufacturer = QStringLiteral("FTDI");
     port.vendorId = 0x0403;
     port.productId = 0x6001;
