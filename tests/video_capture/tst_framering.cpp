@@ -109,8 +109,6 @@ void FrameRingTest::resizeEmptiesAndKeepsTakenBuffers()
     QCOMPARE(fresh.height, 4);
 }
 
-// Frames reach the receivers on the controller's (GUI) thread, never on a grabber thread,
-// oldest first and each at the size in force.
 // The grabber and the capture sources rely on a vector's resize: the bytes written stay,
 // and a smaller or equal size keeps the storage that frames point into.
 void FrameRingTest::pixelBufferResizesAsAVector()
@@ -141,6 +139,8 @@ void FrameRingTest::pixelBufferResizesAsAVector()
     QCOMPARE(moved.data(), storage);
 }
 
+// Frames reach the receivers on the controller's (GUI) thread, never on a grabber thread,
+// oldest first and each at the size in force.
 void FrameRingTest::cardFramesArriveInOrderOnTheGuiThread()
 {
     CardRig rig;
