@@ -166,6 +166,34 @@ function(veridan_test_timeout name variable)
     endif()
 endfunction()
 
+# Measured costs, one "name seconds quarters" line each (tests/costs.txt says how they were
+# measured; tools/test-costs writes it). CTest starts the longest entries first and counts
+# each as the quarters of a core it keeps busy; scripts/test gives ctest four slots a core.
+set(VERIDAN_TEST_COSTS_FILE "${PROJECT_SOURCE_DIR}/tests/costs.txt")
+if(EXISTS "${VERIDAN_TEST_COSTS_FILE}")
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 "${VERIDAN_TEST_COSTS_FILE}")
+    file(STRINGS "${VERIDAN_TEST_COSTS_FILE}" veridan_cost_lines
+         REGEX "^[A-Za-z0-9_.-]+[ \t]+[0-9.]+[ \t]+[0-9]+[ \t]*$")
+    foreach(line ${veridan_cost_lines})
+        string(REGEX MATCH "^([A-Za-z0-9_.-]+)[ \t]+([0-9.]+)[ \t]+([0-9]+)" line "${line}")
+        set(VERIDAN_TEST_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+        set(VERIDAN_TEST_QUARTERS_${CMAKE_MATCH_1} ${CMAKE_MATCH_3})
+    endforeach()
+    unset(veridan_cost_lines)
+endif()
+
+# veridan_test_cost(<name>)
+# The entry's COST and PROCESSORS from the table; one it does not know counts as a core.
+function(veridan_test_cost name)
+    if(DEFINED VERIDAN_TEST_COST_${name})
+        set_tests_properties(${name} PROPERTIES COST ${VERIDAN_TEST_COST_${name}}
+                             PROCESSORS ${VERIDAN_TEST_QUARTERS_${name}})
+    else()
+        set_tests_properties(${name} PROPERTIES PROCESSORS 4)
+    endif()
+endfunction()
+
 # A test's or benchmark's generated moc file is empty or holds the moc output of a header or
 # two; loading the shared precompiled header took it some 4 s, twenty times the file's own
 # compile, and there are some 370 of them.
@@ -213,6 +241,7 @@ function(veridan_add_test)
     if(ARG_LABELS)
         set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
+    veridan_test_cost(${ARG_NAME})
 endfunction()
 
 # veridan_add_test_run(NAME <name> TEST <test> [TIMEOUT s] [ARGS ...])
@@ -239,6 +268,7 @@ function(veridan_add_test_run)
         get_test_property(${ARG_TEST} TIMEOUT ARG_TIMEOUT)
     endif()
     set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
+    veridan_test_cost(${ARG_NAME})
 endfunction()
 
 # veridan_add_bench(NAME <name> SOURCES ... [LIBS ...])
