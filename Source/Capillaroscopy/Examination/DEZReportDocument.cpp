@@ -80,12 +80,15 @@ void DEZReportDocument::rescaleTable(double newScale)
     valueFont.setPointSize(int(scale * 11));
     headerFormat = withFont(headerFont);
     valueFormat = withFont(valueFont);
+    QTextCursor batch(this);
+    batch.beginEditBlock();
     for (int group = 0; group < 4; ++group) {
         setCellText(0, firstValueColumn + group * 4, PatternTableLayout::rightFingers().at(group), headerFormat, true);
         setCellText(9, firstValueColumn + group * 4, PatternTableLayout::leftFingers().at(group), headerFormat, true);
     }
     fillPositionRow(1);
     fillPositionRow(10);
+    batch.endEditBlock();
 }
 
 void DEZReportDocument::fillPositionRow(int row)
@@ -102,6 +105,10 @@ void DEZReportDocument::writeToTable(const QList<QStringList> &rows)
     qDebug() << "DEZReportDocument::writeToTable";
     if (rows != writtenRows)
         writtenRows = rows;
+    // One edit block: the document is laid out once for the table, not after each of the
+    // three edits of every cell, which made selecting an examination take seconds.
+    QTextCursor batch(this);
+    batch.beginEditBlock();
     int row = 2;
     for (const QStringList &texts : rows) {
         if (row > 16)
@@ -112,6 +119,7 @@ void DEZReportDocument::writeToTable(const QList<QStringList> &rows)
         }
         row = row == 7 ? 11 : row + 1;
     }
+    batch.endEditBlock();
 }
 
 void DEZReportDocument::setCellText(int row, int column, const QString &text, const QTextCharFormat &format,

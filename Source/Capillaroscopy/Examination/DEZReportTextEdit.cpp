@@ -106,6 +106,9 @@ void DEZReportTextEdit::writeAllToTable(const QStringList &newValues, const QStr
     // The notes are the last four captions; they are told by position, so an additional
     // field titled like a note is never taken for it.
     const int firstNote = int(captions.size()) - noteRows;
+    // One layout for the whole table rather than one for each edit.
+    QTextCursor batch(document());
+    batch.beginEditBlock();
     int cell = 0;
     for (int index = 0; index < values.size(); ++index) {
         const int note = index - firstNote;
@@ -115,6 +118,7 @@ void DEZReportTextEdit::writeAllToTable(const QStringList &newValues, const QStr
     }
     if (switchedOff > 0)
         table->removeRows(table->rows() - switchedOff, switchedOff);
+    batch.endEditBlock();
 }
 
 void DEZReportTextEdit::writeToTable(int cell, const QString &caption, const QString &value)
