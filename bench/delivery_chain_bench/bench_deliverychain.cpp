@@ -194,7 +194,7 @@ BENCHMARK_CAPTURE(chainStage, contrast, Stage::Contrast)->Args({1920, 1080, 1})
 BENCHMARK_CAPTURE(chainStage, mirror, Stage::Mirror)->Args({1920, 1080, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(chainStage, remap, Stage::Remap)->Args({1920, 1080, 1})->Args({1920, 1080, 2})
-    ->Unit(benchmark::kMillisecond);
+    ->Args({3840, 2160, 1})->Args({3840, 2160, 2})->Unit(benchmark::kMillisecond);
 
 // Arguments: width, height, OpenCV threads.
 BENCHMARK(plainCopy)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
