@@ -136,25 +136,35 @@ function(veridan_function_timeout timeout variable)
     set(${variable} "QTEST_FUNCTION_TIMEOUT=${milliseconds}" PARENT_SCOPE)
 endfunction()
 
+# veridan_read_test_table(<file> <line regex> <column>...)
+# Reads a table of "name value..." lines (comments and other lines fail <line regex> and
+# are skipped) into VERIDAN_TEST_<column>_<name>; a change to the file reconfigures.
+macro(veridan_read_test_table file line_regex)
+    if(EXISTS "${file}")
+        set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+        file(STRINGS "${file}" veridan_table_lines REGEX "${line_regex}")
+        foreach(veridan_table_line ${veridan_table_lines})
+            string(STRIP "${veridan_table_line}" veridan_table_line)
+            string(REGEX REPLACE "[ \t]+" ";" veridan_table_fields "${veridan_table_line}")
+            list(POP_FRONT veridan_table_fields veridan_table_name)
+            foreach(veridan_table_column ${ARGN})
+                list(POP_FRONT veridan_table_fields veridan_table_value)
+                set(VERIDAN_TEST_${veridan_table_column}_${veridan_table_name} ${veridan_table_value})
+            endforeach()
+        endforeach()
+        unset(veridan_table_lines)
+    endif()
+endmacro()
+
 # Measured CTest timeouts, one "name seconds" line each (tests/timeouts.txt says how they
 # were measured; tools/test-timeouts writes it from a ctest log). An entry's own TIMEOUT
 # wins over the table.
-set(VERIDAN_TEST_TIMEOUTS_FILE "${PROJECT_SOURCE_DIR}/tests/timeouts.txt")
+veridan_read_test_table("${PROJECT_SOURCE_DIR}/tests/timeouts.txt"
+                        "^[A-Za-z0-9_.-]+[ \t]+[0-9]+[ \t]*$" TIMEOUT)
 # For an entry the table does not know yet: room for a test of up to about 25 s on two
 # cores under the sanitizers, which most entries are, while a hang still costs only two
 # minutes; a slower new entry states its own TIMEOUT.
 set(VERIDAN_DEFAULT_TEST_TIMEOUT 120)
-if(EXISTS "${VERIDAN_TEST_TIMEOUTS_FILE}")
-    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                 "${VERIDAN_TEST_TIMEOUTS_FILE}")
-    file(STRINGS "${VERIDAN_TEST_TIMEOUTS_FILE}" veridan_timeout_lines
-         REGEX "^[A-Za-z0-9_.-]+[ \t]+[0-9]+[ \t]*$")
-    foreach(line ${veridan_timeout_lines})
-        string(REGEX MATCH "^([A-Za-z0-9_.-]+)[ \t]+([0-9]+)" line "${line}")
-        set(VERIDAN_TEST_TIMEOUT_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
-    endforeach()
-    unset(veridan_timeout_lines)
-endif()
 
 # veridan_test_timeout(<name> <variable>)
 # The table's timeout of a CTest entry, or empty when the table does not know it.
@@ -169,19 +179,8 @@ endfunction()
 # Measured costs, one "name seconds quarters" line each (tests/costs.txt says how they were
 # measured; tools/test-costs writes it). CTest starts the longest entries first and counts
 # each as the quarters of a core it keeps busy; scripts/test gives ctest four slots a core.
-set(VERIDAN_TEST_COSTS_FILE "${PROJECT_SOURCE_DIR}/tests/costs.txt")
-if(EXISTS "${VERIDAN_TEST_COSTS_FILE}")
-    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                 "${VERIDAN_TEST_COSTS_FILE}")
-    file(STRINGS "${VERIDAN_TEST_COSTS_FILE}" veridan_cost_lines
-         REGEX "^[A-Za-z0-9_.-]+[ \t]+[0-9.]+[ \t]+[0-9]+[ \t]*$")
-    foreach(line ${veridan_cost_lines})
-        string(REGEX MATCH "^([A-Za-z0-9_.-]+)[ \t]+([0-9.]+)[ \t]+([0-9]+)" line "${line}")
-        set(VERIDAN_TEST_COST_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
-        set(VERIDAN_TEST_QUARTERS_${CMAKE_MATCH_1} ${CMAKE_MATCH_3})
-    endforeach()
-    unset(veridan_cost_lines)
-endif()
+veridan_read_test_table("${PROJECT_SOURCE_DIR}/tests/costs.txt"
+                        "^[A-Za-z0-9_.-]+[ \t]+[0-9.]+[ \t]+[0-9]+[ \t]*$" COST QUARTERS)
 
 # veridan_test_cost(<name>)
 # The entry's COST and PROCESSORS from the table; one it does not know counts as a core.
