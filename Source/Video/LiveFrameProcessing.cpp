@@ -431,6 +431,20 @@ VERIDAN_AVX2 bool mapRowAvx2(const uchar *source, uchar *target, int width, cons
     }
     return true;
 }
+
+// Five pixels at a time through one byte shuffle; the store's last byte is the next pixel's
+// first, unswapped, and written over by the next five (or the tail), so loads and stores
+// stay inside their rows while x + 6 <= width. The pixels done.
+VERIDAN_AVX2 int swapRedBlueAvx2(const uchar *source, uchar *target, int width)
+{
+    const __m128i swap = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 14, 13, 12, 15);
+    int x = 0;
+    for (; x + 6 <= width; x += 5) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + size_t(x) * 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(target + size_t(x) * 3), _mm_shuffle_epi8(pixels, swap));
+    }
+    return x;
+}
 #endif
 
 } // namespace
@@ -460,6 +474,23 @@ ValueTable contrastTable(int contrast, int offset)
         table[size_t(v)] = cv::saturate_cast<uchar>(
             roundedQuotient(v * numerator + offset * denominator, denominator));
     return table;
+}
+
+void swapRedBlueRow(const uchar *source, uchar *target, int width)
+{
+    int x = 0;
+#ifdef VERIDAN_AVX2_KERNELS
+    if (hasAvx2())
+        x = swapRedBlueAvx2(source, target, width);
+#endif
+    for (; x < width; ++x) {
+        const uchar *from = source + size_t(x) * 3;
+        uchar *to = target + size_t(x) * 3;
+        const uchar first = from[0];
+        to[0] = from[2];
+        to[1] = from[1];
+        to[2] = first;
+    }
 }
 
 void mapRowByForm(const uchar *source, uchar *target, int width, const ValueMap *map, bool mirror)

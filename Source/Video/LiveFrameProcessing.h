@@ -47,6 +47,10 @@ void mapAndMirror(const cv::Mat &source, cv::Mat &target, const ValueMap *map, b
 // 64 values a shuffle; elsewhere through mapRowByForm.
 void mapRow(const uchar *source, uchar *target, int width, const ValueMap *map, bool mirror);
 
+// One row with the first and third byte of every pixel swapped (BGR to RGB and back);
+// target may be source.
+void swapRedBlueRow(const uchar *source, uchar *target, int width);
+
 // The same row through the map's vector form where it has one, else through its table.
 void mapRowByForm(const uchar *source, uchar *target, int width, const ValueMap *map, bool mirror);
 

@@ -13,6 +13,7 @@
 #include "Platform/Capture/SyntheticDeviceRegistry.h"
 #include "Video/CaptureDevices/CaptureLayerFrameSource.h"
 #include "Video/CaptureDevices/DirectShowCapture.h"
+#include "Video/LiveFrameProcessing.h"
 #include "Video/Sources/FrameSourceSink.h"
 #include "StdoutCapture.h"
 
@@ -21,10 +22,14 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <thread>
+#include <vector>
 #include <atomic>
 #include <unistd.h>
 
@@ -102,6 +107,8 @@ private slots:
     void badDeviceIsSkippedWithItsLine();
     void copyFrame_data();
     void copyFrame();
+    void copyFrameMatchesOpenCv_data();
+    void copyFrameMatchesOpenCv();
     void settings();
     void negotiation_data();
     void negotiation();
@@ -278,6 +285,42 @@ void TestCaptureLayer::copyFrame()
     unsigned char result[12] = {};
     DirectShowCapture::copyFrame(sample, result, 2, 2, swap, flip);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(result), 12), expected);
+}
+
+// Widths around the row kernel's five-pixel steps and its tail, heights around the blocks of
+// sixteen rows spread over threads; random bytes, so any byte out of place shows.
+void TestCaptureLayer::copyFrameMatchesOpenCv_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    for (const int width : {1, 5, 6, 7, 11, 12, 16, 641, 1920})
+        for (const int height : {1, 17})
+            QTest::addRow("%d x %d", width, height) << width << height;
+}
+
+void TestCaptureLayer::copyFrameMatchesOpenCv()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    cv::Mat sample(height, width, CV_8UC3);
+    cv::randu(sample, cv::Scalar::all(0), cv::Scalar::all(256));
+    cv::Mat expected;
+    cv::cvtColor(sample, expected, cv::COLOR_BGR2RGB);
+    cv::flip(expected, expected, 0);
+
+    // A guard byte past the frame: the kernel's stores must end inside it.
+    std::vector<uchar> result(sample.total() * 3 + 1, 0x5a);
+    DirectShowCapture::copyFrame(sample.data, result.data(), width, height, true, true);
+    QCOMPARE(result.back(), uchar(0x5a));
+    const cv::Mat copied(height, width, CV_8UC3, result.data());
+    QCOMPARE(cv::norm(copied, expected, cv::NORM_INF), 0.0);
+
+    cv::Mat inPlace = sample.clone();
+    for (int row = 0; row < height; ++row)
+        LiveFrameProcessing::swapRedBlueRow(inPlace.ptr(row), inPlace.ptr(row), width);
+    cv::Mat swapped;
+    cv::cvtColor(sample, swapped, cv::COLOR_BGR2RGB);
+    QCOMPARE(cv::norm(inPlace, swapped, cv::NORM_INF), 0.0);
 }
 
 void TestCaptureLayer::settings()

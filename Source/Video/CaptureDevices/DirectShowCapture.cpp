@@ -7,6 +7,7 @@
 #include "Platform/Files/SafeFileWriter.h"
 #include "Video/CaptureDevices/DevicePropertiesDialog.h"
 #include "Video/CaptureDevices/DirectShowDevice.h"
+#include "Video/LiveFrameProcessing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -633,20 +634,13 @@ void DirectShowCapture::copyFrame(const unsigned char *source, unsigned char *de
     const cv::Mat from(height, width, CV_8UC3, const_cast<unsigned char *>(source));
     cv::Mat to(height, width, CV_8UC3, destination);
     if (swapRedBlue && flipVertically) {
-        // One pass: each block of rows is swapped into a small buffer that stays in the cache
-        // and copied from there to its upright place.
+        // One pass: each row is swapped straight into its upright place.
         constexpr int rowsPerBlock = 16;
-        const size_t rowBytes = size_t(width) * 3;
         const int blocks = (height + rowsPerBlock - 1) / rowsPerBlock;
         cv::parallel_for_(cv::Range(0, blocks), [&](const cv::Range &range) {
-            cv::Mat swapped;
-            for (int block = range.start; block < range.end; ++block) {
-                const int first = block * rowsPerBlock;
-                const int rows = std::min(rowsPerBlock, height - first);
-                cv::cvtColor(from.rowRange(first, first + rows), swapped, cv::COLOR_BGR2RGB);
-                for (int row = 0; row < rows; ++row)
-                    std::memcpy(to.ptr(height - 1 - first - row), swapped.ptr(row), rowBytes);
-            }
+            const int end = std::min(height, range.end * rowsPerBlock);
+            for (int row = range.start * rowsPerBlock; row < end; ++row)
+                LiveFrameProcessing::swapRedBlueRow(from.ptr(row), to.ptr(height - 1 - row), width);
         });
     } else if (swapRedBlue) {
         cv::cvtColor(from, to, cv::COLOR_BGR2RGB);
