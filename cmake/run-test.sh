@@ -1,8 +1,7 @@
 #!/bin/sh
 # Runs one test executable in a fresh home of its own: run-test.sh <home> <exe> [args]
-# With VERIDAN_TEST_COSTS set to a folder, the run's wall and CPU seconds are written there
-# under the entry's name, for tools/test-costs (GNU time;
-# the fourth figure is the peak resident size in KB).
+# With VERIDAN_TEST_COSTS set to a folder, GNU time writes the run's figures there under the
+# entry's name for tools/test-costs: wall, user and system seconds, and the peak size in KB.
 home="$1"; shift
 rm -rf "$home"
 mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime" "$home/Documents" "$home/Pictures"
